@@ -1,0 +1,29 @@
+#pragma once
+// What the preamp's messages change on the main window. Form1 implements it; the
+// message routing talks only to this, so it can be tested without the window.
+#include <QString>
+
+namespace hpm {
+
+class MainView {
+public:
+    virtual ~MainView() = default;
+
+    virtual QString statusText() const = 0;          // Labels(0)
+    virtual void setStatusText(const QString& t) = 0; // Labels(0)
+    virtual void setPeakMixedText(const QString& t) = 0;
+    virtual void setPeakOutText(const QString& t) = 0;
+    virtual void setPeakProcText(const QString& t) = 0;
+    virtual void setPeakMemoryText(const QString& t) = 0;
+    virtual void setBatteryText(const QString& t) = 0;
+    virtual void setMixOrCurveToolTip(const QString& t) = 0;
+
+    virtual void showImage(int imageIndex) = 0; // Picture1 shows images(imageIndex)
+    virtual void setPictureVisible(bool visible) = 0;
+    virtual void setPictureEnabled(bool enabled) = 0;
+    virtual void setUserProfileButtonVisible(bool visible) = 0;
+    virtual void hideFrameInfo() = 0;
+    virtual void closeOpenDialog() = 0; // closes the editor dialog in OpenDialog, if any
+};
+
+} // namespace hpm

@@ -1,0 +1,17 @@
+#pragma once
+// The one writer of numbers for command text, profile signatures and slider texts.
+#include <cstdint>
+#include <string>
+
+namespace hpm {
+
+// Shortest plain decimal form with at most 15 significant digits: "." always, no
+// exponent, no thousands separators, no trailing zeros, no "." for whole numbers,
+// "0" before the "." below 1, never "-0". Locale-independent.
+// Non-finite values (only a damaged profile file can hold them) are written as "0".
+std::string NumberText(double value);
+
+// Decimal digits of an integer, "-" for negatives.
+std::string IntText(long long value);
+
+} // namespace hpm

@@ -1,0 +1,28 @@
+#pragma once
+// Helpers that need Qt Widgets; kept apart so that the text helpers stay widget-free.
+#include <QString>
+#include <cstdint>
+
+class QComboBox;
+class QWidget;
+
+namespace hpm {
+
+// Selects the last entry whose item data equals value; clears the selection when none does.
+void SelectByItemData(QComboBox* combo, int16_t value);
+
+// Flags of the file dialog (the values of the classic common dialog).
+enum FileDialogFlags : uint32_t {
+    OverwritePrompt = 2, // ask before overwriting an existing file
+    HideReadOnly = 4,    // no read-only check box (always added for the open dialog)
+    FileMustExist = 4096 // only an existing file can be chosen
+};
+
+// Shows the open (mode 0) or save (mode 1) dialog. `filter` is "description|pattern";
+// an empty filter means "All files(*.*)|*.*". An initial path ending in "/" (or "\")
+// is the folder to start in; otherwise it is the proposed file name. Returns the chosen
+// path, or an empty text with `cancelled` set.
+QString ShowFileDialog(QWidget* parent, int mode, bool& cancelled, uint32_t flags,
+                       const QString& initialPath, const QString& filter, int16_t filterIndex);
+
+} // namespace hpm

@@ -1,0 +1,39 @@
+#pragma once
+// Binding of dialog controls to a profile. A slot refers to a control without owning
+// it; a control destroyed while bound simply drops out of its slot (QPointer).
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+namespace hpm {
+
+using ControlSlot = QPointer<QWidget>;
+
+struct BindingSlots {
+    std::array<std::array<ControlSlot, 2>, 8> levelCtl; // [slot][0 low, 1 high]
+    ControlSlot virtCentCtl;
+    std::array<ControlSlot, 3> svFreqCtl;
+    std::array<ControlSlot, 3> svQCtl;
+    // [filter set 0..3][position 0..4]
+    std::array<std::array<ControlSlot, 5>, 4> filtTypeCtl;
+    std::array<std::array<ControlSlot, 5>, 4> filtFreqCtl;
+    std::array<std::array<ControlSlot, 5>, 4> filtQCtl;
+    std::array<std::array<ControlSlot, 5>, 4> filtdBCtl;
+};
+
+// The binding marker, kept as the dynamic property "Tag".
+QString ControlTag(const QWidget* control);
+void SetControlTag(QWidget* control, const QString& tag);
+
+// Clears the old control's Tag, puts `control` into the slot, gives it `value` (when
+// given) and then sets its Tag to implement_tags.
+void BindControl(ControlSlot& slot, QWidget* control, const QString& implement_tags,
+                 std::optional<double> value = std::nullopt);
+
+// Assigns a value by control kind: QLabel, QLineEdit (text), QComboBox (item data),
+// QCheckBox, QRadioButton and usrSlider_dB (only when different).
+void SetControlValue(QWidget* control, double value);
+
+} // namespace hpm

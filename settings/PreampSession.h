@@ -1,0 +1,40 @@
+#pragma once
+// The state shared between the main window, the link handlers and the settings model,
+// owned by the main window and passed by reference. Tests build one with lambdas.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace hpm {
+
+class clsSettings;
+
+struct PreampSession {
+    // 0 factory profile, 1 user profile, 2 working copy edited by the dialogs.
+    std::array<std::shared_ptr<clsSettings>, 3> Profiles;
+    uint8_t ActiveProfile = 0;
+    bool ReadbackPending = false;
+    std::shared_ptr<clsSettings> ReadbackTarget; // receives the preamp's settings lines
+    uint8_t ModelImage = 0;                      // 0 unknown, 2 two-way, 3 three-way
+    std::string PreampIdText;
+    uint8_t PreampOptions = 0;
+    bool MicMixMode = false;
+    bool FactoryMode = false;
+
+    // Seams to the outside world.
+    std::function<void(const std::string&)> send;   // queue command text on the link
+    std::function<void()> readbackFinished;         // show and enable the model's plate
+    std::function<void(const std::string& title, const std::string& text)> showMessage;
+
+    void Transmit(const std::string& text) const {
+        if (send) send(text);
+    }
+
+    // Three fresh profiles (model = ModelImage). The read-back target is cleared with
+    // them, so it never points at a profile that is no longer in use.
+    void ReplaceProfiles();
+};
+
+} // namespace hpm

@@ -1,0 +1,82 @@
+#pragma once
+// One complete profile of the preamp. Field order is the order of the profile file.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace hpm {
+
+struct LevelPair {
+    double low = 0;  // minimum end of the rotary control ("l")
+    double high = 0; // maximum end ("h")
+    bool operator==(const LevelPair&) const = default;
+};
+
+struct SvFilter {
+    double freq = 0;
+    double Q = 0;
+    bool operator==(const SvFilter&) const = default;
+};
+
+struct FilterRec {
+    uint8_t filterType = 0; // 0 Low Pass .. 6 High Shelf, 7 Not Used
+    double filterFreq = 0;
+    double filterQ = 0;
+    double filterdB = 0;
+    bool operator==(const FilterRec&) const = default;
+};
+
+constexpr int kLevelSlots = 8;
+constexpr int kFilterPositions = 5;
+constexpr int kFinalFilters = 4;
+constexpr int kSvFilters = 3;
+constexpr int kSignatureLength = 32;
+constexpr int kLabelLength = 10;
+
+struct PreampSettings {
+    std::array<LevelPair, kLevelSlots> levels{}; // 0 bridge 1 face 2 bridge+face 3 mic 4 out 5 bass 6 mid 7 treble
+    double spareValue = 0;
+    double virtCent = 0;
+    std::string signature = std::string(kSignatureLength, '\0'); // exactly 32 bytes
+    uint8_t model = 0;                                           // 0 unknown, 2 two-way, 3 three-way
+    std::array<SvFilter, kSvFilters> svFilters{};
+    std::array<FilterRec, kFilterPositions> bridgeFilt{}; // filter set 0
+    std::array<FilterRec, kFilterPositions> faceFilt{};   // filter set 1
+    std::array<FilterRec, kFilterPositions> micFilt{};    // filter set 3 (stored before set 2)
+    std::array<FilterRec, kFilterPositions> brfaFilt{};   // filter set 2
+    std::array<FilterRec, kFinalFilters> finalFilt{};     // filter set 4
+    uint8_t adcFlags = 0;
+    std::array<uint8_t, 3> adcLevel{};
+    uint8_t dacLevel = 0;
+    uint8_t pgaFlags = 0;
+    std::array<uint8_t, 5> spareCodec{};
+    std::array<uint8_t, 2> routing{};
+    std::array<double, 2> adcGain{}; // twice the protocol number
+    std::array<double, 2> pgaGain{}; // twice the protocol number
+    double dacGain = 0;              // twice the protocol number
+    double spareGain = 0;
+    std::array<double, 2> lineOutGain{};
+    std::array<uint8_t, 26> spareBlock1{};
+    std::array<uint8_t, 7> spareBlock2{};
+    std::array<double, 2> battLow{};
+    std::array<double, 2> battDead{};
+    double battSplit = 0;
+    std::array<double, 2> battMax{};
+    double tuneScope = 0;
+    uint8_t tunerPair = 0;
+    uint8_t tunerMatch = 0;
+    std::array<std::array<uint8_t, 16>, 2> spareBlock3{};
+    // labels[0] is label 1, labels[1] label 2; exactly 10 bytes each
+    std::array<std::string, 2> labels{std::string(kLabelLength, '\0'),
+                                      std::string(kLabelLength, '\0')};
+
+    bool operator==(const PreampSettings&) const = default;
+
+    // Filter set by its protocol number: 0 bridge, 1 face, 2 bridge+face, 3 microphone;
+    // any other number is the final set (4 entries).
+    std::span<FilterRec> filterSet(int g);
+    std::span<const FilterRec> filterSet(int g) const;
+};
+
+} // namespace hpm

@@ -1,0 +1,99 @@
+#pragma once
+// One profile record plus the dialog controls bound to it.
+#include "Binding.h"
+#include "PreampSettings.h"
+#include <QString>
+#include <string>
+
+class QWidget;
+
+namespace hpm {
+
+struct PreampSession;
+
+class clsSettings {
+public:
+    explicit clsSettings(PreampSession& session); // model := session.ModelImage
+    ~clsSettings();
+    clsSettings(const clsSettings&) = delete;
+    clsSettings& operator=(const clsSettings&) = delete;
+
+    // Applies command text to the record. With docontrol false the whole text is first
+    // queued on the link (session.send); with docontrol true bound controls follow.
+    // Throws SubscriptError / OverflowError; commands before the error stay applied.
+    void Received(const std::string& text, bool docontrol);
+
+    // Single builders (lines end with CR LF).
+    std::string strBridgeLevel() const;
+    std::string strFaceLevel() const;
+    std::string strBrFaLevel() const;
+    std::string strMicLevel() const;
+    std::string strOutputLevel() const;
+    std::string strBassLevel() const;
+    std::string strMidsLevel() const;
+    std::string strTrebLevel() const;
+    std::string strStateVarFilterFreq(int i) const;
+    std::string strStateVarFilterQ(int i) const;
+    std::string strBridgeFilter(int p) const;
+    std::string strFaceFilter(int p) const;
+    std::string strBrFaFilter(int p) const;
+    std::string strMicFilter(int p) const;
+    std::string strFinalFilter(int p) const;
+    // Group builders (lines end with LF).
+    std::string strVolumeControls() const;
+    std::string strToneControls() const;
+    std::string strBFmixControls() const;
+    std::string strBF2MmixControls() const;
+    // The 38 lines that restore a profile on the preamp.
+    std::string getAllSettings() const;
+
+    // Binders: controls may be null; an empty implement_tags unbinds.
+    void setVolumeControls(QWidget* Minimum_Control, QWidget* Maximum_Control,
+                           QWidget* VirtCent_Control, const QString& implement_tags);
+    void setToneControls(QWidget* bassMin_Control, QWidget* bassMax_Control,
+                         QWidget* bassMids_Xover_fC_Control, QWidget* bassMids_Xover_Q_Control,
+                         QWidget* MidsMin_Control, QWidget* MidsMax_Control,
+                         QWidget* MidsTreb_Xover_fC_Control, QWidget* MidsTreb_Xover_Q_Control,
+                         QWidget* trebMin_Control, QWidget* trebMax_Control,
+                         const QString& implement_tags);
+    void setBFmixControls(QWidget* bridgeMin_Control, QWidget* bridgeMinFilt_type,
+                          QWidget* bridgeMinFilt_fC, QWidget* bridgeMinFilt_Q,
+                          QWidget* bridgeMinFilt_dB, QWidget* bridgeMax_Control,
+                          QWidget* bridgeMaxFilt_type, QWidget* bridgeMaxFilt_fC,
+                          QWidget* bridgeMaxFilt_Q, QWidget* bridgeMaxFilt_dB,
+                          QWidget* faceMin_Control, QWidget* faceMinFilt_type,
+                          QWidget* faceMinFilt_fC, QWidget* faceMinFilt_Q,
+                          QWidget* faceMinFilt_dB, QWidget* faceMax_Control,
+                          QWidget* faceMaxFilt_type, QWidget* faceMaxFilt_fC,
+                          QWidget* faceMaxFilt_Q, QWidget* faceMaxFilt_dB,
+                          const QString& implement_tags);
+    void setBF2MmixControls(QWidget* brfaMin_Control, QWidget* brfaMinFilt_type,
+                            QWidget* brfaMinFilt_fC, QWidget* brfaMinFilt_Q,
+                            QWidget* brfaMinFilt_dB, QWidget* brfaMax_Control,
+                            QWidget* brfaMaxFilt_type, QWidget* brfaMaxFilt_fC,
+                            QWidget* brfaMaxFilt_Q, QWidget* brfaMaxFilt_dB,
+                            QWidget* micMin_Control, QWidget* micMinFilt_type,
+                            QWidget* micMinFilt_fC, QWidget* micMinFilt_Q,
+                            QWidget* micMinFilt_dB, QWidget* micMax_Control,
+                            QWidget* micMaxFilt_type, QWidget* micMaxFilt_fC,
+                            QWidget* micMaxFilt_Q, QWidget* micMaxFilt_dB,
+                            const QString& implement_tags);
+
+    // Profile files (1053 bytes). Errors of the file system throw FileError; a refused
+    // file is reported through session.showMessage and changes nothing.
+    void SaveAs(const QString& aFilename, bool asFactory);
+    void Load(const QString& aFilename);
+    void LoadFactory(const QString& aFilename);
+
+    // Read access for tests, the simulator and the profile file; loading replaces the
+    // whole record in one step.
+    const PreampSettings& Settings() const { return rec_; }
+    void ReplaceSettings(const PreampSettings& rec) { rec_ = rec; }
+
+private:
+    PreampSession& session_;
+    PreampSettings rec_;
+    BindingSlots slots_;
+};
+
+} // namespace hpm
