@@ -1,9 +1,11 @@
 #pragma once
 // Helpers that need Qt Widgets; kept apart so that the text helpers stay widget-free.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class QComboBox;
+class QFileDialog;
 class QWidget;
 
 namespace hpm {
@@ -24,5 +26,10 @@ enum FileDialogFlags : uint32_t {
 // path, or an empty text with `cancelled` set.
 QString ShowFileDialog(QWidget* parent, int mode, bool& cancelled, uint32_t flags,
                        const QString& initialPath, const QString& filter, int16_t filterIndex);
+
+// The pieces of ShowFileDialog that can be checked without showing a dialog.
+QStringList FileDialogNameFilters(const QString& filter);
+void ConfigureFileDialog(QFileDialog& dialog, int mode, uint32_t flags, const QString& initialPath,
+                         const QString& filter, int16_t filterIndex);
 
 } // namespace hpm
