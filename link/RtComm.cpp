@@ -1,1 +1,280 @@
-// (to be written)
+#include "RtComm.h"
+
+#include "Helpers.h"
+#include "SerialPortSeam.h"
+
+#include <QTimer>
+#include <algorithm>
+#include <utility>
+
+namespace hpm {
+
+namespace {
+
+constexpr int kStartInterval = 300;
+constexpr int kScanInterval = 33;
+constexpr int kConnectedInterval = 250;
+// A reply later than this (checked at the 250 ms ticks) counts as missed.
+constexpr double kReplyTimeout = 0.249;
+// The third missed reply in a row without a single character ends the connection.
+constexpr uint8_t kMissedRepliesLimit = 3;
+// Ticks spent waiting for the handshake answer before the port is given up.
+constexpr uint8_t kAnswerWaitLimit = 5;
+
+enum ScanStates : uint8_t {
+    kConnectedState = 0,
+    kNextPort = 1,
+    kSendChallenge = 2,
+    kAwaitAnswer = 3,
+    kRejected = 4,
+    kAccepted = 5,
+};
+
+void removeLineEnds(std::string& s) {
+    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n'; }),
+            s.end());
+}
+
+} // namespace
+
+RtComm::RtComm(std::unique_ptr<SerialPortSeam> port, std::function<double()> clock, QObject* parent)
+    : QObject(parent), port_(std::move(port)), clock_(std::move(clock)), timer_(new QTimer(this)) {
+    if (!clock_) clock_ = &DayClock;
+    timer_->setInterval(kStartInterval);
+    connect(timer_, &QTimer::timeout, this, &RtComm::LinkTick);
+    connect(port_.get(), &SerialPortSeam::readyRead, this, &RtComm::onReadyRead);
+}
+
+RtComm::~RtComm() {
+    // Closing may make the port signal; nothing of this half-destroyed object may run.
+    port_->disconnect(this);
+    if (port_->isOpen()) port_->close();
+}
+
+bool RtComm::Connected() const {
+    return connected_;
+}
+uint8_t RtComm::PortNum() const {
+    return portNum_;
+}
+bool RtComm::Enabled() const {
+    return timer_->isActive();
+}
+
+void RtComm::setEnabled(bool on) {
+    if (on == timer_->isActive()) return; // restarting would push the next tick away
+    if (on)
+        timer_->start();
+    else
+        timer_->stop();
+}
+
+std::string RtComm::Challenge() const {
+    return challenge_;
+}
+void RtComm::setChallenge(const std::string& c) {
+    challenge_ = c;
+}
+std::string RtComm::Answer() const {
+    return answer_;
+}
+void RtComm::setAnswer(const std::string& a) {
+    answer_ = a;
+}
+std::string RtComm::KeepAlive() const {
+    return keepAlive_;
+}
+void RtComm::setKeepAlive(const std::string& k) {
+    keepAlive_ = k;
+}
+uint8_t RtComm::MaxPorts() const {
+    return maxPorts_;
+}
+
+// The port advance divides by MaxPorts, so 0 is raised to the lowest sound value.
+void RtComm::setMaxPorts(uint8_t n) {
+    maxPorts_ = std::max<uint8_t>(n, 1);
+}
+
+int RtComm::interval() const {
+    return timer_->interval();
+}
+
+void RtComm::Transmit(const std::string& text) {
+    if (!connected_) return;
+    std::string lines = text;
+    lines.erase(std::remove(lines.begin(), lines.end(), '\r'), lines.end());
+    if (lines.empty() || lines.back() != '\n') lines += '\n';
+    txQueue_ += lines;
+    if (idle_) SendNext();
+}
+
+void RtComm::TerminateSession() {
+    if (port_->isOpen()) port_->close();
+}
+
+void RtComm::SendNext() {
+    if (!idle_) return;
+    std::string line;
+    if (!txQueue_.empty()) {
+        const auto lf = txQueue_.find('\n');
+        if (lf == std::string::npos) {
+            line = std::move(txQueue_);
+            txQueue_.clear();
+        } else {
+            line = txQueue_.substr(0, lf);
+            txQueue_.erase(0, lf + 1);
+        }
+        removeLineEnds(line);
+    } else {
+        line = keepAlive_;
+    }
+    lastSent_ = line + '\n';
+    writeOrClose(lastSent_);
+    idle_ = false;
+}
+
+void RtComm::writeOrClose(const std::string& text) {
+    if (!port_->isOpen()) return;
+    if (!port_->write(text)) port_->close();
+}
+
+QString RtComm::scanText(const char* tail) const {
+    return QStringLiteral("Scanning Port ") + QString::number(portNum_) + QLatin1String(tail);
+}
+
+void RtComm::LinkTick() {
+    switch (scanState_) {
+    case kConnectedState:
+        if (!port_->isOpen() || !connected_) {
+            timer_->setInterval(kScanInterval);
+            if (port_->isOpen()) port_->close();
+            scanState_ = kNextPort;
+            connected_ = false;
+            // Whatever was queued or half-received belongs to the connection that ended;
+            // left in place it would go out on the next port ahead of the challenge, or
+            // prefix the next port's first line and spoil its handshake.
+            txQueue_.clear();
+            rxBuffer_.clear();
+            rxSkipping_ = false;
+            emit Disconnected();
+        } else if (idle_) {
+            SendNext();
+            lastSendTime_ = clock_();
+        } else {
+            replyTimeoutStep();
+        }
+        break;
+    case kNextPort:
+        portNum_ = static_cast<uint8_t>(portNum_ % maxPorts_ + 1);
+        emit Status(scanText(".."));
+        port_->open(portNum_); // a port that cannot be opened just costs this tick
+        idle_ = true;
+        if (port_->isOpen()) scanState_ = kSendChallenge;
+        break;
+    case kSendChallenge:
+        if (port_->isOpen()) {
+            connected_ = true; // Transmit only queues while connected
+            Transmit(challenge_);
+            connected_ = false;
+            answerWait_ = 0;
+            scanState_ = kAwaitAnswer;
+            emit Status(scanText("..."));
+        } else {
+            scanState_ = kNextPort;
+        }
+        break;
+    case kAwaitAnswer: {
+        ++answerWait_;
+        std::string dots(answerWait_, '.');
+        emit Status(scanText("...") + QLatin1String(dots.c_str()));
+        if (answerWait_ > kAnswerWaitLimit && scanState_ == kAwaitAnswer) {
+            port_->close();
+            scanState_ = kNextPort;
+        }
+        break;
+    }
+    case kRejected:
+        port_->close();
+        scanState_ = kNextPort;
+        break;
+    case kAccepted:
+        connected_ = true;
+        emit Status(QStringLiteral("Connected: "));
+        timer_->setInterval(kConnectedInterval);
+        scanState_ = kConnectedState;
+        emit Established();
+        break;
+    default:
+        scanState_ = kConnectedState;
+        break;
+    }
+}
+
+void RtComm::replyTimeoutStep() {
+    if (!(clock_() > lastSendTime_ + kReplyTimeout)) return;
+    ++missedReplies_;
+    if (missedReplies_ < kMissedRepliesLimit) {
+        writeOrClose(lastSent_);
+        lastSendTime_ = clock_();
+        return;
+    }
+    // The preamp has gone quiet: the next tick reports it and starts scanning.
+    port_->close();
+    connected_ = false;
+    txQueue_.clear();
+    rxBuffer_.clear();
+    rxSkipping_ = false;
+    idle_ = true;
+}
+
+void RtComm::onReadyRead() {
+    std::string data = port_->readAll();
+    if (data.empty()) return;
+    missedReplies_ = 0;
+    rxBuffer_ += data;
+    takeLines();
+}
+
+// A line is held in RxBuffer until its LF arrives. A peer that never sends one must not
+// make the buffer grow without end, so a line that outgrows kMaxLineLength is skipped up
+// to its LF. Such a line is not handed on (cut short it could read as a different
+// command), but it still counts as the reply to the outstanding line, so that the
+// one-line-in-flight rhythm goes on; during the handshake it rejects the port.
+void RtComm::takeLines() {
+    for (;;) {
+        const auto lf = rxBuffer_.find('\n');
+        if (lf == std::string::npos) {
+            if (rxSkipping_ || rxBuffer_.size() > kMaxLineLength) {
+                rxBuffer_.clear();
+                rxSkipping_ = true;
+            }
+            return;
+        }
+        // Taken out of the buffer before it is handed on: the owner's handler may let
+        // events run, and a nested receive then works on what follows this line.
+        std::string line = rxBuffer_.substr(0, lf);
+        rxBuffer_.erase(0, lf + 1);
+        const bool tooLong = rxSkipping_ || line.size() > kMaxLineLength;
+        rxSkipping_ = false;
+        if (tooLong) {
+            lineArrived(nullptr);
+        } else {
+            removeLineEnds(line);
+            lineArrived(&line);
+        }
+    }
+}
+
+void RtComm::lineArrived(const std::string* line) {
+    if (connected_) {
+        if (line) emit LineReceived(*line);
+        idle_ = true; // any line, an empty one included, answers the outstanding line
+        if (!txQueue_.empty()) SendNext();
+    } else if (scanState_ == kAwaitAnswer) {
+        scanState_ = (line && *line == answer_) ? kAccepted : kRejected;
+    }
+    // Anything else arrives outside a connection and its handshake: dropped.
+}
+
+} // namespace hpm

@@ -4,6 +4,7 @@
 // the timer tick (LinkTick) and "characters arrived" (onReadyRead).
 #include <QObject>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,11 +46,49 @@ public:
     // One timer tick; public so that tests drive the state machine with a fake clock.
     void LinkTick();
 
+    // Longest line (characters before its LF) that is delivered; longer ones are
+    // dropped whole but still count as the reply to the outstanding line.
+    static constexpr std::size_t kMaxLineLength = 32766;
+
 signals:
     void Status(const QString& text);
     void Established();
     void Disconnected();
     void LineReceived(const std::string& line);
+
+private:
+    void onReadyRead();
+    // Splits RxBuffer into lines and hands each one on, as long as it holds an LF.
+    void takeLines();
+    // line is null for an over-long line whose text was dropped.
+    void lineArrived(const std::string* line);
+    void SendNext();
+    void replyTimeoutStep();
+    // Writes text if the port is open; a failed write closes the port.
+    void writeOrClose(const std::string& text);
+    QString scanText(const char* tail) const;
+
+    std::unique_ptr<SerialPortSeam> port_;
+    std::function<double()> clock_;
+    QTimer* timer_;
+
+    bool connected_ = false;
+    uint8_t portNum_ = 0;
+    std::string challenge_ = "rt?";
+    std::string answer_ = "rt-ok!";
+    std::string keepAlive_ = "peaks";
+    uint8_t maxPorts_ = 31;
+
+    uint8_t scanState_ = 0;
+    bool idle_ = false;
+    uint8_t missedReplies_ = 0;
+    std::string rxBuffer_;
+    // True while the characters of an over-long line are being skipped up to its LF.
+    bool rxSkipping_ = false;
+    std::string txQueue_;
+    std::string lastSent_;
+    double lastSendTime_ = 0;
+    uint8_t answerWait_ = 0;
 };
 
 } // namespace hpm
