@@ -1,0 +1,91 @@
+#include "ProfileCommands.h"
+
+#include "Errors.h"
+#include "PreampSession.h"
+#include "WidgetHelpers.h"
+#include "clsSettings.h"
+
+#include <QDir>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace hpm {
+
+namespace {
+const char* const kErrorTitle = "Harlowe Digital Preamp Manager";
+} // namespace
+
+ProfileCommands::ProfileCommands(PreampSession& session, QWidget* parent)
+    : session_(session), parent_(parent), fileDialog_(&ShowFileDialog),
+      messageBox_([parent](const QString& title, const QString& text) {
+          QMessageBox::warning(parent, title, text);
+      }) {}
+
+void ProfileCommands::loadProfile() {
+    run(1, Op::Load);
+}
+void ProfileCommands::saveProfile() {
+    run(1, Op::SaveUser);
+}
+void ProfileCommands::loadFactoryProfile() {
+    run(0, Op::LoadFactory);
+}
+
+void ProfileCommands::saveFactoryProfile() {
+    // The menu item is hidden outside factory mode; refuse here too, so that no other
+    // way into this command can write a factory profile.
+    if (!session_.FactoryMode) return;
+    run(0, Op::SaveFactory);
+}
+
+void ProfileCommands::switchToUserProfile() {
+    session_.Transmit("set profile 1");
+    session_.Transmit("get profile");
+}
+
+void ProfileCommands::run(int profileIndex, Op op) {
+    // The commands are only reachable once the profiles exist; without them there is
+    // nothing to load into or save.
+    const std::shared_ptr<clsSettings> target = session_.Profiles[profileIndex];
+    if (!target) return;
+
+    const bool save = op == Op::SaveUser || op == Op::SaveFactory;
+    bool cancelled = true;
+    const QString path =
+        fileDialog_(parent_, save ? 1 : 0, cancelled, save ? OverwritePrompt : FileMustExist,
+                    QString::fromLatin1(kDefaultName), QString::fromLatin1(kFilter), 0);
+    if (cancelled || path.isEmpty()) return;
+
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString action = save ? QStringLiteral("The profile could not be saved to\n%1\n\n%2")
+                                : QStringLiteral("The profile could not be loaded from\n%1\n\n%2");
+    // A failure ends the command, never the program: the record and the preamp stay
+    // as the operation left them (a file error changes nothing).
+    try {
+        switch (op) {
+        case Op::Load:
+            target->Load(path);
+            break;
+        case Op::LoadFactory:
+            target->LoadFactory(path);
+            break;
+        case Op::SaveUser:
+            target->SaveAs(path, false);
+            break;
+        case Op::SaveFactory:
+            target->SaveAs(path, true);
+            break;
+        }
+    } catch (const FileError& e) {
+        if (messageBox_)
+            messageBox_(QString::fromLatin1(kErrorTitle),
+                        action.arg(shown, QString::fromStdString(e.reason())));
+    } catch (const std::exception& e) {
+        if (messageBox_)
+            messageBox_(QString::fromLatin1(kErrorTitle),
+                        action.arg(shown, QString::fromStdString(e.what())));
+    }
+}
+
+} // namespace hpm
