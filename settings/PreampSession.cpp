@@ -1,1 +1,14 @@
-// (to be written)
+#include "PreampSession.h"
+
+#include "clsSettings.h"
+
+namespace hpm {
+
+void PreampSession::ReplaceProfiles() {
+    // Clear the target first: it must never outlive the profiles it was taken from.
+    ReadbackTarget.reset();
+    for (auto& profile : Profiles)
+        profile = std::make_shared<clsSettings>(*this);
+}
+
+} // namespace hpm

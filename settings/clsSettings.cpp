@@ -1,1 +1,18 @@
-// (to be written)
+#include "clsSettings.h"
+
+#include "PreampSession.h"
+#include "Scramble.h"
+
+namespace hpm {
+
+clsSettings::clsSettings(PreampSession& session) : session_(session) {
+    // A new profile reads back as unsigned until a signed file is loaded into it.
+    rec_.signature = UnsignedProfileMarker();
+    rec_.model = session.ModelImage;
+}
+
+// The bindings only refer to the dialog's controls: nothing to release but the
+// references themselves, and nothing is sent or saved.
+clsSettings::~clsSettings() = default;
+
+} // namespace hpm
