@@ -1,1 +1,304 @@
-// (to be written)
+#include "usrSlider_dB.h"
+
+#include "Errors.h"
+#include "Helpers.h"
+#include "NumberText.h"
+
+#include <QCheckBox>
+#include <QCursor>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSlider>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+namespace hpm {
+
+namespace {
+
+// Slider positions are 32-bit integers; a range that needs more (or a zero step) cannot
+// be shown and is refused before anything changes.
+int ToPosition(double x) {
+    const double r = RoundHalfEven(x);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        throw OverflowError("slider range does not fit its step");
+    return static_cast<int>(r);
+}
+
+const QString kDefaultTitle = QStringLiteral("Title");
+const QString kDefaultUnits = QStringLiteral("dB");
+
+} // namespace
+
+usrSlider_dB::usrSlider_dB(QWidget* parent) : QWidget(parent) {
+    Frame1 = new QGroupBox(kDefaultTitle, this);
+    Label1 = new QLabel(QStringLiteral("0dB"), Frame1);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    Slider1 = new QSlider(Qt::Vertical, Frame1);
+    Slider1->setTickPosition(QSlider::TicksBothSides);
+    // The mapping puts the inner minimum at the top of the track (the high end unless
+    // Inverted); keys and the wheel then move the handle the way they point.
+    Slider1->setInvertedAppearance(true);
+    Slider1->setInvertedControls(true);
+    Check1 = new QCheckBox(QStringLiteral("Enabled"), Frame1);
+    Check1->setVisible(false);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    connect(Slider1, &QSlider::valueChanged, this, [this] { ShowValue(); });
+    // Only a click by the user counts: a state copied in by the program raises nothing.
+    connect(Check1, &QCheckBox::clicked, this, [this] { EnableBoxClick(); });
+
+    ApplyScale();
+    suppressChange_ = true;
+    ShowValue();
+    ArrangeParts();
+}
+
+usrSlider_dB::usrSlider_dB(const Config& config, QWidget* parent) : usrSlider_dB(parent) {
+    LoadConfig(config);
+}
+
+void usrSlider_dB::LoadConfig(const Config& config) {
+    // The scale is checked as a whole before the control takes any of it.
+    const bool oldInverted = inverted_;
+    const double oldMax = maximum_, oldMin = minimum_, oldSmall = smallChange_,
+                 oldLarge = largeChange_, oldTicks = tickFrequency_;
+    inverted_ = config.inverted.value_or(false);
+    maximum_ = config.max.value_or(10);
+    minimum_ = config.min.value_or(-90);
+    smallChange_ = config.small.value_or(0.25);
+    largeChange_ = config.large.value_or(1);
+    tickFrequency_ = config.ticks.value_or(5);
+    try {
+        ApplyScale();
+    } catch (...) {
+        inverted_ = oldInverted;
+        maximum_ = oldMax;
+        minimum_ = oldMin;
+        smallChange_ = oldSmall;
+        largeChange_ = oldLarge;
+        tickFrequency_ = oldTicks;
+        throw;
+    }
+    showEnableBox_ = config.henab.value_or(false);
+    Check1->setChecked(config.enval.value_or(0) != 0);
+    Frame1->setTitle(config.title.value_or(kDefaultTitle));
+    unitName_ = config.units.value_or(kDefaultUnits);
+
+    suppressChange_ = true;
+    Slider1->setValue(config.value.value_or(0)); // a move refreshes the text silently
+    ApplyScale();
+    ShowValue();
+    ArrangeParts();
+}
+
+usrSlider_dB::Config usrSlider_dB::SaveConfig() const {
+    Config c;
+    if (inverted_) c.inverted = true;
+    if (maximum_ != 10) c.max = maximum_;
+    if (minimum_ != -90) c.min = minimum_;
+    if (smallChange_ != 0.25) c.small = smallChange_;
+    if (largeChange_ != 1) c.large = largeChange_;
+    if (tickFrequency_ != 5) c.ticks = tickFrequency_;
+    if (showEnableBox_) c.henab = true;
+    if (Check1->isChecked()) c.enval = 1;
+    if (Title() != kDefaultTitle) c.title = Title();
+    if (unitName_ != kDefaultUnits) c.units = unitName_;
+    if (Slider1->value() != 0) c.value = Slider1->value();
+    return c;
+}
+
+double usrSlider_dB::Value() const {
+    // The sign goes onto the integer position first, so position 0 reads +0.
+    const long long signedPosition = static_cast<long long>(sign()) * Slider1->value();
+    return static_cast<double>(signedPosition) * smallChange_;
+}
+
+void usrSlider_dB::setValue(double value) {
+    if (std::isnan(value)) return;
+    // Values from the preamp or a profile may lie outside this slider's range; the
+    // track stops at the nearest end, which is then what Value reads.
+    double p = RoundHalfEven(sign() * value / smallChange_);
+    p = std::max(p, static_cast<double>(Slider1->minimum()));
+    p = std::min(p, static_cast<double>(Slider1->maximum()));
+    Slider1->setValue(static_cast<int>(p));
+}
+
+void usrSlider_dB::ApplyScale() {
+    const double s = sign();
+    const double a = s * maximum_ / smallChange_;
+    const double b = s * minimum_ / smallChange_;
+    const double lo = a > b ? b : a;
+    const double hi = a > b ? a : b;
+    // Every position is computed before the slider is touched, so a refused scale
+    // leaves the slider as it was.
+    const int loPos = ToPosition(lo);
+    const int hiPos = ToPosition(hi);
+    const int pageStep = ToPosition(largeChange_ / smallChange_);
+    const int tickStep = ToPosition(tickFrequency_ / smallChange_);
+    // Minimum, maximum, minimum again: whatever the previous range, the last two
+    // assignments leave the new one in place.
+    Slider1->setMinimum(loPos);
+    Slider1->setMaximum(hiPos);
+    Slider1->setMinimum(loPos);
+    Slider1->setSingleStep(1);
+    Slider1->setPageStep(pageStep);
+    Slider1->setTickInterval(tickStep);
+}
+
+void usrSlider_dB::ShowValue() {
+    const double v = Value();
+    const QString text = QString::fromLatin1(NumberText(v)) + unitName_;
+    Label1->setText(text);
+    Slider1->setToolTip(text);
+    if (Slider1->isSliderDown()) QToolTip::showText(QCursor::pos(), text, Slider1);
+    if (suppressChange_) {
+        suppressChange_ = false;
+        return;
+    }
+    emit Change(v);
+}
+
+void usrSlider_dB::setMinimum(double value) {
+    const double old = minimum_;
+    minimum_ = value;
+    try {
+        ApplyScale();
+    } catch (...) {
+        minimum_ = old;
+        throw;
+    }
+}
+
+void usrSlider_dB::setMaximum(double value) {
+    const double old = maximum_;
+    maximum_ = value;
+    try {
+        ApplyScale();
+    } catch (...) {
+        maximum_ = old;
+        throw;
+    }
+}
+
+void usrSlider_dB::setSmallChange(double value) {
+    const double old = smallChange_;
+    smallChange_ = value;
+    try {
+        ApplyScale();
+    } catch (...) {
+        smallChange_ = old;
+        throw;
+    }
+}
+
+void usrSlider_dB::setLargeChange(double value) {
+    const double old = largeChange_;
+    largeChange_ = value;
+    try {
+        ApplyScale();
+    } catch (...) {
+        largeChange_ = old;
+        throw;
+    }
+}
+
+void usrSlider_dB::setTickFrequency(double value) {
+    const double old = tickFrequency_;
+    tickFrequency_ = value;
+    try {
+        ApplyScale();
+    } catch (...) {
+        tickFrequency_ = old;
+        throw;
+    }
+}
+
+void usrSlider_dB::setInverted(bool value) {
+    inverted_ = value;
+    ApplyScale(); // the range is mirrored, so it always fits when it fitted before
+}
+
+void usrSlider_dB::setUnitName(const QString& value) {
+    unitName_ = value;
+    Label1->setText(QString::fromLatin1(NumberText(Value())) + unitName_);
+}
+
+QString usrSlider_dB::Title() const {
+    return Frame1->title();
+}
+
+void usrSlider_dB::setTitle(const QString& value) {
+    Frame1->setTitle(value);
+}
+
+bool usrSlider_dB::Enabled() const {
+    return Frame1->isEnabled();
+}
+
+void usrSlider_dB::setCheck(QCheckBox* box) {
+    if (check_) disconnect(check_, nullptr, this, nullptr);
+    check_ = box;
+    if (box) connect(box, &QCheckBox::clicked, this, [this] { LinkedBoxClick(); });
+}
+
+void usrSlider_dB::EnableBoxClick() {
+    if (suppressChange_) {
+        suppressChange_ = false;
+        return;
+    }
+    emit Checked(Check1->isChecked() ? 1 : 0);
+    if (check_ && check_->isChecked() != Check1->isChecked())
+        check_->setChecked(Check1->isChecked());
+}
+
+void usrSlider_dB::LinkedBoxClick() {
+    // setChecked raises no click, so the mirror copy needs no one-shot flag (which would
+    // otherwise stay set when the states already agree and swallow the next Change).
+    if (check_) Check1->setChecked(check_->isChecked());
+}
+
+void usrSlider_dB::setPartSizes(int frameWidth, int trackHeight) {
+    frameWidth_ = std::max(frameWidth, 1);
+    trackHeight_ = std::max(trackHeight, 1);
+    ArrangeParts();
+}
+
+void usrSlider_dB::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ArrangeParts();
+}
+
+void usrSlider_dB::ArrangeParts() {
+    // Fixing our own size starts another layout request; that one has nothing to do.
+    if (arranging_) return;
+    arranging_ = true;
+    Check1->setVisible(showEnableBox_);
+
+    Frame1->resize(frameWidth_, Frame1->height()); // the title decides the top margin
+    const QRect inner = Frame1->contentsRect();
+    const int margin = 2;
+    const int innerWidth = std::max(frameWidth_ - 2 * (inner.left() + margin), 1);
+
+    const int labelTop = inner.top() + margin;
+    const int labelHeight = Label1->sizeHint().height();
+    Label1->setGeometry(inner.left() + margin, labelTop, innerWidth, labelHeight);
+
+    const int sliderWidth = Slider1->sizeHint().width();
+    const int sliderTop = labelTop + static_cast<int>(std::lround(1.1 * labelHeight));
+    Slider1->setGeometry(frameWidth_ / 2 - sliderWidth / 2, sliderTop, sliderWidth, trackHeight_);
+
+    const int checkTop = sliderTop + trackHeight_;
+    const int checkHeight = Check1->sizeHint().height();
+    Check1->setGeometry(inner.left() + margin, checkTop, innerWidth, checkHeight);
+
+    // The frame keeps room for the enable box even while the box is hidden.
+    const int frameHeight = checkTop + static_cast<int>(std::lround(1.25 * checkHeight));
+    Frame1->setGeometry(0, 0, frameWidth_, frameHeight);
+    setFixedSize(frameWidth_, frameHeight);
+    arranging_ = false;
+}
+
+} // namespace hpm

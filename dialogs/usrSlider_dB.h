@@ -1,1 +1,135 @@
 #pragma once
+// The titled vertical fader of every editor dialog. It edits one real value on a fixed
+// grid (SmallChange) and maps it to the integer positions of the QSlider it wraps.
+#include <QCheckBox>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QSlider;
+
+namespace hpm {
+
+class usrSlider_dB : public QWidget {
+    Q_OBJECT
+    // The settings binding writes and reads the value through the meta-object, so that
+    // the settings layer needs no dialog header.
+    Q_PROPERTY(double Value READ Value WRITE setValue)
+    Q_PROPERTY(double Minimum READ Minimum WRITE setMinimum)
+    Q_PROPERTY(double Maximum READ Maximum WRITE setMaximum)
+    Q_PROPERTY(double SmallChange READ SmallChange WRITE setSmallChange)
+    Q_PROPERTY(double LargeChange READ LargeChange WRITE setLargeChange)
+    Q_PROPERTY(double TickFrequency READ TickFrequency WRITE setTickFrequency)
+    Q_PROPERTY(bool Inverted READ Inverted WRITE setInverted)
+    Q_PROPERTY(QString UnitName READ UnitName WRITE setUnitName)
+    Q_PROPERTY(QString Title READ Title WRITE setTitle)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
+
+public:
+    // The design-time configuration of one instance. Fields are in load order; an
+    // absent field takes the default, and SaveConfig leaves out every field that
+    // holds its default. `value` is an inner slider position, not a real value.
+    struct Config {
+        std::optional<bool> inverted{}; // false
+        std::optional<double> max{};    // 10
+        std::optional<double> min{};    // -90
+        std::optional<double> small{};  // 0.25
+        std::optional<double> large{};  // 1
+        std::optional<double> ticks{};  // 5
+        std::optional<bool> henab{};    // false: the enable box is hidden
+        std::optional<int16_t> enval{}; // 0: enable box clear, 1 set
+        std::optional<QString> title{}; // "Title"
+        std::optional<QString> units{}; // "dB"
+        std::optional<int32_t> value{}; // 0
+        bool operator==(const Config&) const = default;
+    };
+
+    explicit usrSlider_dB(QWidget* parent = nullptr);
+    explicit usrSlider_dB(const Config& config, QWidget* parent = nullptr);
+
+    void LoadConfig(const Config& config);
+    Config SaveConfig() const;
+
+    double Value() const;
+    // Moves the track to the grid point nearest to value. A value beyond the range
+    // stops the track at the nearest end, and Value then reads that end; a NaN
+    // leaves the track where it is.
+    void setValue(double value);
+
+    double Minimum() const { return minimum_; }
+    void setMinimum(double value);
+    double Maximum() const { return maximum_; }
+    void setMaximum(double value);
+    double SmallChange() const { return smallChange_; }
+    void setSmallChange(double value);
+    double LargeChange() const { return largeChange_; }
+    void setLargeChange(double value);
+    double TickFrequency() const { return tickFrequency_; }
+    void setTickFrequency(double value);
+    bool Inverted() const { return inverted_; }
+    void setInverted(bool value);
+
+    QString UnitName() const { return unitName_; }
+    void setUnitName(const QString& value);
+    QString Title() const;
+    void setTitle(const QString& value);
+
+    // The frame's enabled state; QWidget::setEnabled disables the frame with the control.
+    bool Enabled() const;
+
+    // An optional check box elsewhere on the dialog that mirrors the enable box.
+    QCheckBox* Check() const { return check_; }
+    void setCheck(QCheckBox* box);
+
+    bool showEnableBox() const { return showEnableBox_; }
+
+    // Sizes chosen by the dialog: the frame's width and the track's length, in pixels.
+    // The control always takes the size its parts need from these.
+    void setPartSizes(int frameWidth, int trackHeight);
+
+    // The parts, for the dialogs' tests and for screenshots.
+    QGroupBox* frame() const { return Frame1; }
+    QLabel* valueLabel() const { return Label1; }
+    QSlider* track() const { return Slider1; }
+    QCheckBox* enableBox() const { return Check1; }
+
+signals:
+    void Change(double theValue);
+    void Checked(uint8_t theValue);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int sign() const { return inverted_ ? 1 : -1; }
+    void ApplyScale();
+    void ShowValue();
+    void ArrangeParts();
+    void EnableBoxClick();
+    void LinkedBoxClick();
+
+    QGroupBox* Frame1;
+    QLabel* Label1;
+    QSlider* Slider1;
+    QCheckBox* Check1;
+    QPointer<QCheckBox> check_;
+
+    double minimum_ = -90;
+    double maximum_ = 10;
+    double smallChange_ = 0.25;
+    double largeChange_ = 1;
+    double tickFrequency_ = 5;
+    QString unitName_ = QStringLiteral("dB");
+    bool inverted_ = false;
+    bool showEnableBox_ = false;
+    bool suppressChange_ = false;
+    bool arranging_ = false;
+    int frameWidth_ = 84;
+    int trackHeight_ = 160;
+};
+
+} // namespace hpm

@@ -1,0 +1,330 @@
+#include "usrSlider_dB.h"
+
+#include "Errors.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace hpm {
+namespace {
+
+using Config = usrSlider_dB::Config;
+
+// Records every Change the control raises.
+struct ChangeLog {
+    explicit ChangeLog(usrSlider_dB& s) {
+        QObject::connect(&s, &usrSlider_dB::Change, [this](double v) { values.push_back(v); });
+    }
+    std::vector<double> values;
+};
+
+std::string Text(const usrSlider_dB& s) {
+    return s.valueLabel()->text().toStdString();
+}
+
+struct StoredCase {
+    const char* name;
+    Config config;
+    int innerMin, innerMax, pageStep, tickInterval;
+    const char* text;
+    double value;
+};
+
+class StoredConfiguration : public ::testing::TestWithParam<StoredCase> {};
+
+TEST_P(StoredConfiguration, ReadsBackThroughThePositionMapping) {
+    const StoredCase& c = GetParam();
+    usrSlider_dB s(c.config);
+    EXPECT_EQ(s.track()->minimum(), c.innerMin);
+    EXPECT_EQ(s.track()->maximum(), c.innerMax);
+    EXPECT_EQ(s.track()->singleStep(), 1);
+    EXPECT_EQ(s.track()->pageStep(), c.pageStep);
+    EXPECT_EQ(s.track()->tickInterval(), c.tickInterval);
+    EXPECT_EQ(Text(s), c.text);
+    EXPECT_DOUBLE_EQ(s.Value(), c.value);
+    EXPECT_EQ(s.track()->toolTip().toStdString(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slider, StoredConfiguration,
+    ::testing::Values(
+        StoredCase{"Defaults", {}, -40, 360, 4, 20, "0dB", 0},
+        StoredCase{"QFactor",
+                   {.max = 14.14,
+                    .min = 0.07,
+                    .small = 0.001,
+                    .ticks = 1,
+                    .title = "Q",
+                    .units = "",
+                    .value = -707},
+                   -14140,
+                   -70,
+                   1000,
+                   1000,
+                   "0.707",
+                   0.707},
+        StoredCase{"CrossoverHigh",
+                   {.max = 4000,
+                    .min = 800,
+                    .small = 10,
+                    .large = 100,
+                    .ticks = 150,
+                    .title = "Frequency",
+                    .units = "Hz",
+                    .value = -400},
+                   -400,
+                   -80,
+                   10,
+                   15,
+                   "4000Hz",
+                   4000},
+        // 15 / 10 = 1.5 ticks a position: halves round to even.
+        StoredCase{"CrossoverLow",
+                   {.max = 440,
+                    .min = 80,
+                    .small = 10,
+                    .large = 100,
+                    .ticks = 15,
+                    .units = "Hz",
+                    .value = -32},
+                   -44,
+                   -8,
+                   10,
+                   2,
+                   "320Hz",
+                   320},
+        StoredCase{"OutputMinimum",
+                   {.max = -40, .min = -80, .small = 0.1, .ticks = 2.5, .value = 400},
+                   400,
+                   800,
+                   10,
+                   25,
+                   "-40dB",
+                   -40},
+        StoredCase{"Inverted",
+                   {.inverted = true, .max = 10, .min = -10, .small = 0.5, .value = -6},
+                   -20,
+                   20,
+                   2,
+                   10,
+                   "-3dB",
+                   -3},
+        StoredCase{"MinimumAboveMaximum", {.max = -20, .min = 10}, -40, 80, 4, 20, "0dB", 0},
+        // A stored position beyond the range stops at the nearest end.
+        StoredCase{"PositionBeyondRange", {.value = 1000}, -40, 360, 4, 20, "-90dB", -90}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Slider, SaveWritesOnlyWhatDiffersFromTheDefaults) {
+    EXPECT_EQ(usrSlider_dB().SaveConfig(), Config{});
+
+    const Config q{.max = 14.14,
+                   .min = 0.07,
+                   .small = 0.001,
+                   .ticks = 1,
+                   .title = "Q",
+                   .units = "",
+                   .value = -707};
+    EXPECT_EQ(usrSlider_dB(q).SaveConfig(), q);
+
+    // Stating a default is the same as leaving it out.
+    EXPECT_EQ(usrSlider_dB(Config{.max = 10, .units = "dB", .value = 0}).SaveConfig(), Config{});
+
+    usrSlider_dB s;
+    s.setValue(-12.3);
+    s.setUnitName("Hz");
+    EXPECT_EQ(s.SaveConfig(), (Config{.units = "Hz", .value = 49}));
+}
+
+TEST(Slider, FreshControlLeavesNoOneShotFlagBehind) {
+    usrSlider_dB s;
+    EXPECT_EQ(Text(s), "0dB");
+    ChangeLog log(s);
+    s.setValue(1);
+    EXPECT_EQ(log.values, std::vector<double>{1});
+}
+
+TEST(Slider, LoadingReportsTheLoadedValueOnceTheTrackHasMoved) {
+    usrSlider_dB s;
+    ChangeLog log(s);
+    s.LoadConfig({.max = -40, .min = -80, .small = 0.1, .value = 400});
+    ASSERT_FALSE(log.values.empty());
+    EXPECT_DOUBLE_EQ(log.values.back(), -40);
+
+    // A load that does not move the track is silent and still leaves the next write live.
+    usrSlider_dB quiet;
+    ChangeLog quietLog(quiet);
+    quiet.LoadConfig({.title = "Level"});
+    EXPECT_TRUE(quietLog.values.empty());
+    quiet.setValue(-3);
+    EXPECT_EQ(quietLog.values, std::vector<double>{-3});
+}
+
+TEST(Slider, ValueSnapsToTheGridAndRepeatsNothing) {
+    usrSlider_dB s;
+    ChangeLog log(s);
+    s.setValue(-12.3);
+    EXPECT_EQ(s.track()->value(), 49);
+    EXPECT_DOUBLE_EQ(s.Value(), -12.25);
+    EXPECT_EQ(Text(s), "-12.25dB");
+    EXPECT_EQ(log.values, std::vector<double>{-12.25});
+
+    s.setValue(-12.25);
+    s.setValue(-12.3); // the same grid point
+    EXPECT_EQ(log.values.size(), 1u);
+}
+
+TEST(Slider, PositionZeroIsPlusZero) {
+    usrSlider_dB s;
+    s.setValue(5);
+    ChangeLog log(s);
+    s.setValue(0);
+    EXPECT_EQ(Text(s), "0dB");
+    ASSERT_EQ(log.values.size(), 1u);
+    EXPECT_EQ(log.values[0], 0.0);
+    EXPECT_FALSE(std::signbit(log.values[0]));
+    EXPECT_FALSE(std::signbit(s.Value()));
+}
+
+TEST(Slider, ValuesBeyondTheRangeStopAtTheNearestEnd) {
+    usrSlider_dB s; // -90 .. 10 dB
+    ChangeLog log(s);
+    s.setValue(50);
+    EXPECT_DOUBLE_EQ(s.Value(), 10);
+    EXPECT_EQ(Text(s), "10dB");
+    s.setValue(1e300); // already at the top end: nothing moves
+    s.setValue(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(log.values, std::vector<double>{10});
+
+    s.setValue(-1000);
+    EXPECT_DOUBLE_EQ(s.Value(), -90);
+    s.setValue(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_DOUBLE_EQ(s.Value(), -90);
+    EXPECT_EQ(log.values, (std::vector<double>{10, -90}));
+}
+
+TEST(Slider, RangeWritesReorderAndRescale) {
+    usrSlider_dB s;
+    s.setMinimum(20); // above Maximum 10: the inner range is still ordered
+    EXPECT_EQ(s.track()->minimum(), -80);
+    EXPECT_EQ(s.track()->maximum(), -40);
+
+    usrSlider_dB inv;
+    inv.setInverted(true);
+    inv.setMinimum(-10);
+    inv.setMaximum(10);
+    inv.setSmallChange(0.5);
+    EXPECT_EQ(inv.track()->minimum(), -20);
+    EXPECT_EQ(inv.track()->maximum(), 20);
+    inv.setValue(-10);
+    EXPECT_EQ(inv.track()->value(), -20); // the lowest value at the inner minimum
+}
+
+TEST(Slider, ScaleThatDoesNotFitIsRefusedWhole) {
+    usrSlider_dB s;
+    s.setValue(-3);
+    EXPECT_THROW(s.setSmallChange(0), OverflowError);
+    EXPECT_THROW(s.setMinimum(-1e12), OverflowError);
+    EXPECT_DOUBLE_EQ(s.SmallChange(), 0.25);
+    EXPECT_DOUBLE_EQ(s.Minimum(), -90);
+    EXPECT_EQ(s.track()->minimum(), -40);
+    EXPECT_EQ(s.track()->maximum(), 360);
+    EXPECT_DOUBLE_EQ(s.Value(), -3);
+}
+
+// The top of the track is the high end unless the control is inverted; the keys and a
+// click on the groove move towards where the user points.
+TEST(Slider, UpOnTheTrackRaisesTheValueUnlessInverted) {
+    for (bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "upright");
+        usrSlider_dB s(Config{.inverted = inverted, .max = 10, .min = -10});
+        s.show();
+        const double start = s.Value();
+        QTest::keyClick(s.track(), Qt::Key_Up);
+        const double afterKey = s.Value();
+        EXPECT_EQ(afterKey > start, !inverted);
+        EXPECT_DOUBLE_EQ(std::abs(afterKey - start), 0.25);
+
+        QTest::mouseClick(s.track(), Qt::LeftButton, {}, QPoint(s.track()->width() / 2, 2));
+        EXPECT_EQ(s.Value() > afterKey, !inverted);
+    }
+}
+
+TEST(Slider, UnitNameRewritesOnlyTheText) {
+    usrSlider_dB s;
+    s.setValue(-3);
+    ChangeLog log(s);
+    s.setUnitName("Hz");
+    EXPECT_EQ(Text(s), "-3Hz");
+    EXPECT_EQ(s.track()->toolTip().toStdString(), "-3dB");
+    EXPECT_TRUE(log.values.empty());
+}
+
+TEST(Slider, TakesTheSizeItsPartsNeed) {
+    usrSlider_dB s(Config{.title = "Frequency"});
+    s.show();
+    const QSize own = s.size();
+    EXPECT_EQ(own, s.frame()->size());
+    EXPECT_EQ(s.frame()->title().toStdString(), "Frequency");
+    s.resize(400, 30);
+    EXPECT_EQ(s.size(), own);
+
+    s.setPartSizes(120, 200);
+    EXPECT_EQ(s.width(), 120);
+    EXPECT_GT(s.height(), own.height());
+    // The value text sits above the track; the box keeps its room below it.
+    EXPECT_LE(s.valueLabel()->geometry().bottom(), s.track()->geometry().top());
+    EXPECT_EQ(s.track()->height(), 200);
+    EXPECT_GE(s.frame()->height(), s.track()->geometry().bottom() + s.enableBox()->height());
+    EXPECT_FALSE(s.enableBox()->isVisibleTo(&s));
+}
+
+TEST(Slider, EnableBoxReportsClicksAndMirrorsTheLinkedBox) {
+    usrSlider_dB s(Config{.henab = true, .enval = 1});
+    QCheckBox linked;
+    s.setCheck(&linked);
+    s.show();
+    linked.show();
+    ASSERT_TRUE(s.enableBox()->isVisible());
+    EXPECT_TRUE(s.enableBox()->isChecked());
+    std::vector<int> checked;
+    QObject::connect(&s, &usrSlider_dB::Checked, [&](uint8_t v) { checked.push_back(v); });
+    ChangeLog log(s);
+
+    s.enableBox()->click(); // the user clears the box
+    EXPECT_EQ(checked, std::vector<int>{0});
+    EXPECT_FALSE(linked.isChecked());
+
+    linked.click(); // mirrored without a Checked of its own
+    EXPECT_TRUE(s.enableBox()->isChecked());
+    linked.click();
+    EXPECT_FALSE(s.enableBox()->isChecked());
+    EXPECT_EQ(checked, std::vector<int>{0});
+
+    // Mirroring must not swallow the next value report.
+    s.setValue(2);
+    EXPECT_EQ(log.values, std::vector<double>{2});
+    EXPECT_EQ(s.SaveConfig(), (Config{.henab = true, .value = -8}));
+}
+
+TEST(Slider, MetaObjectExposesTheValue) {
+    usrSlider_dB s;
+    ChangeLog log(s);
+    ASSERT_TRUE(s.setProperty("Value", -6.0));
+    EXPECT_DOUBLE_EQ(s.property("Value").toDouble(), -6);
+    EXPECT_EQ(log.values, std::vector<double>{-6});
+    EXPECT_TRUE(s.inherits("hpm::usrSlider_dB"));
+    s.setEnabled(false);
+    EXPECT_FALSE(s.property("Enabled").toBool());
+    EXPECT_FALSE(s.track()->isEnabled());
+}
+
+} // namespace
+} // namespace hpm
