@@ -46,7 +46,10 @@ public:
     // One timer tick; public so that tests drive the state machine with a fake clock.
     void LinkTick();
 
-    // Longest line (characters before its LF) that is delivered; longer ones are
+    // Characters held for a line whose LF has not arrived yet.
+    std::size_t bufferedChars() const { return rxBuffer_.size(); }
+
+    // Longest line (characters before its LF, CRs included) that is delivered; longer ones are
     // dropped whole but still count as the reply to the outstanding line.
     static constexpr std::size_t kMaxLineLength = 32766;
 

@@ -1,0 +1,3 @@
+hpm_add_test(NAME link_rtcomm_test LABEL link
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/RtCommTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FakeSerialPort.h
+  LIBS hpm_link Qt6::Test)
