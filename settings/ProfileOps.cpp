@@ -40,12 +40,20 @@ std::string ReadProfileBytes(const QString& path) {
 // the profile that was there before untouched.
 void WriteProfileBytes(const QString& path, const std::string& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) ThrowFileError(path, file);
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size())) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw FileError(path.toStdString(), reason.toStdString());
+    // Unbuffered, so that a short write shows here: a buffered QSaveFile takes a write
+    // that stops part-way (disk full, file size limit) for a success and commits the
+    // truncated file over the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) ThrowFileError(path, file);
+    qint64 done = 0;
+    const auto size = static_cast<qint64>(bytes.size());
+    while (done < size) {
+        const qint64 n = file.write(bytes.data() + done, size - done);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            throw FileError(path.toStdString(), reason.toStdString());
+        }
+        done += n;
     }
     if (!file.commit()) ThrowFileError(path, file);
 }
