@@ -1,3 +1,6 @@
 hpm_add_test(NAME link_rtcomm_test LABEL link
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/RtCommTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FakeSerialPort.h
   LIBS hpm_link Qt6::Test)
+hpm_add_test(NAME link_serial_port_test LABEL link
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/QtSerialPortSeamTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PtyPeer.h
+  LIBS hpm_link Qt6::Test)

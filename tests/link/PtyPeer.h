@@ -1,0 +1,66 @@
+#pragma once
+// The far end of a pseudo-terminal, for tests that open its device path like a serial
+// port: reads and writes raw bytes and can hang up like an unplugged device.
+#include <QString>
+#include <cerrno>
+#include <fcntl.h>
+#include <stdexcept>
+#include <stdlib.h>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace hpm::test {
+
+class PtyPeer {
+public:
+    PtyPeer() {
+        fd_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (fd_ < 0 || grantpt(fd_) != 0 || unlockpt(fd_) != 0)
+            throw std::runtime_error("no pseudo-terminal");
+        path_ = QString::fromLatin1(ptsname(fd_));
+        termios tio{};
+        tcgetattr(fd_, &tio);
+        cfmakeraw(&tio); // no echo, no line discipline between the two ends
+        tcsetattr(fd_, TCSANOW, &tio);
+    }
+    ~PtyPeer() { hangUp(); }
+    PtyPeer(const PtyPeer&) = delete;
+    PtyPeer& operator=(const PtyPeer&) = delete;
+
+    const QString& path() const { return path_; }
+    int fd() const { return fd_; }
+
+    void write(const std::string& data) {
+        size_t done = 0;
+        while (fd_ >= 0 && done < data.size()) {
+            const ssize_t n = ::write(fd_, data.data() + done, data.size() - done);
+            if (n > 0)
+                done += static_cast<size_t>(n);
+            else if (n < 0 && errno != EINTR && errno != EAGAIN)
+                break;
+        }
+    }
+    // Whatever has arrived, without waiting.
+    std::string readAvailable() {
+        std::string out;
+        char buf[4096];
+        for (;;) {
+            const ssize_t n = fd_ >= 0 ? ::read(fd_, buf, sizeof buf) : -1;
+            if (n <= 0) break;
+            out.append(buf, static_cast<size_t>(n));
+        }
+        return out;
+    }
+    // Closes this end: the other side sees the device vanish.
+    void hangUp() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+    QString path_;
+};
+
+} // namespace hpm::test

@@ -1,0 +1,142 @@
+// The QSerialPort seam: which device a port number names, and a real pseudo-terminal as
+// the device, including one that vanishes.
+#include "QtSerialPortSeam.h"
+#include "PtyPeer.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using hpm::FoundSerialPort;
+using hpm::QtSerialPortSeam;
+using hpm::SerialDeviceList;
+using hpm::test::PtyPeer;
+
+namespace {
+
+struct DeviceListCase {
+    const char* name;
+    QStringList named;
+    std::vector<FoundSerialPort> found;
+    QStringList expected;
+};
+
+class DeviceListTest : public ::testing::TestWithParam<DeviceListCase> {};
+
+TEST_P(DeviceListTest, NamedFirstThenUsbPortsSorted) {
+    const auto& c = GetParam();
+    // Symlinks under /dev/serial/by-id resolve to the device they name.
+    auto identity = [](const QString& p) {
+        return p == "/dev/serial/by-id/usb-preamp" ? QString("/dev/ttyACM1") : p;
+    };
+    EXPECT_EQ(SerialDeviceList(c.named, c.found, identity), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, DeviceListTest,
+    ::testing::Values(
+        DeviceListCase{"nothing", {}, {}, {}},
+        DeviceListCase{"usb_sorted",
+                       {},
+                       {{"/dev/ttyUSB0", true}, {"/dev/ttyACM1", true}, {"/dev/ttyACM0", true}},
+                       {"/dev/ttyACM0", "/dev/ttyACM1", "/dev/ttyUSB0"}},
+        DeviceListCase{"named_first_in_order",
+                       {"/dev/pts/7", "/dev/pts/3"},
+                       {{"/dev/ttyACM0", true}},
+                       {"/dev/pts/7", "/dev/pts/3", "/dev/ttyACM0"}},
+        DeviceListCase{"legacy_and_non_usb_left_out",
+                       {},
+                       {{"/dev/ttyS0", true},
+                        {"/dev/ttyS1", false},
+                        {"/dev/ttyAMA0", false},
+                        {"/dev/ttyACM0", true}},
+                       {"/dev/ttyACM0"}},
+        DeviceListCase{
+            "legacy_port_when_named", {"/dev/ttyS0"}, {{"/dev/ttyS0", false}}, {"/dev/ttyS0"}},
+        DeviceListCase{"named_device_not_listed_twice",
+                       {"/dev/ttyACM0", "/dev/serial/by-id/usb-preamp"},
+                       {{"/dev/ttyACM1", true}, {"/dev/ttyACM0", true}, {"/dev/ttyUSB0", true}},
+                       {"/dev/ttyACM0", "/dev/serial/by-id/usb-preamp", "/dev/ttyUSB0"}},
+        DeviceListCase{"empty_name_ignored", {""}, {{"/dev/ttyACM0", true}}, {"/dev/ttyACM0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+QSerialPort* innerPort(QtSerialPortSeam& seam) {
+    return seam.findChild<QSerialPort*>();
+}
+
+TEST(QtSerialPortSeam, PortNumbersBeyondTheListDoNotOpen) {
+    PtyPeer peer;
+    QtSerialPortSeam seam({peer.path()});
+    const QStringList devices = seam.devices();
+    ASSERT_FALSE(devices.isEmpty());
+    EXPECT_EQ(devices.front(), peer.path());
+    EXPECT_FALSE(seam.open(0));
+    EXPECT_FALSE(seam.open(static_cast<int>(devices.size()) + 1));
+    EXPECT_FALSE(seam.isOpen());
+    EXPECT_FALSE(seam.write("x\n")) << "nothing to write to";
+    ASSERT_TRUE(seam.open(1));
+    EXPECT_TRUE(seam.isOpen());
+    seam.close();
+    EXPECT_FALSE(seam.isOpen());
+}
+
+TEST(QtSerialPortSeam, BytesGoBothWaysUnchanged) {
+    PtyPeer peer;
+    QtSerialPortSeam seam({peer.path()});
+    ASSERT_TRUE(seam.open(1));
+    auto* port = innerPort(seam);
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(port->baudRate(), 115200);
+    EXPECT_EQ(port->dataBits(), QSerialPort::Data8);
+    EXPECT_EQ(port->parity(), QSerialPort::NoParity);
+    EXPECT_EQ(port->stopBits(), QSerialPort::OneStop);
+
+    const std::string out = "hpm\r\n\xb5\xff\n";
+    ASSERT_TRUE(seam.write(out));
+    std::string atPeer;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            atPeer += peer.readAvailable();
+            return atPeer.size() >= out.size();
+        },
+        10000));
+    EXPECT_EQ(atPeer, out);
+
+    const std::string in = "HPM-v1\r\n\x01\xe9\n";
+    std::string atSeam;
+    QObject::connect(&seam, &hpm::SerialPortSeam::readyRead, [&] { atSeam += seam.readAll(); });
+    peer.write(in);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return atSeam.size() >= in.size(); }, 10000));
+    EXPECT_EQ(atSeam, in);
+}
+
+// With the other end gone, QSerialPort would report a read error at every turn of the
+// event loop, forever, with the port still open. The seam closes the port at the first
+// one, so the event loop falls quiet.
+TEST(QtSerialPortSeam, VanishedDeviceClosesThePortAndTheEventLoopFallsQuiet) {
+    PtyPeer peer;
+    QtSerialPortSeam seam({peer.path()});
+    ASSERT_TRUE(seam.open(1));
+    QSignalSpy errors(innerPort(seam), &QSerialPort::errorOccurred);
+    QSignalSpy lost(&seam, &hpm::SerialPortSeam::portLost);
+
+    peer.hangUp();
+    ASSERT_TRUE(lost.wait(10000));
+    EXPECT_FALSE(seam.isOpen());
+    const auto errorsAtClose = errors.count();
+
+    for (int i = 0; i < 2000; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(errors.count(), errorsAtClose);
+    EXPECT_EQ(lost.count(), 1);
+    EXPECT_FALSE(seam.write("peaks\n"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
