@@ -1,0 +1,8 @@
+# The settings record, the command/reply parser and the command builders: no widget,
+# port or QApplication needed.
+hpm_add_test(NAME settings_parser_test LABEL settings
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/parser_test.cpp
+  LIBS hpm_settings hpm_common_qt)
+hpm_add_test(NAME settings_builders_test LABEL settings
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/builders_test.cpp
+  LIBS hpm_settings hpm_common_qt)
