@@ -1,1 +1,107 @@
-// (to be written)
+#include "Binding.h"
+
+#include "NumberText.h"
+#include "WidgetHelpers.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVariant>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace hpm {
+
+namespace {
+
+const char* const kTagProperty = "Tag";
+
+// The dB slider lives in the dialogs layer; it is known here only by its class name and
+// its "Value" property, so that settings never includes a dialog header.
+bool IsDbSlider(const QWidget* control) {
+    return control->inherits("hpm::usrSlider_dB");
+}
+
+QString NumberQText(double value) {
+    return QString::fromLatin1(NumberText(value));
+}
+
+// A check box or option button shows 0 as clear and anything else as set.
+void SetButtonState(QAbstractButton* button, bool checked) {
+    if (button->isChecked() == checked) return;
+    if (checked) {
+        button->setChecked(true);
+        return;
+    }
+    // The checked member of an exclusive group refuses to be cleared directly; the
+    // record may still say that none of them is set.
+    QButtonGroup* group = button->group();
+    const bool groupExclusive = group && group->exclusive();
+    const bool autoExclusive = button->autoExclusive();
+    if (groupExclusive) group->setExclusive(false);
+    if (autoExclusive) button->setAutoExclusive(false);
+    button->setChecked(false);
+    if (autoExclusive) button->setAutoExclusive(true);
+    if (groupExclusive) group->setExclusive(true);
+}
+
+void SelectByRoundedValue(QComboBox* combo, double value) {
+    const double rounded = std::nearbyint(value); // halves to even
+    if (rounded >= -32768.0 && rounded <= 32767.0) {
+        SelectByItemData(combo, static_cast<int16_t>(rounded));
+    } else {
+        combo->setCurrentIndex(-1); // no entry can carry a value beyond 16 bits
+    }
+}
+
+} // namespace
+
+QString ControlTag(const QWidget* control) {
+    if (!control) return {};
+    return control->property(kTagProperty).toString();
+}
+
+void SetControlTag(QWidget* control, const QString& tag) {
+    if (control) control->setProperty(kTagProperty, tag);
+}
+
+void BindControl(ControlSlot& slot, QWidget* control, const QString& implement_tags,
+                 std::optional<double> value) {
+    // A control destroyed while bound has already left its slot (QPointer), so only
+    // live controls are ever touched here.
+    if (QWidget* old = slot.data(); old && !ControlTag(old).isEmpty()) SetControlTag(old, {});
+    slot = control;
+    if (!control) return;
+    // The value goes in while the Tag is still empty, so the dialog's change handler
+    // sends nothing for it; only then does the control become live.
+    if (value) SetControlValue(control, *value);
+    SetControlTag(control, implement_tags);
+}
+
+void SetControlValue(QWidget* control, double value) {
+    if (!control) return;
+    if (IsDbSlider(control)) {
+        // Only a real difference moves the slider, so rebinding raises no Change.
+        if (control->property("Value").toDouble() != value) control->setProperty("Value", value);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(NumberQText(value));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(NumberQText(value));
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        SelectByRoundedValue(combo, value);
+    } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        SetButtonState(check, value != 0);
+    } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
+        SetButtonState(option, value != 0);
+    } else {
+        throw std::logic_error(std::string("SetControlValue: cannot show a value on a ") +
+                               control->metaObject()->className());
+    }
+}
+
+} // namespace hpm
