@@ -1,0 +1,185 @@
+// The line handler: status fields, identification, settings lines and damaged lines.
+#include "router_fakes.h"
+
+#include "clsSettings.h"
+
+#include <gtest/gtest.h>
+
+using namespace hpm;
+using hpm::test::RouterRig;
+
+namespace {
+
+const QString kMicro = QString(QChar(0xB5));
+
+struct Labels {
+    QString mixed, out, proc, memory, battery;
+};
+
+Labels labelsOf(const hpm::test::FakeView& v) {
+    return {v.peakMixed, v.peakOut, v.peakProc, v.peakMemory, v.battery};
+}
+
+} // namespace
+
+TEST(RouterStatus, FieldsAloneAndSeveralOnOneLine) {
+    struct Case {
+        const char* line;
+        Labels want;
+    } cases[] = {
+        {"bfm 1000", {"Mixed Peak: 69.077dB", "", "", "", ""}},
+        {"out 0", {"", "Output Peak: 1E.+35MdB", "", "", ""}},
+        {"AudioProcessorUsageMax: 12.5", {"", "", "Audio Processing Peak Usage: 12.5%", "", ""}},
+        {"AudioMemoryUsageMax: 1234567", {"", "", "", "Audio Memory Block Peak: 1234567", ""}},
+        {"Battery: 0.0005", {"", "", "", "", "Battery: 500" + kMicro + "V"}},
+        {"Battery: 9.1 volts", {"", "", "", "", "Battery: 9.1V"}},
+        {"bfm 1 out 1", {"Mixed Peak: 0pdB", "Output Peak: 0pdB", "", "", ""}},
+        {"out 1, bfm 1000;AudioProcessorUsageMax: 3 AudioMemoryUsageMax: 4 Battery: 2500",
+         {"Mixed Peak: 69.077dB", "Output Peak: 0pdB", "Audio Processing Peak Usage: 3%",
+          "Audio Memory Block Peak: 4", "Battery: 2.5KV"}},
+        // A negative peak has no level in dB: its label keeps its reading, the others follow.
+        {"bfm -1 out 1 Battery: 3", {"", "Output Peak: 0pdB", "", "", "Battery: 3V"}},
+        // Only a leading word counts; a blank in front makes it a settings line.
+        {" Battery: 5", {"", "", "", "", ""}},
+        {"battery: 5", {"", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        RouterRig rig;
+        rig.feed(c.line);
+        const Labels got = labelsOf(rig.view);
+        EXPECT_EQ(got.mixed, c.want.mixed) << c.line;
+        EXPECT_EQ(got.out, c.want.out) << c.line;
+        EXPECT_EQ(got.proc, c.want.proc) << c.line;
+        EXPECT_EQ(got.memory, c.want.memory) << c.line;
+        EXPECT_EQ(got.battery, c.want.battery) << c.line;
+        EXPECT_TRUE(rig.sent.empty()) << c.line;
+    }
+}
+
+TEST(RouterStatus, AbsurdNumberIsSkippedAndTheNextLineStillShown) {
+    RouterRig rig;
+    rig.feed("bfm " + std::string(300, '9'));
+    EXPECT_EQ(rig.view.peakMixed, "");
+    rig.feed("bfm 1");
+    EXPECT_EQ(rig.view.peakMixed, "Mixed Peak: 0pdB");
+}
+
+TEST(RouterLines, SettingsLinesReachTheTargetOnceAndUntrimmed) {
+    RouterRig rig;
+    rig.connect();
+    rig.session.ReadbackTarget = rig.session.Profiles[0];
+    const PreampSettings& rec = rig.session.Profiles[0]->Settings();
+
+    // A user's label may hold a status word: the whole line is a settings line.
+    rig.feed("set label 1 Battery 2");
+    EXPECT_EQ(rec.labels[0], "Battery 2 ");
+    EXPECT_EQ(rig.view.battery, "");
+
+    rig.feed(" Battery: 5 set level 3l-7");
+    EXPECT_EQ(rec.levels[3].low, -7);
+    EXPECT_EQ(rig.view.battery, "");
+
+    // What is left after a status field goes round again when it still holds a word.
+    rig.feed("bfm 1 Audio set level 4h-2");
+    EXPECT_EQ(rig.view.peakMixed, "Mixed Peak: 0pdB");
+    EXPECT_EQ(rec.levels[4].high, -2);
+
+    // Without a target settings lines go nowhere.
+    rig.session.ReadbackTarget.reset();
+    rig.feed("set level 3l-1");
+    EXPECT_EQ(rec.levels[3].low, -7);
+}
+
+TEST(RouterLines, EmptyPiecesAreSkippedAndCrLfSplitsLines) {
+    RouterRig rig;
+    rig.view.status = "Connected: ";
+    rig.feed("");
+    rig.feed("    ");
+    EXPECT_TRUE(rig.sent.empty());
+    EXPECT_EQ(rig.view.status, "Connected: ");
+    EXPECT_EQ(rig.view.image, -1);
+
+    rig.feed("  \r\nid:ZEPH 3 Way\r\n\r\nbfm 1\nout 1");
+    EXPECT_EQ(rig.session.PreampIdText, "ZEPH 3 Way");
+    EXPECT_EQ(rig.session.ModelImage, 3);
+    EXPECT_EQ(rig.view.peakMixed, "Mixed Peak: 0pdB");
+    EXPECT_EQ(rig.view.peakOut, "Output Peak: 0pdB");
+}
+
+TEST(RouterIdentification, AcceptsTheTwoModelsOnly) {
+    const QString curve = "Click here to adjust Midrange Curve parameters";
+    const QString mix = "Click here to adjust Bridge+Face/Microphone mix parameters.";
+    struct Case {
+        std::string text;
+        int model;
+        QString toolTip;
+    } cases[] = {
+        {"ZEPH 2 Way", 2, curve}, {"ZEPH 3 Way", 3, mix}, {"ZEPH 2 Way ", 2, curve},
+        {"  ZEPH 3 Way", 3, mix}, {"zeph 2 way", 0, ""},  {"ZEPH 2 way", 0, ""},
+        {"ZEPH 4 Way", 0, ""},    {"ZEPH 2  Way", 0, ""}, {"", 0, ""},
+        {"ZEPH 2 Way\t", 0, ""},
+    };
+    for (const Case& c : cases) {
+        RouterRig rig;
+        rig.view.status = "Connected: ";
+        rig.view.userProfileButton = true;
+        rig.router.onEstablished();
+        ASSERT_EQ(rig.sent, std::vector<std::string>{"id"});
+        rig.sent.clear();
+
+        rig.feed("id:" + c.text);
+        EXPECT_EQ(rig.session.PreampIdText, c.text);
+        EXPECT_EQ(rig.view.status, "Connected:  " + QString::fromLatin1(c.text.c_str()));
+        EXPECT_EQ(rig.session.ModelImage, c.model) << c.text;
+        EXPECT_EQ(rig.view.toolTip, c.toolTip) << c.text;
+        EXPECT_FALSE(rig.view.userProfileButton);
+        EXPECT_FALSE(rig.view.pictureEnabled);
+        if (c.model != 0) {
+            EXPECT_EQ(rig.terminated, 0) << c.text;
+            EXPECT_EQ(rig.sent, std::vector<std::string>{"get options"});
+            EXPECT_EQ(rig.view.image, 1);
+            EXPECT_TRUE(rig.view.pictureVisible);
+            for (const auto& p : rig.session.Profiles) {
+                ASSERT_TRUE(p);
+                EXPECT_EQ(p->Settings().model, c.model);
+            }
+        } else {
+            EXPECT_EQ(rig.terminated, 1) << c.text;
+            EXPECT_TRUE(rig.sent.empty());
+            EXPECT_FALSE(rig.view.pictureVisible);
+            EXPECT_FALSE(rig.session.Profiles[0]);
+        }
+    }
+}
+
+TEST(RouterIdentification, NewIdentificationReplacesTheProfiles) {
+    RouterRig rig;
+    rig.connect("ZEPH 2 Way");
+    const auto first = rig.session.Profiles[1];
+    rig.session.ReadbackTarget = first;
+    rig.connect("ZEPH 3 Way");
+    EXPECT_NE(rig.session.Profiles[1], first);
+    EXPECT_FALSE(rig.session.ReadbackTarget);
+    EXPECT_EQ(rig.session.Profiles[1]->Settings().model, 3);
+}
+
+TEST(RouterLinkEvents, StatusAndDisconnect) {
+    RouterRig rig;
+    rig.router.onStatus("Scanning Port 3..");
+    EXPECT_EQ(rig.view.status, "Scanning Port 3..");
+
+    rig.connect("ZEPH 3 Way");
+    rig.feed("set options 1");
+    rig.feed("bfm 1");
+    const auto profiles = rig.session.Profiles;
+    rig.view.pictureVisible = true;
+    rig.router.onDisconnected();
+    EXPECT_EQ(rig.view.dialogsClosed, 1);
+    EXPECT_EQ(rig.view.frameInfoHidden, 1);
+    EXPECT_FALSE(rig.view.pictureVisible);
+    // What the preamp told us stays until the next identification.
+    EXPECT_EQ(rig.session.ModelImage, 3);
+    EXPECT_EQ(rig.session.PreampOptions, 1);
+    EXPECT_EQ(rig.session.Profiles, profiles);
+    EXPECT_EQ(rig.view.peakMixed, "Mixed Peak: 0pdB");
+}

@@ -1,0 +1,8 @@
+hpm_add_test(NAME app_router_test LABEL app
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/router_lines_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/router_readback_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/router_fakes.h
+  LIBS hpm_app)
+hpm_add_test(NAME app_readback_list_test LABEL app
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/readback_list_test.cpp
+  LIBS hpm_app)
