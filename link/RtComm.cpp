@@ -40,6 +40,9 @@ void removeLineEnds(std::string& s) {
 RtComm::RtComm(std::unique_ptr<SerialPortSeam> port, std::function<double()> clock, QObject* parent)
     : QObject(parent), port_(std::move(port)), clock_(std::move(clock)), timer_(new QTimer(this)) {
     if (!clock_) clock_ = &DayClock;
+    // A coarse timer may fire up to 5 % early, which at 250 ms lands inside the reply
+    // time-out and would put off a resend by a whole tick.
+    timer_->setTimerType(Qt::PreciseTimer);
     timer_->setInterval(kStartInterval);
     connect(timer_, &QTimer::timeout, this, &RtComm::LinkTick);
     connect(port_.get(), &SerialPortSeam::readyRead, this, &RtComm::onReadyRead);

@@ -47,11 +47,14 @@ public:
         char buf[4096];
         for (;;) {
             const ssize_t n = fd_ >= 0 ? ::read(fd_, buf, sizeof buf) : -1;
+            if (n < 0 && errno == EIO) otherSideClosed_ = true;
             if (n <= 0) break;
             out.append(buf, static_cast<size_t>(n));
         }
         return out;
     }
+    // The device was opened and has been closed again (reads then fail with EIO).
+    bool otherSideClosed() const { return otherSideClosed_; }
     // Closes this end: the other side sees the device vanish.
     void hangUp() {
         if (fd_ >= 0) ::close(fd_);
@@ -60,6 +63,7 @@ public:
 
 private:
     int fd_ = -1;
+    bool otherSideClosed_ = false;
     QString path_;
 };
 

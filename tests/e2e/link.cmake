@@ -1,0 +1,5 @@
+# The link over real pseudo-terminals: a peer played by the test, and the simulator.
+hpm_add_test(NAME link_pty_e2e_test LABEL e2e
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/link_pty_test.cpp
+  LIBS hpm_link Qt6::Test)
+target_include_directories(link_pty_e2e_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../link)
