@@ -9,7 +9,9 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QSlider>
+#include <QStyleOptionSlider>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -27,6 +29,32 @@ int ToPosition(double x) {
     return static_cast<int>(r);
 }
 
+// The track keeps the inner minimum at the top, as the position mapping wants, but the
+// styles fill the groove from the inner minimum: a fader would then light up from its
+// top value down to the handle. Drawing the mirror image (the handle stays where it is)
+// makes the fill rise from the low end, whichever end that is.
+class FaderTrack : public QSlider {
+public:
+    explicit FaderTrack(QWidget* parent) : QSlider(Qt::Vertical, parent) {}
+    bool lowEndAtBottom = true;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        if (lowEndAtBottom) {
+            const long long ends = static_cast<long long>(opt.minimum) + opt.maximum;
+            opt.upsideDown = !opt.upsideDown;
+            opt.sliderPosition = static_cast<int>(ends - opt.sliderPosition);
+            opt.sliderValue = static_cast<int>(ends - opt.sliderValue);
+        }
+        opt.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+        if (tickPosition() != NoTicks) opt.subControls |= QStyle::SC_SliderTickmarks;
+        style()->drawComplexControl(QStyle::CC_Slider, &opt, &painter, this);
+    }
+};
+
 const QString kDefaultTitle = QStringLiteral("Title");
 const QString kDefaultUnits = QStringLiteral("dB");
 
@@ -36,7 +64,7 @@ usrSlider_dB::usrSlider_dB(QWidget* parent) : QWidget(parent) {
     Frame1 = new QGroupBox(kDefaultTitle, this);
     Label1 = new QLabel(QStringLiteral("0dB"), Frame1);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    Slider1 = new QSlider(Qt::Vertical, Frame1);
+    Slider1 = new FaderTrack(Frame1);
     Slider1->setTickPosition(QSlider::TicksBothSides);
     // The mapping puts the inner minimum at the top of the track (the high end unless
     // Inverted); keys and the wheel then move the handle the way they point.
@@ -146,6 +174,8 @@ void usrSlider_dB::ApplyScale() {
     Slider1->setSingleStep(1);
     Slider1->setPageStep(pageStep);
     Slider1->setTickInterval(tickStep);
+    static_cast<FaderTrack*>(Slider1)->lowEndAtBottom = !inverted_;
+    Slider1->update();
 }
 
 void usrSlider_dB::ShowValue() {
