@@ -1,5 +1,6 @@
 #include "Binding.h"
 
+#include "Helpers.h"
 #include "NumberText.h"
 #include "WidgetHelpers.h"
 
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVariant>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -51,7 +51,7 @@ void SetButtonState(QAbstractButton* button, bool checked) {
 }
 
 void SelectByRoundedValue(QComboBox* combo, double value) {
-    const double rounded = std::nearbyint(value); // halves to even
+    const double rounded = RoundHalfEven(value);
     if (rounded >= -32768.0 && rounded <= 32767.0) {
         SelectByItemData(combo, static_cast<int16_t>(rounded));
     } else {
