@@ -96,4 +96,9 @@ bool SimProcess::running() const {
     return proc_.state() == QProcess::Running;
 }
 
+bool SimProcess::waitForExit(int timeoutMs) {
+    if (proc_.state() == QProcess::NotRunning) return true;
+    return proc_.waitForFinished(timeoutMs);
+}
+
 } // namespace hpm

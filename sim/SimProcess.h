@@ -23,6 +23,9 @@ public:
     void stop();
 
     bool running() const;
+    // Waits at most timeoutMs for the child to end by itself (a hang-up fault); true when
+    // it has ended.
+    bool waitForExit(int timeoutMs);
     const QString& path() const { return path_; }
     qint64 pid() const { return pid_; }
     // Why the last start failed (empty after a successful start).
