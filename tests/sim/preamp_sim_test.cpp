@@ -18,7 +18,7 @@ namespace {
 // that the simulator is checked against the list, not against itself.
 std::vector<std::string> readbackList(uint8_t options) {
     std::vector<std::string> l;
-    const auto s = [](int v) { return std::to_string(v); };
+    const auto s = [](int v) { return IntText(v); };
     for (int i = 0; i <= 7; ++i) {
         l.push_back("get level " + s(i) + "l");
         l.push_back("get level " + s(i) + "h");
@@ -264,8 +264,8 @@ TEST_P(PreampSimReadback, RebuildsBothProfiles) {
 
     for (int profile : {0, 1}) {
         SCOPED_TRACE(profile);
-        EXPECT_EQ(only(sim->feed("set profile " + std::to_string(profile))),
-                  "set profile " + std::to_string(profile));
+        EXPECT_EQ(only(sim->feed("set profile " + IntText(profile))),
+                  "set profile " + IntText(profile));
         const PreampSettings& stored = sim->settings(profile);
         const SimExtras& extras = sim->extras(profile);
         Receiver all(3);

@@ -1,4 +1,5 @@
 // The simulator's terminal serving, in-process: the test holds the "serial port" side.
+#include "NumberText.h"
 #include "PreampSim.h"
 #include "PtyServer.h"
 
@@ -109,7 +110,7 @@ TEST_F(PtyServerTest, ReopenedPortDoesNotSeeTheLastOpenersReplies) {
 }
 
 TEST_F(PtyServerTest, LogHoldsEveryReceivedLine) {
-    const std::string log = ::testing::TempDir() + "sim_pty_log_" + std::to_string(::getpid());
+    const std::string log = ::testing::TempDir() + "sim_pty_log_" + IntText(::getpid());
     ::unlink(log.c_str());
     start({}, PtyOptions{0, 0, log});
     send("hpm\nset level 3h-2.5\r\n");
