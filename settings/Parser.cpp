@@ -277,10 +277,10 @@ private:
             next.filterQ = TakeNumber(s);
             next.filterdB = TakeNumber(s);
             f = next;
-            show(slots_.filtTypeCtl, f.filterType);
-            show(slots_.filtFreqCtl, f.filterFreq);
-            show(slots_.filtQCtl, f.filterQ);
-            show(slots_.filtdBCtl, f.filterdB);
+            show(slots_.filtTypeCtl, next.filterType);
+            show(slots_.filtFreqCtl, next.filterFreq);
+            show(slots_.filtQCtl, next.filterQ);
+            show(slots_.filtdBCtl, next.filterdB);
         }
     }
 
