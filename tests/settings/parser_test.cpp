@@ -182,10 +182,9 @@ TEST(ReceivedTest, EachCommandChangesExactlyItsFields) {
             PreampSettings want = BusyRecord();
             c.change(want);
             EXPECT_TRUE(SameRecord(s.Settings(), want)) << (docontrol ? "docontrol" : "sent");
-            if (docontrol)
-                EXPECT_TRUE(rs.sent.empty());
-            else
-                EXPECT_EQ(rs.sent, std::vector<std::string>{c.text});
+            const std::vector<std::string> queued =
+                docontrol ? std::vector<std::string>{} : std::vector<std::string>{c.text};
+            EXPECT_EQ(rs.sent, queued);
         }
     }
 }
@@ -257,7 +256,9 @@ TEST(ReceivedTest, ErrorsEndTheTextAndKeepWhatCameBefore) {
             if (c.before) c.before(want);
             EXPECT_TRUE(SameRecord(s.Settings(), want));
             // The text reached the preamp before the parser found the fault.
-            if (!docontrol) EXPECT_EQ(rs.sent, std::vector<std::string>{c.text});
+            const std::vector<std::string> queued =
+                docontrol ? std::vector<std::string>{} : std::vector<std::string>{c.text};
+            EXPECT_EQ(rs.sent, queued);
         }
     }
 }
