@@ -41,7 +41,12 @@ QString resolvedPath(const QString& path) {
 } // namespace
 
 QtSerialPortSeam::QtSerialPortSeam(QStringList namedPaths, QObject* parent)
-    : SerialPortSeam(parent), named_(std::move(namedPaths)), port_(new QSerialPort(this)) {
+    : QtSerialPortSeam(std::move(namedPaths), &QtSerialPortSeam::systemPorts, parent) {}
+
+QtSerialPortSeam::QtSerialPortSeam(QStringList namedPaths, PortFinder finder, QObject* parent)
+    : SerialPortSeam(parent), named_(std::move(namedPaths)), finder_(std::move(finder)),
+      port_(new QSerialPort(this)) {
+    if (!finder_) finder_ = &QtSerialPortSeam::systemPorts;
     connect(port_, &QSerialPort::readyRead, this, &SerialPortSeam::readyRead);
     connect(port_, &QSerialPort::errorOccurred, this, &QtSerialPortSeam::onError);
 }
@@ -51,17 +56,34 @@ QtSerialPortSeam::~QtSerialPortSeam() {
     port_->close();
 }
 
-QStringList QtSerialPortSeam::devices() const {
+std::vector<FoundSerialPort> QtSerialPortSeam::systemPorts() {
     std::vector<FoundSerialPort> found;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         found.push_back({info.systemLocation(), info.hasVendorIdentifier()});
-    return SerialDeviceList(named_, found, resolvedPath);
+    return found;
+}
+
+QStringList QtSerialPortSeam::devices() const {
+    return SerialDeviceList(named_, finder_(), resolvedPath);
 }
 
 bool QtSerialPortSeam::open(int portNumber) {
     close();
+    if (portNumber < 1) return false;
+    // Asking the system for its ports takes milliseconds, and a scan round steps through
+    // every number up to MaxPorts at 30 a second, most of them past the end of the list.
+    // So the list is built afresh for every number it may hold and at the start of every
+    // round (the numbers stop rising), but once a round has run past its end, the higher
+    // numbers of that round are known to name nothing. A device plugged in meanwhile is
+    // found in the next round.
+    if (portNumber <= lastNumber_) pastEnd_ = false;
+    lastNumber_ = portNumber;
+    if (pastEnd_) return false;
     const QStringList list = devices();
-    if (portNumber < 1 || portNumber > list.size()) return false;
+    if (portNumber > list.size()) {
+        pastEnd_ = true;
+        return false;
+    }
     // A full path is used as it stands (a pseudo-terminal lives in /dev/pts).
     port_->setPortName(list.at(portNumber - 1));
     port_->setBaudRate(QSerialPort::Baud115200);

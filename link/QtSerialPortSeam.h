@@ -28,8 +28,15 @@ QStringList SerialDeviceList(const QStringList& named, const std::vector<FoundSe
 class QtSerialPortSeam : public SerialPortSeam {
     Q_OBJECT
 public:
+    using PortFinder = std::function<std::vector<FoundSerialPort>()>;
+
     explicit QtSerialPortSeam(QStringList namedPaths, QObject* parent = nullptr);
+    // finder: where the ports of the system come from (tests hand in their own).
+    QtSerialPortSeam(QStringList namedPaths, PortFinder finder, QObject* parent = nullptr);
     ~QtSerialPortSeam() override;
+
+    // The serial ports that QSerialPortInfo reports.
+    static std::vector<FoundSerialPort> systemPorts();
 
     bool open(int portNumber) override;
     void close() override;
@@ -37,14 +44,18 @@ public:
     bool write(const std::string& data) override;
     std::string readAll() override;
 
-    // The device list as it is now (rebuilt at every open).
+    // The device list as it is now.
     QStringList devices() const;
 
 private:
     void onError(QSerialPort::SerialPortError error);
 
     QStringList named_;
+    PortFinder finder_;
     QSerialPort* port_;
+    int lastNumber_ = 0;
+    // The list built in this round of the scan ended before a number already asked for.
+    bool pastEnd_ = false;
 };
 
 } // namespace hpm

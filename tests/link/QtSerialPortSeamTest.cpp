@@ -81,6 +81,32 @@ TEST(QtSerialPortSeam, PortNumbersBeyondTheListDoNotOpen) {
     EXPECT_FALSE(seam.isOpen());
 }
 
+// The system's port list is costly to ask for: once a round of rising numbers has run
+// past the end of the list, the rest of that round does without it.
+TEST(QtSerialPortSeam, PortListIsAskedForOncePastItsEndPerRound) {
+    PtyPeer plugged;
+    std::vector<FoundSerialPort> present;
+    int asked = 0;
+    QtSerialPortSeam seam({}, [&] {
+        ++asked;
+        return present;
+    });
+    EXPECT_FALSE(seam.open(1));
+    present = {{plugged.path(), true}}; // plugged in during the round
+    for (int n = 2; n <= 31; ++n)
+        EXPECT_FALSE(seam.open(n)) << n;
+    EXPECT_EQ(asked, 1);
+
+    EXPECT_TRUE(seam.open(1)) << "the next round finds it";
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(seam.open(2));
+    EXPECT_FALSE(seam.open(3));
+    EXPECT_EQ(asked, 3);
+    present.clear(); // unplugged: the next round no longer lists it
+    EXPECT_FALSE(seam.open(1));
+    EXPECT_EQ(asked, 4);
+}
+
 TEST(QtSerialPortSeam, BytesGoBothWaysUnchanged) {
     PtyPeer peer;
     QtSerialPortSeam seam({peer.path()});
