@@ -1,0 +1,232 @@
+// Profile files against the preamp simulator over a real pseudo-terminal: a profile read
+// from the preamp is saved, the preamp is changed, and loading the file puts the saved
+// values back into the preamp.
+#include "Helpers.h"
+#include "NumberText.h"
+#include "PreampSession.h"
+#include "PreampSim.h"
+#include "QtSerialPortSeam.h"
+#include "RtComm.h"
+#include "SimProcess.h"
+#include "clsSettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace hpm;
+
+namespace {
+
+constexpr int kWaitMs = 120000; // a limit for a stuck run, not a measure: the machine is shared
+
+std::vector<std::string> LoggedLines(const QString& path) {
+    QFile f(path);
+    std::vector<std::string> out;
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (!l.isEmpty()) out.push_back(l.toStdString());
+    return out;
+}
+
+// Lines as the link writes them: CRs dropped, split at LFs.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : text) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) out.push_back(cur);
+    return out;
+}
+
+// The link polls with "peaks" whenever it is idle; those lines fall between ours.
+std::vector<std::string> WithoutKeepAlive(std::vector<std::string> lines) {
+    lines.erase(std::remove(lines.begin(), lines.end(), "peaks"), lines.end());
+    return lines;
+}
+
+// Requests for every value that a profile file restores on the preamp.
+std::string ProfileRequests() {
+    std::string r;
+    for (int i = 0; i <= 7; ++i)
+        r += "get level " + IntText(i) + "l\nget level " + IntText(i) + "h\n";
+    for (int g = 0; g <= 4; ++g)
+        for (int p = 0; p <= (g == 4 ? 3 : 4); ++p)
+            for (const char* v : {"t", "f", "q", "d"})
+                r += "get filter " + IntText(g) + "," + IntText(p) + v + "\n";
+    for (int i = 0; i <= 2; ++i)
+        r += "get svfilt " + IntText(i) + "f\nget svfilt " + IntText(i) + "q\n";
+    return r;
+}
+
+// What getAllSettings carries: the values compared after a load.
+struct Restored {
+    std::array<LevelPair, kLevelSlots> levels;
+    std::array<FilterRec, kFilterPositions> bridge, face, brfa, mic;
+    std::array<FilterRec, kFinalFilters> final;
+    std::array<SvFilter, kSvFilters> sv;
+    bool operator==(const Restored&) const = default;
+};
+
+Restored RestoredPart(const PreampSettings& r) {
+    return {r.levels, r.bridgeFilt, r.faceFilt, r.brfaFilt, r.micFilt, r.finalFilt, r.svFilters};
+}
+
+class ProfilesWithSim : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        log = dir.filePath("wire.log");
+        ASSERT_TRUE(sim.start({"--model", "2", "--log", log})) << sim.errorText().toStdString();
+
+        link = std::make_unique<RtComm>(std::make_unique<QtSerialPortSeam>(QStringList{sim.path()}),
+                                        &DayClock);
+        link->setChallenge("hpm");
+        link->setAnswer("HPM-v1");
+        link->setMaxPorts(1); // only the simulator: no device of this machine is touched
+        QObject::connect(link.get(), &RtComm::Established, [this] { ++established; });
+        QObject::connect(link.get(), &RtComm::LineReceived, [this](const std::string& line) {
+            if (line.rfind("set profile ", 0) == 0) ++profileReplies;
+            if (reading) {
+                try {
+                    reading->Received(line, true);
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "bad reply " << line << ": " << e.what();
+                }
+            }
+        });
+        session.ModelImage = 2;
+        session.send = [this](const std::string& text) { transmit(text); };
+        session.showMessage = [](const std::string& title, const std::string& text) {
+            ADD_FAILURE() << "message box " << title << ": " << text;
+        };
+        session.ReplaceProfiles();
+
+        link->setEnabled(true);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return established > 0; }, kWaitMs));
+    }
+
+    // Every line that the preamp answers with "set profile " is counted, so that a wait
+    // can tell which of those replies is the one it is waiting for.
+    void transmit(const std::string& text) {
+        for (const std::string& l : Lines(text))
+            if (l.rfind("set profile ", 0) == 0 || l == "get profile") ++profileRequests;
+        link->Transmit(text);
+    }
+
+    // Sends text (may be empty) followed by "get profile" and waits for that reply: the
+    // preamp answers lines in order, so everything sent before has been answered too.
+    void roundTrip(const std::string& text) {
+        if (!text.empty()) transmit(text);
+        transmit("get profile");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return profileReplies >= profileRequests; }, kWaitMs));
+    }
+
+    // Waits until everything queued so far (by a load, say) has been answered.
+    void drain() { roundTrip(""); }
+
+    // The preamp's active profile, read into a fresh object.
+    PreampSettings readPreamp() {
+        clsSettings target(session);
+        reading = &target;
+        roundTrip(ProfileRequests());
+        reading = nullptr;
+        return target.Settings();
+    }
+
+    QTemporaryDir dir;
+    QString log;
+    SimProcess sim;
+    std::unique_ptr<RtComm> link;
+    PreampSession session;
+    clsSettings* reading = nullptr;
+    int established = 0;
+    int profileReplies = 0;
+    int profileRequests = 0;
+};
+
+TEST_F(ProfilesWithSim, LoadingASavedUserProfileRestoresThePreamp) {
+    roundTrip("set profile 1");
+    // Profiles(1) as the read-back fills it.
+    clsSettings& user = *session.Profiles[1];
+    {
+        reading = &user;
+        roundTrip(ProfileRequests());
+        reading = nullptr;
+    }
+    const Restored original = RestoredPart(user.Settings());
+    ASSERT_EQ(original, RestoredPart(PreampSim::seedSettings(1, 2))) << "reading the preamp";
+
+    const QString file = dir.filePath("user.pmprf");
+    user.SaveAs(file, false);
+
+    // The player changes the preamp's user profile and stores it.
+    roundTrip("set level 0,-33,-34\nset level 7h-1.5\nset filter 3,4,2,1234,0.5,-7\n"
+              "set filter 0,2q3.3\nset svfilt 1f321\nsaveall");
+    ASSERT_NE(RestoredPart(readPreamp()), original) << "the changes did not reach the preamp";
+
+    const size_t loggedBefore = LoggedLines(log).size();
+    user.Load(file);
+    drain();
+
+    EXPECT_EQ(RestoredPart(readPreamp()), original);
+    EXPECT_EQ(RestoredPart(user.Settings()), original);
+
+    // On the wire: the 38 lines of the profile, then "saveall", so the preamp keeps them.
+    std::vector<std::string> wire = LoggedLines(log);
+    wire.erase(wire.begin(), wire.begin() + static_cast<long>(loggedBefore));
+    std::vector<std::string> expected = Lines(user.getAllSettings());
+    expected.push_back("saveall");
+    expected.push_back("get profile"); // from drain()
+    wire = WithoutKeepAlive(wire);
+    wire.resize(std::min(wire.size(), expected.size()));
+    EXPECT_EQ(wire, expected);
+}
+
+TEST_F(ProfilesWithSim, LoadingAFactoryProfileRestoresTheFactoryProfileAndReturns) {
+    roundTrip("set profile 0");
+    clsSettings& factory = *session.Profiles[0];
+    {
+        reading = &factory;
+        roundTrip(ProfileRequests());
+        reading = nullptr;
+    }
+    const Restored original = RestoredPart(factory.Settings());
+    const QString file = dir.filePath("factory.pmprf");
+    factory.SaveAs(file, true);
+
+    roundTrip("set level 1,-20,-21\nset filter 1,0,3,800,2,-4\nsaveall\nset profile 1");
+
+    factory.LoadFactory(file);
+    drain();
+    EXPECT_TRUE(session.ReadbackPending); // the main window reads the profiles back next
+
+    // The preamp is back on the user profile...
+    const std::vector<std::string> wire = WithoutKeepAlive(LoggedLines(log));
+    ASSERT_GE(wire.size(), 3u);
+    EXPECT_EQ(wire[wire.size() - 1], "get profile"); // from drain()
+    EXPECT_EQ(wire[wire.size() - 2], "get profile"); // from LoadFactory
+    EXPECT_EQ(wire[wire.size() - 3], "set profile 1");
+    // ...and its factory profile holds the file's values again.
+    roundTrip("set profile 0");
+    EXPECT_EQ(RestoredPart(readPreamp()), original);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
