@@ -39,7 +39,10 @@ protected:
 
     // named: the device paths of the link's --port list.
     void makeLink(const QStringList& named) {
-        link = std::make_unique<RtComm>(std::make_unique<QtSerialPortSeam>(named), &hpm::DayClock);
+        auto seam = std::make_unique<QtSerialPortSeam>(named);
+        portErrors = std::make_unique<QSignalSpy>(seam->findChild<QSerialPort*>(),
+                                                  &QSerialPort::errorOccurred);
+        link = std::make_unique<RtComm>(std::move(seam), &hpm::DayClock);
         link->setChallenge("hpm");
         link->setAnswer("HPM-v1");
         // Only the named devices: no real adapter of this machine is touched.
@@ -65,6 +68,7 @@ protected:
     std::unique_ptr<RtComm> link;
     std::unique_ptr<QSignalSpy> established;
     std::unique_ptr<QSignalSpy> disconnected;
+    std::unique_ptr<QSignalSpy> portErrors; // of the QSerialPort inside the link
     Strings statuses;
     Strings received;
 };
@@ -84,6 +88,14 @@ TEST_F(LinkWithSim, ConnectsPollsAndAfterAHangUpFindsThePreampPluggedInAgain) {
     // The preamp takes eight lines, answers the last one and hangs up.
     ASSERT_TRUE(waitFor([&] { return disconnected->count() == 2; }));
     EXPECT_FALSE(link->Connected());
+    // The vanished terminal was reported once and the port closed, not reported at every
+    // turn of the event loop until the tick.
+    int readErrors = 0;
+    for (const QList<QVariant>& e : *portErrors) {
+        const auto error = e.at(0).value<QSerialPort::SerialPortError>();
+        readErrors += error == QSerialPort::ReadError || error == QSerialPort::ResourceError;
+    }
+    EXPECT_EQ(readErrors, 1);
     EXPECT_EQ(loggedLines(firstLog),
               (Strings{"hpm", "hpm", "peaks", "peaks", "peaks", "peaks", "peaks", "peaks"}));
     ASSERT_GE(received.size(), 7u);
