@@ -1,0 +1,242 @@
+// The whole start of a connection against the simulator on a pseudo-terminal: the real
+// link (QSerialPort, timer, clock), the message routing and the settings model fill the
+// three profiles from what the preamp holds.
+#include "../app/router_fakes.h"
+
+#include "Helpers.h"
+#include "PreampSim.h"
+#include "QtSerialPortSeam.h"
+#include "ReadBack.h"
+#include "RtComm.h"
+#include "SimProcess.h"
+#include "clsSettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace hpm;
+using hpm::test::FakeView;
+
+namespace {
+
+constexpr int kWaitMs = 120000; // a limit for a stuck run, not a measure: the machine is shared
+
+// The program's side of one connection, wired like the main window wires it.
+struct Program {
+    PreampSession session;
+    FakeView view;
+    RtComm link;
+    MessageRouter router;
+    int finished = 0;
+
+    explicit Program(const QString& device)
+        : link(std::make_unique<QtSerialPortSeam>(QStringList{device}), &DayClock),
+          router(session, view, [this] { link.TerminateSession(); }) {
+        link.setChallenge("hpm");
+        link.setAnswer("HPM-v1");
+        link.setMaxPorts(1); // only the simulator: no device of this machine is touched
+        session.send = [this](const std::string& text) { link.Transmit(text); };
+        session.readbackFinished = [this] {
+            ++finished;
+            view.setPictureEnabled(true);
+            view.showImage(session.ModelImage);
+        };
+        router.attach(link);
+        link.setEnabled(true);
+    }
+
+    bool plateReady() const {
+        return finished > 0 && view.pictureVisible && view.pictureEnabled &&
+               view.image == session.ModelImage;
+    }
+};
+
+// A fresh profile with every value the read-back asks for taken from the simulator's
+// profile p; the others keep the values of a new profile.
+PreampSettings expectedProfile(int p, int model, uint8_t options) {
+    PreampSession s;
+    s.ModelImage = uint8_t(model);
+    const clsSettings fresh(s);
+    PreampSettings want = fresh.Settings();
+    const PreampSettings seed = PreampSim::seedSettings(p, uint8_t(model));
+    want.levels = seed.levels;
+    want.bridgeFilt = seed.bridgeFilt;
+    want.faceFilt = seed.faceFilt;
+    want.brfaFilt = seed.brfaFilt;
+    want.micFilt = seed.micFilt;
+    want.finalFilt = seed.finalFilt;
+    want.svFilters = seed.svFilters;
+    if (options & kOptionAdau1372) {
+        want.adcFlags = seed.adcFlags;
+        want.adcLevel = seed.adcLevel;
+        want.dacLevel = seed.dacLevel;
+        want.pgaFlags = seed.pgaFlags;
+    } else {
+        want.routing = seed.routing;
+        want.adcGain = seed.adcGain;
+        want.pgaGain = seed.pgaGain;
+        want.dacGain = seed.dacGain;
+        want.lineOutGain = seed.lineOutGain;
+    }
+    want.battLow = seed.battLow;
+    want.battSplit = seed.battSplit;
+    want.virtCent = seed.virtCent;
+    if (options & kOptionExtended) {
+        want.battDead = seed.battDead;
+        want.battMax = seed.battMax;
+        want.tunerPair = seed.tunerPair;
+        want.tunerMatch = seed.tunerMatch;
+        want.tuneScope = seed.tuneScope;
+        want.labels = seed.labels;
+    }
+    return want;
+}
+
+// Names of the field groups in which two records differ.
+std::string differences(const PreampSettings& a, const PreampSettings& b) {
+    std::string out;
+    auto check = [&](bool same, const char* name) {
+        if (!same) out += std::string(out.empty() ? "" : ", ") + name;
+    };
+    check(a.levels == b.levels, "levels");
+    check(a.bridgeFilt == b.bridgeFilt, "bridgeFilt");
+    check(a.faceFilt == b.faceFilt, "faceFilt");
+    check(a.brfaFilt == b.brfaFilt, "brfaFilt");
+    check(a.micFilt == b.micFilt, "micFilt");
+    check(a.finalFilt == b.finalFilt, "finalFilt");
+    check(a.svFilters == b.svFilters, "svFilters");
+    check(a.virtCent == b.virtCent, "virtCent");
+    check(a.adcFlags == b.adcFlags && a.adcLevel == b.adcLevel && a.dacLevel == b.dacLevel &&
+              a.pgaFlags == b.pgaFlags,
+          "ADAU1372 codec");
+    check(a.routing == b.routing && a.adcGain == b.adcGain && a.pgaGain == b.pgaGain &&
+              a.dacGain == b.dacGain && a.lineOutGain == b.lineOutGain,
+          "TLV320AIC3254 codec");
+    check(a.battLow == b.battLow && a.battSplit == b.battSplit, "battery");
+    check(a.battDead == b.battDead && a.battMax == b.battMax, "battery limits");
+    check(a.tunerPair == b.tunerPair && a.tunerMatch == b.tunerMatch && a.tuneScope == b.tuneScope,
+          "tuner");
+    check(a.labels == b.labels, "labels");
+    check(a == b, "(whole record)");
+    return out;
+}
+
+std::vector<std::string> readLines(const QString& path) {
+    QFile f(path);
+    std::vector<std::string> lines;
+    if (!f.open(QIODevice::ReadOnly)) return lines;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (!l.isEmpty()) lines.push_back(l.toStdString());
+    return lines;
+}
+
+struct Run {
+    int model;
+    int options;
+    QStringList faults;
+    bool exactValues; // every value arrives (no reply is refused or lost for good)
+};
+
+std::string describe(const Run& r) {
+    return "model " + std::to_string(r.model) + ", options " + std::to_string(r.options) + " " +
+           r.faults.join(' ').toStdString();
+}
+
+void readBackAgainstSimulator(const Run& run) {
+    SCOPED_TRACE(describe(run));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString log = dir.filePath("wire.log");
+    SimProcess sim;
+    ASSERT_TRUE(sim.start(QStringList{"--model", QString::number(run.model), "--options",
+                                      QString::number(run.options), "--log", log} +
+                          run.faults))
+        << sim.errorText().toStdString();
+
+    Program prog(sim.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prog.plateReady(); }, kWaitMs))
+        << "the read-back did not finish";
+    const PreampSession& s = prog.session;
+    EXPECT_EQ(s.ModelImage, run.model);
+    EXPECT_EQ(s.PreampOptions, run.options);
+    EXPECT_FALSE(s.ReadbackPending);
+    EXPECT_FALSE(s.ReadbackTarget);
+    EXPECT_EQ(s.ActiveProfile, 1);
+    EXPECT_EQ(prog.view.status.toStdString(),
+              "Connected:  ZEPH " + std::to_string(run.model) + " Way");
+    ASSERT_TRUE(s.Profiles[0] && s.Profiles[1] && s.Profiles[2]);
+
+    if (run.exactValues) {
+        for (int p = 0; p <= 1; ++p)
+            EXPECT_EQ(differences(s.Profiles[p]->Settings(),
+                                  expectedProfile(p, run.model, uint8_t(run.options))),
+                      "")
+                << "profile " << p;
+    }
+    // The working copy starts as the user profile.
+    EXPECT_EQ(s.Profiles[2]->getAllSettings(), s.Profiles[1]->getAllSettings());
+
+    // Once the link is free it polls the status, and the labels follow the replies.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prog.view.battery.isEmpty(); }, kWaitMs));
+    EXPECT_TRUE(QRegularExpression("^Battery: 8\\.[89]\\d*V$").match(prog.view.battery).hasMatch())
+        << prog.view.battery.toStdString();
+    EXPECT_TRUE(QRegularExpression("^Audio Memory Block Peak: ([7-9]|1[01])$")
+                    .match(prog.view.peakMemory)
+                    .hasMatch())
+        << prog.view.peakMemory.toStdString();
+    EXPECT_TRUE(
+        QRegularExpression("^Mixed Peak: -\\d+(\\.\\d+)?dB$").match(prog.view.peakMixed).hasMatch())
+        << prog.view.peakMixed.toStdString();
+    EXPECT_TRUE(QRegularExpression("^Audio Processing Peak Usage: 1\\d(\\.\\d+)?%$")
+                    .match(prog.view.peakProc)
+                    .hasMatch())
+        << prog.view.peakProc.toStdString();
+
+    if (run.faults.isEmpty()) {
+        // On the wire: the handshake, identification, options, the switch to the factory
+        // profile and then the list, in its order. A line written again at once (the
+        // challenge, any line after a time-out) is the link's resend, not a request.
+        auto wire = readLines(log);
+        wire.erase(std::unique(wire.begin(), wire.end()), wire.end());
+        std::vector<std::string> want = {"hpm", "id", "get options", "set profile 0",
+                                         "get profile"};
+        const auto list = ReadBackCommands(uint8_t(run.options));
+        want.insert(want.end(), list.begin(), list.end());
+        ASSERT_GE(wire.size(), want.size());
+        for (size_t i = 0; i < want.size(); ++i)
+            ASSERT_EQ(wire[i], want[i]) << "line " << i << " on the wire";
+    }
+}
+
+TEST(ReadbackE2E, BothModelsAndOptionSets) {
+    for (int model : {2, 3})
+        for (int options : {0, 1, 3})
+            readBackAgainstSimulator({model, options, {}, true});
+}
+
+TEST(ReadbackE2E, GarbledLinesStillGiveEveryValue) {
+    readBackAgainstSimulator({2, 2, {"--garbage-every", "13"}, true});
+}
+
+// A lost reply is asked for again by the link, so no value may be missing.
+TEST(ReadbackE2E, LostRepliesStillGiveEveryValue) {
+    readBackAgainstSimulator({3, 3, {"--drop-every", "61"}, true});
+}
+
+TEST(ReadbackE2E, RefusedRepliesDoNotStopTheReadback) {
+    readBackAgainstSimulator({3, 3, {"--out-of-range-every", "5"}, false});
+    readBackAgainstSimulator({2, 0, {"--out-of-range-every", "3", "--drop-every", "97"}, false});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
