@@ -400,5 +400,17 @@ TEST(ProfilesTest, NewProfilesTakeTheModelAndDropTheTarget) {
     EXPECT_NE(rs.session.Profiles[1], rs.session.Profiles[2]);
 }
 
+// A user-profile value whose text cannot be read back (a reply of 254 nines rounds up to a
+// 255-digit number) must still end the read-back, and the error still reaches the caller.
+TEST_F(ReadbackTest, UncopyableValueStillFinishesTheReadback) {
+    rs.session.ActiveProfile = 1;
+    rs.session.ReadbackTarget = rs.session.Profiles[1];
+    profile(1).Received("set level 0l" + std::string(254, '9'), true);
+    EXPECT_THROW(profile(1).Received("set virtcent 0", true), OverflowError);
+    EXPECT_FALSE(rs.session.ReadbackPending);
+    EXPECT_EQ(rs.session.ReadbackTarget, nullptr);
+    EXPECT_EQ(rs.finished, 1);
+}
+
 } // namespace
 } // namespace hpm
