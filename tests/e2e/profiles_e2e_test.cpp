@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 using namespace hpm;
 
@@ -50,9 +51,12 @@ std::vector<std::string> Lines(const std::string& text) {
     return out;
 }
 
-// The link polls with "peaks" whenever it is idle; those lines fall between ours.
-std::vector<std::string> WithoutKeepAlive(std::vector<std::string> lines) {
+// The lines the simulator received, as the program meant them: the link polls with
+// "peaks" whenever it is idle, and writes a line again when its reply is late (a busy
+// machine), so those are left out.
+std::vector<std::string> Meant(std::vector<std::string> lines) {
     lines.erase(std::remove(lines.begin(), lines.end(), "peaks"), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     return lines;
 }
 
@@ -97,7 +101,7 @@ protected:
         link->setMaxPorts(1); // only the simulator: no device of this machine is touched
         QObject::connect(link.get(), &RtComm::Established, [this] { ++established; });
         QObject::connect(link.get(), &RtComm::LineReceived, [this](const std::string& line) {
-            if (line.rfind("set profile ", 0) == 0) ++profileReplies;
+            if (line.rfind("set tunescope ", 0) == 0) echoed.insert(line);
             if (reading) {
                 try {
                     reading->Received(line, true);
@@ -107,7 +111,7 @@ protected:
             }
         });
         session.ModelImage = 2;
-        session.send = [this](const std::string& text) { transmit(text); };
+        session.send = [this](const std::string& text) { link->Transmit(text); };
         session.showMessage = [](const std::string& title, const std::string& text) {
             ADD_FAILURE() << "message box " << title << ": " << text;
         };
@@ -117,20 +121,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return established > 0; }, kWaitMs));
     }
 
-    // Every line that the preamp answers with "set profile " is counted, so that a wait
-    // can tell which of those replies is the one it is waiting for.
-    void transmit(const std::string& text) {
-        for (const std::string& l : Lines(text))
-            if (l.rfind("set profile ", 0) == 0 || l == "get profile") ++profileRequests;
-        link->Transmit(text);
-    }
-
-    // Sends text (may be empty) followed by "get profile" and waits for that reply: the
-    // preamp answers lines in order, so everything sent before has been answered too.
+    // Sends text (may be empty) followed by a marker line of its own and waits for the
+    // marker's echo: the preamp answers in order, so everything before it has been
+    // handled. The marker sets the tuner scope, which no profile file restores.
     void roundTrip(const std::string& text) {
-        if (!text.empty()) transmit(text);
-        transmit("get profile");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return profileReplies >= profileRequests; }, kWaitMs));
+        const std::string marker = "set tunescope " + IntText(++markers);
+        if (!text.empty()) link->Transmit(text);
+        link->Transmit(marker);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return echoed.count(marker) > 0; }, kWaitMs));
     }
 
     // Waits until everything queued so far (by a load, say) has been answered.
@@ -152,8 +150,8 @@ protected:
     PreampSession session;
     clsSettings* reading = nullptr;
     int established = 0;
-    int profileReplies = 0;
-    int profileRequests = 0;
+    int markers = 0;
+    std::set<std::string> echoed;
 };
 
 TEST_F(ProfilesWithSim, LoadingASavedUserProfileRestoresThePreamp) {
@@ -188,8 +186,7 @@ TEST_F(ProfilesWithSim, LoadingASavedUserProfileRestoresThePreamp) {
     wire.erase(wire.begin(), wire.begin() + static_cast<long>(loggedBefore));
     std::vector<std::string> expected = Lines(user.getAllSettings());
     expected.push_back("saveall");
-    expected.push_back("get profile"); // from drain()
-    wire = WithoutKeepAlive(wire);
+    wire = Meant(wire);
     wire.resize(std::min(wire.size(), expected.size()));
     EXPECT_EQ(wire, expected);
 }
@@ -213,11 +210,12 @@ TEST_F(ProfilesWithSim, LoadingAFactoryProfileRestoresTheFactoryProfileAndReturn
     EXPECT_TRUE(session.ReadbackPending); // the main window reads the profiles back next
 
     // The preamp is back on the user profile...
-    const std::vector<std::string> wire = WithoutKeepAlive(LoggedLines(log));
+    const std::vector<std::string> wire = Meant(LoggedLines(log));
     ASSERT_GE(wire.size(), 3u);
-    EXPECT_EQ(wire[wire.size() - 1], "get profile"); // from drain()
-    EXPECT_EQ(wire[wire.size() - 2], "get profile"); // from LoadFactory
+    EXPECT_EQ(wire[wire.size() - 2], "get profile");
     EXPECT_EQ(wire[wire.size() - 3], "set profile 1");
+    EXPECT_EQ(RestoredPart(readPreamp()), RestoredPart(PreampSim::seedSettings(1, 2)))
+        << "the user profile was touched";
     // ...and its factory profile holds the file's values again.
     roundTrip("set profile 0");
     EXPECT_EQ(RestoredPart(readPreamp()), original);
