@@ -36,6 +36,7 @@ public:
     std::string KeepAlive() const;
     void setKeepAlive(const std::string& k);
     uint8_t MaxPorts() const;
+    // Values below 1 are stored as 1.
     void setMaxPorts(uint8_t n);
 
     void Transmit(const std::string& text);
