@@ -1,0 +1,253 @@
+// How much the program adds to the read-back beyond the preamp's own reply time.
+//
+// Program run: the real link (QSerialPort, timer, clock), the message routing and the
+// settings model read both profiles from the simulator over a pseudo-terminal, timed from
+// the moment "id" is written to the moment the read-back has finished. Every line the
+// link writes in that span is recorded.
+// Bare run: a plain loop (file descriptor + poll, no Qt, no settings model) writes the
+// same lines to a fresh simulator with the same options, each after the reply to the one
+// before: the same number of request/reply round trips.
+//
+// Usage: readback_bench [--runs N] [--model 2|3] [--options N] [--latency-ms N]
+// The simulator is found through HPM_BIN_DIR or next to this program.
+#include "Helpers.h"
+#include "MainView.h"
+#include "MessageRouter.h"
+#include "PreampSession.h"
+#include "QtSerialPortSeam.h"
+#include "RtComm.h"
+#include "SerialPortSeam.h"
+#include "SimProcess.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using hpm::MainView;
+
+// The window is not what is measured.
+class NullView : public MainView {
+public:
+    QString statusText() const override { return status_; }
+    void setStatusText(const QString& t) override { status_ = t; }
+    void setPeakMixedText(const QString&) override {}
+    void setPeakOutText(const QString&) override {}
+    void setPeakProcText(const QString&) override {}
+    void setPeakMemoryText(const QString&) override {}
+    void setBatteryText(const QString&) override {}
+    void setMixOrCurveToolTip(const QString&) override {}
+    void showImage(int) override {}
+    void setPictureVisible(bool) override {}
+    void setPictureEnabled(bool) override {}
+    void setUserProfileButtonVisible(bool) override {}
+    void hideFrameInfo() override {}
+    void closeOpenDialog() override {}
+
+private:
+    QString status_;
+};
+
+// Passes everything to the real port and notes each line written from "id" on.
+class RecordingSeam : public hpm::SerialPortSeam {
+public:
+    explicit RecordingSeam(std::unique_ptr<hpm::SerialPortSeam> inner) : inner_(std::move(inner)) {
+        connect(inner_.get(), &SerialPortSeam::readyRead, this, &SerialPortSeam::readyRead);
+        connect(inner_.get(), &SerialPortSeam::portLost, this, &SerialPortSeam::portLost);
+    }
+    bool open(int n) override { return inner_->open(n); }
+    void close() override { inner_->close(); }
+    bool isOpen() const override { return inner_->isOpen(); }
+    bool write(const std::string& data) override {
+        if (!recording_ && data == "id\n") {
+            recording_ = true;
+            start = Clock::now();
+        }
+        if (recording_ && !stopped) written.push_back(data.substr(0, data.size() - 1));
+        return inner_->write(data);
+    }
+    std::string readAll() override { return inner_->readAll(); }
+
+    Clock::time_point start;
+    std::vector<std::string> written;
+    bool stopped = false;
+
+private:
+    std::unique_ptr<hpm::SerialPortSeam> inner_;
+    bool recording_ = false;
+};
+
+struct ProgramResult {
+    double seconds = 0;
+    std::vector<std::string> lines; // written from "id" to the end of the read-back
+};
+
+std::optional<ProgramResult> runProgram(const QString& device) {
+    hpm::PreampSession session;
+    NullView view;
+    auto seam = std::make_unique<RecordingSeam>(
+        std::make_unique<hpm::QtSerialPortSeam>(QStringList{device}));
+    RecordingSeam* rec = seam.get();
+    hpm::RtComm link(std::move(seam), &hpm::DayClock);
+    hpm::MessageRouter router(session, view, [&link] { link.TerminateSession(); });
+    link.setChallenge("hpm");
+    link.setAnswer("HPM-v1");
+    link.setMaxPorts(1);
+    session.send = [&link](const std::string& text) { link.Transmit(text); };
+
+    QEventLoop loop;
+    std::optional<Clock::time_point> end;
+    session.readbackFinished = [&] {
+        end = Clock::now();
+        rec->stopped = true;
+        loop.quit();
+    };
+    router.attach(link);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    link.setEnabled(true);
+    loop.exec();
+    link.setEnabled(false);
+    if (!end) return std::nullopt;
+    return ProgramResult{std::chrono::duration<double>(*end - rec->start).count(), rec->written};
+}
+
+// One line from fd; false on a time-out or an error.
+bool readLine(int fd, std::string& buffer, std::string& line) {
+    for (;;) {
+        const auto lf = buffer.find('\n');
+        if (lf != std::string::npos) {
+            line = buffer.substr(0, lf);
+            buffer.erase(0, lf + 1);
+            return true;
+        }
+        pollfd p{fd, POLLIN, 0};
+        const int r = ::poll(&p, 1, 5000);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        char chunk[4096];
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) return false;
+        buffer.append(chunk, size_t(n));
+    }
+}
+
+bool writeAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+std::optional<double> runBare(const QString& device, const std::vector<std::string>& lines) {
+    const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    termios tio{};
+    ::tcgetattr(fd, &tio);
+    ::cfmakeraw(&tio);
+    ::cfsetspeed(&tio, B115200);
+    ::tcsetattr(fd, TCSANOW, &tio);
+
+    std::string buffer, reply;
+    std::optional<double> result;
+    if (writeAll(fd, "hpm\n") && readLine(fd, buffer, reply) && reply.starts_with("HPM-v1")) {
+        const auto start = Clock::now();
+        bool ok = true;
+        for (const std::string& line : lines)
+            if (!(ok = writeAll(fd, line + "\n") && readLine(fd, buffer, reply))) break;
+        if (ok) result = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    ::close(fd);
+    return result;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int runs = 7;
+    QString model = "3", options = "0", latency = "1";
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--runs")
+            runs = std::max(1, args[i + 1].toInt());
+        else if (args[i] == "--model")
+            model = args[i + 1];
+        else if (args[i] == "--options")
+            options = args[i + 1];
+        else if (args[i] == "--latency-ms")
+            latency = args[i + 1];
+    }
+    const QStringList simArgs{"--model", model, "--options", options, "--latency-ms", latency};
+    std::printf("read-back: model %s, options %s, simulator latency %s ms, %d runs\n",
+                qPrintable(model), qPrintable(options), qPrintable(latency), runs);
+
+    std::vector<double> programTimes, bareTimes, ratios;
+    for (int r = 0; r < runs; ++r) {
+        hpm::SimProcess sim;
+        if (!sim.start(simArgs)) {
+            std::fprintf(stderr, "cannot start the simulator: %s\n", qPrintable(sim.errorText()));
+            return 1;
+        }
+        const auto program = runProgram(sim.path());
+        sim.stop();
+        if (!program) {
+            std::fprintf(stderr, "the read-back did not finish\n");
+            return 1;
+        }
+        hpm::SimProcess bareSim;
+        if (!bareSim.start(simArgs)) return 1;
+        const auto bare = runBare(bareSim.path(), program->lines);
+        bareSim.stop();
+        if (!bare) {
+            std::fprintf(stderr, "the bare loop lost the simulator\n");
+            return 1;
+        }
+        // A line written twice in a row is the link's resend after a time-out: its reply
+        // overlaps the next request, which the bare loop never does.
+        size_t resends = 0;
+        for (size_t i = 1; i < program->lines.size(); ++i)
+            if (program->lines[i] == program->lines[i - 1]) ++resends;
+        std::printf("  run %d: %zu round trips (%zu resends), program %.1f ms, bare loop %.1f ms, "
+                    "ratio %.3f\n",
+                    r + 1, program->lines.size(), resends, program->seconds * 1e3, *bare * 1e3,
+                    program->seconds / *bare);
+        std::fflush(stdout);
+        programTimes.push_back(program->seconds);
+        bareTimes.push_back(*bare);
+        ratios.push_back(program->seconds / *bare);
+    }
+    // The machine may be busy: the fastest run of each kind shows best what it costs.
+    const double bestProgram = *std::min_element(programTimes.begin(), programTimes.end());
+    const double bestBare = *std::min_element(bareTimes.begin(), bareTimes.end());
+    std::printf("median: program %.1f ms, bare loop %.1f ms, ratio %.3f\n",
+                median(programTimes) * 1e3, median(bareTimes) * 1e3, median(ratios));
+    std::printf("best:   program %.1f ms, bare loop %.1f ms, ratio %.3f (target <= 1.10)\n",
+                bestProgram * 1e3, bestBare * 1e3, bestProgram / bestBare);
+    return 0;
+}
