@@ -1,1 +1,135 @@
 #pragma once
+// The main window: a picture of the preamp's control plate whose hit boxes open the
+// editor dialogs, a popup menu on the USB socket and a small live-status frame on the
+// LED. While no preamp is connected the plate is hidden and the window shows the wooden
+// background, the link status and a "Please connect a preamp" notice.
+#include "MainView.h"
+#include "PreampSession.h"
+
+#include <QDialog>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace hpm {
+
+class MessageRouter;
+class ProfileCommands;
+class RtComm;
+class SerialPortSeam;
+
+namespace form1 {
+class HitBox;
+class PictureBox;
+} // namespace form1
+
+// The editor dialogs that the plate's hit boxes open.
+enum class EditorKind { Volume, Tone, Mix, Curve };
+
+class Form1 : public QWidget, public MainView {
+    Q_OBJECT
+public:
+    // port: the serial ports the link scans. configDir: the program's own configuration
+    // folder, which holds the factory-mode marker and the stale log file removed at start.
+    Form1(std::unique_ptr<SerialPortSeam> port, QString configDir, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The load step: clean-up, factory mode, link set-up, layout, show, and finally the
+    // link is enabled so that the scan begins.
+    void startUp();
+
+    // MainView
+    QString statusText() const override;
+    void setStatusText(const QString& t) override;
+    void setPeakMixedText(const QString& t) override;
+    void setPeakOutText(const QString& t) override;
+    void setPeakProcText(const QString& t) override;
+    void setPeakMemoryText(const QString& t) override;
+    void setBatteryText(const QString& t) override;
+    void setMixOrCurveToolTip(const QString& t) override;
+    void showImage(int imageIndex) override;
+    void setPictureVisible(bool visible) override;
+    void setPictureEnabled(bool enabled) override;
+    void setUserProfileButtonVisible(bool visible) override;
+    void hideFrameInfo() override;
+    void closeOpenDialog() override;
+
+    // Builds the editor dialog of a kind, owned by `owner`; null when none can be made.
+    using DialogFactory = std::function<std::unique_ptr<QDialog>(EditorKind, QWidget* owner)>;
+    void setDialogFactory(DialogFactory factory);
+    // Opens an editor dialog modally and keeps it in OpenDialog until it closes.
+    void openDialog(EditorKind kind);
+    QDialog* OpenDialog() const { return openDialog_; }
+
+    // Called by the "Install/Update USB Driver" button.
+    void setDriverInstaller(std::function<void()> install);
+
+    PreampSession& session() { return session_; }
+    RtComm& link() { return *RtComm1; }
+    QMenu* popupMenu() const { return mnu_hidden; }
+    const QPixmap& image(int index) const { return images.at(static_cast<size_t>(index)); }
+
+    // The window's client area: the whole picture of the plate.
+    static constexpr int ClientWidth = 694;
+    static constexpr int ClientHeight = 706;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildControls();
+    void buildPopupMenu();
+    void onHitBoxClicked(form1::HitBox* box, const QPoint& globalPos);
+    void placeNotice();
+
+    QString configDir_;
+    PreampSession session_;
+    std::array<QPixmap, 4> images; // 0 wood, 1 blank plate, 2 two-way, 3 three-way
+
+    // Controls, named as the window's own parts.
+    QPushButton* cmdUserProfile = nullptr;
+    QGroupBox* FrameInfo = nullptr;
+    QLabel* lblPeakMixed = nullptr;
+    QLabel* lblPeakOut = nullptr;
+    QLabel* lblBattery = nullptr;
+    QLabel* lblPeakProc = nullptr;
+    QLabel* lblPeakMemory = nullptr;
+    form1::PictureBox* Picture1 = nullptr;
+    form1::HitBox* hitBoxMixB_F = nullptr;
+    form1::HitBox* hitBoxVolume = nullptr;
+    form1::HitBox* hitBoxMixOrCurve = nullptr;
+    form1::HitBox* hitBoxLED = nullptr;
+    form1::HitBox* hitBoxUSB = nullptr;
+    form1::HitBox* hitBoxTone = nullptr;
+    QPushButton* Command2 = nullptr;
+    QLabel* Labels0 = nullptr; // element 0 of the Labels array: the link status
+    QLabel* lblPleaseConnect = nullptr;
+
+    QMenu* mnu_hidden = nullptr;
+    QAction* mnu_load_profile = nullptr;
+    QAction* mnu_Save_profile = nullptr;
+    QAction* mnu_load_factory2 = nullptr;
+    QAction* mnu_save_factory = nullptr;
+    QAction* mnu_exit_program = nullptr;
+
+    QPointer<QDialog> openDialog_;
+    DialogFactory dialogFactory_;
+    std::function<void()> driverInstaller_;
+
+    // Declared last: they use the session, the controls and each other, and go first.
+    std::unique_ptr<RtComm> RtComm1;
+    std::unique_ptr<MessageRouter> router_;
+    std::unique_ptr<ProfileCommands> profileCommands_;
+};
+
+} // namespace hpm

@@ -1,1 +1,83 @@
-// (to be written)
+// harlowe-preamp-manager [--port PATH]... [--demo[=2|3]]
+//   --port PATH   scan this serial device first (repeatable, in the order given)
+//   --demo[=N]    start a simulated preamp of model N (2 or 3, default 2) and scan it first
+#include "Form1.h"
+#include "QtSerialPortSeam.h"
+#include "SimProcess.h"
+#include "SingleInstance.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QStringList>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+struct Options {
+    QStringList ports;
+    QString demoModel; // "2" or "3"; empty without --demo
+};
+
+const char* const kUsage =
+    "usage: harlowe-preamp-manager [--port PATH]... [--demo[=2|3]]\n"
+    "  --port PATH   scan this serial device first (repeatable)\n"
+    "  --demo[=N]    start a simulated preamp, model 2 (default) or 3, and scan it first\n";
+
+// Arguments left after Qt took its own; nullopt (and a message) for a wrong one.
+std::optional<Options> parse(const QStringList& args) {
+    Options o;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--port") && i + 1 < args.size()) {
+            o.ports << args[++i];
+        } else if (a.startsWith(QLatin1String("--port=")) && a.size() > 7) {
+            o.ports << a.mid(7);
+        } else if (a == QLatin1String("--demo") || a == QLatin1String("--demo=2")) {
+            o.demoModel = QStringLiteral("2");
+        } else if (a == QLatin1String("--demo=3")) {
+            o.demoModel = QStringLiteral("3");
+        } else {
+            std::fprintf(stderr, "harlowe-preamp-manager: unknown or incomplete option '%s'\n%s",
+                         a.toLocal8Bit().constData(), kUsage);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("harlowe-preamp-manager"));
+
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    std::optional<Options> options = parse(args);
+    if (!options) return 2;
+
+    // A second copy would fight the first over the preamp's port: it leaves at once.
+    hpm::SingleInstance instance;
+    if (!instance.tryAcquire()) return 0;
+
+    // Declared before the window, so the simulated preamp outlives the link that uses it.
+    hpm::SimProcess sim;
+    if (!options->demoModel.isEmpty()) {
+        if (sim.start({QStringLiteral("--model"), options->demoModel}))
+            options->ports.prepend(sim.path());
+        else
+            std::fprintf(stderr, "harlowe-preamp-manager: the simulated preamp did not start: %s\n",
+                         sim.errorText().toLocal8Bit().constData());
+    }
+
+    hpm::Form1 window(std::make_unique<hpm::QtSerialPortSeam>(options->ports),
+                      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    window.startUp();
+    return QApplication::exec();
+}

@@ -1,0 +1,23 @@
+# The main window.
+hpm_add_test(NAME app_form1_test LABEL app
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/form1_app.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/form1_support.h
+          ${CMAKE_CURRENT_LIST_DIR}/form1_window_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/form1_mouse_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/form1_link_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/form1_instance_test.cpp
+  LIBS hpm_app Qt6::Test)
+target_include_directories(app_form1_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/link)
+# The single-instance test starts the program itself.
+add_dependencies(app_form1_test harlowe-preamp-manager)
+
+# The program's demo mode needs the simulator's process class; linked here until the
+# program's own build line names it.
+if(TARGET hpm_sim AND TARGET harlowe-preamp-manager)
+  target_link_libraries(harlowe-preamp-manager PRIVATE hpm_sim)
+endif()
+
+# Not a test: renders the README's pictures (see form1_screenshot.cpp).
+add_executable(form1_screenshot ${CMAKE_CURRENT_LIST_DIR}/form1_screenshot.cpp)
+set_target_properties(form1_screenshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(form1_screenshot PRIVATE hpm_app hpm_sim Qt6::Test)

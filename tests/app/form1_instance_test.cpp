@@ -1,0 +1,62 @@
+// One running copy per user: a second start leaves at once, silently, with status 0.
+#include "SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace hpm::test {
+namespace {
+
+TEST(SingleInstanceTest, TheSecondHolderIsRefusedUntilTheFirstEnds) {
+    QTemporaryDir runtime;
+    auto first = std::make_unique<SingleInstance>(runtime.path());
+    ASSERT_TRUE(first->tryAcquire());
+    SingleInstance second(runtime.path());
+    EXPECT_FALSE(second.tryAcquire());
+    first.reset();
+    EXPECT_TRUE(SingleInstance(runtime.path()).tryAcquire());
+}
+
+TEST(SingleInstanceTest, AFolderThatCannotHoldTheLockDoesNotStopTheProgram) {
+    QTemporaryDir runtime;
+    const QString file = QDir(runtime.path()).filePath(QStringLiteral("not-a-folder"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_TRUE(SingleInstance(file).tryAcquire());
+}
+
+TEST(SingleInstanceTest, TheProgramStartedTwiceEndsAtOnceWithStatusZero) {
+    const QString program = QDir(qEnvironmentVariable("HPM_BIN_DIR"))
+                                .filePath(QStringLiteral("harlowe-preamp-manager"));
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+    QTemporaryDir runtime; // private to this test: mode 0700, as a runtime folder must be
+    QTemporaryDir home;
+    SingleInstance running(runtime.path());
+    ASSERT_TRUE(running.tryAcquire());
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(env);
+    second.start(program, {});
+    ASSERT_TRUE(second.waitForStarted());
+    // A start that was not refused would run until killed; the bound only ends the test.
+    const bool ended = second.waitForFinished(60000);
+    if (!ended) second.kill(), second.waitForFinished();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
+}
+
+} // namespace
+} // namespace hpm::test

@@ -1,0 +1,89 @@
+// What the link's events and the settings model's seams do to the window.
+#include "form1_support.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QTimer>
+#include <deque>
+
+namespace hpm::test {
+namespace {
+
+using LinkEventsTest = Form1Fixture;
+
+TEST_F(LinkEventsTest, StatusTextShowsInTheStatusLabel) {
+    start();
+    emit form->link().Status(QStringLiteral("Scanning Port 3.."));
+    EXPECT_EQ(child<QLabel>("Labels0")->text(), QStringLiteral("Scanning Port 3.."));
+    EXPECT_EQ(form->statusText(), QStringLiteral("Scanning Port 3.."));
+}
+
+TEST_F(LinkEventsTest, DisconnectClosesTheOpenEditorAndHidesThePlateAndFrame) {
+    start();
+    plateReady();
+    child("FrameInfo")->show();
+    QPointer<QDialog> seen;
+    bool openWhileShown = false;
+    form->setDialogFactory([&](EditorKind, QWidget* owner) {
+        auto dialog = std::make_unique<QDialog>(owner);
+        seen = dialog.get();
+        // Once the editor runs, the preamp goes away.
+        QTimer::singleShot(0, form.get(), [&] {
+            openWhileShown = form->OpenDialog() == seen && seen->isVisible();
+            emit form->link().Disconnected();
+        });
+        return dialog;
+    });
+    form->openDialog(EditorKind::Volume); // returns once the editor has been closed
+    EXPECT_TRUE(openWhileShown);
+    EXPECT_EQ(form->OpenDialog(), nullptr);
+    EXPECT_TRUE(seen.isNull()); // released, not left behind hidden
+    EXPECT_TRUE(child("Picture1")->isHidden());
+    EXPECT_TRUE(child("FrameInfo")->isHidden());
+}
+
+TEST_F(LinkEventsTest, FinishedReadBackEnablesThePlateWithTheModelsPicture) {
+    start();
+    form->session().ModelImage = 3;
+    form->setPictureVisible(true);
+    form->setPictureEnabled(false);
+    form->showImage(1);
+    ASSERT_TRUE(form->session().readbackFinished);
+    form->session().readbackFinished();
+    QWidget* picture = child("Picture1");
+    EXPECT_TRUE(picture->isEnabled());
+    EXPECT_EQ(picture->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              form->image(3).toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// The whole path through the window: the link finds a preamp on the port, the window asks
+// who it is, and the answer puts the blank plate up, disabled, while the options are read.
+TEST_F(LinkEventsTest, AnIdentifiedPreampBringsUpTheBlankPlateDisabled) {
+    start();
+    std::deque<std::string> replies;
+    port->openable = {1};
+    port->peer = [&](const std::string& line) {
+        if (line == "hpm\n") replies.push_back("HPM-v1\n");
+        if (line == "id\n") replies.push_back("id:ZEPH 2 Way\n");
+    };
+    QWidget* picture = child("Picture1");
+    for (int tick = 0; tick < 100 && !picture->isVisible(); ++tick) {
+        form->link().LinkTick();
+        while (!replies.empty()) {
+            const std::string r = replies.front();
+            replies.pop_front();
+            port->arrive(r);
+        }
+    }
+    ASSERT_TRUE(picture->isVisible());
+    EXPECT_FALSE(picture->isEnabled());
+    EXPECT_EQ(form->session().ModelImage, 2);
+    EXPECT_EQ(picture->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              form->image(1).toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(port->written().back(), "get options\n");
+    EXPECT_EQ(child("hitBoxMixOrCurve")->toolTip(),
+              QStringLiteral("Click here to adjust Midrange Curve parameters"));
+}
+
+} // namespace
+} // namespace hpm::test

@@ -1,0 +1,76 @@
+#pragma once
+// A started main window over an in-memory port, and mouse helpers that deliver events to
+// the widget under a point, as the window system does.
+#include "FakeSerialPort.h"
+#include "Form1.h"
+#include "RtComm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace hpm::test {
+
+class Form1Fixture : public ::testing::Test {
+protected:
+    // Starts the window; with factory set, the factory-mode marker exists beforehand.
+    void start(bool factory = false) {
+        if (factory) touch("wyrm.flg");
+        auto p = std::make_unique<FakeSerialPort>();
+        port = p.get();
+        form = std::make_unique<Form1>(std::move(p), config.path());
+        form->startUp();
+        linkWasEnabled = form->link().Enabled();
+        // The tests drive the link's events themselves.
+        form->link().setEnabled(false);
+    }
+
+    void touch(const char* name) {
+        QFile f(QDir(config.path()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+
+    template <typename T = QWidget> T* child(const char* name) const {
+        T* w = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // The widget that the window system would give a mouse event at window point p.
+    QWidget* under(QPoint p) const {
+        QWidget* w = form->childAt(p);
+        return w ? w : form.get();
+    }
+    void clickAt(QPoint p) {
+        QWidget* w = under(p);
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->mapFrom(form.get(), p));
+    }
+    void moveTo(QPoint p) {
+        QWidget* w = under(p);
+        const QPointF local = w->mapFrom(form.get(), p);
+        QMouseEvent move(QEvent::MouseMove, local, local, form->mapToGlobal(QPointF(p)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+
+    // The plate as it is once the settings have been read.
+    void plateReady(int model = 2) {
+        form->session().ModelImage = static_cast<uint8_t>(model);
+        form->setPictureVisible(true);
+        form->setPictureEnabled(true);
+        form->showImage(model);
+    }
+
+    QTemporaryDir config;
+    FakeSerialPort* port = nullptr; // owned by the window's link
+    std::unique_ptr<Form1> form;
+    bool linkWasEnabled = false;
+};
+
+} // namespace hpm::test
