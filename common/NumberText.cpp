@@ -6,8 +6,19 @@
 
 namespace hpm {
 
+namespace {
+constexpr double kSmallestWritten = 1e-15;
+constexpr double kLargestWritten = 1e200;
+} // namespace
+
 std::string NumberText(double value) {
     if (!std::isfinite(value) || value == 0) return "0";
+    // Outside what any preamp value comes near, plain notation would grow past what a
+    // reader takes in one number (254 characters). Tiny values are noise and read as 0;
+    // huge ones keep their sign and stop at 1E200.
+    if (std::fabs(value) < kSmallestWritten) return "0";
+    if (std::fabs(value) >= kLargestWritten)
+        return (value < 0 ? "-1" : "1") + std::string(200, '0');
 
     // Round to 15 significant digits once, in scientific form, then lay the digits out
     // in plain notation. to_chars is exact and locale-free.

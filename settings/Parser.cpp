@@ -6,7 +6,6 @@
 #include "PreampSession.h"
 #include "clsSettings.h"
 
-#include <exception>
 #include <string_view>
 
 namespace hpm {
@@ -334,17 +333,9 @@ void FinishReadbackPass(PreampSession& session, const clsSettings* self,
         session.ReadbackTarget.reset();
         const std::shared_ptr<clsSettings> user = session.Profiles[1];
         const std::shared_ptr<clsSettings> working = session.Profiles[2];
-        // A value the copy cannot carry (only an absurd reply can make one) must not
-        // leave the read-back unfinished and the plate disabled: finish, then report.
-        std::exception_ptr copyError;
-        try {
-            if (user && working) working->Received(user->getAllSettings(), true);
-        } catch (...) {
-            copyError = std::current_exception();
-        }
+        if (user && working) working->Received(user->getAllSettings(), true);
         session.ReadbackPending = false;
         if (session.readbackFinished) session.readbackFinished();
-        if (copyError) std::rethrow_exception(copyError);
     } else {
         session.Transmit("set profile 1");
         session.Transmit("get profile");

@@ -35,10 +35,15 @@ TEST(NumberText, WritesPlainShortestDecimal) {
         {123456789012345.0, "123456789012345"},
         {1e20, "100000000000000000000"},
         {999999999999999.9, "1000000000000000"},
+        {1e-15, "0.000000000000001"},
+        {9e-16, "0"},
+        {-5e-310, "0"},
         {std::numeric_limits<double>::quiet_NaN(), "0"},
         {std::numeric_limits<double>::infinity(), "0"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.text;
+    EXPECT_EQ(NumberText(-1e300), "-1" + std::string(200, '0'));
+    EXPECT_EQ(NumberText(9.99e199).size(), 200u);
     EXPECT_EQ(IntText(-32768), "-32768");
     EXPECT_EQ(IntText(255), "255");
 }

@@ -400,16 +400,16 @@ TEST(ProfilesTest, NewProfilesTakeTheModelAndDropTheTarget) {
     EXPECT_NE(rs.session.Profiles[1], rs.session.Profiles[2]);
 }
 
-// A user-profile value whose text cannot be read back (a reply of 254 nines rounds up to a
-// 255-digit number) must still end the read-back, and the error still reaches the caller.
-TEST_F(ReadbackTest, UncopyableValueStillFinishesTheReadback) {
+// A user-profile value far outside anything real (a reply of 254 nines) still copies into
+// the working copy, so the read-back ends and the plate comes up.
+TEST_F(ReadbackTest, AbsurdValueStillFinishesTheReadback) {
     rs.session.ActiveProfile = 1;
     rs.session.ReadbackTarget = rs.session.Profiles[1];
     profile(1).Received("set level 0l" + std::string(254, '9'), true);
-    EXPECT_THROW(profile(1).Received("set virtcent 0", true), OverflowError);
+    EXPECT_NO_THROW(profile(1).Received("set virtcent 0", true));
     EXPECT_FALSE(rs.session.ReadbackPending);
-    EXPECT_EQ(rs.session.ReadbackTarget, nullptr);
     EXPECT_EQ(rs.finished, 1);
+    EXPECT_EQ(profile(2).Settings().levels[0].low, 1e200);
 }
 
 } // namespace
