@@ -12,11 +12,13 @@
 #include "clsSettings.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace hpm;
@@ -25,6 +27,19 @@ using hpm::test::FakeView;
 namespace {
 
 constexpr int kWaitMs = 120000; // a limit for a stuck run, not a measure: the machine is shared
+
+// Runs the event loop until done() holds. Unlike a wait that sleeps between looks, every
+// reply is handled as soon as it arrives, so the link runs at the simulator's pace.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    QTimer wake; // wakes the loop now and then to look at the deadline
+    wake.start(100);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
 
 // The program's side of one connection, wired like the main window wires it.
 struct Program {
@@ -159,8 +174,7 @@ void readBackAgainstSimulator(const Run& run) {
         << sim.errorText().toStdString();
 
     Program prog(sim.path());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return prog.plateReady(); }, kWaitMs))
-        << "the read-back did not finish";
+    ASSERT_TRUE(waitUntil([&] { return prog.plateReady(); })) << "the read-back did not finish";
     const PreampSession& s = prog.session;
     EXPECT_EQ(s.ModelImage, run.model);
     EXPECT_EQ(s.PreampOptions, run.options);
@@ -182,7 +196,7 @@ void readBackAgainstSimulator(const Run& run) {
     EXPECT_EQ(s.Profiles[2]->getAllSettings(), s.Profiles[1]->getAllSettings());
 
     // Once the link is free it polls the status, and the labels follow the replies.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !prog.view.battery.isEmpty(); }, kWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return !prog.view.battery.isEmpty(); }));
     EXPECT_TRUE(QRegularExpression("^Battery: 8\\.[89]\\d*V$").match(prog.view.battery).hasMatch())
         << prog.view.battery.toStdString();
     EXPECT_TRUE(QRegularExpression("^Audio Memory Block Peak: ([7-9]|1[01])$")
@@ -223,9 +237,10 @@ TEST(ReadbackE2E, GarbledLinesStillGiveEveryValue) {
     readBackAgainstSimulator({2, 2, {"--garbage-every", "13"}, true});
 }
 
-// A lost reply is asked for again by the link, so no value may be missing.
+// At USB pace a run of requests outlasts the link's tick. A reply lost inside such a run
+// must still be asked for again (and only the lost one), so no value may be missing.
 TEST(ReadbackE2E, LostRepliesStillGiveEveryValue) {
-    readBackAgainstSimulator({3, 3, {"--drop-every", "61"}, true});
+    readBackAgainstSimulator({3, 3, {"--drop-every", "200", "--latency-ms", "2"}, true});
 }
 
 TEST(ReadbackE2E, RefusedRepliesDoNotStopTheReadback) {
