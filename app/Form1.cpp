@@ -61,7 +61,12 @@ class HitBox : public QWidget {
 public:
     explicit HitBox(QWidget* parent) : QWidget(parent) {
         setMouseTracking(true); // moves must reach the box to fall through to the plate
-        setCursor(Qt::PointingHandCursor);
+    }
+
+    // A hand over what can be clicked, while it can be clicked.
+    void setClickable(bool clickable) {
+        clickable_ = clickable;
+        updateCursor();
     }
 
     std::function<void(const QPoint& globalPos)> onClick;
@@ -71,6 +76,7 @@ protected:
     bool event(QEvent* e) override {
         // A disabled plate is still being filled in: it offers nothing, not even a hint.
         if (e->type() == QEvent::ToolTip && !isEnabled()) return true;
+        if (e->type() == QEvent::EnabledChange) updateCursor();
         return QWidget::event(e);
     }
     void mousePressEvent(QMouseEvent* e) override {
@@ -94,7 +100,12 @@ protected:
     }
 
 private:
+    void updateCursor() {
+        setCursor(clickable_ && isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+
     bool pressed_ = false;
+    bool clickable_ = false;
 };
 
 // A push button whose caption wraps onto several lines, as the long caption of the
@@ -286,10 +297,11 @@ void Form1::buildControls() {
         box->setGeometry(spec.rect);
         box->setToolTip(QString::fromLatin1(spec.toolTip));
         *spec.box = box;
-        if (box != hitBoxLED)
+        if (box != hitBoxLED) { // the LED only shows; a click on it does nothing
             box->onClick = [this, box](const QPoint& at) { onHitBoxClicked(box, at); };
+            box->setClickable(true);
+        }
     }
-    hitBoxLED->setCursor(Qt::ArrowCursor); // it only shows, it does nothing when clicked
     hitBoxLED->onMouseMove = [this] {
         if (FrameInfo->isHidden()) FrameInfo->show();
     };
@@ -448,8 +460,10 @@ void Form1::openDialog(EditorKind kind) {
     std::unique_ptr<QDialog> dialog = dialogFactory_(kind, this);
     if (!dialog) return;
     openDialog_ = dialog.get();
+    const QPointer<QDialog> alive = dialog.get();
     dialog->exec(); // the link keeps running while the editor is open
     openDialog_ = nullptr;
+    if (!alive) (void)dialog.release(); // it deleted itself on the way out
 }
 
 void Form1::closeOpenDialog() {

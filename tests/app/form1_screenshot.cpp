@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -66,7 +67,11 @@ int main(int argc, char** argv) {
             continue;
         }
         QWidget* led = w.findChild<QWidget*>(QStringLiteral("hitBoxLED"));
-        QTest::mouseMove(&w, led->geometry().center());
+        // Straight to the LED: a cursor already resting there would make no move at all.
+        const QPointF at = led->rect().center();
+        QMouseEvent move(QEvent::MouseMove, at, at, led->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(led, &move);
         QTest::qWait(1500); // a few status reports
         failures += !save(
             w,
