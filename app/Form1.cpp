@@ -133,6 +133,15 @@ namespace {
 
 const QColor kNoticeInk(246, 238, 222);
 
+// The window's buttons: cream with a dark brown edge, at home on the wood and the plate.
+const char* const kButtonStyle =
+    "QPushButton { color: #2a1a0e; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+    " stop:0 #f3e6cc, stop:1 #d5bf95); border: 1px solid #5a3a1c; border-radius: 3px;"
+    " padding: 0px; }"
+    "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+    " stop:0 #fff4dc, stop:1 #e2cda3); }"
+    "QPushButton:pressed { background: #c9b184; }";
+
 QString fromLatin1(const std::string& s) {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -253,13 +262,7 @@ void Form1::buildControls() {
         "installed)."));
     Command2->setFixedSize(193, 17);
     Command2->setFont(fittingFont(Command2->font(), 12, 193 - 12, {Command2->text()}));
-    Command2->setStyleSheet(QStringLiteral(
-        "QPushButton { color: #2a1a0e; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #f3e6cc, stop:1 #d5bf95); border: 1px solid #5a3a1c; border-radius: 3px;"
-        " padding: 0px; }"
-        "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #fff4dc, stop:1 #e2cda3); }"
-        "QPushButton:pressed { background: #c9b184; }"));
+    Command2->setStyleSheet(QString::fromLatin1(kButtonStyle));
     connect(Command2, &QPushButton::clicked, this, [this] {
         if (driverInstaller_) driverInstaller_();
     });
@@ -351,6 +354,7 @@ void Form1::buildControls() {
         QStringLiteral("Switch back to user profile please (Click\u00A0Here)"), this);
     cmdUserProfile->setObjectName(QStringLiteral("cmdUserProfile"));
     cmdUserProfile->resize(107, 78);
+    cmdUserProfile->setStyleSheet(QString::fromLatin1(kButtonStyle));
     cmdUserProfile->hide();
 }
 
