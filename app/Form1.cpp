@@ -396,9 +396,14 @@ void Form1::startUp() {
     RtComm1->setChallenge("hpm");
     RtComm1->setAnswer("HPM-v1");
 
-    // The window is exactly as large as the picture. Qt sizes the client area and leaves
-    // the frame to the window manager, so the client area is set to the picture's size
-    // directly (see placeNotice for the vertical centre).
+    // The window is exactly as wide as the picture, and as high. A toolkit that sizes the
+    // outer frame has to work the client area out from the frame's measurements (width:
+    // frame width less client width plus the picture's; height: half the frame's extra
+    // height plus the picture's plus two pixels, which leaves the client area about the
+    // picture's height). Qt sizes the client area itself and leaves the frame to the
+    // window manager, whose size the program cannot know before the window is shown; so
+    // the client area is made the picture's size, 694 by 706, and the whole plate shows,
+    // the information frame at its bottom right included.
     setFixedSize(ClientWidth, ClientHeight);
     Picture1->move(0, 0);
     placeNotice();
