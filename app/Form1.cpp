@@ -276,13 +276,13 @@ void Form1::buildControls() {
         if (FrameInfo->isVisible()) FrameInfo->hide();
     };
 
-    struct BoxSpec {
+    struct BoxRow {
         form1::HitBox** box;
         const char* name;
         QRect rect;
         const char* toolTip;
     };
-    const BoxSpec boxes[] = {
+    const BoxRow boxes[] = {
         {&hitBoxMixB_F, "hitBoxMixB_F", PlateLayout::MixB_F,
          "Click here to adjust Bridge/Face Mix parameters"},
         {&hitBoxVolume, "hitBoxVolume", PlateLayout::Volume,
@@ -294,12 +294,12 @@ void Form1::buildControls() {
         {&hitBoxTone, "hitBoxTone", PlateLayout::Tone,
          "Click here to adjust Tone Control parameters"},
     };
-    for (const BoxSpec& spec : boxes) {
+    for (const BoxRow& row : boxes) {
         auto* box = new form1::HitBox(Picture1);
-        box->setObjectName(QString::fromLatin1(spec.name));
-        box->setGeometry(spec.rect);
-        box->setToolTip(QString::fromLatin1(spec.toolTip));
-        *spec.box = box;
+        box->setObjectName(QString::fromLatin1(row.name));
+        box->setGeometry(row.rect);
+        box->setToolTip(QString::fromLatin1(row.toolTip));
+        *row.box = box;
         if (box != hitBoxLED) { // the LED only shows; a click on it does nothing
             box->onClick = [this, box](const QPoint& at) { onHitBoxClicked(box, at); };
             box->setClickable(true);
@@ -325,14 +325,14 @@ void Form1::buildControls() {
     QFont titleFont = frameFont;
     titleFont.setBold(true);
     FrameInfo->setFont(titleFont);
-    struct LabelSpec {
+    struct LabelRow {
         QLabel** label;
         const char* name;
         const char* text;
         int y;
         bool visible;
     };
-    const LabelSpec labels[] = {
+    const LabelRow labels[] = {
         {&lblPeakMixed, "lblPeakMixed", "Mixed Peak: -(infinity)dB", 16, true},
         {&lblPeakOut, "lblPeakOut", "Output Peak: -(infinity)dB", 32, true},
         {&lblBattery, "lblBattery", "Batttery: nV", 56, true},
@@ -340,13 +340,13 @@ void Form1::buildControls() {
         {&lblPeakProc, "lblPeakProc", "Audio Processing Peak Usage: x%", 40, false},
         {&lblPeakMemory, "lblPeakMemory", "Audio Memory Block Peak: n", 40, false},
     };
-    for (const LabelSpec& spec : labels) {
-        auto* label = new QLabel(QString::fromLatin1(spec.text), FrameInfo);
-        label->setObjectName(QString::fromLatin1(spec.name));
+    for (const LabelRow& row : labels) {
+        auto* label = new QLabel(QString::fromLatin1(row.text), FrameInfo);
+        label->setObjectName(QString::fromLatin1(row.name));
         label->setFont(frameFont);
-        label->setGeometry(8, spec.y, 137 - 8 - 2, QFontMetrics(frameFont).height() + 1);
-        label->setVisible(spec.visible);
-        *spec.label = label;
+        label->setGeometry(8, row.y, 137 - 8 - 2, QFontMetrics(frameFont).height() + 1);
+        label->setVisible(row.visible);
+        *row.label = label;
     }
     FrameInfo->hide();
 
