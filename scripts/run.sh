@@ -31,7 +31,7 @@ builder=$(stat -c %U "$repo")
 build="$repo/build-run"
 echo "Building in $build ..."
 as "$builder" cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DHPM_SANITIZE=OFF -DHPM_TESTS=ON >/dev/null
+  -DHPM_SANITIZE=OFF -DHPM_TESTS=OFF >/dev/null
 as "$builder" cmake --build "$build" -j"$(nproc)" --target harlowe-preamp-manager harlowe-preamp-sim
 
 # A preamp shows up as a USB serial device.

@@ -11,12 +11,6 @@ target_include_directories(app_form1_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/li
 # The single-instance test starts the program itself.
 add_dependencies(app_form1_test harlowe-preamp-manager)
 
-# The program's demo mode needs the simulator's process class; linked here until the
-# program's own build line names it.
-if(TARGET hpm_sim AND TARGET harlowe-preamp-manager)
-  target_link_libraries(harlowe-preamp-manager PRIVATE hpm_sim)
-endif()
-
 # Not a test: renders the README's pictures (see form1_screenshot.cpp).
 add_executable(form1_screenshot ${CMAKE_CURRENT_LIST_DIR}/form1_screenshot.cpp)
 set_target_properties(form1_screenshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
