@@ -2,6 +2,7 @@
 // link (QSerialPort, timer, clock), the message routing and the settings model fill the
 // three profiles from what the preamp holds.
 #include "../app/router_fakes.h"
+#include "readback_support.h"
 
 #include "Helpers.h"
 #include "PreampSim.h"
@@ -22,24 +23,12 @@
 #include <gtest/gtest.h>
 
 using namespace hpm;
+using hpm::test::differences;
+using hpm::test::expectedProfile;
 using hpm::test::FakeView;
+using hpm::test::waitUntil;
 
 namespace {
-
-constexpr int kWaitMs = 120000; // a limit for a stuck run, not a measure: the machine is shared
-
-// Runs the event loop until done() holds. Unlike a wait that sleeps between looks, every
-// reply is handled as soon as it arrives, so the link runs at the simulator's pace.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    QTimer wake; // wakes the loop now and then to look at the deadline
-    wake.start(100);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 // The program's side of one connection, wired like the main window wires it.
 struct Program {
@@ -70,76 +59,6 @@ struct Program {
                view.image == session.ModelImage;
     }
 };
-
-// A fresh profile with every value the read-back asks for taken from the simulator's
-// profile p; the others keep the values of a new profile.
-PreampSettings expectedProfile(int p, int model, uint8_t options) {
-    PreampSession s;
-    s.ModelImage = uint8_t(model);
-    const clsSettings fresh(s);
-    PreampSettings want = fresh.Settings();
-    const PreampSettings seed = PreampSim::seedSettings(p, uint8_t(model));
-    want.levels = seed.levels;
-    want.bridgeFilt = seed.bridgeFilt;
-    want.faceFilt = seed.faceFilt;
-    want.brfaFilt = seed.brfaFilt;
-    want.micFilt = seed.micFilt;
-    want.finalFilt = seed.finalFilt;
-    want.svFilters = seed.svFilters;
-    if (options & kOptionAdau1372) {
-        want.adcFlags = seed.adcFlags;
-        want.adcLevel = seed.adcLevel;
-        want.dacLevel = seed.dacLevel;
-        want.pgaFlags = seed.pgaFlags;
-    } else {
-        want.routing = seed.routing;
-        want.adcGain = seed.adcGain;
-        want.pgaGain = seed.pgaGain;
-        want.dacGain = seed.dacGain;
-        want.lineOutGain = seed.lineOutGain;
-    }
-    want.battLow = seed.battLow;
-    want.battSplit = seed.battSplit;
-    want.virtCent = seed.virtCent;
-    if (options & kOptionExtended) {
-        want.battDead = seed.battDead;
-        want.battMax = seed.battMax;
-        want.tunerPair = seed.tunerPair;
-        want.tunerMatch = seed.tunerMatch;
-        want.tuneScope = seed.tuneScope;
-        want.labels = seed.labels;
-    }
-    return want;
-}
-
-// Names of the field groups in which two records differ.
-std::string differences(const PreampSettings& a, const PreampSettings& b) {
-    std::string out;
-    auto check = [&](bool same, const char* name) {
-        if (!same) out += std::string(out.empty() ? "" : ", ") + name;
-    };
-    check(a.levels == b.levels, "levels");
-    check(a.bridgeFilt == b.bridgeFilt, "bridgeFilt");
-    check(a.faceFilt == b.faceFilt, "faceFilt");
-    check(a.brfaFilt == b.brfaFilt, "brfaFilt");
-    check(a.micFilt == b.micFilt, "micFilt");
-    check(a.finalFilt == b.finalFilt, "finalFilt");
-    check(a.svFilters == b.svFilters, "svFilters");
-    check(a.virtCent == b.virtCent, "virtCent");
-    check(a.adcFlags == b.adcFlags && a.adcLevel == b.adcLevel && a.dacLevel == b.dacLevel &&
-              a.pgaFlags == b.pgaFlags,
-          "ADAU1372 codec");
-    check(a.routing == b.routing && a.adcGain == b.adcGain && a.pgaGain == b.pgaGain &&
-              a.dacGain == b.dacGain && a.lineOutGain == b.lineOutGain,
-          "TLV320AIC3254 codec");
-    check(a.battLow == b.battLow && a.battSplit == b.battSplit, "battery");
-    check(a.battDead == b.battDead && a.battMax == b.battMax, "battery limits");
-    check(a.tunerPair == b.tunerPair && a.tunerMatch == b.tunerMatch && a.tuneScope == b.tuneScope,
-          "tuner");
-    check(a.labels == b.labels, "labels");
-    check(a == b, "(whole record)");
-    return out;
-}
 
 std::vector<std::string> readLines(const QString& path) {
     QFile f(path);

@@ -1,0 +1,76 @@
+// The main window itself against the simulator: started as the program starts it, it
+// finds the preamp on its pseudo-terminal, reads both profiles back and then shows the
+// model's plate, enabled, with the live status beside it.
+#include "readback_support.h"
+
+#include "Form1.h"
+#include "QtSerialPortSeam.h"
+#include "RtComm.h"
+#include "SimProcess.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace hpm;
+using hpm::test::differences;
+using hpm::test::expectedProfile;
+using hpm::test::waitUntil;
+
+namespace {
+
+QString labelText(const Form1& form, const char* name) {
+    const auto* label = form.findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QString();
+}
+
+TEST(ReadbackWindow, ThreeWayModelWithEveryOptionShowsItsPlate) {
+    constexpr int kModel = 3;
+    constexpr uint8_t kOptions = 3;
+    SimProcess sim;
+    ASSERT_TRUE(
+        sim.start({"--model", QString::number(kModel), "--options", QString::number(kOptions)}))
+        << sim.errorText().toStdString();
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+
+    Form1 form(std::make_unique<QtSerialPortSeam>(QStringList{sim.path()}), config.path());
+    form.link().setMaxPorts(1); // only the simulator: no device of this machine is touched
+    form.startUp();
+
+    auto* picture = form.findChild<QWidget*>("Picture1");
+    ASSERT_TRUE(picture);
+    const PreampSession& s = form.session();
+    ASSERT_TRUE(waitUntil([&] {
+        return !s.ReadbackPending && s.ModelImage == kModel && picture->isEnabled();
+    })) << "the read-back did not finish";
+
+    EXPECT_TRUE(picture->isVisible());
+    // The plate shown is the three-way model's.
+    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage model = form.image(kModel).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.copy(model.rect()), model);
+    EXPECT_EQ(labelText(form, "Labels0").toStdString(), "Connected:  ZEPH 3 Way");
+
+    for (int p = 0; p <= 1; ++p)
+        EXPECT_EQ(differences(s.Profiles[p]->Settings(), expectedProfile(p, kModel, kOptions)), "")
+            << "profile " << p;
+    EXPECT_EQ(s.Profiles[2]->getAllSettings(), s.Profiles[1]->getAllSettings());
+
+    // The status frame starts with placeholders; the first status reply replaces them.
+    ASSERT_TRUE(waitUntil([&] { return labelText(form, "lblBattery").startsWith("Battery: 8."); }))
+        << labelText(form, "lblBattery").toStdString();
+    EXPECT_TRUE(labelText(form, "lblBattery").endsWith("V"));
+    EXPECT_TRUE(labelText(form, "lblPeakMixed").startsWith("Mixed Peak: -"));
+    EXPECT_TRUE(labelText(form, "lblPeakMixed").endsWith("dB"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
