@@ -134,6 +134,11 @@ void RtComm::SendNext() {
     }
     lastSent_ = line + '\n';
     writeOrClose(lastSent_);
+    // The reply time-out runs from this write. Timing it from the last tick instead would
+    // let a tick that comes during a fast run of queued lines resend a line whose reply is
+    // still on its way; two lines would then be in flight, each reply would be taken for
+    // the wrong line, and a reply lost after that would never be asked for again.
+    lastSendTime_ = clock_();
     idle_ = false;
 }
 

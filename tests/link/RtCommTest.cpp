@@ -344,6 +344,25 @@ TEST_F(LinkTest, QueuedLinesGoOutAsRepliesArriveWithoutWaitingForATick) {
     EXPECT_EQ(port->written().size(), 3u) << "an empty queue waits for the tick's keep-alive";
 }
 
+// A line written between ticks is timed from its own write: a tick that comes while its
+// reply is still on the way must not resend it (two lines in flight would pair every later
+// reply with the wrong line).
+TEST_F(LinkTest, LineWrittenBetweenTicksIsNotResentBeforeItsTimeOut) {
+    connectOn(1);
+    respond = false;
+    tick(); // keep-alive at the tick
+    const double tickTime = now;
+    now = tickTime + 0.2;
+    link->Transmit("a\nb");
+    port->arrive("1\n"); // answers the keep-alive: "a" goes out now, 0.2 s after the tick
+    EXPECT_EQ(port->written(), (Strings{"peaks\n", "a\n"}));
+    now = tickTime;
+    tick(); // 0.25 s after the last tick, 0.05 s after "a"
+    EXPECT_EQ(port->written(), (Strings{"peaks\n", "a\n"}));
+    tick(); // now "a" is overdue
+    EXPECT_EQ(port->written(), (Strings{"peaks\n", "a\n", "a\n"}));
+}
+
 TEST_F(LinkTest, SilenceMeansTwoResendsThenTheConnectionEnds) {
     port->openable = {3, 4};
     connectOn(3);
