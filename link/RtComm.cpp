@@ -183,7 +183,13 @@ void RtComm::LinkTick() {
     case kSendChallenge:
         if (port_->isOpen()) {
             connected_ = true; // Transmit only queues while connected
+            // The handshake consumes the challenge's answer, so the first tick of the
+            // connection must find the challenge overdue and send it again: the answer to
+            // that resend is what frees the link. Its time-out therefore keeps dating from
+            // before the scan.
+            const double beforeChallenge = lastSendTime_;
             Transmit(challenge_);
+            lastSendTime_ = beforeChallenge;
             connected_ = false;
             answerWait_ = 0;
             scanState_ = kAwaitAnswer;
