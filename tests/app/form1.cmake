@@ -1,6 +1,6 @@
 # The main window.
 hpm_add_test(NAME app_form1_test LABEL app
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/form1_app.cpp
+  SOURCES ${PROJECT_SOURCE_DIR}/tests/support/QtTestApp.cpp
           ${CMAKE_CURRENT_LIST_DIR}/form1_support.h
           ${CMAKE_CURRENT_LIST_DIR}/form1_window_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/form1_mouse_test.cpp

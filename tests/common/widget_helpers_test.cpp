@@ -1,25 +1,11 @@
 #include "WidgetHelpers.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <gtest/gtest.h>
 
 using namespace hpm;
 
-namespace {
-struct App : ::testing::Environment {
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "test";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app; }
-    QApplication* app = nullptr;
-};
-const auto* const env = ::testing::AddGlobalTestEnvironment(new App);
-} // namespace
 
 TEST(SelectByItemData, SelectsTheLastMatchOrNothing) {
     QComboBox combo;

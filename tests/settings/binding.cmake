@@ -2,5 +2,5 @@
 # its SelectByItemData.
 hpm_add_test(NAME settings_binding_test LABEL settings
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/binding_test.cpp
-          ${CMAKE_SOURCE_DIR}/tests/dialogs/QtTestApp.cpp
+          ${PROJECT_SOURCE_DIR}/tests/support/QtTestApp.cpp
   LIBS hpm_dialogs hpm_settings hpm_common_qt)

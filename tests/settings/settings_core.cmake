@@ -9,5 +9,5 @@ hpm_add_test(NAME settings_builders_test LABEL settings
 # Bound controls following Received: needs widgets and so one QApplication.
 hpm_add_test(NAME settings_parser_controls_test LABEL settings
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/parser_controls_test.cpp
-          ${CMAKE_SOURCE_DIR}/tests/dialogs/QtTestApp.cpp
+          ${PROJECT_SOURCE_DIR}/tests/support/QtTestApp.cpp
   LIBS hpm_settings hpm_common_qt Qt6::Widgets)
