@@ -1,7 +1,7 @@
 # The read-back of both profiles over a pseudo-terminal, against the simulator program.
 hpm_add_test(NAME readback_e2e_test LABEL e2e TIMEOUT 600
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/readback_e2e_test.cpp ${CMAKE_CURRENT_LIST_DIR}/readback_support.h
-  LIBS hpm_routing_under_test hpm_sim)
+  LIBS hpm_app hpm_sim)
 add_dependencies(readback_e2e_test harlowe-preamp-sim)
 
 # The same with the real main window in place of a recording one.
