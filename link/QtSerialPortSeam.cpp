@@ -107,7 +107,11 @@ bool QtSerialPortSeam::isOpen() const {
 bool QtSerialPortSeam::write(const std::string& data) {
     if (!port_->isOpen()) return false;
     const auto size = static_cast<qint64>(data.size());
-    return port_->write(data.data(), size) == size;
+    if (port_->write(data.data(), size) != size) return false;
+    // QSerialPort only buffers here and writes once the event loop comes round again; the
+    // preamp can answer sooner if the line leaves now. flush() does not block.
+    port_->flush();
+    return true;
 }
 
 std::string QtSerialPortSeam::readAll() {
