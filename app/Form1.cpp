@@ -183,6 +183,9 @@ Form1::Form1(std::unique_ptr<SerialPortSeam> port, QString configDir, QWidget* p
         images[i] = QPixmap::fromImage(pictures[i]);
 
     buildControls();
+    dialogFactory_ = [this](EditorKind kind, QWidget* owner) {
+        return MakeEditorDialog(kind, session_, owner);
+    };
     buildPopupMenu();
 
     RtComm1 = std::make_unique<RtComm>(std::move(port), &DayClock);
@@ -215,6 +218,9 @@ Form1::Form1(std::unique_ptr<SerialPortSeam> port, QString configDir, QWidget* p
 
 Form1::~Form1() {
     closeOpenDialog();
+    // An editor is deleted before the session it borrows goes.
+    for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        delete dialog;
     // Nothing is sent on the way out; the profiles may outlive the link by a moment.
     session_.send = nullptr;
     session_.readbackFinished = nullptr;
@@ -466,17 +472,23 @@ void Form1::setDriverInstaller(std::function<void()> install) {
 
 void Form1::openDialog(EditorKind kind) {
     if (openDialog_ || !dialogFactory_) return; // one editor at a time
-    std::unique_ptr<QDialog> dialog = dialogFactory_(kind, this);
-    if (!dialog) return;
-    openDialog_ = dialog.get();
-    const QPointer<QDialog> alive = dialog.get();
-    dialog->exec(); // the link keeps running while the editor is open
-    openDialog_ = nullptr;
-    if (!alive) (void)dialog.release(); // it deleted itself on the way out
+    std::unique_ptr<QDialog> made = dialogFactory_(kind, this);
+    if (!made) return;
+    QDialog* dialog = made.release(); // from here on owned by this window (its parent)
+    if (dialog->parent() != this) dialog->setParent(this, dialog->windowFlags());
+    openDialog_ = dialog;
+    // Window-modal and without a nested event loop: the link and the message routing go
+    // on as usual while the editor is open, and the plate takes no clicks meanwhile.
+    connect(dialog, &QDialog::finished, this, [this, dialog] {
+        if (openDialog_ == dialog) openDialog_ = nullptr;
+        dialog->deleteLater();
+    });
+    dialog->open();
 }
 
 void Form1::closeOpenDialog() {
-    if (openDialog_) openDialog_->close();
+    // The editor's closing steps run on the way out, whoever closes it.
+    if (QDialog* dialog = openDialog_) dialog->close();
     openDialog_ = nullptr;
 }
 

@@ -3,6 +3,7 @@
 // editor dialogs, a popup menu on the USB socket and a small live-status frame on the
 // LED. While no preamp is connected the plate is hidden and the window shows the wooden
 // background, the link status and a "Please connect a preamp" notice.
+#include "EditorFactory.h"
 #include "MainView.h"
 #include "PreampSession.h"
 
@@ -32,9 +33,6 @@ namespace form1 {
 class HitBox;
 class PictureBox;
 } // namespace form1
-
-// The editor dialogs that the plate's hit boxes open.
-enum class EditorKind { Volume, Tone, Mix, Curve };
 
 class Form1 : public QWidget, public MainView {
     Q_OBJECT

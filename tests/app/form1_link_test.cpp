@@ -1,5 +1,6 @@
 // What the link's events and the settings model's seams do to the window.
 #include "form1_support.h"
+#include "../support/EventLoop.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -34,7 +35,9 @@ TEST_F(LinkEventsTest, DisconnectClosesTheOpenEditorAndHidesThePlateAndFrame) {
         });
         return dialog;
     });
-    form->openDialog(EditorKind::Volume); // returns once the editor has been closed
+    form->openDialog(EditorKind::Volume); // opens window-modally and returns at once
+    EXPECT_EQ(form->OpenDialog(), seen.data());
+    EXPECT_TRUE(PumpUntil([&] { return seen.isNull(); })); // closed, then deleted
     EXPECT_TRUE(openWhileShown);
     EXPECT_EQ(form->OpenDialog(), nullptr);
     EXPECT_TRUE(seen.isNull()); // released, not left behind hidden

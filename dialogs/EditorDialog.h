@@ -1,0 +1,117 @@
+#pragma once
+// The frame shared by every editor dialog. A tab strip chooses which of the three profiles
+// the dialog shows ("Edit" the working copy, "User", "Factory"); the member's controls are
+// bound to that profile, every movement goes to the preamp at once, "Apply" makes the shown
+// group the user profile and has the preamp store it, and closing puts the preamp back on
+// the user profile's values. The steps live here once; a member only says what its
+// controls are, how they bind, what its group text is and which commands its controls make.
+#include <QDialog>
+#include <QString>
+#include <memory>
+#include <string>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QTabBar;
+class QVBoxLayout;
+class QWidget;
+
+namespace hpm {
+
+class clsSettings;
+class usrSlider_dB;
+struct PreampSession;
+
+class EditorDialog : public QDialog {
+    Q_OBJECT
+public:
+    // How Apply stores the group, and the few other places where members differ.
+    struct Traits {
+        // true: the user profile takes the group with its controls following, and the
+        // text is sent by the dialog itself; false: the user profile sends the text.
+        bool applyStoresSilently = true;
+        bool tabChangeEnablesAndSends = true;
+        bool closeAfterApply = false;
+    };
+
+    EditorDialog(PreampSession& session, Traits traits, QWidget* parent = nullptr);
+    ~EditorDialog() override;
+
+    // The profile the controls show and edit; null while nothing is bound.
+    clsSettings* boundSettings() const { return boundSettings_.get(); }
+    // The profile tab strip: 0 "Edit", 1 "User", 2 "Factory".
+    QTabBar* profileTabs() const { return tabsVolCtrl; }
+    QPushButton* applyButton() const { return cmdApplyVol; }
+    QPushButton* closeButton() const { return cmdCancelVol; }
+    PreampSession& session() const { return session_; }
+
+    // The tab selection: unbind, bind to the profile of the selected tab, enable the
+    // controls on "Edit" only and send the group (as the member's traits say).
+    void selectTab();
+
+signals:
+    // A Q slider's small button was pressed; the host may offer the bandwidth editor.
+    void qEditRequested(hpm::usrSlider_dB* slider);
+
+protected:
+    // Binds every control to s with implement_tags "yes", or unbinds them all when
+    // implement_tags is empty.
+    virtual void bindControls(clsSettings& s, const QString& implement_tags) = 0;
+    // The group as command text, one set command per line.
+    virtual std::string groupText(const clsSettings& s) const = 0;
+    // Enables the editing controls on "Edit" and disables them on the other tabs.
+    virtual void setEditingEnabled(bool on) = 0;
+    // Runs after every bind; a member refreshes what follows the bound values.
+    virtual void afterBind() {}
+
+    // The change step of every control: when the control is bound, the bound profile
+    // queues each command for the preamp and takes its value.
+    void sendChange(const QWidget* control, const std::string& command);
+    void sendChange(const QWidget* control, const std::string& first, const std::string& second);
+
+    // The member's controls go into this layout, above the buttons.
+    QVBoxLayout* contentLayout() const { return content_; }
+    // A small button beside a Q slider that asks for the bandwidth editor.
+    QWidget* withQButton(usrSlider_dB* qSlider);
+    // Runs f, keeping whatever it throws inside this event handler.
+    template <typename F> void guarded(const char* what, F&& f);
+
+    // A control argument for a binder: the control while binding, none while unbinding.
+    static QWidget* slot(QWidget* control, const QString& implement_tags) {
+        return implement_tags.isEmpty() ? nullptr : control;
+    }
+
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    void formLoad();
+    void apply();
+    void formUnload();
+    void unbind();
+    void reportError(const char* what, const std::exception& e);
+
+    PreampSession& session_;
+    const Traits traits_;
+    std::shared_ptr<clsSettings> boundSettings_;
+    bool loaded_ = false;
+    bool unloaded_ = false;
+
+    QWidget* tabStrip_ = nullptr; // the tab bar with its pane: the whole client area
+    QTabBar* tabsVolCtrl = nullptr;
+    QVBoxLayout* content_ = nullptr;
+    QPushButton* cmdApplyVol = nullptr;
+    QPushButton* cmdCancelVol = nullptr;
+};
+
+template <typename F> void EditorDialog::guarded(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        reportError(what, e);
+    }
+}
+
+} // namespace hpm

@@ -1,0 +1,149 @@
+#include "frmToneCtrls.h"
+
+#include "NumberText.h"
+#include "clsSettings.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+
+namespace hpm {
+
+namespace {
+
+usrSlider_dB::Config LevelConfig(double min, double max, const char* title, int value = 0) {
+    usrSlider_dB::Config c;
+    c.min = min;
+    c.max = max;
+    c.ticks = 2;
+    c.title = QString::fromLatin1(title);
+    if (value != 0) c.value = value;
+    return c;
+}
+
+usrSlider_dB::Config FreqConfig(double min, double max, double ticks, int value) {
+    usrSlider_dB::Config c;
+    c.min = min;
+    c.max = max;
+    c.small = 10;
+    c.large = 100;
+    c.ticks = ticks;
+    c.title = QStringLiteral("Frequency");
+    c.units = QStringLiteral("Hz");
+    c.value = value;
+    return c;
+}
+
+usrSlider_dB::Config QConfig() {
+    usrSlider_dB::Config c;
+    c.min = 0.07;
+    c.max = 14.14;
+    c.small = 0.001;
+    c.ticks = 1;
+    c.title = QStringLiteral("Q");
+    c.units = QString();
+    c.value = -707;
+    return c;
+}
+
+QGroupBox* Frame(const char* name, const char* caption, QWidget* parent) {
+    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    new QHBoxLayout(frame);
+    return frame;
+}
+
+} // namespace
+
+frmToneCtrls::frmToneCtrls(PreampSession& session, QWidget* parent)
+    : EditorDialog(session,
+                   Traits{.applyStoresSilently = true,
+                          .tabChangeEnablesAndSends = true,
+                          .closeAfterApply = false},
+                   parent) {
+    setWindowTitle(QStringLiteral("Tone Controls"));
+    setObjectName(QStringLiteral("frmToneCtrls"));
+
+    frames_ = {Frame("Frame1", "Bass Control", this),
+               Frame("Frame2", "Bass to Midrange Xover", this),
+               Frame("Frame3", "Midrange Control", this), Frame("Frame4", "Treble Control", this),
+               Frame("Frame5", "Midrange to Treble Xover", this)};
+    auto put = [](QGroupBox* frame, QWidget* w) { frame->layout()->addWidget(w); };
+
+    sldBassLevel = {addSlider("sldBassLevel", 0, LevelConfig(-45, -15, "Bass Min", 80)),
+                    addSlider("sldBassLevel", 1, LevelConfig(-25, 0, "Bass Max"))};
+    sldMidsLevel = {addSlider("sldMidsLevel", 0, LevelConfig(-45, -15, "Minimum", 80)),
+                    addSlider("sldMidsLevel", 1, LevelConfig(-25, 0, "Maximum"))};
+    sldTrebLevel = {addSlider("sldTrebLevel", 0, LevelConfig(-45, -15, "Minimum", 80)),
+                    addSlider("sldTrebLevel", 1, LevelConfig(-25, 0, "Maximum"))};
+    sldSvFiltFreq[1] = addSlider("sldSvFiltFreq", 1, FreqConfig(80, 440, 15, -32));
+    sldSvFiltQ[1] = addSlider("sldSvFiltQ", 1, QConfig());
+    sldSvFiltFreq[2] = addSlider("sldSvFiltFreq", 2, FreqConfig(800, 4000, 150, -400));
+    sldSvFiltQ[2] = addSlider("sldSvFiltQ", 2, QConfig());
+
+    for (int i = 0; i < 2; ++i) {
+        const auto k = static_cast<size_t>(i);
+        put(frames_[0], sldBassLevel[k]);
+        put(frames_[2], sldMidsLevel[k]);
+        put(frames_[3], sldTrebLevel[k]);
+        connect(sldBassLevel[k], &usrSlider_dB::Change, this,
+                [this, k](double v) { levelChanged(sldBassLevel[k], '5', int(k), v); });
+        connect(sldMidsLevel[k], &usrSlider_dB::Change, this,
+                [this, k](double v) { levelChanged(sldMidsLevel[k], '6', int(k), v); });
+        connect(sldTrebLevel[k], &usrSlider_dB::Change, this,
+                [this, k](double v) { levelChanged(sldTrebLevel[k], '7', int(k), v); });
+    }
+    for (int i : {1, 2}) {
+        const auto k = static_cast<size_t>(i);
+        QGroupBox* frame = frames_[i == 1 ? 1 : 4];
+        put(frame, sldSvFiltFreq[k]);
+        put(frame, withQButton(sldSvFiltQ[k]));
+        const std::string n = std::to_string(i);
+        connect(sldSvFiltFreq[k], &usrSlider_dB::Change, this, [this, k, n](double v) {
+            sendChange(sldSvFiltFreq[k], "set svfilt " + n + "f" + NumberText(v));
+        });
+        connect(sldSvFiltQ[k], &usrSlider_dB::Change, this, [this, k, n](double v) {
+            sendChange(sldSvFiltQ[k], "set svfilt " + n + "q" + NumberText(v));
+        });
+    }
+
+    // Bands on top, bass to treble; each crossover below, between the two bands it splits.
+    auto* grid = new QGridLayout;
+    grid->addWidget(frames_[0], 0, 0, 1, 2);
+    grid->addWidget(frames_[2], 0, 2, 1, 2);
+    grid->addWidget(frames_[3], 0, 4, 1, 2);
+    grid->addWidget(frames_[1], 1, 1, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(frames_[4], 1, 3, 1, 2, Qt::AlignHCenter);
+    contentLayout()->addLayout(grid);
+}
+
+usrSlider_dB* frmToneCtrls::addSlider(const char* name, int index,
+                                      const usrSlider_dB::Config& config) {
+    auto* slider = new usrSlider_dB(config, this);
+    slider->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
+    slider->setPartSizes(84, 160);
+    return slider;
+}
+
+void frmToneCtrls::levelChanged(const usrSlider_dB* slider, char slot, int index, double v) {
+    sendChange(slider, std::string("set level ") + slot + (index == 0 ? "l" : "h") + NumberText(v));
+}
+
+void frmToneCtrls::bindControls(clsSettings& s, const QString& tags) {
+    s.setToneControls(slot(sldBassLevel[0], tags), slot(sldBassLevel[1], tags),
+                      slot(sldSvFiltFreq[1], tags), slot(sldSvFiltQ[1], tags),
+                      slot(sldMidsLevel[0], tags), slot(sldMidsLevel[1], tags),
+                      slot(sldSvFiltFreq[2], tags), slot(sldSvFiltQ[2], tags),
+                      slot(sldTrebLevel[0], tags), slot(sldTrebLevel[1], tags), tags);
+}
+
+std::string frmToneCtrls::groupText(const clsSettings& s) const {
+    return s.strToneControls();
+}
+
+void frmToneCtrls::setEditingEnabled(bool on) {
+    for (QGroupBox* frame : frames_)
+        frame->setEnabled(on);
+}
+
+} // namespace hpm

@@ -1,0 +1,46 @@
+#pragma once
+// The tone editor: bass, midrange and treble levels at the two ends of the guitar's tone
+// controls, and the two crossovers that split the bands.
+#include "EditorDialog.h"
+#include "usrSlider_dB.h"
+
+#include <array>
+
+class QGroupBox;
+
+namespace hpm {
+
+class frmToneCtrls : public EditorDialog {
+    Q_OBJECT
+public:
+    explicit frmToneCtrls(PreampSession& session, QWidget* parent = nullptr);
+
+    // Level sliders: index 0 the low end, 1 the high end.
+    usrSlider_dB* bassLevel(int index) const { return sldBassLevel.at(static_cast<size_t>(index)); }
+    usrSlider_dB* midsLevel(int index) const { return sldMidsLevel.at(static_cast<size_t>(index)); }
+    usrSlider_dB* trebLevel(int index) const { return sldTrebLevel.at(static_cast<size_t>(index)); }
+    // Crossover sliders: index 1 bass to midrange, 2 midrange to treble.
+    usrSlider_dB* svFiltFreq(int index) const {
+        return sldSvFiltFreq.at(static_cast<size_t>(index));
+    }
+    usrSlider_dB* svFiltQ(int index) const { return sldSvFiltQ.at(static_cast<size_t>(index)); }
+    QGroupBox* frame(int number) const { return frames_.at(static_cast<size_t>(number - 1)); }
+
+protected:
+    void bindControls(clsSettings& s, const QString& implement_tags) override;
+    std::string groupText(const clsSettings& s) const override;
+    void setEditingEnabled(bool on) override;
+
+private:
+    usrSlider_dB* addSlider(const char* name, int index, const usrSlider_dB::Config& config);
+    void levelChanged(const usrSlider_dB* slider, char slot, int index, double v);
+
+    std::array<usrSlider_dB*, 2> sldBassLevel{};
+    std::array<usrSlider_dB*, 2> sldMidsLevel{};
+    std::array<usrSlider_dB*, 2> sldTrebLevel{};
+    std::array<usrSlider_dB*, 3> sldSvFiltFreq{}; // index 0 unused: the crossovers are 1 and 2
+    std::array<usrSlider_dB*, 3> sldSvFiltQ{};
+    std::array<QGroupBox*, 5> frames_{}; // Frame1 .. Frame5
+};
+
+} // namespace hpm

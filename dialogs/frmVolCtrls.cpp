@@ -1,0 +1,66 @@
+#include "frmVolCtrls.h"
+
+#include "NumberText.h"
+#include "clsSettings.h"
+#include "usrSlider_dB.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace hpm {
+
+frmVolCtrls::frmVolCtrls(PreampSession& session, QWidget* parent)
+    : EditorDialog(session,
+                   Traits{.applyStoresSilently = true,
+                          .tabChangeEnablesAndSends = true,
+                          .closeAfterApply = false},
+                   parent) {
+    setWindowTitle(QStringLiteral("Volume Level"));
+    setObjectName(QStringLiteral("frmVolCtrls"));
+
+    usrSlider_dB::Config minimum;
+    minimum.min = -80;
+    minimum.max = -40;
+    minimum.small = 0.1;
+    minimum.ticks = 2.5;
+    minimum.title = QStringLiteral("Minimum");
+    minimum.value = 400;
+    usrSlider_dB::Config maximum;
+    maximum.min = -10;
+    maximum.small = 0.1;
+    maximum.ticks = 2.5;
+    maximum.title = QStringLiteral("Maximum");
+
+    auto* row = new QHBoxLayout;
+    const std::array<usrSlider_dB::Config, 2> configs{minimum, maximum};
+    for (int i = 0; i < 2; ++i) {
+        auto* slider = new usrSlider_dB(configs[static_cast<size_t>(i)], this);
+        slider->setObjectName(QStringLiteral("sldOutputLevel_%1").arg(i));
+        slider->setPartSizes(96, 220);
+        sldOutputLevel[static_cast<size_t>(i)] = slider;
+        row->addWidget(slider);
+        connect(slider, &usrSlider_dB::Change, this,
+                [this, slider, i](double v) { sendChange(slider, levelCommand(i, v)); });
+    }
+    contentLayout()->addLayout(row);
+}
+
+std::string frmVolCtrls::levelCommand(int index, double value) {
+    return std::string("set level 4") + (index == 0 ? "l" : "h") + NumberText(value);
+}
+
+void frmVolCtrls::bindControls(clsSettings& s, const QString& tags) {
+    s.setVolumeControls(slot(sldOutputLevel[0], tags), slot(sldOutputLevel[1], tags), nullptr,
+                        tags);
+}
+
+std::string frmVolCtrls::groupText(const clsSettings& s) const {
+    return s.strVolumeControls();
+}
+
+void frmVolCtrls::setEditingEnabled(bool on) {
+    for (usrSlider_dB* slider : sldOutputLevel)
+        slider->setEnabled(on);
+}
+
+} // namespace hpm

@@ -1,0 +1,31 @@
+#pragma once
+// The output volume editor: the output level at the two ends of the guitar's volume control.
+#include "EditorDialog.h"
+
+#include <array>
+
+namespace hpm {
+
+class frmVolCtrls : public EditorDialog {
+    Q_OBJECT
+public:
+    explicit frmVolCtrls(PreampSession& session, QWidget* parent = nullptr);
+
+    // 0 "Minimum" (the low end), 1 "Maximum" (the high end).
+    usrSlider_dB* outputLevel(int index) const {
+        return sldOutputLevel.at(static_cast<size_t>(index));
+    }
+
+    // The command for a new value of sldOutputLevel(index).
+    static std::string levelCommand(int index, double value);
+
+protected:
+    void bindControls(clsSettings& s, const QString& implement_tags) override;
+    std::string groupText(const clsSettings& s) const override;
+    void setEditingEnabled(bool on) override;
+
+private:
+    std::array<usrSlider_dB*, 2> sldOutputLevel{};
+};
+
+} // namespace hpm

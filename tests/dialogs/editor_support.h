@@ -1,0 +1,67 @@
+#pragma once
+// An editor dialog over a session whose link is a recorder: what the dialog sends is kept
+// line by line, and the three profiles hold known, distinct values.
+#include "../support/EventLoop.h"
+#include "EditorDialog.h"
+#include "PreampSession.h"
+#include "clsSettings.h"
+#include "usrSlider_dB.h"
+
+#include <QTabBar>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace hpm::test {
+
+class EditorFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session.ModelImage = 3;
+        session.ReplaceProfiles();
+        session.ActiveProfile = 1;
+        session.send = [this](const std::string& text) {
+            std::istringstream in(text);
+            for (std::string line; std::getline(in, line);) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                if (!line.empty()) sent.push_back(line);
+            }
+        };
+    }
+
+    // Puts the same commands into a profile with distinct values per profile.
+    void fill(int profile, const std::string& text) {
+        session.Profiles[static_cast<size_t>(profile)]->Received(text, true);
+    }
+    clsSettings& profile(int i) { return *session.Profiles[static_cast<size_t>(i)]; }
+
+    // Shows the dialog as the main window does (window-modal) and clears the record.
+    template <typename D> std::unique_ptr<D> open() {
+        auto d = std::make_unique<D>(session);
+        d->open();
+        return d;
+    }
+    // Lines sent since the last call.
+    std::vector<std::string> take() {
+        std::vector<std::string> out;
+        out.swap(sent);
+        return out;
+    }
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) out.push_back(line);
+        }
+        return out;
+    }
+    static void selectTab(EditorDialog& d, int tab) { d.profileTabs()->setCurrentIndex(tab); }
+
+    PreampSession session;
+    std::vector<std::string> sent;
+};
+
+} // namespace hpm::test

@@ -1,0 +1,212 @@
+// The editor frame through its two smallest members: what opening, moving, switching
+// tabs, Apply and closing send, and which profile object takes each value.
+#include "editor_support.h"
+#include "frmToneCtrls.h"
+#include "frmVolCtrls.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+namespace hpm::test {
+namespace {
+
+using S = std::vector<std::string>;
+
+class VolumeTest : public EditorFixture {
+protected:
+    void SetUp() override {
+        EditorFixture::SetUp();
+        fill(0, "set level 4,-60,-5"); // factory
+        fill(1, "set level 4,-40,0");  // user
+        fill(2, "set level 4,-77,-9"); // stale working copy, refreshed at opening
+    }
+    double value(frmVolCtrls& d, int i) { return d.outputLevel(i)->Value(); }
+    double userLow() { return profile(1).Settings().levels[4].low; }
+};
+
+TEST_F(VolumeTest, OpeningSendsTheUserGroupOnceAndEditsTheRefreshedWorkingCopy) {
+    auto d = open<frmVolCtrls>();
+    EXPECT_EQ(d->windowTitle(), "Volume Level");
+    EXPECT_EQ(take(), Lines(profile(1).strVolumeControls())); // binding itself sends nothing
+    EXPECT_EQ(d->profileTabs()->currentIndex(), 0);
+    EXPECT_EQ(d->boundSettings(), &profile(2));
+    EXPECT_EQ(value(*d, 0), -40);
+    EXPECT_EQ(value(*d, 1), 0);
+    EXPECT_TRUE(d->outputLevel(0)->isEnabled());
+    EXPECT_EQ(profile(2).Settings().levels[4].low, -40);
+    EXPECT_EQ(d->applyButton()->text(), "Apply");
+    EXPECT_TRUE(d->applyButton()->isDefault());
+    EXPECT_EQ(d->closeButton()->text(), "Close");
+}
+
+TEST_F(VolumeTest, AMoveSendsItsCommandAndCloseReturnsThePreampToTheUserValues) {
+    auto d = open<frmVolCtrls>();
+    take();
+    d->outputLevel(0)->setValue(-52.5);
+    d->outputLevel(1)->setValue(-2.5);
+    EXPECT_EQ(take(), (S{"set level 4l-52.5", "set level 4h-2.5"}));
+    EXPECT_EQ(profile(2).Settings().levels[4].low, -52.5);
+    EXPECT_EQ(userLow(), -40); // not applied
+    d->closeButton()->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(take(), Lines(profile(1).strVolumeControls()));
+    EXPECT_EQ(d->boundSettings(), nullptr);
+    // Unbound: a later move of the slider (say, by a stray event) sends nothing.
+    d->outputLevel(0)->setValue(-60);
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(VolumeTest, ProfileTabsShowReadOnlyProfilesAndEditKeepsUnappliedEdits) {
+    auto d = open<frmVolCtrls>();
+    d->outputLevel(0)->setValue(-52.5);
+    take();
+    selectTab(*d, 2);
+    EXPECT_EQ(take(), Lines(profile(0).strVolumeControls()));
+    EXPECT_EQ(d->boundSettings(), &profile(0));
+    EXPECT_EQ(value(*d, 0), -60);
+    EXPECT_FALSE(d->outputLevel(0)->isEnabled());
+    EXPECT_FALSE(d->outputLevel(1)->isEnabled());
+    selectTab(*d, 1);
+    EXPECT_EQ(take(), Lines(profile(1).strVolumeControls()));
+    EXPECT_EQ(value(*d, 0), -40);
+    selectTab(*d, 0);
+    EXPECT_EQ(take(), (S{"set level 4,-52.5,0", "set virtcent 0"}));
+    EXPECT_EQ(value(*d, 0), -52.5);
+    EXPECT_TRUE(d->outputLevel(0)->isEnabled());
+}
+
+TEST_F(VolumeTest, ApplyStoresTheShownGroupAsTheUserProfileAndSaves) {
+    struct Case {
+        int tab;
+        double low;
+    };
+    for (const Case c : {Case{0, -52.5}, Case{2, -60}}) {
+        SCOPED_TRACE(c.tab);
+        fill(1, "set level 4,-40,0");
+        auto d = open<frmVolCtrls>();
+        d->outputLevel(0)->setValue(-52.5);
+        selectTab(*d, c.tab);
+        take();
+        d->applyButton()->click();
+        EXPECT_EQ(userLow(), c.low);
+        S expected = Lines(profile(1).strVolumeControls());
+        expected.push_back("saveall");
+        EXPECT_EQ(take(), expected);
+        EXPECT_TRUE(d->isVisible()); // stays open
+        d->reject();
+        take();
+    }
+}
+
+TEST_F(VolumeTest, ClosingSendsNothingWhileTheFactoryProfileRuns) {
+    session.ActiveProfile = 0;
+    auto d = open<frmVolCtrls>();
+    take();
+    QTest::keyClick(d.get(), Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(VolumeTest, EveryWayOfClosingRunsTheClosingStepsOnce) {
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        auto d = open<frmVolCtrls>();
+        take();
+        if (way == 0) d->close(); // the close box, or the main window closing it
+        if (way == 1) QTest::keyClick(d.get(), Qt::Key_Escape);
+        if (way == 2) d->closeButton()->click();
+        d->close();
+        EXPECT_EQ(take(), Lines(profile(1).strVolumeControls()));
+        EXPECT_EQ(d->boundSettings(), nullptr);
+    }
+}
+
+TEST_F(VolumeTest, WithoutProfilesTheDialogOpensEmptyAndSendsNothing) {
+    session.Profiles = {};
+    auto d = open<frmVolCtrls>();
+    d->outputLevel(0)->setValue(-50);
+    d->applyButton()->click();
+    d->close();
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(value(*d, 1), 0); // the value shown before binding
+}
+
+class ToneTest : public EditorFixture {};
+
+TEST_F(ToneTest, ControlsShowTheirStoredConfigurationBeforeBinding) {
+    frmToneCtrls d(session);
+    struct Case {
+        usrSlider_dB* slider;
+        const char* title;
+        double min, max, shown;
+    };
+    const Case cases[] = {
+        {d.bassLevel(0), "Bass Min", -45, -15, -20},     {d.bassLevel(1), "Bass Max", -25, 0, 0},
+        {d.midsLevel(0), "Minimum", -45, -15, -20},      {d.midsLevel(1), "Maximum", -25, 0, 0},
+        {d.trebLevel(0), "Minimum", -45, -15, -20},      {d.trebLevel(1), "Maximum", -25, 0, 0},
+        {d.svFiltFreq(1), "Frequency", 80, 440, 320},    {d.svFiltQ(1), "Q", 0.07, 14.14, 0.707},
+        {d.svFiltFreq(2), "Frequency", 800, 4000, 4000}, {d.svFiltQ(2), "Q", 0.07, 14.14, 0.707},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slider->objectName().toStdString());
+        EXPECT_EQ(c.slider->Title(), c.title);
+        EXPECT_DOUBLE_EQ(c.slider->Minimum(), c.min);
+        EXPECT_DOUBLE_EQ(c.slider->Maximum(), c.max);
+        EXPECT_DOUBLE_EQ(c.slider->Value(), c.shown);
+    }
+    EXPECT_EQ(d.svFiltFreq(1)->UnitName(), "Hz");
+    EXPECT_EQ(d.svFiltQ(2)->UnitName(), "");
+    EXPECT_EQ(d.frame(2)->title(), "Bass to Midrange Xover");
+    EXPECT_EQ(d.frame(5)->title(), "Midrange to Treble Xover");
+    EXPECT_EQ(d.windowTitle(), "Tone Controls");
+}
+
+TEST_F(ToneTest, EachSliderSendsItsCommandWithTheCrossoverNumber) {
+    auto d = open<frmToneCtrls>();
+    EXPECT_EQ(take(), Lines(profile(1).strToneControls()));
+    struct Case {
+        usrSlider_dB* slider;
+        double v;
+        const char* command;
+    };
+    const Case cases[] = {
+        {d->bassLevel(0), -22.75, "set level 5l-22.75"},
+        {d->bassLevel(1), -3, "set level 5h-3"},
+        {d->midsLevel(0), -30, "set level 6l-30"},
+        {d->midsLevel(1), -1.25, "set level 6h-1.25"},
+        {d->trebLevel(0), -16, "set level 7l-16"},
+        {d->trebLevel(1), -24, "set level 7h-24"},
+        {d->svFiltFreq(1), 330, "set svfilt 1f330"},
+        {d->svFiltFreq(2), 2500, "set svfilt 2f2500"},
+        {d->svFiltQ(1), 1.2, "set svfilt 1q1.2"},
+        {d->svFiltQ(2), 3.125, "set svfilt 2q3.125"},
+        {d->svFiltFreq(1), 335, "set svfilt 1f340"}, // on the 10 Hz grid (halves to even steps)
+    };
+    for (const Case& c : cases) {
+        c.slider->setValue(c.v);
+        EXPECT_EQ(take(), S{c.command});
+    }
+    EXPECT_EQ(profile(2).Settings().levels[5].low, -22.75);
+    EXPECT_EQ(profile(1).Settings().levels[5].low, 0);
+}
+
+TEST_F(ToneTest, FramesAreEnabledOnEditOnlyAndApplySendsTheGroupThenSaveall) {
+    auto d = open<frmToneCtrls>();
+    for (int tab : {1, 2, 0}) {
+        selectTab(*d, tab);
+        for (int f = 1; f <= 5; ++f)
+            EXPECT_EQ(d->frame(f)->isEnabled(), tab == 0) << "tab " << tab << " frame " << f;
+    }
+    d->svFiltFreq(2)->setValue(2500);
+    take();
+    d->applyButton()->click();
+    EXPECT_EQ(profile(1).Settings().svFilters[2].freq, 2500);
+    S expected = Lines(profile(1).strToneControls());
+    expected.push_back("saveall");
+    EXPECT_EQ(take(), expected);
+}
+
+} // namespace
+} // namespace hpm::test
