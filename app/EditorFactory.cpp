@@ -1,5 +1,8 @@
 #include "EditorFactory.h"
 
+#include "PreampSession.h"
+#include "frmCurveCtrls.h"
+#include "frmMixCtrls.h"
 #include "frmToneCtrls.h"
 #include "frmVolCtrls.h"
 
@@ -12,8 +15,9 @@ std::unique_ptr<QDialog> MakeEditorDialog(EditorKind kind, PreampSession& sessio
     case EditorKind::Tone:
         return std::make_unique<frmToneCtrls>(session, owner);
     case EditorKind::Mix:
+        return std::make_unique<frmMixCtrls>(session, session.MicMixMode, owner);
     case EditorKind::Curve:
-        break;
+        return std::make_unique<frmCurveCtrls>(session, owner);
     }
     return nullptr;
 }

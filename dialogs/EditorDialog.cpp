@@ -89,7 +89,7 @@ void EditorDialog::formLoad() {
     // closing are dropped here.
     const std::shared_ptr<clsSettings> user = session_.Profiles[1];
     const std::shared_ptr<clsSettings> work = session_.Profiles[2];
-    if (user && work) work->Received(groupText(*user), true);
+    if (user && work) quietly([&] { work->Received(groupText(*user), true); });
     {
         const QSignalBlocker quiet(tabsVolCtrl);
         tabsVolCtrl->setCurrentIndex(0);
@@ -102,7 +102,7 @@ void EditorDialog::selectTab() {
     unbind();
     boundSettings_ = session_.Profiles[static_cast<size_t>(2 - k)];
     if (!boundSettings_) return; // no preamp identified: nothing to show
-    bindControls(*boundSettings_, QStringLiteral("yes"));
+    quietly([this] { bindControls(*boundSettings_, QStringLiteral("yes")); });
     afterBind();
     if (!traits_.tabChangeEnablesAndSends) return;
     setEditingEnabled(k == 0);
@@ -110,12 +110,12 @@ void EditorDialog::selectTab() {
 }
 
 void EditorDialog::unbind() {
-    if (boundSettings_) bindControls(*boundSettings_, QString());
+    if (boundSettings_) quietly([this] { bindControls(*boundSettings_, QString()); });
 }
 
 void EditorDialog::sendChange(const QWidget* control, const std::string& command) {
-    // Values put in by binding or by the settings model arrive while the Tag is empty.
-    if (ControlTag(control).isEmpty() || !boundSettings_) return;
+    // Values put in by binding or by the settings model are not the player's moves.
+    if (quiet_ || ControlTag(control).isEmpty() || !boundSettings_) return;
     guarded("change", [&] {
         const std::shared_ptr<clsSettings> keep = boundSettings_;
         keep->Received(command, false);
@@ -124,7 +124,7 @@ void EditorDialog::sendChange(const QWidget* control, const std::string& command
 
 void EditorDialog::sendChange(const QWidget* control, const std::string& first,
                               const std::string& second) {
-    if (ControlTag(control).isEmpty() || !boundSettings_) return;
+    if (quiet_ || ControlTag(control).isEmpty() || !boundSettings_) return;
     guarded("change", [&] {
         const std::shared_ptr<clsSettings> keep = boundSettings_;
         keep->Received(first, false);
@@ -137,7 +137,7 @@ void EditorDialog::apply() {
     if (!boundSettings_ || !user) return;
     const std::string group = groupText(*boundSettings_);
     if (traits_.applyStoresSilently) {
-        user->Received(group, true);
+        quietly([&] { user->Received(group, true); });
         session_.Transmit(group);
     } else {
         user->Received(group, false);

@@ -75,6 +75,10 @@ protected:
     QVBoxLayout* contentLayout() const { return content_; }
     // A small button beside a Q slider that asks for the bandwidth editor.
     QWidget* withQButton(usrSlider_dB* qSlider);
+    // Runs f with the change handlers silenced. A control bound to two slots (the filter
+    // type list serves both knob positions) already carries its Tag when the second slot
+    // gives it a value, so the Tag alone cannot keep binding from sending.
+    template <typename F> void quietly(F&& f);
     // Runs f, keeping whatever it throws inside this event handler.
     template <typename F> void guarded(const char* what, F&& f);
 
@@ -96,6 +100,7 @@ private:
     PreampSession& session_;
     const Traits traits_;
     std::shared_ptr<clsSettings> boundSettings_;
+    bool quiet_ = false;
     bool loaded_ = false;
     bool unloaded_ = false;
 
@@ -105,6 +110,18 @@ private:
     QPushButton* cmdApplyVol = nullptr;
     QPushButton* cmdCancelVol = nullptr;
 };
+
+template <typename F> void EditorDialog::quietly(F&& f) {
+    const bool was = quiet_;
+    quiet_ = true;
+    try {
+        f();
+    } catch (...) {
+        quiet_ = was;
+        throw;
+    }
+    quiet_ = was;
+}
 
 template <typename F> void EditorDialog::guarded(const char* what, F&& f) {
     try {

@@ -1,6 +1,9 @@
 #include "frmToneCtrls.h"
 
+#include "FilterControls.h"
+#include "FilterResponse.h"
 #include "NumberText.h"
+#include "ResponsePlot.h"
 #include "clsSettings.h"
 
 #include <QGridLayout>
@@ -115,6 +118,13 @@ frmToneCtrls::frmToneCtrls(PreampSession& session, QWidget* parent)
     grid->addWidget(frames_[1], 1, 1, 1, 2, Qt::AlignHCenter);
     grid->addWidget(frames_[4], 1, 3, 1, 2, Qt::AlignHCenter);
     contentLayout()->addLayout(grid);
+
+    plot_ = new ResponsePlot(this);
+    plot_->setObjectName(QStringLiteral("plotResponse"));
+    plot_->setMinimumHeight(190);
+    contentLayout()->addWidget(plot_);
+    for (usrSlider_dB* slider : findChildren<usrSlider_dB*>())
+        connect(slider, &usrSlider_dB::Change, this, &frmToneCtrls::showResponse);
 }
 
 usrSlider_dB* frmToneCtrls::addSlider(const char* name, int index,
@@ -139,6 +149,31 @@ void frmToneCtrls::bindControls(clsSettings& s, const QString& tags) {
 
 std::string frmToneCtrls::groupText(const clsSettings& s) const {
     return s.strToneControls();
+}
+
+void frmToneCtrls::afterBind() {
+    showResponse();
+}
+
+// The bands with the guitar's tone controls at their high ends, and the whole at both ends.
+void frmToneCtrls::showResponse() {
+    const clsSettings* s = boundSettings();
+    if (!s) return;
+    const PreampSettings& rec = s->Settings();
+    const QVector<double> freqs = LogFrequencies(kPlotPoints);
+    auto spec = [&](bool high) {
+        auto level = [&](int slot) { return high ? rec.levels[slot].high : rec.levels[slot].low; };
+        return ToneSpec{rec.svFilters[1].freq, rec.svFilters[1].Q, rec.svFilters[2].freq,
+                        rec.svFilters[2].Q, level(5), level(6), level(7)};
+    };
+    const ToneCurves high = ToneResponseDb(spec(true), freqs);
+    const ToneCurves low = ToneResponseDb(spec(false), freqs);
+    plot_->setCurves({{QStringLiteral("Bass"), high.bass, 1},
+                      {QStringLiteral("Midrange"), high.mid, 2},
+                      {QStringLiteral("Treble"), high.treble, 3},
+                      {QStringLiteral("All at max"), high.sum, ResponsePlot::kTextColour},
+                      {QStringLiteral("All at min"), low.sum, ResponsePlot::kTextColour,
+                       Qt::DashLine}});
 }
 
 void frmToneCtrls::setEditingEnabled(bool on) {

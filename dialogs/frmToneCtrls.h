@@ -10,6 +10,8 @@ class QGroupBox;
 
 namespace hpm {
 
+class ResponsePlot;
+
 class frmToneCtrls : public EditorDialog {
     Q_OBJECT
 public:
@@ -25,15 +27,18 @@ public:
     }
     usrSlider_dB* svFiltQ(int index) const { return sldSvFiltQ.at(static_cast<size_t>(index)); }
     QGroupBox* frame(int number) const { return frames_.at(static_cast<size_t>(number - 1)); }
+    ResponsePlot* plot() const { return plot_; }
 
 protected:
     void bindControls(clsSettings& s, const QString& implement_tags) override;
     std::string groupText(const clsSettings& s) const override;
     void setEditingEnabled(bool on) override;
+    void afterBind() override;
 
 private:
     usrSlider_dB* addSlider(const char* name, int index, const usrSlider_dB::Config& config);
     void levelChanged(const usrSlider_dB* slider, char slot, int index, double v);
+    void showResponse();
 
     std::array<usrSlider_dB*, 2> sldBassLevel{};
     std::array<usrSlider_dB*, 2> sldMidsLevel{};
@@ -41,6 +46,7 @@ private:
     std::array<usrSlider_dB*, 3> sldSvFiltFreq{}; // index 0 unused: the crossovers are 1 and 2
     std::array<usrSlider_dB*, 3> sldSvFiltQ{};
     std::array<QGroupBox*, 5> frames_{}; // Frame1 .. Frame5
+    ResponsePlot* plot_ = nullptr;
 };
 
 } // namespace hpm

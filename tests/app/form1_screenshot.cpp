@@ -3,6 +3,7 @@
 // the mouse rests on the LED). Usage: form1_screenshot OUTDIR (HPM_BIN_DIR names the
 // folder of harlowe-preamp-sim).
 #include "Form1.h"
+#include "frmMixCtrls.h"
 #include "QtSerialPortSeam.h"
 #include "SimProcess.h"
 
@@ -10,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -27,6 +29,54 @@ bool save(QWidget& w, const QString& file) {
     const bool ok = w.grab().save(file);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.toLocal8Bit().constData());
     return ok;
+}
+
+// Each editor of the model on its "Edit" and "Factory" tabs (and the mix dialog on both
+// knob ends), as dialog-<editor>-<model>way-<tab>.png.
+int saveEditors(hpm::Form1& w, const QDir& out, const char* model) {
+    struct Editor {
+        hpm::EditorKind kind;
+        const char* name;
+        bool micMix;
+        bool onModel3; // else on model 2
+    };
+    const Editor editors[] = {
+        {hpm::EditorKind::Volume, "volume", false, false},
+        {hpm::EditorKind::Tone, "tone", false, false},
+        {hpm::EditorKind::Mix, "mix", false, false},
+        {hpm::EditorKind::Curve, "curve", false, false},
+        {hpm::EditorKind::Mix, "micmix", true, true},
+    };
+    int failures = 0;
+    const bool model3 = model[0] == '3';
+    for (const Editor& e : editors) {
+        if (e.onModel3 != model3) continue;
+        w.session().MicMixMode = e.micMix;
+        w.openDialog(e.kind);
+        QDialog* d = w.OpenDialog();
+        if (!d) {
+            ++failures;
+            continue;
+        }
+        (void)QTest::qWaitForWindowExposed(d);
+        auto* tabs = d->findChild<QTabBar*>(QStringLiteral("tabsVolCtrl"));
+        auto* knob = d->findChild<QTabBar*>(QStringLiteral("SSTab1"));
+        for (int tab : {0, 2}) {
+            tabs->setCurrentIndex(tab);
+            for (int end = 0; end < (knob ? 2 : 1); ++end) {
+                if (knob) knob->setCurrentIndex(end);
+                QTest::qWait(200);
+                const QString name = QStringLiteral("dialog-%1-%2way-%3%4.png")
+                                         .arg(QLatin1String(e.name), QLatin1String(model))
+                                         .arg(tab == 0 ? "edit" : "factory")
+                                         .arg(knob ? (end == 0 ? "-ccw" : "-cw") : "");
+                failures += !save(*d, out.filePath(name));
+            }
+        }
+        d->close();
+        QTest::qWait(100);
+    }
+    return failures;
 }
 
 } // namespace
@@ -77,6 +127,7 @@ int main(int argc, char** argv) {
             w,
             out.filePath(
                 QStringLiteral("screenshot-connected-%1way.png").arg(QString::fromLatin1(model))));
+        failures += saveEditors(w, out, model);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,71 @@
+#include "FilterControls.h"
+
+#include <QComboBox>
+#include <QVariant>
+
+namespace hpm {
+
+QComboBox* MakeFilterTypeList(const QString& objectName, QWidget* parent) {
+    struct Entry {
+        const char* text;
+        int code;
+    };
+    static constexpr Entry kEntries[] = {
+        {"Not Used", 7},      {"Low Pass", 0},  {"High Pass", 1},  {"Band Pass", 2},
+        {"Notch", 3},         {"Parametric EQ", 4}, {"Low Shelf", 5}, {"High Shelf", 6},
+    };
+    auto* list = new QComboBox(parent);
+    list->setObjectName(objectName);
+    for (const Entry& e : kEntries)
+        list->addItem(QString::fromLatin1(e.text), e.code);
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+std::optional<int> SelectedTypeCode(const QComboBox* list) {
+    const int index = list->currentIndex();
+    if (index < 0) return std::nullopt;
+    bool ok = false;
+    const int code = list->itemData(index).toInt(&ok);
+    if (!ok) return std::nullopt;
+    return code;
+}
+
+usrSlider_dB::Config LevelSliderConfig() {
+    usrSlider_dB::Config c;
+    c.title = QStringLiteral("Level");
+    return c;
+}
+
+usrSlider_dB::Config FreqSliderConfig(int shownValue) {
+    usrSlider_dB::Config c;
+    c.min = 350;
+    c.max = 24000;
+    c.small = 10;
+    c.large = 100;
+    c.ticks = 500;
+    c.title = QStringLiteral("Frequency");
+    c.units = QStringLiteral("Hz");
+    c.value = shownValue;
+    return c;
+}
+
+usrSlider_dB::Config QSliderConfig() {
+    usrSlider_dB::Config c;
+    c.min = 0.07;
+    c.max = 14.14;
+    c.small = 0.001;
+    c.ticks = 1;
+    c.title = QStringLiteral("Q Factor");
+    c.units = QString();
+    c.value = -707;
+    return c;
+}
+
+usrSlider_dB::Config PowerSliderConfig() {
+    usrSlider_dB::Config c;
+    c.title = QStringLiteral("Power");
+    return c;
+}
+
+} // namespace hpm

@@ -1,0 +1,26 @@
+#pragma once
+// The controls that edit one filter, shared by the mix and EQ curve dialogs: the filter
+// type list and the stored configurations of the level, frequency, Q and gain sliders.
+#include "usrSlider_dB.h"
+
+#include <optional>
+
+class QComboBox;
+class QWidget;
+
+namespace hpm {
+
+// The eight filter types, "Not Used" first, each entry carrying its type code.
+QComboBox* MakeFilterTypeList(const QString& objectName, QWidget* parent);
+// The type code of the selected entry; none when nothing is selected.
+std::optional<int> SelectedTypeCode(const QComboBox* list);
+
+// Points of a response curve: one every half-semitone or so across 20 Hz .. 20 kHz.
+inline constexpr int kPlotPoints = 241;
+
+usrSlider_dB::Config LevelSliderConfig();              // "Level", -90 to 10 dB
+usrSlider_dB::Config FreqSliderConfig(int shownValue); // "Frequency", 350 to 24000 Hz
+usrSlider_dB::Config QSliderConfig();                  // "Q Factor", 0.07 to 14.14
+usrSlider_dB::Config PowerSliderConfig();              // "Power", -90 to 10 dB
+
+} // namespace hpm

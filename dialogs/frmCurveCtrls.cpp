@@ -1,0 +1,116 @@
+#include "frmCurveCtrls.h"
+
+#include "FilterControls.h"
+#include "FilterResponse.h"
+#include "NumberText.h"
+#include "ResponsePlot.h"
+#include "clsSettings.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+
+namespace hpm {
+
+frmCurveCtrls::frmCurveCtrls(PreampSession& session, QWidget* parent)
+    : EditorDialog(session, Traits{.applyStoresSilently = false,
+                                   .tabChangeEnablesAndSends = false,
+                                   .closeAfterApply = true},
+                   parent) {
+    setObjectName(QStringLiteral("frmCurveCtrls"));
+    setWindowTitle(QStringLiteral("EQ Curve Controls"));
+
+    auto* typeFrame = new QGroupBox(QStringLiteral("Filter Type"), this);
+    typeFrame->setObjectName(QStringLiteral("Frame3"));
+    cmbFirstFilterType = MakeFilterTypeList(QStringLiteral("cmbFirstFilterType"), typeFrame);
+    (new QHBoxLayout(typeFrame))->addWidget(cmbFirstFilterType);
+
+    QGroupBox* ccw = makeEnd(0, "Frame2", "Anti-Clockwise Parameters");
+    QGroupBox* cw = makeEnd(4, "Frame1", "Clockwise Parameters");
+
+    plot_ = new ResponsePlot(this);
+    plot_->setObjectName(QStringLiteral("plotResponse"));
+    plot_->setMinimumHeight(190);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(typeFrame, 0, 0, Qt::AlignLeft);
+    grid->addWidget(ccw, 1, 0);
+    grid->addWidget(cw, 1, 1);
+    grid->addWidget(plot_, 2, 0, 1, 2);
+    contentLayout()->addLayout(grid);
+
+    // Both knob positions take the type.
+    connect(cmbFirstFilterType, &QComboBox::currentIndexChanged, this, [this] {
+        const std::optional<int> code = SelectedTypeCode(cmbFirstFilterType);
+        if (!code) return; // no entry selected: nothing to send
+        sendChange(cmbFirstFilterType, "set filter 2,0t" + std::to_string(*code),
+                   "set filter 2,4t" + std::to_string(*code));
+        showResponse();
+    });
+}
+
+QGroupBox* frmCurveCtrls::makeEnd(int position, const char* name, const char* caption) {
+    auto* frame = new QGroupBox(QString::fromLatin1(caption), this);
+    frame->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QHBoxLayout(frame);
+    const size_t k = index(position);
+    auto slider = [&](const char* kind, const usrSlider_dB::Config& config) {
+        auto* w = new usrSlider_dB(config, frame);
+        w->setObjectName(QStringLiteral("sldFirst%1_%2").arg(QLatin1String(kind)).arg(position));
+        w->setPartSizes(84, 160);
+        return w;
+    };
+    sldFirstFreq[k] = slider("Freq", FreqSliderConfig(-2400));
+    sldFirstQ[k] = slider("Q", QSliderConfig());
+    sldFirstPower[k] = slider("Power", PowerSliderConfig());
+    layout->addWidget(sldFirstFreq[k]);
+    layout->addWidget(withQButton(sldFirstQ[k]));
+    layout->addWidget(sldFirstPower[k]);
+
+    // The index goes into the command unchanged.
+    const std::string prefix = "set filter 2," + std::to_string(position);
+    const std::array<std::pair<usrSlider_dB*, char>, 3> sliders{
+        {{sldFirstFreq[k], 'f'}, {sldFirstQ[k], 'q'}, {sldFirstPower[k], 'd'}}};
+    for (const auto& [w, letter] : sliders) {
+        connect(w, &usrSlider_dB::Change, this, [this, w = w, letter = letter, prefix](double v) {
+            sendChange(w, prefix + letter + NumberText(v));
+            showResponse();
+        });
+    }
+    return frame;
+}
+
+void frmCurveCtrls::bindControls(clsSettings& s, const QString& tags) {
+    s.setBF2MmixControls(nullptr, slot(cmbFirstFilterType, tags), slot(sldFirstFreq[0], tags),
+                         slot(sldFirstQ[0], tags), slot(sldFirstPower[0], tags), nullptr,
+                         slot(cmbFirstFilterType, tags), slot(sldFirstFreq[1], tags),
+                         slot(sldFirstQ[1], tags), slot(sldFirstPower[1], tags), nullptr, nullptr,
+                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         tags);
+}
+
+std::string frmCurveCtrls::groupText(const clsSettings& s) const {
+    return s.strBF2MmixControls();
+}
+
+void frmCurveCtrls::afterBind() {
+    showResponse();
+}
+
+void frmCurveCtrls::showResponse() {
+    const clsSettings* s = boundSettings();
+    if (!s) return;
+    const QVector<double> freqs = LogFrequencies(kPlotPoints);
+    QVector<ResponsePlot::Curve> curves;
+    const char* labels[2] = {"Anti-clockwise", "Clockwise"};
+    for (int end = 0; end < 2; ++end) {
+        const FilterRec& f = s->Settings().filterSet(2)[static_cast<size_t>(end * 4)];
+        curves.push_back({QString::fromLatin1(labels[end]),
+                          MagnitudeDb({f.filterType, f.filterFreq, f.filterQ, f.filterdB}, freqs),
+                          end});
+    }
+    plot_->setCurves(std::move(curves));
+}
+
+} // namespace hpm

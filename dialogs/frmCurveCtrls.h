@@ -1,0 +1,46 @@
+#pragma once
+// The EQ curve editor of the two-way model: the bridge+face filter at the two ends of a
+// rotary control, both ends side by side. Unlike its siblings, changing the profile tab
+// neither locks the controls nor sends anything, and Apply closes the dialog.
+#include "EditorDialog.h"
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+
+namespace hpm {
+
+class ResponsePlot;
+
+class frmCurveCtrls : public EditorDialog {
+    Q_OBJECT
+public:
+    explicit frmCurveCtrls(PreampSession& session, QWidget* parent = nullptr);
+
+    // Slider arrays indexed by knob position: 0 (anti-clockwise) or 4 (clockwise).
+    usrSlider_dB* firstFreq(int position) const { return sldFirstFreq.at(index(position)); }
+    usrSlider_dB* firstQ(int position) const { return sldFirstQ.at(index(position)); }
+    usrSlider_dB* firstPower(int position) const { return sldFirstPower.at(index(position)); }
+    QComboBox* filterType() const { return cmbFirstFilterType; }
+    ResponsePlot* plot() const { return plot_; }
+
+protected:
+    void bindControls(clsSettings& s, const QString& implement_tags) override;
+    std::string groupText(const clsSettings& s) const override;
+    void setEditingEnabled(bool) override {} // the curve dialog never locks its controls
+    void afterBind() override;
+
+private:
+    static size_t index(int position) { return position == 0 ? 0 : 1; }
+    QGroupBox* makeEnd(int position, const char* name, const char* caption);
+    void showResponse();
+
+    QComboBox* cmbFirstFilterType = nullptr;
+    std::array<usrSlider_dB*, 2> sldFirstFreq{};
+    std::array<usrSlider_dB*, 2> sldFirstQ{};
+    std::array<usrSlider_dB*, 2> sldFirstPower{};
+    ResponsePlot* plot_ = nullptr;
+};
+
+} // namespace hpm

@@ -1,0 +1,229 @@
+#include "frmMixCtrls.h"
+
+#include "FilterControls.h"
+#include "FilterResponse.h"
+#include "NumberText.h"
+#include "ResponsePlot.h"
+#include "clsSettings.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace hpm {
+
+namespace {
+
+// Texts by mode (0 bridge/face, 1 bridge+face/microphone).
+struct ModeTexts {
+    const char* caption;
+    const char* knobTab[2];
+    const char* frame[2][2]; // [knob tab][source]
+    const char* source[2];   // plot legend
+};
+
+constexpr ModeTexts kModes[2] = {
+    {"Bridge/Face Mix Controls",
+     {"Ctr-Clockwise (Favors Bridge)", "Clockwise (Favors Face)"},
+     {{"Bridge Parameters (Intention: Bridge louder)", "Face Parameters (Intention: Face quieter)"},
+      {"Bridge Parameters (Intention: Bridge quieter)", "Face Parameters (Intention: Face louder)"}},
+     {"Bridge", "Face"}},
+    {"Bridge+Face/Microphone Mix Controls",
+     {"Ctr-Clockwise (Favors Br/Fa)", "Clockwise (Favors Mic)"},
+     {{"Bridge/Face Parameters (Intention: Bridge/Face louder)",
+       "Mic Parameters (Intention: Mic quieter)"},
+      {"Bridge/Face Parameters (Intention: Bridge/Face quieter)",
+       "Mic Parameters (Intention: Mic louder)"}},
+     {"Bridge/Face", "Mic"}},
+};
+
+} // namespace
+
+frmMixCtrls::frmMixCtrls(PreampSession& session, bool micMixMode, QWidget* parent)
+    : EditorDialog(session, Traits{.applyStoresSilently = false,
+                                   .tabChangeEnablesAndSends = true,
+                                   .closeAfterApply = false},
+                   parent),
+      micMixMode_(micMixMode) {
+    setObjectName(QStringLiteral("frmMixCtrls"));
+    const ModeTexts& texts = kModes[micMixMode_ ? 1 : 0];
+    setWindowTitle(QString::fromLatin1(texts.caption));
+
+    SSTab1 = new QTabBar(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setExpanding(true);
+    // Captions go on tab 1 first and then tab 0, which is the one shown at opening.
+    SSTab1->addTab(QString());
+    SSTab1->addTab(QString());
+    for (int tab : {1, 0}) {
+        SSTab1->setCurrentIndex(tab);
+        SSTab1->setTabText(tab, QString::fromLatin1(texts.knobTab[tab]));
+    }
+
+    sources_ = {makeSource(0), makeSource(1)};
+    auto* frames = new QVBoxLayout;
+    frames->setSpacing(6);
+    frames->addWidget(SSTab1);
+    frames->addWidget(sources_[0].frame);
+    frames->addWidget(sources_[1].frame);
+
+    plot_ = new ResponsePlot(this);
+    plot_->setObjectName(QStringLiteral("plotResponse"));
+    plot_->setMinimumWidth(340);
+
+    auto* row = new QHBoxLayout;
+    row->addLayout(frames);
+    row->addWidget(plot_, 1);
+    contentLayout()->addLayout(row);
+
+    connectSource(0);
+    connectSource(1);
+    // The knob end is a second tab strip over the same procedure.
+    connect(SSTab1, &QTabBar::currentChanged, this, [this] {
+        if (boundSettings()) guarded("knob tab", [this] { selectTab(); });
+    });
+}
+
+frmMixCtrls::Source frmMixCtrls::makeSource(int i) {
+    const QString who = QString::fromLatin1(i == 0 ? "First" : "Other");
+    Source s;
+    s.frame = new QGroupBox(this);
+    s.frame->setObjectName(QStringLiteral("Frame%1").arg(i + 2));
+    auto slider = [&](const char* kind, const usrSlider_dB::Config& config) {
+        auto* w = new usrSlider_dB(config, s.frame);
+        w->setObjectName(QStringLiteral("sld%1%2").arg(who, QLatin1String(kind)));
+        w->setPartSizes(84, 150);
+        return w;
+    };
+    s.level = slider("Level", LevelSliderConfig());
+    s.type = MakeFilterTypeList(QStringLiteral("cmb%1FilterType").arg(who), s.frame);
+    s.freq = slider("Freq", FreqSliderConfig(i == 0 ? -2400 : -1400));
+    s.q = slider("Q", QSliderConfig());
+    s.power = slider("Power", PowerSliderConfig());
+    s.note = new QLabel(s.frame);
+    s.note->setObjectName(QStringLiteral("Label1_%1").arg(i));
+    s.note->setWordWrap(true);
+
+    auto* typeColumn = new QVBoxLayout;
+    auto* typeCaption = new QLabel(QStringLiteral("Filter Type"), s.frame);
+    typeColumn->addWidget(typeCaption);
+    typeColumn->addWidget(s.type);
+    typeColumn->addWidget(s.note, 1);
+    auto* layout = new QHBoxLayout(s.frame);
+    layout->addWidget(s.level);
+    layout->addLayout(typeColumn);
+    layout->addWidget(s.freq);
+    layout->addWidget(withQButton(s.q));
+    layout->addWidget(s.power);
+    return s;
+}
+
+void frmMixCtrls::connectSource(int i) {
+    const Source& s = sources_[static_cast<size_t>(i)];
+    // The commands read the knob tab at the moment of the change.
+    auto filterCommand = [this, i](char value, double v) {
+        return std::string("set filter ") + setOf(i) + "," + (knobTab() == 0 ? "0" : "4") + value +
+               NumberText(v);
+    };
+    connect(s.level, &usrSlider_dB::Change, this, [this, i, level = s.level](double v) {
+        sendChange(level, std::string("set level ") + setOf(i) + (knobTab() == 0 ? "l" : "h") +
+                              NumberText(v));
+        showResponse();
+    });
+    const std::array<std::pair<usrSlider_dB*, char>, 3> filterSliders{
+        {{s.freq, 'f'}, {s.q, 'q'}, {s.power, 'd'}}};
+    for (const auto& [slider, letter] : filterSliders) {
+        connect(slider, &usrSlider_dB::Change, this,
+                [this, filterCommand, slider = slider, letter = letter](double v) {
+                    sendChange(slider, filterCommand(letter, v));
+                    showResponse();
+                });
+    }
+    // Both knob positions take the type, whichever end is shown.
+    connect(s.type, &QComboBox::currentIndexChanged, this, [this, i, list = s.type] {
+        const std::optional<int> code = SelectedTypeCode(list);
+        if (!code) return; // no entry selected: nothing to send
+        const std::string prefix = std::string("set filter ") + setOf(i);
+        sendChange(list, prefix + ",0t" + std::to_string(*code),
+                   prefix + ",4t" + std::to_string(*code));
+        showResponse();
+    });
+}
+
+int frmMixCtrls::knobTab() const {
+    return SSTab1->currentIndex() == 1 ? 1 : 0;
+}
+
+char frmMixCtrls::setOf(int i) const {
+    return static_cast<char>('0' + (micMixMode_ ? 2 : 0) + i);
+}
+
+void frmMixCtrls::setFrameCaptions() {
+    const ModeTexts& texts = kModes[micMixMode_ ? 1 : 0];
+    for (int i = 0; i < 2; ++i)
+        sources_[static_cast<size_t>(i)].frame->setTitle(
+            QString::fromLatin1(texts.frame[knobTab()][i]));
+}
+
+void frmMixCtrls::bindControls(clsSettings& s, const QString& tags) {
+    if (!tags.isEmpty()) setFrameCaptions();
+    // The shown knob end takes the level and filter sliders; the type list serves both
+    // ends, and being bound last, shows the clockwise end's type.
+    const bool ccw = knobTab() == 0;
+    auto at = [&](QWidget* w, bool here) { return here ? slot(w, tags) : nullptr; };
+    const Source& a = sources_[0];
+    const Source& b = sources_[1];
+    if (micMixMode_) {
+        s.setBF2MmixControls(at(a.level, ccw), slot(a.type, tags), at(a.freq, ccw), at(a.q, ccw),
+                             at(a.power, ccw), at(a.level, !ccw), slot(a.type, tags),
+                             at(a.freq, !ccw), at(a.q, !ccw), at(a.power, !ccw), at(b.level, ccw),
+                             slot(b.type, tags), at(b.freq, ccw), at(b.q, ccw), at(b.power, ccw),
+                             at(b.level, !ccw), slot(b.type, tags), at(b.freq, !ccw),
+                             at(b.q, !ccw), at(b.power, !ccw), tags);
+    } else {
+        s.setBFmixControls(at(a.level, ccw), slot(a.type, tags), at(a.freq, ccw), at(a.q, ccw),
+                           at(a.power, ccw), at(a.level, !ccw), slot(a.type, tags),
+                           at(a.freq, !ccw), at(a.q, !ccw), at(a.power, !ccw), at(b.level, ccw),
+                           slot(b.type, tags), at(b.freq, ccw), at(b.q, ccw), at(b.power, ccw),
+                           at(b.level, !ccw), slot(b.type, tags), at(b.freq, !ccw),
+                           at(b.q, !ccw), at(b.power, !ccw), tags);
+    }
+    if (!tags.isEmpty())
+        for (const Source& src : sources_)
+            src.note->clear();
+}
+
+std::string frmMixCtrls::groupText(const clsSettings& s) const {
+    return micMixMode_ ? s.strBF2MmixControls() : s.strBFmixControls();
+}
+
+void frmMixCtrls::setEditingEnabled(bool on) {
+    // The knob tabs stay live: either end can be looked at on every profile.
+    for (const Source& s : sources_)
+        s.frame->setEnabled(on);
+}
+
+void frmMixCtrls::afterBind() {
+    showResponse();
+}
+
+void frmMixCtrls::showResponse() {
+    const clsSettings* s = boundSettings();
+    if (!s) return;
+    const ModeTexts& texts = kModes[micMixMode_ ? 1 : 0];
+    const QVector<double> freqs = LogFrequencies(kPlotPoints);
+    const int position = knobTab() == 0 ? 0 : 4;
+    QVector<ResponsePlot::Curve> curves;
+    for (int i = 0; i < 2; ++i) {
+        const FilterRec& f = s->Settings().filterSet(setOf(i) - '0')[static_cast<size_t>(position)];
+        curves.push_back({QString::fromLatin1(texts.source[i]),
+                          MagnitudeDb({f.filterType, f.filterFreq, f.filterQ, f.filterdB}, freqs),
+                          i});
+    }
+    plot_->setCurves(std::move(curves));
+}
+
+} // namespace hpm

@@ -1,0 +1,60 @@
+#pragma once
+// The mix editor: how the preamp blends two sources at the two ends of the guitar's blend
+// control. Bridge against face pickup, or (on the three-way model, MicMixMode) bridge and
+// face together against the microphone. Each source has a level and one filter per end.
+#include "EditorDialog.h"
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+
+namespace hpm {
+
+class ResponsePlot;
+
+class frmMixCtrls : public EditorDialog {
+    Q_OBJECT
+public:
+    // micMixMode: the session's MicMixMode when the main window opens the dialog.
+    frmMixCtrls(PreampSession& session, bool micMixMode, QWidget* parent = nullptr);
+
+    // The controls of one source: 0 the first (upper frame), 1 the other (lower frame).
+    struct Source {
+        QGroupBox* frame = nullptr;
+        usrSlider_dB* level = nullptr;
+        QComboBox* type = nullptr;
+        usrSlider_dB* freq = nullptr;
+        usrSlider_dB* q = nullptr;
+        usrSlider_dB* power = nullptr;
+        QLabel* note = nullptr; // Label1(0) / Label1(1)
+    };
+    const Source& source(int i) const { return sources_.at(static_cast<size_t>(i)); }
+    // The knob-end tab strip: 0 counter-clockwise (position 0), 1 clockwise (position 4).
+    QTabBar* knobTabs() const { return SSTab1; }
+    bool micMixMode() const { return micMixMode_; }
+    ResponsePlot* plot() const { return plot_; }
+
+protected:
+    void bindControls(clsSettings& s, const QString& implement_tags) override;
+    std::string groupText(const clsSettings& s) const override;
+    void setEditingEnabled(bool on) override;
+    void afterBind() override;
+
+private:
+    Source makeSource(int i);
+    void connectSource(int i);
+    int knobTab() const;
+    // The filter set (and level slot) of a source in this mode.
+    char setOf(int i) const;
+    void setFrameCaptions();
+    void showResponse();
+
+    const bool micMixMode_;
+    QTabBar* SSTab1 = nullptr;
+    std::array<Source, 2> sources_{};
+    ResponsePlot* plot_ = nullptr;
+};
+
+} // namespace hpm

@@ -1,0 +1,177 @@
+// The editors end to end: the real main window over a pseudo-terminal against a simulated
+// preamp served in this process. A click on the plate opens an editor, a move goes to the
+// preamp's running profile, and Apply has the preamp store it.
+#include "readback_support.h"
+
+#include "Form1.h"
+#include "PreampSim.h"
+#include "PtyServer.h"
+#include "QtSerialPortSeam.h"
+#include "RtComm.h"
+#include "usrSlider_dB.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace hpm;
+using hpm::test::waitUntil;
+
+namespace {
+
+// The simulated preamp on a thread of its own. Its state is read only while it is paused.
+class SimThread {
+public:
+    explicit SimThread(int model) : sim_(SimConfig{.model = model}), server_(sim_) {}
+    ~SimThread() { pause(); }
+    bool open() {
+        std::string error;
+        return server_.open(error);
+    }
+    QString path() const { return QString::fromStdString(server_.path()); }
+    void resume() {
+        stop_ = false;
+        thread_ = std::thread([this] {
+            while (!stop_ && server_.serveOnce(20)) {
+            }
+        });
+    }
+    // Stops serving (the link sees a short silence, well within its time-out) and gives
+    // access to the simulator's state until resume().
+    PreampSim& pause() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        return sim_;
+    }
+
+private:
+    PreampSim sim_;
+    PtyServer server_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+class EditorsE2E : public ::testing::Test {
+protected:
+    void start(int model) {
+        sim = std::make_unique<SimThread>(model);
+        ASSERT_TRUE(sim->open());
+        sim->resume();
+        form = std::make_unique<Form1>(std::make_unique<QtSerialPortSeam>(QStringList{sim->path()}),
+                                       config.path());
+        form->link().setMaxPorts(1); // only the simulator: no device of this machine is touched
+        QObject::connect(&form->link(), &RtComm::LineReceived, form.get(),
+                         [this](const std::string& line) { received.push_back(line); });
+        form->startUp();
+        auto* picture = form->findChild<QWidget*>("Picture1");
+        ASSERT_TRUE(waitUntil([&] {
+            return !form->session().ReadbackPending && picture->isEnabled() &&
+                   picture->isVisible();
+        })) << "the read-back did not finish";
+    }
+
+    QDialog* click(const char* hitBox) {
+        auto* box = form->findChild<QWidget*>(QString::fromLatin1(hitBox));
+        EXPECT_TRUE(box);
+        if (!box) return nullptr;
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+        waitUntil([&] { return form->OpenDialog() && form->OpenDialog()->isVisible(); }, 10000);
+        return form->OpenDialog();
+    }
+
+    // Waits until the preamp has answered everything sent so far: a marker line of its
+    // own goes last, and the preamp answers in order. The marker sets the tuner scope,
+    // which no editor touches.
+    void settle() {
+        const std::string marker = "set tunescope " + std::to_string(++markers);
+        form->link().Transmit(marker);
+        ASSERT_TRUE(waitUntil([&] {
+            return std::find(received.begin(), received.end(), marker) != received.end();
+        }));
+    }
+
+    template <typename T> T* control(QDialog* d, const char* name) {
+        T* w = d->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+
+    QTemporaryDir config;
+    std::unique_ptr<SimThread> sim;
+    std::unique_ptr<Form1> form;
+    std::vector<std::string> received;
+    int markers = 0;
+};
+
+TEST_F(EditorsE2E, VolumeMoveReachesTheRunningProfileAndApplyStoresIt) {
+    start(2);
+    QDialog* d = click("hitBoxVolume");
+    ASSERT_TRUE(d);
+    control<usrSlider_dB>(d, "sldOutputLevel_0")->setValue(-52.5);
+    settle();
+    {
+        PreampSim& s = sim->pause();
+        EXPECT_EQ(s.activeProfile(), 1);
+        EXPECT_EQ(s.settings(1).levels[4].low, -52.5);
+        EXPECT_NE(s.savedSettings(1).levels[4].low, -52.5);
+        sim->resume();
+    }
+    control<QPushButton>(d, "cmdApplyVol")->click();
+    settle();
+    {
+        PreampSim& s = sim->pause();
+        EXPECT_EQ(s.savedSettings(1).levels[4].low, -52.5);
+        sim->resume();
+    }
+    EXPECT_EQ(form->session().Profiles[1]->Settings().levels[4].low, -52.5);
+    d->close();
+    EXPECT_TRUE(waitUntil([&] { return form->OpenDialog() == nullptr; }, 10000));
+}
+
+TEST_F(EditorsE2E, MixOfTheThreeWayModelSetsBothKnobPositions) {
+    start(3);
+    QDialog* d = click("hitBoxMixOrCurve");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->windowTitle(), "Bridge+Face/Microphone Mix Controls");
+    auto* type = control<QComboBox>(d, "cmbOtherFilterType");
+    type->setCurrentIndex(type->findData(3)); // "Notch" for the microphone
+    control<QTabBar>(d, "SSTab1")->setCurrentIndex(1);
+    control<usrSlider_dB>(d, "sldOtherQ")->setValue(2.5);
+    settle();
+    PreampSim& s = sim->pause();
+    EXPECT_EQ(s.settings(1).micFilt[0].filterType, 3);
+    EXPECT_EQ(s.settings(1).micFilt[4].filterType, 3);
+    EXPECT_EQ(s.settings(1).micFilt[4].filterQ, 2.5);
+    sim->resume();
+}
+
+TEST_F(EditorsE2E, CurveOfTheTwoWayModelSetsBothKnobPositions) {
+    start(2);
+    QDialog* d = click("hitBoxMixOrCurve");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->windowTitle(), "EQ Curve Controls");
+    auto* type = control<QComboBox>(d, "cmbFirstFilterType");
+    type->setCurrentIndex(type->findData(5)); // "Low Shelf"
+    control<usrSlider_dB>(d, "sldFirstQ_4")->setValue(1.25);
+    settle();
+    PreampSim& s = sim->pause();
+    EXPECT_EQ(s.settings(1).brfaFilt[0].filterType, 5);
+    EXPECT_EQ(s.settings(1).brfaFilt[4].filterType, 5);
+    EXPECT_EQ(s.settings(1).brfaFilt[4].filterQ, 1.25);
+    sim->resume();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
