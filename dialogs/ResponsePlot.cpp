@@ -1,0 +1,244 @@
+#include "ResponsePlot.h"
+
+#include "FilterResponse.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace hpm {
+
+namespace {
+
+constexpr double kDefaultBottomDb = -30;
+constexpr double kDefaultTopDb = 12;
+constexpr double kLowestBottomDb = -72;
+constexpr double kHighestTopDb = 48;
+
+// Mid-light hues: dark enough on a white plot, light enough on a dark one.
+const QColor kFixedHues[] = {QColor(0xe8, 0x73, 0x0c), QColor(0x2e, 0xa0, 0x48),
+                             QColor(0xa2, 0x5d, 0xdc), QColor(0xd9, 0x3f, 0x3f),
+                             QColor(0x1f, 0x9e, 0xb4)};
+
+QColor blend(const QColor& a, const QColor& b, double t) {
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+double xFraction(double hz) {
+    return std::log(hz / kResponseLowHz) / std::log(kResponseHighHz / kResponseLowHz);
+}
+
+QString decadeLabel(double hz) {
+    return hz >= 1000 ? QString::number(hz / 1000) + QLatin1Char('k') : QString::number(hz);
+}
+
+} // namespace
+
+ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ResponsePlot::Range ResponsePlot::RangeFor(const QVector<Curve>& curves) {
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
+    for (const Curve& c : curves)
+        for (double v : c.db)
+            if (std::isfinite(v)) {
+                lo = std::min(lo, v);
+                hi = std::max(hi, v);
+            }
+    Range r;
+    double bottom = std::max(kLowestBottomDb, std::min(kDefaultBottomDb, std::floor(lo / 6) * 6));
+    double top = std::min(kHighestTopDb, std::max(kDefaultTopDb, std::ceil(hi / 6) * 6));
+    const double span = top - bottom;
+    r.stepDb = span <= 48 ? 6 : span <= 96 ? 12 : 24;
+    r.bottomDb = std::floor(bottom / r.stepDb) * r.stepDb;
+    r.topDb = std::ceil(top / r.stepDb) * r.stepDb;
+    return r;
+}
+
+void ResponsePlot::setCurves(QVector<Curve> curves) {
+    curves_ = std::move(curves);
+    range_ = RangeFor(curves_);
+    update();
+}
+
+QColor ResponsePlot::curveColour(int colour) const {
+    if (colour == kTextColour) return palette().color(QPalette::Text);
+    if (colour <= 0) return palette().color(QPalette::Highlight);
+    return kFixedHues[size_t(colour - 1) % std::size(kFixedHues)];
+}
+
+namespace {
+constexpr int kSampleWidth = 18; // the legend's piece of line
+constexpr int kSampleGap = 4;
+constexpr int kItemSpacing = 12;
+} // namespace
+
+QVector<ResponsePlot::LegendItem> ResponsePlot::legendLayout(int left, int right) const {
+    // Above the plot, left to right, in as many rows as the width needs: inside the plot
+    // a legend would hide the curves where they matter.
+    const QFontMetrics fm = fontMetrics();
+    QVector<LegendItem> items;
+    int x = left, row = 0;
+    for (const Curve& c : curves_) {
+        if (c.label.isEmpty()) continue;
+        const int width = kSampleWidth + kSampleGap + fm.horizontalAdvance(c.label);
+        if (x > left && x + width > right) {
+            x = left;
+            ++row;
+        }
+        items.append({&c, QPoint(x, row * fm.height())});
+        x += width + kItemSpacing;
+    }
+    return items;
+}
+
+int ResponsePlot::legendRows() const {
+    const QFontMetrics fm = fontMetrics();
+    const QVector<LegendItem> legend = legendLayout(plotLeft(), width() - plotRightMargin());
+    return legend.isEmpty() ? 1 : legend.back().at.y() / fm.height() + 1;
+}
+
+int ResponsePlot::plotLeft() const {
+    return fontMetrics().horizontalAdvance(QStringLiteral("-72")) + 8;
+}
+
+int ResponsePlot::plotRightMargin() const {
+    return fontMetrics().horizontalAdvance(QStringLiteral("Hz")) + 6;
+}
+
+QRect ResponsePlot::plotRect() const {
+    const QFontMetrics fm = fontMetrics();
+    const int left = plotLeft();
+    const int right = plotRightMargin();
+    const int bottom = fm.height() + 4;
+    // Room for the legend and for half of the top level's label, which is centred on
+    // the plot's upper edge.
+    const int top = legendRows() * fm.height() + fm.ascent() / 2 + 3;
+    return rect().adjusted(left, top, -right, -bottom);
+}
+
+double ResponsePlot::yFor(double db, const QRect& r) const {
+    const double t = (range_.topDb - db) / (range_.topDb - range_.bottomDb);
+    return r.top() + t * r.height();
+}
+
+void ResponsePlot::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    const QRect r = plotRect();
+    if (r.width() < 10 || r.height() < 10) return;
+    p.fillRect(r, palette().color(QPalette::Base));
+    drawGrid(p, r);
+    drawCurves(p, r);
+    drawLegend(p, r);
+}
+
+void ResponsePlot::drawGrid(QPainter& p, const QRect& r) const {
+    const QPalette& pal = palette();
+    const QColor major = pal.color(QPalette::Mid);
+    const QColor minor = blend(pal.color(QPalette::Base), major, 0.45);
+    const QColor label = pal.color(QPalette::WindowText);
+    const QFontMetrics fm = fontMetrics();
+
+    // Frequencies: a faint line at 2..9 of each decade, a stronger one at each decade.
+    for (double decade = 10; decade <= 10000; decade *= 10)
+        for (int m = 1; m <= 9; ++m) {
+            const double hz = decade * m;
+            if (hz <= kResponseLowHz || hz >= kResponseHighHz) continue;
+            const int x = r.left() + int(std::lround(xFraction(hz) * r.width()));
+            p.setPen(m == 1 ? major : minor);
+            p.drawLine(x, r.top(), x, r.bottom());
+            if (m != 1) continue;
+            p.setPen(label);
+            const QString text = decadeLabel(hz);
+            const int w = fm.horizontalAdvance(text);
+            p.drawText(x - w / 2, r.bottom() + 2 + fm.ascent(), text);
+        }
+    p.setPen(label);
+    p.drawText(r.right() + 4, r.bottom() + 2 + fm.ascent(), QStringLiteral("Hz"));
+
+    // Levels: a line at every step, labelled as often as the height leaves room for.
+    const double rows = (range_.topDb - range_.bottomDb) / range_.stepDb;
+    const double rowPixels = r.height() / rows;
+    const int labelEvery = std::max(1, int(std::ceil(fm.height() * 1.1 / rowPixels)));
+    // Counted from 0 dB, so that 0 dB is always among the labelled lines.
+    const long long topStep = std::llround(range_.topDb / range_.stepDb);
+    const long long bottomStep = std::llround(range_.bottomDb / range_.stepDb);
+    for (long long k = topStep; k >= bottomStep; --k) {
+        const double db = double(k) * range_.stepDb;
+        const bool labelled = k % labelEvery == 0;
+        const int y = int(std::lround(yFor(db, r)));
+        p.setPen(k == 0 ? pal.color(QPalette::Text) : (labelled ? major : minor));
+        if (k == 0) p.setOpacity(0.6);
+        p.drawLine(r.left(), y, r.right(), y);
+        p.setOpacity(1);
+        if (!labelled) continue;
+        p.setPen(label);
+        const QString text = QString::number(db);
+        const int w = fm.horizontalAdvance(text);
+        p.drawText(r.left() - 4 - w, y + fm.ascent() / 2 - 1, text);
+    }
+    // The unit stands on the legend's last row, above the levels.
+    p.setPen(label);
+    p.drawText(r.left() - 4 - fm.horizontalAdvance(QStringLiteral("dB")),
+               legendRows() * fm.height() - fm.height() + 1 + fm.ascent(), QStringLiteral("dB"));
+
+    p.setPen(major);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+void ResponsePlot::drawCurves(QPainter& p, const QRect& r) const {
+    p.save();
+    p.setClipRect(r.adjusted(1, 1, -1, -1));
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const Curve& c : curves_) {
+        const qsizetype n = c.db.size();
+        if (n < 2) continue;
+        QPainterPath path;
+        bool drawing = false;
+        for (qsizetype i = 0; i < n; ++i) {
+            const double v = c.db[i];
+            if (!std::isfinite(v)) {
+                drawing = false;
+                continue;
+            }
+            // Far outside the plot the path only needs to leave it.
+            const double clamped =
+                std::clamp(v, range_.bottomDb - range_.stepDb, range_.topDb + range_.stepDb);
+            const QPointF pt(r.left() + double(i) / double(n - 1) * r.width(), yFor(clamped, r));
+            if (drawing) {
+                path.lineTo(pt);
+            } else {
+                path.moveTo(pt);
+                drawing = true;
+            }
+        }
+        QPen pen(curveColour(c.colour), 2, c.style, Qt::RoundCap, Qt::RoundJoin);
+        p.strokePath(path, pen);
+    }
+    p.restore();
+}
+
+void ResponsePlot::drawLegend(QPainter& p, const QRect& r) const {
+    const QFontMetrics fm = fontMetrics();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const LegendItem& item : legendLayout(r.left(), r.right() + 1)) {
+        const int y = item.at.y() + 1;
+        const int mid = y + fm.height() / 2;
+        p.setPen(QPen(curveColour(item.curve->colour), 2, item.curve->style, Qt::FlatCap));
+        p.drawLine(item.at.x(), mid, item.at.x() + kSampleWidth, mid);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(item.at.x() + kSampleWidth + kSampleGap, y + fm.ascent(), item.curve->label);
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+} // namespace hpm

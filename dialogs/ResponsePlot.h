@@ -1,0 +1,75 @@
+#pragma once
+// A frequency-response plot: magnitude in dB over 20 Hz .. 20 kHz on a logarithmic axis,
+// with decade grid lines, a dB scale that widens to what it shows, and a legend. It knows
+// nothing of filters: a dialog computes the curves (FilterResponse.h) and hands them over
+// whenever a slider moves or a tab changes. Colours follow the palette.
+#include <QColor>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QPainter;
+
+namespace hpm {
+
+class ResponsePlot : public QWidget {
+    Q_OBJECT
+
+public:
+    // Colour of a curve: kTextColour (the palette's text, for a sum), 0 (the palette's
+    // highlight) or 1.. (a fixed set of hues that read on light and dark palettes).
+    static constexpr int kTextColour = -1;
+
+    struct Curve {
+        QString label; // legend text; an empty label stays out of the legend
+        // Values at LogFrequencies(db.size()): evenly spaced on the log axis from 20 Hz to
+        // 20 kHz. Values that are not finite leave a gap.
+        QVector<double> db;
+        int colour = 0;
+        Qt::PenStyle style = Qt::SolidLine;
+    };
+
+    // The dB scale: -30 .. +12 dB in 6 dB steps unless the curves go beyond; it then
+    // widens in whole steps, down to -72 dB and up to +48 dB at most (deeper notches and
+    // far roll-offs run off the bottom edge rather than squeeze the rest), with 12 or 24 dB
+    // steps when it grows tall.
+    struct Range {
+        double bottomDb = -30, topDb = 12, stepDb = 6;
+        bool operator==(const Range&) const = default;
+    };
+    static Range RangeFor(const QVector<Curve>& curves);
+
+    explicit ResponsePlot(QWidget* parent = nullptr);
+
+    void setCurves(QVector<Curve> curves);
+    const QVector<Curve>& curves() const { return curves_; }
+    Range range() const { return range_; }
+
+    QColor curveColour(int colour) const;
+
+    QSize sizeHint() const override { return {360, 160}; }
+    QSize minimumSizeHint() const override { return {220, 110}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct LegendItem {
+        const Curve* curve;
+        QPoint at; // top left of its piece of line and label
+    };
+    QVector<LegendItem> legendLayout(int left, int right) const;
+    int legendRows() const;
+    int plotLeft() const;
+    int plotRightMargin() const;
+    QRect plotRect() const;
+    void drawGrid(QPainter& p, const QRect& r) const;
+    void drawCurves(QPainter& p, const QRect& r) const;
+    void drawLegend(QPainter& p, const QRect& r) const;
+    double yFor(double db, const QRect& r) const;
+
+    QVector<Curve> curves_;
+    Range range_;
+};
+
+} // namespace hpm

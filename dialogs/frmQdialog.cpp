@@ -1,0 +1,165 @@
+#include "frmQdialog.h"
+
+#include "Logging.h"
+#include "NumberText.h"
+#include "QBandwidth.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace hpm {
+
+namespace {
+
+const char* const kTag = "Tag";
+const QString kFocus = QStringLiteral("focus");
+const QString kNot = QStringLiteral("not");
+
+bool hasFocusTag(const QLineEdit* box) {
+    return box->property(kTag).toString() == kFocus;
+}
+
+} // namespace
+
+frmQdialog::frmQdialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Q <--> Bandwidth "));
+    setObjectName(QStringLiteral("frmQdialog"));
+
+    Label1 = new QLabel(
+        QStringLiteral(
+            "Enter a new value for Q in Octaves (bandwidth) or enter Q values to see BW"),
+        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label2 = new QLabel(QStringLiteral("BW/Bandwidth:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    txtBandwidth = new QLineEdit(QStringLiteral("0"), this);
+    txtBandwidth->setObjectName(QStringLiteral("txtBandwidth"));
+    Label3 = new QLabel(QStringLiteral("Q Factor:"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    txtQ = new QLineEdit(QStringLiteral("0"), this);
+    txtQ->setObjectName(QStringLiteral("txtQ"));
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    Label2->setBuddy(txtBandwidth);
+    Label3->setBuddy(txtQ);
+
+    // Instruction on top; the bandwidth box above the Q box; the buttons beside the Q box.
+    auto* boxes = new QGridLayout;
+    boxes->addWidget(Label2, 0, 0);
+    boxes->addWidget(txtBandwidth, 0, 1);
+    boxes->addWidget(Label3, 1, 0);
+    boxes->addWidget(txtQ, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    boxes->addLayout(buttons, 1, 2);
+    boxes->setColumnStretch(1, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(Label1);
+    outer->addLayout(boxes);
+    const int boxWidth = txtQ->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000000"));
+    txtBandwidth->setMinimumWidth(boxWidth);
+    txtQ->setMinimumWidth(boxWidth);
+    Label1->setMaximumWidth(boxWidth * 3);
+
+    txtBandwidth->installEventFilter(this);
+    txtQ->installEventFilter(this);
+    connect(txtQ, &QLineEdit::textChanged, this, [this] { txtQ_Change(); });
+    connect(txtBandwidth, &QLineEdit::textChanged, this, [this] { txtBandwidth_Change(); });
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    askYesNo = [this](const QString& title, const QString& text) {
+        return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    };
+}
+
+frmQdialog* frmQdialog::openFor(QLineEdit* receiver, QWidget* parent) {
+    auto* dialog = new frmQdialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setReceiver(receiver);
+    dialog->open();
+    return dialog;
+}
+
+frmQdialog* frmQdialog::openForValue(double q, QWidget* parent) {
+    auto* dialog = new frmQdialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* holder = new QLineEdit(QString::fromLatin1(NumberText(q)), dialog);
+    holder->setObjectName(QStringLiteral("valueHolder"));
+    holder->hide();
+    dialog->setReceiver(holder);
+    dialog->open();
+    return dialog;
+}
+
+void frmQdialog::setReceiver(QLineEdit* box) {
+    recObject = box;
+    if (!box) return;
+    dontdothat = true;
+    txtQ->setText(box->text());
+    dontdothat = false;
+}
+
+void frmQdialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The first box has the focus on opening; a value typed at once replaces its text.
+    txtBandwidth->selectAll();
+}
+
+bool frmQdialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtBandwidth || watched == txtQ) {
+        if (event->type() == QEvent::FocusIn) {
+            watched->setProperty(kTag, kFocus);
+        } else if (event->type() == QEvent::FocusOut) {
+            // A context menu or another window takes the focus only for a while: the box
+            // keeps it within this dialog, and a paste from that menu is still the user
+            // typing there.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                watched->setProperty(kTag, kNot);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmQdialog::txtQ_Change() {
+    // While the user types the bandwidth, the Q it produces must not rewrite it.
+    if (hasFocusTag(txtBandwidth)) return;
+    txtBandwidth->setText(BandwidthTextForQ(NumberAtStart(txtQ->text())));
+}
+
+void frmQdialog::txtBandwidth_Change() {
+    if (dontdothat) return;
+    if (hasFocusTag(txtQ)) return;
+    txtQ->setText(QTextForBandwidth(NumberAtStart(txtBandwidth->text())));
+}
+
+void frmQdialog::OKButton_Click() {
+    const double q = NumberAtStart(txtQ->text());
+    if (QInDialogRange(q)) {
+        if (recObject) recObject->setText(txtQ->text());
+        emit qAccepted(q);
+        accept();
+        return;
+    }
+    qCDebug(lcDialogs) << "Q text" << txtQ->text() << "is not a Q from" << kQdialogMinQ << "to"
+                       << kQdialogMaxQ;
+    if (askYesNo(QStringLiteral("Q factor is invalid"),
+                 QStringLiteral("Do you want to cancel editing this item?")))
+        reject();
+}
+
+} // namespace hpm

@@ -1,0 +1,78 @@
+#pragma once
+// The Q and bandwidth dialog: edits the Q of a filter held as text in another text box
+// (the receiver) and lets the user give the bandwidth in octaves instead. Whichever box
+// the user types in, the other follows; OK writes the Q text back into the receiver.
+//
+// A host opens it window-modally and reacts to the signal, never with a nested exec():
+//
+//     auto* dialog = frmQdialog::openForValue(sldFirstQ->Value(), this);
+//     connect(dialog, &frmQdialog::qAccepted, sldFirstQ, &usrSlider_dB::setValue);
+//
+// openForValue keeps the value in a hidden text box of the dialog's own. A host that
+// already has a text box passes it to openFor instead, or builds the dialog itself:
+// set Receiver first (the boxes are filled from it), then open(). The dialog deletes
+// itself when it closes; qAccepted comes only after OK has written a valid Q into the
+// receiver, and before the dialog's own finished signal.
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace hpm {
+
+class frmQdialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmQdialog(QWidget* parent = nullptr);
+
+    // Opens a new dialog window-modally on receiver's text. Deleted on close.
+    static frmQdialog* openFor(QLineEdit* receiver, QWidget* parent);
+    // Same, on a hidden text box of the dialog that holds the number text of q.
+    static frmQdialog* openForValue(double q, QWidget* parent);
+
+    // The text box being edited. Writing it copies its text into the Q box (which
+    // recomputes the bandwidth) without letting the bandwidth box recompute Q.
+    QLineEdit* Receiver() const { return recObject; }
+    void setReceiver(QLineEdit* box);
+
+    // Asked when OK finds no valid Q: title and text of a yes/no question; true for Yes.
+    // The default shows a message box; tests put an answer of their own here.
+    std::function<bool(const QString& title, const QString& text)> askYesNo;
+
+    // The parts, for tests and screenshots.
+    QLineEdit* bandwidthBox() const { return txtBandwidth; }
+    QLineEdit* qBox() const { return txtQ; }
+    QPushButton* okButton() const { return OKButton; }
+    QPushButton* cancelButton() const { return CancelButton; }
+
+signals:
+    // OK wrote a valid Q into the receiver; q is the number of the text written.
+    void qAccepted(double q);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void txtQ_Change();
+    void txtBandwidth_Change();
+    void OKButton_Click();
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* txtBandwidth;
+    QLabel* Label3;
+    QLineEdit* txtQ;
+    QPushButton* OKButton;
+    QPushButton* CancelButton;
+
+    QPointer<QLineEdit> recObject;
+    bool dontdothat = false;
+};
+
+} // namespace hpm

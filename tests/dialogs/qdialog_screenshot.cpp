@@ -1,0 +1,88 @@
+// Renders pictures of the Q and bandwidth dialog and of response plots, for the docs and
+// for a look at the layout. Usage: qdialog_screenshot OUTDIR [--dark]
+#include "FilterResponse.h"
+#include "ResponsePlot.h"
+#include "frmQdialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget& w, const QString& file) {
+    const bool ok = w.grab().save(file);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.toLocal8Bit().constData());
+    return ok;
+}
+
+QPalette darkPalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(53, 53, 53));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(30, 30, 30));
+    p.setColor(QPalette::Text, QColor(230, 230, 230));
+    p.setColor(QPalette::Button, QColor(53, 53, 53));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    p.setColor(QPalette::Mid, QColor(90, 90, 90));
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    return p;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: qdialog_screenshot OUTDIR [--dark]\n");
+        return 2;
+    }
+    const QDir out(args[1]);
+    const bool dark = args.contains(QStringLiteral("--dark"));
+    const QString suffix = dark ? QStringLiteral("-dark") : QString();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (dark) QApplication::setPalette(darkPalette());
+    bool ok = true;
+
+    QLineEdit receiver(QStringLiteral("0.707"));
+    hpm::frmQdialog dialog;
+    dialog.setReceiver(&receiver);
+    dialog.show();
+    QTest::qWaitForWindowExposed(&dialog);
+    ok &= save(dialog, out.filePath("screenshot-qdialog" + suffix + ".png"));
+
+    using hpm::ResponsePlot;
+    const QVector<double> hz = hpm::LogFrequencies(256);
+    ResponsePlot mix;
+    mix.setCurves(
+        {{QStringLiteral("Bridge"), hpm::MagnitudeDb({hpm::kParametricEq, 2500, 1.41, -6}, hz), 0},
+         {QStringLiteral("Face"), hpm::MagnitudeDb({hpm::kHighPass, 350, 0.707, 0}, hz), 1}});
+    mix.resize(mix.sizeHint());
+    mix.show();
+    ok &= save(mix, out.filePath("screenshot-response-mix" + suffix + ".png"));
+
+    ResponsePlot curve;
+    curve.setCurves({{QStringLiteral("Anti-clockwise"),
+                      hpm::MagnitudeDb({hpm::kLowShelf, 400, 0.707, 6}, hz), 0},
+                     {QStringLiteral("Clockwise"), hpm::MagnitudeDb({hpm::kNotch, 3150, 2, 0}, hz),
+                      2, Qt::DashLine}});
+    curve.resize(curve.sizeHint());
+    curve.show();
+    ok &= save(curve, out.filePath("screenshot-response-curve" + suffix + ".png"));
+
+    const hpm::ToneCurves tone = hpm::ToneResponseDb({320, 0.707, 4000, 0.707, -20, -12, -6}, hz);
+    ResponsePlot tonePlot;
+    tonePlot.setCurves({{QStringLiteral("Bass"), tone.bass, 0},
+                        {QStringLiteral("Midrange"), tone.mid, 1},
+                        {QStringLiteral("Treble"), tone.treble, 2},
+                        {QStringLiteral("Sum"), tone.sum, ResponsePlot::kTextColour}});
+    tonePlot.resize(tonePlot.sizeHint());
+    tonePlot.show();
+    ok &= save(tonePlot, out.filePath("screenshot-response-tone" + suffix + ".png"));
+    return ok ? 0 : 1;
+}
