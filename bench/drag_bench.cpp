@@ -12,8 +12,8 @@
 #include "BarePty.h"
 #include "FilterControls.h"
 #include "FilterResponse.h"
-#include "NumberText.h"
 #include "Form1.h"
+#include "NumberText.h"
 #include "QtSerialPortSeam.h"
 #include "ResponsePlot.h"
 #include "RtComm.h"
@@ -29,8 +29,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -73,9 +73,12 @@ std::optional<DragResult> RunProgram(const QString& device) {
     form.startUp();
     auto* picture = form.findChild<QWidget*>(QStringLiteral("Picture1"));
     const hpm::PreampSession& session = form.session();
-    if (!RunUntil([&] { return session.ModelImage != 0 && !session.ReadbackPending &&
-                               picture->isVisible() && picture->isEnabled(); },
-                  60000)) {
+    if (!RunUntil(
+            [&] {
+                return session.ModelImage != 0 && !session.ReadbackPending &&
+                       picture->isVisible() && picture->isEnabled();
+            },
+            60000)) {
         std::fprintf(stderr, "the read-back did not finish\n");
         return std::nullopt;
     }
@@ -148,9 +151,9 @@ double RedrawSeconds(int rounds) {
     const auto start = Clock::now();
     for (int i = 0; i < rounds; ++i) {
         const double q = 0.1 + 0.01 * i;
-        plot.setCurves({{QStringLiteral("Anti-clockwise"),
-                         hpm::MagnitudeDb({4, 2000, q, -6}, freqs), 0},
-                        {QStringLiteral("Clockwise"), hpm::MagnitudeDb({5, 300, q, 4}, freqs), 1}});
+        plot.setCurves(
+            {{QStringLiteral("Anti-clockwise"), hpm::MagnitudeDb({4, 2000, q, -6}, freqs), 0},
+             {QStringLiteral("Clockwise"), hpm::MagnitudeDb({5, 300, q, 4}, freqs), 1}});
         QPainter painter(&image);
         plot.render(&painter);
     }

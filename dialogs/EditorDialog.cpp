@@ -4,6 +4,7 @@
 #include "Logging.h"
 #include "PreampSession.h"
 #include "clsSettings.h"
+#include "frmQdialog.h"
 #include "usrSlider_dB.h"
 
 #include <QFrame>
@@ -174,9 +175,12 @@ QWidget* EditorDialog::withQButton(usrSlider_dB* qSlider) {
     button->setToolTip(QStringLiteral("Enter this Q as a bandwidth in octaves"));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     layout->addWidget(button);
-    // The button follows its slider's enabled state (a disabled frame disables both).
+    // The button follows its slider's enabled state (a disabled frame disables both). A Q
+    // accepted there moves the slider, which sends it as a drag would.
     connect(button, &QToolButton::clicked, this, [this, qSlider] {
-        if (!ControlTag(qSlider).isEmpty()) emit qEditRequested(qSlider);
+        if (ControlTag(qSlider).isEmpty()) return;
+        frmQdialog* q = frmQdialog::openForValue(qSlider->Value(), this);
+        connect(q, &frmQdialog::qAccepted, qSlider, &usrSlider_dB::setValue);
     });
     return box;
 }

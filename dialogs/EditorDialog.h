@@ -51,10 +51,6 @@ public:
     // controls on "Edit" only and send the group (as the member's traits say).
     void selectTab();
 
-signals:
-    // A Q slider's small button was pressed; the host may offer the bandwidth editor.
-    void qEditRequested(hpm::usrSlider_dB* slider);
-
 protected:
     // Binds every control to s with implement_tags "yes", or unbinds them all when
     // implement_tags is empty.
@@ -73,7 +69,7 @@ protected:
 
     // The member's controls go into this layout, above the buttons.
     QVBoxLayout* contentLayout() const { return content_; }
-    // A small button beside a Q slider that asks for the bandwidth editor.
+    // A small button beside a Q slider that opens the Q and bandwidth editor on its value.
     QWidget* withQButton(usrSlider_dB* qSlider);
     // Runs f with the change handlers silenced. A control bound to two slots (the filter
     // type list serves both knob positions) already carries its Tag when the second slot

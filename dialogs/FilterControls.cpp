@@ -11,8 +11,8 @@ QComboBox* MakeFilterTypeList(const QString& objectName, QWidget* parent) {
         int code;
     };
     static constexpr Entry kEntries[] = {
-        {"Not Used", 7},      {"Low Pass", 0},  {"High Pass", 1},  {"Band Pass", 2},
-        {"Notch", 3},         {"Parametric EQ", 4}, {"Low Shelf", 5}, {"High Shelf", 6},
+        {"Not Used", 7}, {"Low Pass", 0},      {"High Pass", 1}, {"Band Pass", 2},
+        {"Notch", 3},    {"Parametric EQ", 4}, {"Low Shelf", 5}, {"High Shelf", 6},
     };
     auto* list = new QComboBox(parent);
     list->setObjectName(objectName);

@@ -14,9 +14,10 @@
 namespace hpm {
 
 frmCurveCtrls::frmCurveCtrls(PreampSession& session, QWidget* parent)
-    : EditorDialog(session, Traits{.applyStoresSilently = false,
-                                   .tabChangeEnablesAndSends = false,
-                                   .closeAfterApply = true},
+    : EditorDialog(session,
+                   Traits{.applyStoresSilently = false,
+                          .tabChangeEnablesAndSends = false,
+                          .closeAfterApply = true},
                    parent) {
     setObjectName(QStringLiteral("frmCurveCtrls"));
     setWindowTitle(QStringLiteral("EQ Curve Controls"));

@@ -29,7 +29,8 @@ constexpr ModeTexts kModes[2] = {
     {"Bridge/Face Mix Controls",
      {"Ctr-Clockwise (Favors Bridge)", "Clockwise (Favors Face)"},
      {{"Bridge Parameters (Intention: Bridge louder)", "Face Parameters (Intention: Face quieter)"},
-      {"Bridge Parameters (Intention: Bridge quieter)", "Face Parameters (Intention: Face louder)"}},
+      {"Bridge Parameters (Intention: Bridge quieter)",
+       "Face Parameters (Intention: Face louder)"}},
      {"Bridge", "Face"}},
     {"Bridge+Face/Microphone Mix Controls",
      {"Ctr-Clockwise (Favors Br/Fa)", "Clockwise (Favors Mic)"},
@@ -43,9 +44,10 @@ constexpr ModeTexts kModes[2] = {
 } // namespace
 
 frmMixCtrls::frmMixCtrls(PreampSession& session, bool micMixMode, QWidget* parent)
-    : EditorDialog(session, Traits{.applyStoresSilently = false,
-                                   .tabChangeEnablesAndSends = true,
-                                   .closeAfterApply = false},
+    : EditorDialog(session,
+                   Traits{.applyStoresSilently = false,
+                          .tabChangeEnablesAndSends = true,
+                          .closeAfterApply = false},
                    parent),
       micMixMode_(micMixMode) {
     setObjectName(QStringLiteral("frmMixCtrls"));
@@ -181,15 +183,15 @@ void frmMixCtrls::bindControls(clsSettings& s, const QString& tags) {
                              at(a.power, ccw), at(a.level, !ccw), slot(a.type, tags),
                              at(a.freq, !ccw), at(a.q, !ccw), at(a.power, !ccw), at(b.level, ccw),
                              slot(b.type, tags), at(b.freq, ccw), at(b.q, ccw), at(b.power, ccw),
-                             at(b.level, !ccw), slot(b.type, tags), at(b.freq, !ccw),
-                             at(b.q, !ccw), at(b.power, !ccw), tags);
+                             at(b.level, !ccw), slot(b.type, tags), at(b.freq, !ccw), at(b.q, !ccw),
+                             at(b.power, !ccw), tags);
     } else {
         s.setBFmixControls(at(a.level, ccw), slot(a.type, tags), at(a.freq, ccw), at(a.q, ccw),
                            at(a.power, ccw), at(a.level, !ccw), slot(a.type, tags),
                            at(a.freq, !ccw), at(a.q, !ccw), at(a.power, !ccw), at(b.level, ccw),
                            slot(b.type, tags), at(b.freq, ccw), at(b.q, ccw), at(b.power, ccw),
-                           at(b.level, !ccw), slot(b.type, tags), at(b.freq, !ccw),
-                           at(b.q, !ccw), at(b.power, !ccw), tags);
+                           at(b.level, !ccw), slot(b.type, tags), at(b.freq, !ccw), at(b.q, !ccw),
+                           at(b.power, !ccw), tags);
     }
     if (!tags.isEmpty())
         for (const Source& src : sources_)

@@ -72,6 +72,9 @@ frmQdialog::frmQdialog(QWidget* parent) : QDialog(parent) {
     txtBandwidth->setMinimumWidth(boxWidth);
     txtQ->setMinimumWidth(boxWidth);
     Label1->setMaximumWidth(boxWidth * 3);
+    // The window takes the size its parts ask for: a wrapped instruction otherwise lets
+    // the window system make it narrower than the row of boxes and buttons.
+    outer->setSizeConstraint(QLayout::SetFixedSize);
 
     txtBandwidth->installEventFilter(this);
     txtQ->installEventFilter(this);

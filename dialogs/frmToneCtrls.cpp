@@ -163,17 +163,22 @@ void frmToneCtrls::showResponse() {
     const QVector<double> freqs = LogFrequencies(kPlotPoints);
     auto spec = [&](bool high) {
         auto level = [&](int slot) { return high ? rec.levels[slot].high : rec.levels[slot].low; };
-        return ToneSpec{rec.svFilters[1].freq, rec.svFilters[1].Q, rec.svFilters[2].freq,
-                        rec.svFilters[2].Q, level(5), level(6), level(7)};
+        return ToneSpec{rec.svFilters[1].freq,
+                        rec.svFilters[1].Q,
+                        rec.svFilters[2].freq,
+                        rec.svFilters[2].Q,
+                        level(5),
+                        level(6),
+                        level(7)};
     };
     const ToneCurves high = ToneResponseDb(spec(true), freqs);
     const ToneCurves low = ToneResponseDb(spec(false), freqs);
-    plot_->setCurves({{QStringLiteral("Bass"), high.bass, 1},
-                      {QStringLiteral("Midrange"), high.mid, 2},
-                      {QStringLiteral("Treble"), high.treble, 3},
-                      {QStringLiteral("All at max"), high.sum, ResponsePlot::kTextColour},
-                      {QStringLiteral("All at min"), low.sum, ResponsePlot::kTextColour,
-                       Qt::DashLine}});
+    plot_->setCurves(
+        {{QStringLiteral("Bass"), high.bass, 1},
+         {QStringLiteral("Midrange"), high.mid, 2},
+         {QStringLiteral("Treble"), high.treble, 3},
+         {QStringLiteral("All at max"), high.sum, ResponsePlot::kTextColour},
+         {QStringLiteral("All at min"), low.sum, ResponsePlot::kTextColour, Qt::DashLine}});
 }
 
 void frmToneCtrls::setEditingEnabled(bool on) {

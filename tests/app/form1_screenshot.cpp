@@ -3,10 +3,11 @@
 // the mouse rests on the LED). Usage: form1_screenshot OUTDIR (HPM_BIN_DIR names the
 // folder of harlowe-preamp-sim).
 #include "Form1.h"
-#include "frmMixCtrls.h"
 #include "QtSerialPortSeam.h"
 #include "SimProcess.h"
+#include "frmMixCtrls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -71,6 +72,16 @@ int saveEditors(hpm::Form1& w, const QDir& out, const char* model) {
                                          .arg(tab == 0 ? "edit" : "factory")
                                          .arg(knob ? (end == 0 ? "-ccw" : "-cw") : "");
                 failures += !save(*d, out.filePath(name));
+            }
+        }
+        if (auto* bw = d->findChild<QAbstractButton*>(QStringLiteral("sldSvFiltQ_1_bw"))) {
+            tabs->setCurrentIndex(0);
+            bw->click();
+            if (auto* q = d->findChild<QDialog*>(QStringLiteral("frmQdialog"))) {
+                (void)QTest::qWaitForWindowExposed(q);
+                QTest::qWait(200);
+                failures += !save(*q, out.filePath(QStringLiteral("dialog-q-bandwidth.png")));
+                q->close();
             }
         }
         d->close();

@@ -45,7 +45,8 @@ TEST_F(MixTest, CaptionsFollowTheModeAndTheKnobEnd) {
     const Case cases[] = {
         {false, "Bridge/Face Mix Controls", "Ctr-Clockwise (Favors Bridge)",
          "Clockwise (Favors Face)", "Bridge Parameters (Intention: Bridge louder)",
-         "Face Parameters (Intention: Face quieter)", "Bridge Parameters (Intention: Bridge quieter)",
+         "Face Parameters (Intention: Face quieter)",
+         "Bridge Parameters (Intention: Bridge quieter)",
          "Face Parameters (Intention: Face louder)"},
         {true, "Bridge+Face/Microphone Mix Controls", "Ctr-Clockwise (Favors Br/Fa)",
          "Clockwise (Favors Mic)", "Bridge/Face Parameters (Intention: Bridge/Face louder)",
@@ -74,8 +75,8 @@ TEST_F(MixTest, TypeListsCarryTheirCodesInListOrder) {
     frmMixCtrls d(session, false);
     const QComboBox* list = d.source(1).type;
     const std::pair<const char*, int> expected[] = {
-        {"Not Used", 7},  {"Low Pass", 0},      {"High Pass", 1}, {"Band Pass", 2},
-        {"Notch", 3},     {"Parametric EQ", 4}, {"Low Shelf", 5}, {"High Shelf", 6}};
+        {"Not Used", 7}, {"Low Pass", 0},      {"High Pass", 1}, {"Band Pass", 2},
+        {"Notch", 3},    {"Parametric EQ", 4}, {"Low Shelf", 5}, {"High Shelf", 6}};
     ASSERT_EQ(list->count(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(list->itemText(i), expected[i].first);
@@ -128,7 +129,7 @@ TEST_F(MixTest, ControlsSendTheirCommandsForModeAndKnobEnd) {
         if (what == "type") {
             s.type->setCurrentIndex(s.type->findData(int(c.v)));
         } else {
-            usrSlider_dB* slider = what == "level" ? s.level
+            usrSlider_dB* slider = what == "level"  ? s.level
                                    : what == "freq" ? s.freq
                                    : what == "q"    ? s.q
                                                     : s.power;

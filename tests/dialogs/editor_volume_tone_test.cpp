@@ -1,13 +1,16 @@
 // The editor frame through its two smallest members: what opening, moving, switching
 // tabs, Apply and closing send, and which profile object takes each value.
 #include "editor_support.h"
+#include "frmQdialog.h"
 #include "frmToneCtrls.h"
 #include "frmVolCtrls.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QToolButton>
 
 namespace hpm::test {
 namespace {
@@ -206,6 +209,25 @@ TEST_F(ToneTest, FramesAreEnabledOnEditOnlyAndApplySendsTheGroupThenSaveall) {
     S expected = Lines(profile(1).strToneControls());
     expected.push_back("saveall");
     EXPECT_EQ(take(), expected);
+}
+
+TEST_F(ToneTest, TheBandwidthButtonEditsTheQAndSendsItAsAMove) {
+    auto d = open<frmToneCtrls>();
+    d->svFiltQ(1)->setValue(0.707);
+    take();
+    auto* button = d->findChild<QToolButton*>("sldSvFiltQ_1_bw");
+    ASSERT_TRUE(button);
+    button->click();
+    auto* q = d->findChild<frmQdialog*>();
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->qBox()->text(), "0.707");
+    q->qBox()->setText("2.5");
+    q->okButton()->click();
+    EXPECT_EQ(take(), S{"set svfilt 1q2.5"});
+    EXPECT_EQ(profile(2).Settings().svFilters[1].Q, 2.5);
+    // Not on the read-only tabs: the button is disabled with its frame.
+    selectTab(*d, 2);
+    EXPECT_FALSE(button->isEnabled());
 }
 
 } // namespace

@@ -72,8 +72,7 @@ protected:
         form->startUp();
         auto* picture = form->findChild<QWidget*>("Picture1");
         ASSERT_TRUE(waitUntil([&] {
-            return !form->session().ReadbackPending && picture->isEnabled() &&
-                   picture->isVisible();
+            return !form->session().ReadbackPending && picture->isEnabled() && picture->isVisible();
         })) << "the read-back did not finish";
     }
 
@@ -92,9 +91,8 @@ protected:
     void settle() {
         const std::string marker = "set tunescope " + std::to_string(++markers);
         form->link().Transmit(marker);
-        ASSERT_TRUE(waitUntil([&] {
-            return std::find(received.begin(), received.end(), marker) != received.end();
-        }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return std::find(received.begin(), received.end(), marker) != received.end(); }));
     }
 
     template <typename T> T* control(QDialog* d, const char* name) {
