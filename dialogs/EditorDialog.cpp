@@ -1,18 +1,23 @@
 #include "EditorDialog.h"
 
 #include "Binding.h"
+#include "EditHistory.h"
 #include "Logging.h"
 #include "PreampSession.h"
 #include "clsSettings.h"
 #include "frmQdialog.h"
 #include "usrSlider_dB.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSlider>
 #include <QTabBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace hpm {
@@ -46,6 +51,37 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
     paneLayout->addLayout(content_, 1);
 
     auto* buttons = new QHBoxLayout;
+    history_ = new QUndoStack(this);
+    undoAction_ = new QAction(QStringLiteral("Undo"), this);
+    undoAction_->setObjectName(QStringLiteral("actUndo"));
+    undoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    undoAction_->setToolTip(QStringLiteral("Undo the last change on the Edit tab (Ctrl+Z)"));
+    redoAction_ = new QAction(QStringLiteral("Redo"), this);
+    redoAction_->setObjectName(QStringLiteral("actRedo"));
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction_->setToolTip(QStringLiteral("Redo (Ctrl+Shift+Z or Ctrl+Y)"));
+    addAction(undoAction_);
+    addAction(redoAction_);
+    for (QAction* action : {undoAction_, redoAction_}) {
+        auto* button = new QToolButton(pane);
+        button->setObjectName(QStringLiteral("cmd") + action->text());
+        button->setDefaultAction(action);
+        buttons->addWidget(button);
+    }
+    connect(undoAction_, &QAction::triggered, this, [this] {
+        guarded("undo", [this] {
+            closeOpenStep();
+            if (tabsVolCtrl->currentIndex() == 0) history_->undo();
+        });
+    });
+    connect(redoAction_, &QAction::triggered, this, [this] {
+        guarded("redo", [this] {
+            if (tabsVolCtrl->currentIndex() == 0) history_->redo();
+        });
+    });
+    connect(history_, &QUndoStack::indexChanged, this, &EditorDialog::updateHistoryActions);
+    updateHistoryActions();
     buttons->addStretch(1);
     cmdApplyVol = new QPushButton(QStringLiteral("Apply"), pane);
     cmdApplyVol->setObjectName(QStringLiteral("cmdApplyVol"));
@@ -75,11 +111,17 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
     connect(cmdCancelVol, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-EditorDialog::~EditorDialog() = default;
+EditorDialog::~EditorDialog() {
+    // The children go after this part of the object, and some signal on their way out
+    // (the history clears itself): nothing of theirs may reach these handlers then.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
 
 void EditorDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!loaded_ && !event->spontaneous()) {
+        watchControls();
         loaded_ = true;
         guarded("opening", [this] { formLoad(); });
     }
@@ -90,6 +132,7 @@ void EditorDialog::formLoad() {
     // closing are dropped here.
     const std::shared_ptr<clsSettings> user = session_.Profiles[1];
     const std::shared_ptr<clsSettings> work = session_.Profiles[2];
+    history_->clear();
     if (user && work) quietly([&] { work->Received(groupText(*user), true); });
     {
         const QSignalBlocker quiet(tabsVolCtrl);
@@ -100,6 +143,8 @@ void EditorDialog::formLoad() {
 
 void EditorDialog::selectTab() {
     const int k = std::max(0, tabsVolCtrl->currentIndex());
+    closeOpenStep();
+    updateHistoryActions();
     unbind();
     boundSettings_ = session_.Profiles[static_cast<size_t>(2 - k)];
     if (!boundSettings_) return; // no preamp identified: nothing to show
@@ -180,9 +225,79 @@ QWidget* EditorDialog::withQButton(usrSlider_dB* qSlider) {
     connect(button, &QToolButton::clicked, this, [this, qSlider] {
         if (ControlTag(qSlider).isEmpty()) return;
         frmQdialog* q = frmQdialog::openForValue(qSlider->Value(), this);
-        connect(q, &frmQdialog::qAccepted, qSlider, &usrSlider_dB::setValue);
+        connect(q, &frmQdialog::qAccepted, qSlider, [this, qSlider](double value) {
+            closeOpenStep(); // a Q set is a step of its own
+            qSlider->setValue(value);
+            closeOpenStep();
+        });
     });
     return box;
+}
+
+// The history listens after the member's own handlers, so a step is recorded once its
+// command has gone out.
+void EditorDialog::watchControls() {
+    for (usrSlider_dB* slider : findChildren<usrSlider_dB*>()) {
+        lastValue_[slider] = slider->Value();
+        connect(slider, &usrSlider_dB::Change, this,
+                [this, slider](double v) { sliderMoved(slider, v); });
+        // A mouse gesture is one step from the press to the release.
+        connect(slider->track(), &QSlider::sliderPressed, this, &EditorDialog::closeOpenStep);
+        connect(slider->track(), &QSlider::sliderReleased, this, &EditorDialog::closeOpenStep);
+    }
+    for (QComboBox* list : findChildren<QComboBox*>()) {
+        lastIndex_[list] = list->currentIndex();
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list] { typeChosen(list); });
+    }
+}
+
+bool EditorDialog::recording(const QWidget* control) const {
+    return !quiet_ && !replaying_ && !unloaded_ && boundSettings_ &&
+           tabsVolCtrl->currentIndex() == 0 && !ControlTag(control).isEmpty();
+}
+
+void EditorDialog::sliderMoved(usrSlider_dB* slider, double value) {
+    const double before = lastValue_.value(slider, value);
+    lastValue_[slider] = value;
+    if (!recording(slider)) return;
+    history_->push(new SliderStep(slider, before, value, undoContext(),
+                                  [this](int c, const std::function<void()>& m) { replay(c, m); }));
+}
+
+void EditorDialog::typeChosen(QComboBox* list) {
+    const int before = lastIndex_.value(list, -1);
+    const int after = list->currentIndex();
+    lastIndex_[list] = after;
+    if (!recording(list) || after < 0 || before == after) return;
+    closeOpenStep();
+    history_->push(new TypeStep(list, before, after, undoContext(),
+                                [this](int c, const std::function<void()>& m) { replay(c, m); }));
+}
+
+void EditorDialog::closeOpenStep() {
+    const int top = history_->index() - 1;
+    if (top < 0) return;
+    // The stack owns its steps; closing one changes no step's effect, only its merging.
+    if (auto* step = dynamic_cast<SliderStep*>(const_cast<QUndoCommand*>(history_->command(top))))
+        step->close();
+}
+
+void EditorDialog::replay(int context, const std::function<void()>& move) {
+    if (context != undoContext()) setUndoContext(context);
+    replaying_ = true;
+    try {
+        move();
+    } catch (...) {
+        replaying_ = false;
+        throw;
+    }
+    replaying_ = false;
+}
+
+void EditorDialog::updateHistoryActions() {
+    const bool onEdit = tabsVolCtrl->currentIndex() == 0;
+    undoAction_->setEnabled(onEdit && history_->canUndo());
+    redoAction_->setEnabled(onEdit && history_->canRedo());
 }
 
 void EditorDialog::reportError(const char* what, const std::exception& e) {

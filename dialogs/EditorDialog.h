@@ -6,11 +6,17 @@
 // the user profile's values. The steps live here once; a member only says what its
 // controls are, how they bind, what its group text is and which commands its controls make.
 #include <QDialog>
+#include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
+class QAction;
 class QBoxLayout;
+class QComboBox;
+class QToolButton;
+class QUndoStack;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -46,6 +52,10 @@ public:
     QPushButton* applyButton() const { return cmdApplyVol; }
     QPushButton* closeButton() const { return cmdCancelVol; }
     PreampSession& session() const { return session_; }
+    // The "Edit" tab's history: one step per slider gesture, type choice or Q set.
+    QUndoStack* history() const { return history_; }
+    QAction* undoAction() const { return undoAction_; }
+    QAction* redoAction() const { return redoAction_; }
 
     // The tab selection: unbind, bind to the profile of the selected tab, enable the
     // controls on "Edit" only and send the group (as the member's traits say).
@@ -61,6 +71,10 @@ protected:
     virtual void setEditingEnabled(bool on) = 0;
     // Runs after every bind; a member refreshes what follows the bound values.
     virtual void afterBind() {}
+    // The part of the dialog's state that a history step needs back before its control
+    // moves (the mix dialog's knob end); 0 where there is none.
+    virtual int undoContext() const { return 0; }
+    virtual void setUndoContext(int) {}
 
     // The change step of every control: when the control is bound, the bound profile
     // queues each command for the preamp and takes its value.
@@ -92,11 +106,25 @@ private:
     void formUnload();
     void unbind();
     void reportError(const char* what, const std::exception& e);
+    void watchControls();
+    bool recording(const QWidget* control) const;
+    void sliderMoved(usrSlider_dB* slider, double value);
+    void typeChosen(QComboBox* list);
+    void closeOpenStep();
+    void replay(int context, const std::function<void()>& move);
+    void updateHistoryActions();
 
     PreampSession& session_;
     const Traits traits_;
     std::shared_ptr<clsSettings> boundSettings_;
     bool quiet_ = false;
+    bool replaying_ = false;
+    QUndoStack* history_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    // What each control showed last, the "before" of the next step.
+    QHash<const usrSlider_dB*, double> lastValue_;
+    QHash<const QComboBox*, int> lastIndex_;
     bool loaded_ = false;
     bool unloaded_ = false;
 

@@ -155,6 +155,10 @@ void frmMixCtrls::connectSource(int i) {
     });
 }
 
+void frmMixCtrls::setUndoContext(int knobEnd) {
+    SSTab1->setCurrentIndex(knobEnd); // the step's knob end, bound and shown again
+}
+
 int frmMixCtrls::knobTab() const {
     return SSTab1->currentIndex() == 1 ? 1 : 0;
 }

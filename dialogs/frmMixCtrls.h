@@ -41,6 +41,8 @@ protected:
     std::string groupText(const clsSettings& s) const override;
     void setEditingEnabled(bool on) override;
     void afterBind() override;
+    int undoContext() const override { return knobTab(); }
+    void setUndoContext(int knobEnd) override;
 
 private:
     Source makeSource(int i);

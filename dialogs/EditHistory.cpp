@@ -1,0 +1,54 @@
+#include "EditHistory.h"
+
+#include "usrSlider_dB.h"
+
+#include <QComboBox>
+
+namespace hpm {
+
+SliderStep::SliderStep(usrSlider_dB* slider, double before, double after, int context,
+                       Replay replay)
+    : slider_(slider), before_(before), after_(after), context_(context),
+      replay_(std::move(replay)) {
+    setText(slider->Title());
+}
+
+bool SliderStep::mergeWith(const QUndoCommand* other) {
+    const auto* next = static_cast<const SliderStep*>(other);
+    if (!open_ || next->slider_ != slider_ || next->context_ != context_) return false;
+    after_ = next->after_;
+    return true;
+}
+
+void SliderStep::undo() {
+    open_ = false;
+    if (slider_) replay_(context_, [this] { slider_->setValue(before_); });
+}
+
+void SliderStep::redo() {
+    if (applied_) {
+        applied_ = false;
+        return;
+    }
+    if (slider_) replay_(context_, [this] { slider_->setValue(after_); });
+}
+
+TypeStep::TypeStep(QComboBox* list, int beforeIndex, int afterIndex, int context, Replay replay)
+    : list_(list), before_(beforeIndex), after_(afterIndex), context_(context),
+      replay_(std::move(replay)) {
+    setText(QStringLiteral("Filter Type"));
+}
+
+void TypeStep::undo() {
+    if (list_) replay_(context_, [this] { list_->setCurrentIndex(before_); });
+}
+
+void TypeStep::redo() {
+    if (applied_) {
+        applied_ = false;
+        return;
+    }
+    if (list_) replay_(context_, [this] { list_->setCurrentIndex(after_); });
+}
+
+} // namespace hpm
