@@ -1,5 +1,6 @@
 #include "EditorDialog.h"
 
+#include "ApplyCheck.h"
 #include "Binding.h"
 #include "EditHistory.h"
 #include "Logging.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSlider>
@@ -83,6 +85,11 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
     connect(history_, &QUndoStack::indexChanged, this, &EditorDialog::updateHistoryActions);
     updateHistoryActions();
     buttons->addStretch(1);
+    lblApplyStatus = new QLabel(pane);
+    lblApplyStatus->setObjectName(QStringLiteral("lblApplyStatus"));
+    lblApplyStatus->setWordWrap(true);
+    lblApplyStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    paneLayout->addWidget(lblApplyStatus);
     cmdApplyVol = new QPushButton(QStringLiteral("Apply"), pane);
     cmdApplyVol->setObjectName(QStringLiteral("cmdApplyVol"));
     cmdApplyVol->setDefault(true); // Enter
@@ -189,7 +196,27 @@ void EditorDialog::apply() {
         user->Received(group, false);
     }
     session_.Transmit("saveall");
-    if (traits_.closeAfterApply) reject(); // leaves through the closing steps
+    if (traits_.closeAfterApply) {
+        reject(); // leaves through the closing steps
+        return;
+    }
+    checkApply(group);
+}
+
+// The preamp is asked for what it now holds; the answer shows under the controls. A check
+// overtaken by a newer Apply is dropped.
+void EditorDialog::checkApply(const std::string& group) {
+    ApplyCheck* previous = check_;
+    auto* check = new ApplyCheck(
+        session_, group, groupRequests(), [this](const clsSettings& s) { return groupText(s); },
+        checkTimeoutMs_, this);
+    check_ = check;
+    lblApplyStatus->setText(QStringLiteral("Checking with the preamp…"));
+    connect(check, &ApplyCheck::finished, this, [this, check](const QString& verdict, bool) {
+        if (check == check_) lblApplyStatus->setText(verdict);
+        check->deleteLater();
+    });
+    check->start(previous);
 }
 
 void EditorDialog::done(int result) {

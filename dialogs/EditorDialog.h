@@ -7,10 +7,12 @@
 // controls are, how they bind, what its group text is and which commands its controls make.
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QBoxLayout;
@@ -26,6 +28,7 @@ class QWidget;
 
 namespace hpm {
 
+class ApplyCheck;
 class clsSettings;
 class usrSlider_dB;
 struct PreampSession;
@@ -51,6 +54,10 @@ public:
     QTabBar* profileTabs() const { return tabsVolCtrl; }
     QPushButton* applyButton() const { return cmdApplyVol; }
     QPushButton* closeButton() const { return cmdCancelVol; }
+    // What the preamp said about the last Apply.
+    QLabel* applyStatus() const { return lblApplyStatus; }
+    // How long the check of an Apply waits for the preamp's answers.
+    void setApplyCheckTimeout(int ms) { checkTimeoutMs_ = ms; }
     PreampSession& session() const { return session_; }
     // The "Edit" tab's history: one step per slider gesture, type choice or Q set.
     QUndoStack* history() const { return history_; }
@@ -67,6 +74,8 @@ protected:
     virtual void bindControls(clsSettings& s, const QString& implement_tags) = 0;
     // The group as command text, one set command per line.
     virtual std::string groupText(const clsSettings& s) const = 0;
+    // The "get" requests that ask the preamp for the group's values.
+    virtual std::vector<std::string> groupRequests() const = 0;
     // Enables the editing controls on "Edit" and disables them on the other tabs.
     virtual void setEditingEnabled(bool on) = 0;
     // Runs after every bind; a member refreshes what follows the bound values.
@@ -103,6 +112,7 @@ protected:
 private:
     void formLoad();
     void apply();
+    void checkApply(const std::string& group);
     void formUnload();
     void unbind();
     void reportError(const char* what, const std::exception& e);
@@ -133,6 +143,9 @@ private:
     QVBoxLayout* content_ = nullptr;
     QPushButton* cmdApplyVol = nullptr;
     QPushButton* cmdCancelVol = nullptr;
+    QLabel* lblApplyStatus = nullptr;
+    QPointer<ApplyCheck> check_;
+    int checkTimeoutMs_ = 5000;
 };
 
 template <typename F> void EditorDialog::quietly(F&& f) {

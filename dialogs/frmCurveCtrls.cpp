@@ -2,6 +2,7 @@
 
 #include "FilterControls.h"
 #include "FilterResponse.h"
+#include "GroupRequests.h"
 #include "NumberText.h"
 #include "ResponsePlot.h"
 #include "clsSettings.h"
@@ -89,6 +90,10 @@ void frmCurveCtrls::bindControls(clsSettings& s, const QString& tags) {
                          slot(sldFirstQ[1], tags), slot(sldFirstPower[1], tags), nullptr, nullptr,
                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                          tags);
+}
+
+std::vector<std::string> frmCurveCtrls::groupRequests() const {
+    return MixRequests(2, 3);
 }
 
 std::string frmCurveCtrls::groupText(const clsSettings& s) const {

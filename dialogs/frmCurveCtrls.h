@@ -28,6 +28,7 @@ public:
 protected:
     void bindControls(clsSettings& s, const QString& implement_tags) override;
     std::string groupText(const clsSettings& s) const override;
+    std::vector<std::string> groupRequests() const override;
     void setEditingEnabled(bool) override {} // the curve dialog never locks its controls
     void afterBind() override;
 

@@ -2,6 +2,7 @@
 
 #include "FilterControls.h"
 #include "FilterResponse.h"
+#include "GroupRequests.h"
 #include "NumberText.h"
 #include "ResponsePlot.h"
 #include "clsSettings.h"
@@ -200,6 +201,10 @@ void frmMixCtrls::bindControls(clsSettings& s, const QString& tags) {
     if (!tags.isEmpty())
         for (const Source& src : sources_)
             src.note->clear();
+}
+
+std::vector<std::string> frmMixCtrls::groupRequests() const {
+    return micMixMode_ ? MixRequests(2, 3) : MixRequests(0, 1);
 }
 
 std::string frmMixCtrls::groupText(const clsSettings& s) const {

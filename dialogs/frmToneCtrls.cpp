@@ -2,6 +2,7 @@
 
 #include "FilterControls.h"
 #include "FilterResponse.h"
+#include "GroupRequests.h"
 #include "NumberText.h"
 #include "ResponsePlot.h"
 #include "clsSettings.h"
@@ -145,6 +146,16 @@ void frmToneCtrls::bindControls(clsSettings& s, const QString& tags) {
                       slot(sldMidsLevel[0], tags), slot(sldMidsLevel[1], tags),
                       slot(sldSvFiltFreq[2], tags), slot(sldSvFiltQ[2], tags),
                       slot(sldTrebLevel[0], tags), slot(sldTrebLevel[1], tags), tags);
+}
+
+std::vector<std::string> frmToneCtrls::groupRequests() const {
+    std::vector<std::string> out;
+    AddLevelRequests(out, 5);
+    AddSvFilterRequests(out, 1);
+    AddLevelRequests(out, 6);
+    AddSvFilterRequests(out, 2);
+    AddLevelRequests(out, 7);
+    return out;
 }
 
 std::string frmToneCtrls::groupText(const clsSettings& s) const {

@@ -1,5 +1,6 @@
 #include "frmVolCtrls.h"
 
+#include "GroupRequests.h"
 #include "NumberText.h"
 #include "clsSettings.h"
 #include "usrSlider_dB.h"
@@ -52,6 +53,13 @@ std::string frmVolCtrls::levelCommand(int index, double value) {
 void frmVolCtrls::bindControls(clsSettings& s, const QString& tags) {
     s.setVolumeControls(slot(sldOutputLevel[0], tags), slot(sldOutputLevel[1], tags), nullptr,
                         tags);
+}
+
+std::vector<std::string> frmVolCtrls::groupRequests() const {
+    std::vector<std::string> out;
+    AddLevelRequests(out, 4);
+    out.push_back("get virtcent");
+    return out;
 }
 
 std::string frmVolCtrls::groupText(const clsSettings& s) const {

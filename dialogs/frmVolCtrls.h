@@ -22,6 +22,7 @@ public:
 protected:
     void bindControls(clsSettings& s, const QString& implement_tags) override;
     std::string groupText(const clsSettings& s) const override;
+    std::vector<std::string> groupRequests() const override;
     void setEditingEnabled(bool on) override;
 
 private:

@@ -6,10 +6,20 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace hpm {
 
 class clsSettings;
+
+// Sees every line the link writes and every line it receives (the traffic view, the check
+// of an Apply with the preamp). Watchers never send from these calls.
+class LineWatcher {
+public:
+    virtual ~LineWatcher() = default;
+    virtual void lineWritten(const std::string& line) = 0;
+    virtual void lineReceived(const std::string& line) = 0;
+};
 
 struct PreampSession {
     // 0 factory profile, 1 user profile, 2 working copy edited by the dialogs.
@@ -24,17 +34,27 @@ struct PreampSession {
     bool FactoryMode = false;
 
     // Seams to the outside world.
-    std::function<void(const std::string&)> send;   // queue command text on the link
-    std::function<void()> readbackFinished;         // show and enable the model's plate
+    std::function<void(const std::string&)> send; // queue command text on the link
+    std::function<void()> readbackFinished;       // show and enable the model's plate
     std::function<void(const std::string& title, const std::string& text)> showMessage;
 
     void Transmit(const std::string& text) const {
         if (send) send(text);
     }
 
+    // The link's traffic, told to every watcher. A watcher may come or go while it is told.
+    void addWatcher(LineWatcher* w);
+    void removeWatcher(LineWatcher* w);
+    bool hasWatchers() const { return !watchers_.empty(); }
+    void tellWritten(const std::string& line) const;
+    void tellReceived(const std::string& line) const;
+
     // Three fresh profiles (model = ModelImage). The read-back target is cleared with
     // them, so it never points at a profile that is no longer in use.
     void ReplaceProfiles();
+
+private:
+    std::vector<LineWatcher*> watchers_;
 };
 
 } // namespace hpm

@@ -174,7 +174,7 @@ TEST_F(MixTest, ApplySendsThroughTheUserProfileThenSaveallAndClosingRestores) {
     d->applyButton()->click();
     S expected = Lines(profile(2).strBF2MmixControls());
     expected.push_back("saveall");
-    EXPECT_EQ(take(), expected);
+    EXPECT_EQ(UpToSaveall(take()), expected);
     EXPECT_EQ(profile(1).Settings().levels[3].low, -12);
     EXPECT_TRUE(d->isVisible());
     d->close();

@@ -8,6 +8,7 @@
 #include "usrSlider_dB.h"
 
 #include <QTabBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -57,6 +58,12 @@ protected:
             if (!line.empty()) out.push_back(line);
         }
         return out;
+    }
+    // What Apply sends up to its "saveall"; the check's requests follow it.
+    static std::vector<std::string> UpToSaveall(std::vector<std::string> lines) {
+        const auto it = std::find(lines.begin(), lines.end(), "saveall");
+        if (it != lines.end()) lines.erase(it + 1, lines.end());
+        return lines;
     }
     static void selectTab(EditorDialog& d, int tab) { d.profileTabs()->setCurrentIndex(tab); }
 

@@ -96,7 +96,7 @@ TEST_F(VolumeTest, ApplyStoresTheShownGroupAsTheUserProfileAndSaves) {
         EXPECT_EQ(userLow(), c.low);
         S expected = Lines(profile(1).strVolumeControls());
         expected.push_back("saveall");
-        EXPECT_EQ(take(), expected);
+        EXPECT_EQ(UpToSaveall(take()), expected);
         EXPECT_TRUE(d->isVisible()); // stays open
         d->reject();
         take();
@@ -208,7 +208,7 @@ TEST_F(ToneTest, FramesAreEnabledOnEditOnlyAndApplySendsTheGroupThenSaveall) {
     EXPECT_EQ(profile(1).Settings().svFilters[2].freq, 2500);
     S expected = Lines(profile(1).strToneControls());
     expected.push_back("saveall");
-    EXPECT_EQ(take(), expected);
+    EXPECT_EQ(UpToSaveall(take()), expected);
 }
 
 TEST_F(ToneTest, TheBandwidthButtonEditsTheQAndSendsItAsAMove) {

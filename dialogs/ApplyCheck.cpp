@@ -1,0 +1,209 @@
+#include "ApplyCheck.h"
+
+#include "Logging.h"
+#include "clsSettings.h"
+
+#include <QStringList>
+#include <optional>
+#include <sstream>
+
+namespace hpm {
+
+const char* const ApplyCheck::kStored = "Stored in the preamp";
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) out.push_back(line);
+    }
+    return out;
+}
+
+std::vector<std::string> SplitNumbers(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string n; std::getline(in, n, ',');)
+        out.push_back(n);
+    return out;
+}
+
+// The fields of one group line, named as the requests name them, with their number texts.
+std::vector<std::pair<std::string, std::string>> Fields(const std::string& line) {
+    std::vector<std::pair<std::string, std::string>> out;
+    auto after = [&](const char* prefix) -> std::optional<std::string> {
+        const std::string p = prefix;
+        if (line.rfind(p, 0) != 0) return std::nullopt;
+        return line.substr(p.size());
+    };
+    if (auto rest = after("set level ")) {
+        const auto n = SplitNumbers(*rest);
+        if (n.size() == 3) {
+            out.push_back({"level " + n[0] + "l", n[1]});
+            out.push_back({"level " + n[0] + "h", n[2]});
+            return out;
+        }
+    } else if (auto rest = after("set filter ")) {
+        const auto n = SplitNumbers(*rest);
+        if (n.size() == 6) {
+            const std::string at = "filter " + n[0] + "," + n[1];
+            const char letters[] = {'t', 'f', 'q', 'd'};
+            for (int i = 0; i < 4; ++i)
+                out.push_back({at + letters[i], n[size_t(2 + i)]});
+            return out;
+        }
+    } else if (auto rest = after("set svfilt ")) {
+        // "1f320": the crossover, the letter and the number.
+        if (rest->size() > 2) {
+            out.push_back({"svfilt " + rest->substr(0, 2), rest->substr(2)});
+            return out;
+        }
+    } else if (auto rest = after("set virtcent ")) {
+        out.push_back({"virtcent", *rest});
+        return out;
+    }
+    out.push_back({line, line}); // a line of another shape compares whole
+    return out;
+}
+
+} // namespace
+
+QString GroupDifferences(const std::string& applied, const std::string& answered) {
+    const auto want = SplitLines(applied);
+    const auto have = SplitLines(answered);
+    QStringList out;
+    for (size_t i = 0; i < want.size(); ++i) {
+        const auto wantFields = Fields(want[i]);
+        const auto haveFields = i < have.size() ? Fields(have[i]) : decltype(wantFields){};
+        for (size_t k = 0; k < wantFields.size(); ++k) {
+            const std::string got = k < haveFields.size() ? haveFields[k].second : "?";
+            if (got == wantFields[k].second) continue;
+            out << QStringLiteral("%1: applied %2, preamp %3")
+                       .arg(QString::fromLatin1(wantFields[k].first),
+                            QString::fromLatin1(wantFields[k].second), QString::fromLatin1(got));
+        }
+    }
+    return out.join(QStringLiteral("; "));
+}
+
+ApplyCheck::ApplyCheck(PreampSession& session, std::string applied,
+                       std::vector<std::string> requests, GroupOf groupOf, int timeoutMs,
+                       QObject* parent)
+    : QObject(parent), session_(session), applied_(std::move(applied)),
+      groupOf_(std::move(groupOf)) {
+    for (const std::string& request : requests) {
+        const std::string key = request.rfind("get ", 0) == 0 ? request.substr(4) : request;
+        keys_.push_back(key);
+        state_[key] = 0;
+    }
+    deadline_.setSingleShot(true);
+    deadline_.setInterval(timeoutMs);
+    connect(&deadline_, &QTimer::timeout, this, &ApplyCheck::conclude);
+}
+
+ApplyCheck::~ApplyCheck() {
+    session_.removeWatcher(this);
+}
+
+void ApplyCheck::start(ApplyCheck* previous) {
+    if (previous && !previous->allWritten_ && !previous->done_) {
+        connect(previous, &ApplyCheck::allWritten, this, &ApplyCheck::listen);
+        connect(previous, &QObject::destroyed, this, &ApplyCheck::listen);
+    } else {
+        listen();
+    }
+    std::string text;
+    for (const std::string& key : keys_)
+        text += "get " + key + "\n";
+    session_.Transmit(text);
+    deadline_.start();
+}
+
+void ApplyCheck::listen() {
+    if (listening_ || done_) return;
+    listening_ = true;
+    session_.addWatcher(this);
+}
+
+void ApplyCheck::lineWritten(const std::string& line) {
+    lastWritten_ = line;
+    if (line.rfind("get ", 0) != 0) return;
+    auto it = state_.find(line.substr(4));
+    if (it == state_.end() || it->second != 0) return;
+    it->second = 1;
+    for (const auto& [key, state] : state_)
+        if (state == 0) return;
+    allWritten_ = true;
+    emit allWritten();
+}
+
+void ApplyCheck::lineReceived(const std::string& line) {
+    if (done_) return;
+    if (line.rfind("set ", 0) == 0) {
+        const std::string rest = line.substr(4);
+        for (auto& [key, state] : state_) {
+            if (state != 1 || rest.rfind(key, 0) != 0 || rest.size() == key.size()) continue;
+            const char next = rest[key.size()];
+            if (next != ' ' && next != '-' && next != '.' && !(next >= '0' && next <= '9'))
+                continue;
+            state = 2;
+            answers_ += line + "\n";
+            break;
+        }
+    } else if (lastWritten_.rfind("get ", 0) == 0) {
+        // An answer that is no settings line for the request in flight: refused.
+        auto it = state_.find(lastWritten_.substr(4));
+        if (it != state_.end() && it->second == 1 && line.find(' ') == std::string::npos)
+            it->second = 3;
+    }
+    for (const auto& [key, state] : state_)
+        if (state < 2) return;
+    conclude();
+}
+
+void ApplyCheck::conclude() {
+    if (done_) return;
+    QStringList unanswered;
+    for (const std::string& key : keys_)
+        if (state_[key] != 2) unanswered << QString::fromLatin1(key);
+    if (!unanswered.isEmpty()) {
+        give(QStringLiteral("Not confirmed by the preamp (no answer for %1)")
+                 .arg(unanswered.join(QStringLiteral(", "))),
+             false);
+        return;
+    }
+    // The answers read into a record of the check's own and written out as the group
+    // again: both sides in the protocol's number format, field by field.
+    PreampSession scratchSession;
+    scratchSession.ModelImage = session_.ModelImage;
+    clsSettings scratch(scratchSession);
+    QString differs;
+    try {
+        scratch.Received(answers_, true);
+        differs = GroupDifferences(applied_, groupOf_(scratch));
+    } catch (const std::exception& e) {
+        give(QStringLiteral("Not confirmed by the preamp (%1)").arg(QString::fromLatin1(e.what())),
+             false);
+        return;
+    }
+    give(differs.isEmpty() ? QString::fromLatin1(kStored)
+                           : QStringLiteral("Differs in the preamp: ") + differs,
+         differs.isEmpty());
+}
+
+void ApplyCheck::give(const QString& verdict, bool stored) {
+    done_ = true;
+    if (!allWritten_) {
+        allWritten_ = true;
+        emit allWritten(); // a check that gave up frees the next one
+    }
+    deadline_.stop();
+    session_.removeWatcher(this);
+    qCDebug(lcDialogs, "Apply check: %s", qPrintable(verdict));
+    emit finished(verdict, stored);
+}
+
+} // namespace hpm

@@ -1,0 +1,68 @@
+#pragma once
+// After an Apply, asks the preamp for the values of the group just stored and compares its
+// answers, number by number, with what was applied. The answers go into a scratch record
+// of the check's own, never into a profile.
+#include "PreampSession.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hpm {
+
+class clsSettings;
+
+class ApplyCheck : public QObject, private LineWatcher {
+    Q_OBJECT
+public:
+    using GroupOf = std::function<std::string(const clsSettings&)>;
+    // applied: the group text that Apply sent; requests: the "get" lines of its fields;
+    // groupOf: writes a record's group as text.
+    ApplyCheck(PreampSession& session, std::string applied, std::vector<std::string> requests,
+               GroupOf groupOf, int timeoutMs = 5000, QObject* parent = nullptr);
+    ~ApplyCheck() override;
+
+    // Sends the requests. The result comes once through finished(). With a check of an
+    // earlier Apply whose requests are still on their way (the same requests), this one
+    // listens only once all of those have gone out, so it never takes their answers.
+    void start(ApplyCheck* previous = nullptr);
+
+    static const char* const kStored;
+
+signals:
+    // Every request has been written to the preamp.
+    void allWritten();
+    // "Stored in the preamp", or what differs, or why the values are not confirmed.
+    void finished(const QString& verdict, bool stored);
+
+private:
+    void lineWritten(const std::string& line) override;
+    void lineReceived(const std::string& line) override;
+    void conclude();
+    void listen();
+    void give(const QString& verdict, bool stored);
+
+    PreampSession& session_;
+    const std::string applied_;
+    const GroupOf groupOf_;
+    // Request key ("level 4l") by state: written, then answered.
+    std::map<std::string, int> state_; // 0 queued, 1 written, 2 answered, 3 refused
+    std::vector<std::string> keys_;
+    std::string lastWritten_;
+    std::string answers_; // the preamp's answers, as settings lines
+    QTimer deadline_;
+    bool done_ = false;
+    bool listening_ = false;
+    bool allWritten_ = false;
+};
+
+// What differs between two group texts, field by field: "level 4l: applied -52.5, preamp
+// -40". Empty when every number is the same.
+QString GroupDifferences(const std::string& applied, const std::string& answered);
+
+} // namespace hpm
