@@ -1,0 +1,140 @@
+#include "TrafficView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace hpm {
+
+namespace {
+// The link's poll while nothing else is outstanding.
+constexpr const char* kKeepAlive = "peaks";
+} // namespace
+
+TrafficView::TrafficView(PreampSession& session, std::function<int64_t()> msSinceConnect,
+                         QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session), clock_(std::move(msSinceConnect)) {
+    setObjectName(QStringLiteral("TrafficView"));
+    setWindowTitle(QStringLiteral("Preamp Traffic"));
+
+    txtTraffic = new QPlainTextEdit(this);
+    txtTraffic->setObjectName(QStringLiteral("txtTraffic"));
+    txtTraffic->setReadOnly(true);
+    txtTraffic->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtTraffic->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtTraffic->setMaximumBlockCount(int(log_.capacity()));
+
+    chkHideKeepAlive = new QCheckBox(QStringLiteral("Hide keep-alive"), this);
+    chkHideKeepAlive->setObjectName(QStringLiteral("chkHideKeepAlive"));
+    chkHideKeepAlive->setChecked(true);
+    cmdPause = new QPushButton(QStringLiteral("Pause"), this);
+    cmdPause->setObjectName(QStringLiteral("cmdPause"));
+    cmdPause->setCheckable(true);
+    cmdCopy = new QPushButton(QStringLiteral("Copy"), this);
+    cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
+    cmdSave = new QPushButton(QStringLiteral("Save…"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    lblCount = new QLabel(this);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(chkHideKeepAlive);
+    bar->addWidget(lblCount, 1);
+    bar->addWidget(cmdPause);
+    bar->addWidget(cmdCopy);
+    bar->addWidget(cmdSave);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(txtTraffic, 1);
+    layout->addLayout(bar);
+    resize(560, 420);
+
+    // Lines come in bursts of hundreds during a read-back: the view catches up a few
+    // times a second instead of once a line.
+    refresh_.setInterval(100);
+    connect(&refresh_, &QTimer::timeout, this, &TrafficView::flush);
+    connect(chkHideKeepAlive, &QCheckBox::toggled, this, &TrafficView::rebuild);
+    connect(cmdCopy, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(shownText()); });
+    connect(cmdSave, &QPushButton::clicked, this, &TrafficView::save);
+}
+
+TrafficView::~TrafficView() {
+    session_.removeWatcher(this);
+}
+
+void TrafficView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    session_.addWatcher(this);
+    refresh_.start();
+}
+
+void TrafficView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    session_.removeWatcher(this);
+    refresh_.stop();
+}
+
+void TrafficView::lineWritten(const std::string& line) {
+    if (!cmdPause->isChecked()) log_.written(clock_ ? clock_() : 0, line, line == kKeepAlive);
+}
+
+void TrafficView::lineReceived(const std::string& line) {
+    if (!cmdPause->isChecked()) log_.received(clock_ ? clock_() : 0, line);
+}
+
+void TrafficView::flush() {
+    const auto& entries = log_.entries();
+    // The log drops its oldest lines when full; the view follows by counting from the end.
+    if (shown_ > entries.size()) shown_ = entries.size();
+    const bool hide = chkHideKeepAlive->isChecked();
+    QString text;
+    const size_t fresh = entries.size() - std::min(shown_, entries.size());
+    for (size_t i = entries.size() - fresh; i < entries.size(); ++i) {
+        if (hide && entries[i].keepAlive) continue;
+        if (!text.isEmpty()) text += QLatin1Char('\n');
+        text += TrafficLog::Format(entries[i]);
+    }
+    shown_ = entries.size();
+    if (!text.isEmpty()) txtTraffic->appendPlainText(text);
+    lblCount->setText(QStringLiteral("%1 lines").arg(entries.size()));
+}
+
+void TrafficView::rebuild() {
+    QString text = log_.text(!chkHideKeepAlive->isChecked());
+    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    txtTraffic->setPlainText(text);
+    shown_ = log_.entries().size();
+    txtTraffic->moveCursor(QTextCursor::End);
+}
+
+QString TrafficView::shownText() const {
+    return log_.text(!chkHideKeepAlive->isChecked());
+}
+
+bool TrafficView::saveTo(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) ||
+        file.write(shownText().toUtf8()) < 0 || !file.commit()) {
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Could not save %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void TrafficView::save() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Traffic"),
+                                                      QStringLiteral("preamp-traffic.txt"),
+                                                      QStringLiteral("Text files (*.txt)"));
+    if (!path.isEmpty()) saveTo(path);
+}
+
+} // namespace hpm

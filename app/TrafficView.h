@@ -1,0 +1,60 @@
+#pragma once
+// A window that shows every line the link writes and receives, with its time since the
+// connection began. It listens only while it is open, so a closed view costs nothing.
+#include "PreampSession.h"
+#include "TrafficLog.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace hpm {
+
+class TrafficView : public QWidget, private LineWatcher {
+    Q_OBJECT
+public:
+    // msSinceConnect: milliseconds since the current connection began.
+    TrafficView(PreampSession& session, std::function<int64_t()> msSinceConnect,
+                QWidget* parent = nullptr);
+    ~TrafficView() override;
+
+    const TrafficLog& log() const { return log_; }
+    QPlainTextEdit* textView() const { return txtTraffic; }
+    QCheckBox* hideKeepAliveBox() const { return chkHideKeepAlive; }
+    QPushButton* pauseButton() const { return cmdPause; }
+    // The shown text as it would be copied or saved.
+    QString shownText() const;
+    // Writes the shown text to a file; false with a message box when it cannot.
+    bool saveTo(const QString& path);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void lineWritten(const std::string& line) override;
+    void lineReceived(const std::string& line) override;
+    void flush();
+    void rebuild();
+    void save();
+
+    PreampSession& session_;
+    std::function<int64_t()> clock_;
+    TrafficLog log_;
+    size_t shown_ = 0; // entries of the log already in the text view
+    QTimer refresh_;
+
+    QPlainTextEdit* txtTraffic = nullptr;
+    QCheckBox* chkHideKeepAlive = nullptr;
+    QPushButton* cmdPause = nullptr;
+    QPushButton* cmdCopy = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QLabel* lblCount = nullptr;
+};
+
+} // namespace hpm
