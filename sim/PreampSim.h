@@ -1,15 +1,12 @@
 #pragma once
 // The preamp's side of the serial protocol, without any I/O: one received line in,
 // the reply lines out. The simulator program serves it on a pseudo-terminal; tests
-// drive it directly.
-#include "PreampSession.h"
-#include "PreampSettings.h"
-#include "clsSettings.h"
+// drive it directly. Its values live in its own store and are read and written with its
+// own grammar (SimGrammar), never with the program's settings model.
+#include "SimStore.h"
 
 #include <array>
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,23 +25,14 @@ struct SimConfig {
     int garbageEvery = 0;    // a garbage line before the reply to every Nth received line
     int outOfRangeEvery = 0; // every Nth settings reply that can carry one has a bad index/number
     int hangupAfter = 0;     // hangupDue() once N lines have been received
-};
-
-// Values the preamp keeps that have no field in the settings record.
-struct SimExtras {
-    std::array<SvFilter, 2> svFilters{};              // state-variable filters 3 and 4
-    std::array<double, 3> pgaLevel{};                 // "codec pgalev" 0..2
-    std::map<std::string, std::array<double, 2>> agc; // by parameter, channels 0 and 1
-    std::map<std::string, double> drc;                // by parameter
-    bool operator==(const SimExtras&) const = default;
+    // "set " lines beginning with one of these are answered as usual but not applied, as by
+    // a preamp that drops a command.
+    std::vector<std::string> ignoreSet;
 };
 
 class PreampSim {
 public:
     explicit PreampSim(SimConfig config = {});
-    ~PreampSim();
-    PreampSim(const PreampSim&) = delete;
-    PreampSim& operator=(const PreampSim&) = delete;
 
     // Handles one received line (no line end) and returns the lines to send back
     // (no line ends); empty when the reply is dropped on purpose.
@@ -60,45 +48,24 @@ public:
 
     int activeProfile() const { return active_; }
     // Profile 0 factory, 1 user: the live values and those of the last "saveall".
-    const PreampSettings& settings(int profile) const;
-    const SimExtras& extras(int profile) const;
-    const PreampSettings& savedSettings(int profile) const;
-    const SimExtras& savedExtras(int profile) const;
-
-    // The values a fresh simulator starts with.
-    static PreampSettings seedSettings(int profile, uint8_t model);
-    static SimExtras seedExtras(int profile);
-
-    // Parameter names of the codec's automatic-gain and dynamic-range controls.
-    static const std::vector<std::string>& agcNames();
-    static const std::vector<std::string>& drcNames();
+    const SimStore& store(int profile) const;
+    const SimStore& savedStore(int profile) const;
 
 private:
-    struct Profile {
-        PreampSession session; // no link, no read-back: its seams do nothing
-        std::unique_ptr<clsSettings> settings;
-        SimExtras extras;
-        PreampSettings saved;
-        SimExtras savedExtras;
-    };
-
     std::vector<std::string> handle(const std::string& line);
-    std::vector<std::string> handleGet(std::string rest);
-    std::vector<std::string> handleSet(const std::string& line);
+    std::vector<std::string> answerGet(const std::string& request);
+    std::vector<std::string> switchProfile(const std::string& line);
+    std::vector<std::string> applySet(const std::string& line);
+    bool ignored(const std::string& line) const;
     std::string statusLine();
-    // The reply for a read-back request, and the out-of-range variant of it (empty when
-    // the request has none).
-    bool settingsReply(std::string rest, std::string& good, std::string& bad);
-    // Applies the parts of a "set " line that the record has no field for; false when
-    // the line is for those values only and the record must not see it.
-    static bool applyExtra(const std::string& line, SimExtras& extras);
 
     SimConfig config_;
-    std::array<Profile, 2> profiles_;
+    std::array<SimStore, 2> live_;
+    std::array<SimStore, 2> saved_;
     int active_ = 0;
     bool handshaken_ = false;
     uint64_t linesReceived_ = 0;
-    uint64_t faultableReplies_ = 0;
+    uint64_t spoilableReplies_ = 0;
     uint64_t peaksCount_ = 0;
 };
 

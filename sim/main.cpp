@@ -35,6 +35,8 @@ const char* const kUsage =
     "  --garbage-every N        a garbage line before every Nth reply\n"
     "  --out-of-range-every N   every Nth settings reply carries a bad index or number\n"
     "  --hangup-after N         close the terminal after N lines, then exit\n"
+    "  --ignore-set PREFIX      answer \"set \" lines that begin with PREFIX as usual but\n"
+    "                           do not apply them (repeatable)\n"
     "  --log FILE               append every received line to FILE\n";
 
 bool parseInt(const std::string& text, int lo, int hi, int& out) {
@@ -103,6 +105,9 @@ int main(int argc, char** argv) {
             ok = number(0, big, config.outOfRangeEvery);
         } else if (arg == "--hangup-after") {
             ok = number(0, big, config.hangupAfter);
+        } else if (arg == "--ignore-set") {
+            ok = need() && !value.empty();
+            config.ignoreSet.push_back(value);
         } else if (arg == "--log") {
             ok = need() && !value.empty();
             pty.logPath = value;

@@ -1,6 +1,7 @@
 // Profile files against the preamp simulator over a real pseudo-terminal: a profile read
 // from the preamp is saved, the preamp is changed, and loading the file puts the saved
 // values back into the preamp.
+#include "../sim/sim_record.h"
 #include "Helpers.h"
 #include "NumberText.h"
 #include "PreampSession.h"
@@ -164,7 +165,8 @@ TEST_F(ProfilesWithSim, LoadingASavedUserProfileRestoresThePreamp) {
         reading = nullptr;
     }
     const Restored original = RestoredPart(user.Settings());
-    ASSERT_EQ(original, RestoredPart(PreampSim::seedSettings(1, 2))) << "reading the preamp";
+    ASSERT_EQ(original, RestoredPart(test::recordFromStore(seedStore(1), 2)))
+        << "reading the preamp";
 
     const QString file = dir.filePath("user.pmprf");
     user.SaveAs(file, false);
@@ -214,7 +216,7 @@ TEST_F(ProfilesWithSim, LoadingAFactoryProfileRestoresTheFactoryProfileAndReturn
     ASSERT_GE(wire.size(), 3u);
     EXPECT_EQ(wire[wire.size() - 2], "get profile");
     EXPECT_EQ(wire[wire.size() - 3], "set profile 1");
-    EXPECT_EQ(RestoredPart(readPreamp()), RestoredPart(PreampSim::seedSettings(1, 2)))
+    EXPECT_EQ(RestoredPart(readPreamp()), RestoredPart(test::recordFromStore(seedStore(1), 2)))
         << "the user profile was touched";
     // ...and its factory profile holds the file's values again.
     roundTrip("set profile 0");

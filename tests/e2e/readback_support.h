@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the read-back tests against the simulator: what each profile must hold
 // afterwards, and a wait that runs the event loop.
+#include "../sim/sim_record.h"
 #include "PreampSession.h"
 #include "PreampSettings.h"
 #include "PreampSim.h"
@@ -38,7 +39,7 @@ inline PreampSettings expectedProfile(int p, int model, uint8_t options) {
     s.ModelImage = uint8_t(model);
     const clsSettings fresh(s);
     PreampSettings want = fresh.Settings();
-    const PreampSettings seed = PreampSim::seedSettings(p, uint8_t(model));
+    const PreampSettings seed = recordFromStore(seedStore(p), uint8_t(model));
     want.levels = seed.levels;
     want.bridgeFilt = seed.bridgeFilt;
     want.faceFilt = seed.faceFilt;

@@ -1,12 +1,12 @@
-// The simulated preamp's answers, driven line by line without any terminal.
-#include "Errors.h"
+// The simulated preamp's answers, driven line by line without any terminal, and read
+// through its own store.
 #include "Helpers.h"
 #include "NumberText.h"
 #include "PreampSim.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,57 +68,14 @@ std::vector<std::string> readbackList(uint8_t options) {
     return l;
 }
 
-// A profile object of the program's own kind, to apply the simulator's replies to.
-struct Receiver {
-    explicit Receiver(uint8_t model) {
-        session.ModelImage = model;
-        settings = std::make_unique<clsSettings>(session);
-    }
-    PreampSession session;
-    std::unique_ptr<clsSettings> settings;
-};
-
-// The record the program should hold after reading `from` into a fresh object with the
-// given options: the values that the list reads, a fresh object's values elsewhere.
-PreampSettings expectedAfterReadback(const PreampSettings& from, uint8_t options) {
-    PreampSettings e = Receiver(from.model).settings->Settings();
-    e.levels = from.levels;
-    e.virtCent = from.virtCent;
-    e.svFilters = from.svFilters;
-    e.bridgeFilt = from.bridgeFilt;
-    e.faceFilt = from.faceFilt;
-    e.micFilt = from.micFilt;
-    e.brfaFilt = from.brfaFilt;
-    e.finalFilt = from.finalFilt;
-    if (options & 1) {
-        e.adcFlags = from.adcFlags;
-        e.adcLevel = from.adcLevel;
-        e.dacLevel = from.dacLevel;
-        e.pgaFlags = from.pgaFlags;
-    } else {
-        e.routing = from.routing;
-        e.adcGain = from.adcGain;
-        e.pgaGain = from.pgaGain;
-        e.dacGain = from.dacGain;
-        e.lineOutGain = from.lineOutGain;
-    }
-    e.battLow = from.battLow;
-    e.battSplit = from.battSplit;
-    if (options & 2) {
-        e.battDead = from.battDead;
-        e.battMax = from.battMax;
-        e.tunerPair = from.tunerPair;
-        e.tunerMatch = from.tunerMatch;
-        e.tuneScope = from.tuneScope;
-        e.labels = from.labels;
-    }
-    return e;
-}
-
-// The number at the end of a reply line.
-double lastNumber(const std::string& line) {
-    std::string tail = line.substr(line.find_last_not_of("-.0123456789") + 1);
-    return TakeNumber(tail);
+// The commands of one reply line: a reply may carry two ("set codec logain 0,x set ...").
+std::vector<std::string> commandsOf(const std::string& reply) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t next; (next = reply.find(" set ", start)) != std::string::npos; start = next + 1)
+        out.push_back(reply.substr(start, next - start));
+    out.push_back(reply.substr(start));
+    return out;
 }
 
 std::unique_ptr<PreampSim> connectedSim(SimConfig config = {}) {
@@ -130,6 +87,10 @@ std::unique_ptr<PreampSim> connectedSim(SimConfig config = {}) {
 std::string only(const std::vector<std::string>& replies) {
     EXPECT_EQ(replies.size(), 1u);
     return replies.empty() ? std::string() : replies.front();
+}
+
+double number(const SimStore& store, const std::string& key) {
+    return std::get<double>(store.at(key));
 }
 
 } // namespace
@@ -163,7 +124,7 @@ TEST(PreampSimHandshake, BadHandshakeAndOwnTexts) {
     EXPECT_EQ(only(ownSim.feed("rt?")), "rt-ok!");
 }
 
-TEST(PreampSim, IdentificationOptionsAndModel) {
+TEST(PreampSim, IdentificationAndOptions) {
     struct Case {
         int model;
         std::optional<std::string> text;
@@ -182,8 +143,6 @@ TEST(PreampSim, IdentificationOptionsAndModel) {
         auto sim = connectedSim(cfg);
         EXPECT_EQ(only(sim->feed("id")), c.id);
         EXPECT_EQ(only(sim->feed("get options")), "set options 3");
-        EXPECT_EQ(int(sim->settings(0).model), c.model);
-        EXPECT_EQ(int(sim->settings(1).model), c.model);
     }
 }
 
@@ -202,123 +161,122 @@ TEST(PreampSim, ProfileSwitch) {
     EXPECT_EQ(sim->activeProfile(), 0);
 }
 
-TEST(PreampSim, SeededProfilesDifferInEveryValueTheProtocolCarries) {
-    const PreampSettings f = PreampSim::seedSettings(0, 2);
-    const PreampSettings u = PreampSim::seedSettings(1, 2);
-    const auto differ = [](const auto& a, const auto& b, const char* what) {
-        for (size_t i = 0; i < a.size(); ++i)
-            EXPECT_NE(a[i], b[i]) << what << " " << i;
+TEST(PreampSim, SeededProfilesDifferInEveryValue) {
+    const SimStore factory = seedStore(0);
+    const SimStore user = seedStore(1);
+    ASSERT_EQ(factory.size(), user.size());
+    for (const auto& [key, value] : factory) {
+        ASSERT_TRUE(user.contains(key)) << key;
+        EXPECT_NE(value, user.at(key)) << key;
+    }
+}
+
+// Replies in the exact form the program reads, with the factory profile's values.
+TEST(PreampSim, RepliesHaveTheProtocolsForm) {
+    auto sim = connectedSim();
+    const std::pair<const char*, const char*> cases[] = {
+        {"get level 0l", "set level 0l-20.5"},
+        {"get level 2h", "set level 2h-5"},
+        {"get filter 2,3t", "set filter 2,3t7"},
+        {"get filter 2,3f", "set filter 2,3f2449.75"},
+        {"get filter 2,3q", "set filter 2,3q1.107"},
+        {"get filter 4,3d", "set filter 4,3d-6.75"},
+        {"get svfilt 1q", "set svfilt 1q0.5"},
+        {"get svfilt 4q", "set svfilt 4q1.1"},
+        {"get codec adclev 1", "set codec adclev 1,110"},
+        {"get codec pgalev 2", "set codec pgalev 2,30"},
+        {"get codec adcen", "set codec adcen 5"},
+        {"get codec micbias", "set codec micbias 2"},
+        {"get codec pga10+", "set codec pga10+ 3"},
+        {"get codec daclev", "set codec daclev 200"},
+        {"get codec route 1", "set codec route 1,2"},
+        {"get codec adcgain 1", "set codec adcgain 1,4.5"},
+        {"get codec dacgain", "set codec dacgain 0,-1.5"},
+        {"get codec logain 1", "set codec logain 1,2"},
+        {"get codec logain", "set codec logain 0,-4 set codec logain 1,2"},
+        {"get codec agc attackscale 1", "set codec agc attackscale 1,2"},
+        {"get codec drc hold", "set codec drc hold 5"},
+        {"get battmax 1", "set battmax 1,9.4"},
+        {"get battsplit", "set battsplit 8.1"},
+        {"get tunerpair", "set tunerpair 3"},
+        {"get tunescope", "set tunescope 12.5"},
+        {"get label 1", "set label 1 Stage     "},
+        {"get virtcent", "set virtcent 0.5"},
     };
-    for (int k = 0; k < kLevelSlots; ++k) {
-        EXPECT_NE(f.levels[k].low, u.levels[k].low);
-        EXPECT_NE(f.levels[k].high, u.levels[k].high);
-    }
-    for (int g = 0; g <= 4; ++g)
-        for (size_t e = 0; e < f.filterSet(g).size(); ++e) {
-            const FilterRec& a = f.filterSet(g)[e];
-            const FilterRec& b = u.filterSet(g)[e];
-            EXPECT_NE(a.filterType, b.filterType);
-            EXPECT_NE(a.filterFreq, b.filterFreq);
-            EXPECT_NE(a.filterQ, b.filterQ);
-            EXPECT_NE(a.filterdB, b.filterdB);
-        }
-    for (int i = 0; i < kSvFilters; ++i) {
-        EXPECT_NE(f.svFilters[i].freq, u.svFilters[i].freq);
-        EXPECT_NE(f.svFilters[i].Q, u.svFilters[i].Q);
-    }
-    differ(f.adcLevel, u.adcLevel, "adcLevel");
-    differ(f.routing, u.routing, "routing");
-    differ(f.adcGain, u.adcGain, "adcGain");
-    differ(f.pgaGain, u.pgaGain, "pgaGain");
-    differ(f.lineOutGain, u.lineOutGain, "lineOutGain");
-    differ(f.battLow, u.battLow, "battLow");
-    differ(f.battDead, u.battDead, "battDead");
-    differ(f.battMax, u.battMax, "battMax");
-    differ(f.labels, u.labels, "labels");
-    EXPECT_NE(f.adcFlags & 0x0F, u.adcFlags & 0x0F);
-    EXPECT_NE(f.adcFlags >> 4, u.adcFlags >> 4);
-    EXPECT_NE(f.pgaFlags & 0x0F, u.pgaFlags & 0x0F);
-    EXPECT_NE(f.pgaFlags >> 4, u.pgaFlags >> 4);
-    EXPECT_NE(f.dacLevel, u.dacLevel);
-    EXPECT_NE(f.dacGain, u.dacGain);
-    EXPECT_NE(f.virtCent, u.virtCent);
-    EXPECT_NE(f.battSplit, u.battSplit);
-    EXPECT_NE(f.tuneScope, u.tuneScope);
-    EXPECT_NE(f.tunerPair, u.tunerPair);
-    EXPECT_NE(f.tunerMatch, u.tunerMatch);
-    EXPECT_NE(PreampSim::seedExtras(0), PreampSim::seedExtras(1));
+    for (const auto& [request, reply] : cases)
+        EXPECT_EQ(only(sim->feed(request)), reply) << request;
 }
 
 class PreampSimReadback : public ::testing::TestWithParam<int> {};
 
-// Every request of the read-back list gets one "set " line, and the program's own parser
-// rebuilds both profiles from those lines.
-TEST_P(PreampSimReadback, RebuildsBothProfiles) {
+// Every request of the list gets one "set " line, and those lines are commands the
+// simulator itself takes: played into the other profile they copy every value asked for.
+TEST_P(PreampSimReadback, RepliesCopyAProfile) {
     const uint8_t options = uint8_t(GetParam());
     SimConfig cfg;
-    cfg.model = 3;
     cfg.options = options;
     auto sim = connectedSim(cfg);
     const std::vector<std::string> list = readbackList(options);
     ASSERT_EQ(list.size(), options == 0 ? 160u : options == 1 ? 133u : 146u);
 
-    for (int profile : {0, 1}) {
-        SCOPED_TRACE(profile);
-        EXPECT_EQ(only(sim->feed("set profile " + IntText(profile))),
-                  "set profile " + IntText(profile));
-        const PreampSettings& stored = sim->settings(profile);
-        const SimExtras& extras = sim->extras(profile);
-        Receiver all(3);
+    for (int from : {0, 1}) {
+        SCOPED_TRACE(from);
+        const int to = 1 - from;
+        PreampSim copy(cfg);
+        copy.feed("hpm");
+        copy.feed("set profile " + IntText(to));
+        sim->feed("set profile " + IntText(from));
+        std::set<std::string> asked;
         for (const std::string& request : list) {
             SCOPED_TRACE(request);
-            const std::vector<std::string> replies = sim->feed(request);
-            ASSERT_EQ(replies.size(), 1u);
-            const std::string& reply = replies.front();
-            EXPECT_TRUE(reply.starts_with("set ")) << reply;
+            const std::string reply = only(sim->feed(request));
             EXPECT_EQ(reply.find_first_of("\r\n"), std::string::npos);
-
-            // Values the record has no field for are the simulator's own.
-            std::string r = request;
-            int k = 0;
-            if (MatchPrefix(r, "get svfilt ") && (r[0] == '3' || r[0] == '4')) {
-                const SvFilter& sv = extras.svFilters[size_t(r[0] - '3')];
-                EXPECT_EQ(lastNumber(reply), r[1] == 'f' ? sv.freq : sv.Q);
-                EXPECT_THROW(all.settings->Received(reply, true), SubscriptError);
-                continue;
+            for (const std::string& command : commandsOf(reply)) {
+                ASSERT_TRUE(command.starts_with("set ")) << command;
+                EXPECT_EQ(only(copy.feed(command)), command);
             }
-            if (MatchPrefix(r, "get codec pgalev ")) {
-                k = int(TakeNumber(r));
-                EXPECT_EQ(lastNumber(reply), extras.pgaLevel[size_t(k)]);
-            } else if (MatchPrefix(r, "get codec agc ")) {
-                const std::string name = r.substr(0, r.find(' '));
-                k = r.back() - '0';
-                EXPECT_EQ(lastNumber(reply), extras.agc.at(name)[size_t(k)]);
-            } else if (MatchPrefix(r, "get codec drc ")) {
-                EXPECT_EQ(lastNumber(reply), extras.drc.at(r));
-            } else {
-                // A reply alone changes a fresh record: it carries a stored value.
-                Receiver one(3);
-                one.settings->Received(reply, true);
-                EXPECT_NE(one.settings->Settings(), Receiver(3).settings->Settings());
-            }
-            all.settings->Received(reply, true);
+            asked.insert(request.substr(4));
         }
-        EXPECT_EQ(all.settings->Settings(), expectedAfterReadback(stored, options));
+        // The values asked for are now the same in both; none of the others moved.
+        const SimStore& source = sim->store(from);
+        const SimStore& target = copy.store(to);
+        const SimStore before = seedStore(to);
+        for (const auto& [key, value] : source) {
+            const bool wasAsked = asked.contains(key) || (key.starts_with("codec logain") &&
+                                                          asked.contains("codec logain"));
+            EXPECT_EQ(target.at(key), wasAsked ? value : before.at(key)) << key;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, PreampSimReadback, ::testing::Values(0, 1, 3));
 
+// Between them, the two codecs' lists with the extended group ask for every value the
+// preamp keeps: nothing in the store is out of the program's reach.
+TEST(PreampSim, TheListsReachEveryValue) {
+    std::set<std::string> asked;
+    for (uint8_t options : {2, 3})
+        for (const std::string& request : readbackList(options))
+            asked.insert(request.substr(4));
+    for (const auto& [key, value] : seedStore(0)) {
+        const bool reached = asked.contains(key) ||
+                             (key.starts_with("codec logain") && asked.contains("codec logain"));
+        EXPECT_TRUE(reached) << key;
+    }
+}
+
 TEST(PreampSim, RequestsOutsideTheListGetOneReply) {
     auto sim = connectedSim();
-    for (const char* line : {"get level 8l", "get filter 4,4t", "get filter 0,0x", "get svfilt 5f",
-                             "get codec adclev 3", "get label 3", "get nothing", "get ", "bogus",
-                             "", "Set level 0,1,2"}) {
+    for (const char* line :
+         {"get level 8l", "get level 0", "get level 0.5l", "get filter 4,4t", "get filter 5,0t",
+          "get filter 0,0x", "get filter 0,0tt", "get svfilt 5f", "get codec adclev 3",
+          "get codec adcen 1", "get codec agc bogus 1", "get label 3", "get levels 0l",
+          "get nothing", "get ", "bogus", "", "Set level 0,1,2", "set  level 0,1,2"}) {
         const std::vector<std::string> replies = sim->feed(line);
         ASSERT_EQ(replies.size(), 1u) << line;
         EXPECT_FALSE(replies[0].starts_with("set ")) << line;
     }
-    EXPECT_EQ(sim->settings(0), PreampSim::seedSettings(0, 2));
+    EXPECT_EQ(sim->store(0), seedStore(0));
 }
 
 TEST(PreampSim, SetCommandsChangeTheActiveProfileOnly) {
@@ -331,41 +289,67 @@ TEST(PreampSim, SetCommandsChangeTheActiveProfileOnly) {
     };
     const Case cases[] = {
         {"set level 2h-1.5", "get level 2h", "set level 2h-1.5"},
-        {"set level 5,-7.25,3", "get level 5l", "set level 5l-7.25"},
+        {"set level 5,-7.25,3", "get level 5h", "set level 5h3"},
+        {"set level 9,1,2", "get level 7l", "set level 7l-15.25"}, // no such slot: nothing
         {"set filter 3,2f1234.5", "get filter 3,2f", "set filter 3,2f1234.5"},
         {"set filter 2,0,6,440,2.5,-3", "get filter 2,0q", "set filter 2,0q2.5"},
+        {"set filter 7,1t5", "get filter 4,1t", "set filter 4,1t5"}, // any other set: final
         {"set svfilt 1q0.9", "get svfilt 1q", "set svfilt 1q0.9"},
-        {"set svfilt 4f6000", "get svfilt 4f", "set svfilt 4f6000"},
+        {"set svfilt4f6000", "get svfilt 4f", "set svfilt 4f6000"},
         {"set codec adcgain 1,2.5", "get codec adcgain 1", "set codec adcgain 1,2.5"},
+        {"set codec dacgain 1,-2", "get codec dacgain", "set codec dacgain 0,-2"},
         {"set codec micbias 4", "get codec micbias", "set codec micbias 4"},
+        {"set codec daclev 12.5", "get codec daclev", "set codec daclev 12"}, // halves to even
         {"set codec pgalev 2,77", "get codec pgalev 2", "set codec pgalev 2,77"},
         {"set codec agc maxgain 1,9", "get codec agc maxgain 1", "set codec agc maxgain 1,9"},
         {"set codec drc hold 11", "get codec drc hold", "set codec drc hold 11"},
         {"set label 2 Gig", "get label 2", "set label 2 Gig       "},
+        {"set label 1,Twelve chars", "get label 1", "set label 1 Twelve cha"},
+        {"set tunerpair 3.5", "get tunerpair", "set tunerpair 4"},
         {"set virtcent 0.625", "get virtcent", "set virtcent 0.625"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(only(sim->feed(c.command)), c.command);
         EXPECT_EQ(only(sim->feed(c.request)), c.reply) << c.command;
     }
-    EXPECT_EQ(sim->settings(0), PreampSim::seedSettings(0, 2));
-    EXPECT_EQ(sim->extras(0), PreampSim::seedExtras(0));
-    EXPECT_NE(sim->settings(1), PreampSim::seedSettings(1, 2));
+    EXPECT_EQ(sim->store(0), seedStore(0));
+    EXPECT_NE(sim->store(1), seedStore(1));
     sim->feed("set profile 0");
-    EXPECT_EQ(only(sim->feed("get level 2h")),
-              "set level 2h" + NumberText(PreampSim::seedSettings(0, 2).levels[2].high));
+    EXPECT_EQ(only(sim->feed("get level 2h")), "set level 2h-5");
 }
 
 TEST(PreampSim, BadSetCommandsAreAnsweredAndChangeNothing) {
     auto sim = connectedSim();
-    for (const char* line : {"set filter 0,9q1", "set codec daclev 300", "set svfilt 7f1",
-                             "set label 3 X", "set codec pgalev 1,300", "set codec pga10+ 16"}) {
+    for (const char* line :
+         {"set filter 0,9q1", "set filter 4,4t2", "set filter 0,0t256", "set codec daclev 300",
+          "set svfilt 7f1", "set label 3 X", "set codec pgalev 1,300", "set codec pga10+ 16",
+          "set codec adcen 16", "set level -1,0,0", "set level 4l", "set level 3,-10",
+          "set battmax 2,1", "set codec logain 1", "set bogus 1", "set codec agc bogus 1,2",
+          "set levels 0l1"}) {
         const std::string reply = only(sim->feed(line));
         // Not an echo: the program would apply an echo during a read-back.
         EXPECT_EQ(reply.find("set "), std::string::npos) << line;
     }
-    EXPECT_EQ(sim->settings(0), PreampSim::seedSettings(0, 2));
-    EXPECT_EQ(sim->extras(0), PreampSim::seedExtras(0));
+    EXPECT_EQ(sim->store(0), seedStore(0));
+}
+
+// A preamp that drops some commands: it answers them as usual and keeps its values.
+TEST(PreampSimFaults, IgnoredSetLinesAreAnsweredButNotApplied) {
+    SimConfig cfg;
+    cfg.ignoreSet = {"set level 4l", "set profile 1"};
+    auto sim = connectedSim(cfg);
+    const double low = number(seedStore(0), "level 4l");
+    EXPECT_EQ(only(sim->feed("set level 4l-40")), "set level 4l-40");
+    EXPECT_EQ(only(sim->feed("get level 4l")), "set level 4l" + NumberText(low));
+    EXPECT_EQ(only(sim->feed("set profile 1")), "set profile 1");
+    EXPECT_EQ(sim->activeProfile(), 0);
+    // Other lines, also other forms of the same value, still act.
+    EXPECT_EQ(only(sim->feed("set level 4h-3")), "set level 4h-3");
+    EXPECT_EQ(only(sim->feed("set level 4,-41,-4")), "set level 4,-41,-4");
+    EXPECT_EQ(number(sim->store(0), "level 4l"), -41);
+    EXPECT_EQ(number(sim->store(0), "level 4h"), -4);
+    // A refused line is refused as usual.
+    EXPECT_EQ(only(sim->feed("set level 4l")), "err");
 }
 
 TEST(PreampSim, SaveAllKeepsASnapshot) {
@@ -373,14 +357,14 @@ TEST(PreampSim, SaveAllKeepsASnapshot) {
     sim->feed("set level 0l-1");
     sim->feed("set profile 1");
     sim->feed("set svfilt 3q2");
-    EXPECT_EQ(sim->savedSettings(0), PreampSim::seedSettings(0, 2));
+    EXPECT_EQ(sim->savedStore(0), seedStore(0));
     EXPECT_EQ(only(sim->feed("saveall")), "ok");
-    EXPECT_EQ(sim->savedSettings(0), sim->settings(0));
-    EXPECT_EQ(sim->savedSettings(1), sim->settings(1));
-    EXPECT_EQ(sim->savedExtras(1).svFilters[0].Q, 2);
+    EXPECT_EQ(sim->savedStore(0), sim->store(0));
+    EXPECT_EQ(sim->savedStore(1), sim->store(1));
+    EXPECT_EQ(number(sim->savedStore(1), "svfilt 3q"), 2);
     sim->feed("set level 0l-2");
-    EXPECT_EQ(sim->savedSettings(1).levels[0].low, PreampSim::seedSettings(1, 2).levels[0].low);
-    EXPECT_NE(sim->savedSettings(1), sim->settings(1));
+    EXPECT_EQ(number(sim->savedStore(1), "level 0l"), number(seedStore(1), "level 0l"));
+    EXPECT_NE(sim->savedStore(1), sim->store(1));
 }
 
 TEST(PreampSim, StatusLinesCarryFiveMovingFields) {
@@ -434,35 +418,27 @@ TEST(PreampSimFaults, GarbageBeforeEveryNthReply) {
     EXPECT_EQ(sim.feed("get options").size(), 1u);
 }
 
-TEST(PreampSimFaults, OutOfRangeRepliesAreRejectedByTheParser) {
+// Which replies the fault spoils; that the program refuses each spoiled one is checked
+// where the program and the simulator meet (the cross-check test).
+TEST(PreampSimFaults, OutOfRangeRepliesReplaceTheGoodOnes) {
     for (uint8_t options : {0, 3}) {
         SimConfig cfg;
         cfg.options = options;
+        auto good = connectedSim(cfg);
         cfg.outOfRangeEvery = 1;
-        auto sim = connectedSim(cfg);
-        int bad = 0;
+        auto bad = connectedSim(cfg);
         for (const std::string& request : readbackList(options)) {
-            SCOPED_TRACE(request);
-            const std::string reply = only(sim->feed(request));
-            EXPECT_TRUE(reply.starts_with("set ")) << reply;
-            Receiver r(2);
-            try {
-                r.settings->Received(reply, true);
-            } catch (const SubscriptError&) {
-                ++bad;
-                continue;
-            } catch (const OverflowError&) {
-                ++bad;
-                continue;
-            }
-            // Only requests whose value has no bad form come through, and the reply that
+            const std::string goodReply = only(good->feed(request));
+            const std::string badReply = only(bad->feed(request));
+            EXPECT_TRUE(badReply.starts_with("set ")) << badReply;
+            // Only values without a bad form come through unchanged, and the reply that
             // ends a profile's read-back always does.
             std::string rest = request;
-            EXPECT_TRUE(request == "get virtcent" || request == "get battsplit" ||
-                        request == "get tunescope" || MatchPrefix(rest, "get codec agc ") ||
-                        MatchPrefix(rest, "get codec drc "));
+            const bool keeps = request == "get virtcent" || request == "get battsplit" ||
+                               request == "get tunescope" || MatchPrefix(rest, "get codec agc ") ||
+                               MatchPrefix(rest, "get codec drc ");
+            EXPECT_EQ(badReply == goodReply, keeps) << request << ": " << badReply;
         }
-        EXPECT_GT(bad, 100);
     }
 
     // Every second one: the first level reply is good, the second is not.
@@ -470,10 +446,12 @@ TEST(PreampSimFaults, OutOfRangeRepliesAreRejectedByTheParser) {
     cfg.outOfRangeEvery = 2;
     auto sim = connectedSim(cfg);
     EXPECT_EQ(only(sim->feed("get level 0l")), "set level 0l-20.5");
-    Receiver r(2);
-    EXPECT_THROW(r.settings->Received(only(sim->feed("get level 0h")), true), OverflowError);
+    EXPECT_EQ(only(sim->feed("get level 0h")), "set level -1h-6.5");
     EXPECT_EQ(only(sim->feed("get virtcent")), "set virtcent 0.5");
     EXPECT_EQ(only(sim->feed("get level 1l")), "set level 1l-19.25");
+    EXPECT_EQ(only(sim->feed("get codec dacgain")), "set codec dacgain 300,-1.5");
+    EXPECT_EQ(only(sim->feed("get codec logain")), "set codec logain 0,-4 set codec logain 1,2");
+    EXPECT_EQ(only(sim->feed("get codec logain")), "set codec logain 2,-4");
 }
 
 TEST(PreampSimFaults, HangupIsDueAfterNLines) {

@@ -67,6 +67,26 @@ TEST(SimProcess, ServesOverItsTerminalUntilStopped) {
     EXPECT_TRUE(sim.path().isEmpty());
 }
 
+// The option a test uses to show an edit the preamp did not keep.
+TEST(SimProcess, IgnoredSetLinesAreAnsweredButNotKept) {
+    ensureApp();
+    SimProcess sim;
+    ASSERT_TRUE(sim.start({"--ignore-set", "set level 4l", "--ignore-set=set svfilt"}))
+        << sim.errorText().toStdString();
+    const int fd = openRaw(sim.path());
+    ASSERT_GE(fd, 0) << sim.path().toStdString();
+    EXPECT_EQ(exchange(fd, "hpm"), "HPM-v1");
+    const std::string before = exchange(fd, "get level 4l");
+    EXPECT_TRUE(before.starts_with("set level 4l")) << before;
+    EXPECT_EQ(exchange(fd, "set level 4l-40"), "set level 4l-40");
+    EXPECT_EQ(exchange(fd, "get level 4l"), before);
+    EXPECT_EQ(exchange(fd, "set svfilt 1f321"), "set svfilt 1f321");
+    EXPECT_NE(exchange(fd, "get svfilt 1f"), "set svfilt 1f321");
+    EXPECT_EQ(exchange(fd, "set level 4h-40"), "set level 4h-40");
+    EXPECT_EQ(exchange(fd, "get level 4h"), "set level 4h-40");
+    ::close(fd);
+}
+
 TEST(SimProcess, HangupFaultEndsTheProgram) {
     ensureApp();
     SimProcess sim;
@@ -85,6 +105,8 @@ TEST(SimProcess, RefusedArgumentsFailTheStart) {
     ensureApp();
     SimProcess sim;
     EXPECT_FALSE(sim.start({"--model", "9"}));
+    EXPECT_FALSE(sim.errorText().isEmpty());
+    EXPECT_FALSE(sim.start({"--ignore-set", ""}));
     EXPECT_FALSE(sim.errorText().isEmpty());
     EXPECT_FALSE(sim.running());
 }
