@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -57,6 +58,13 @@ private:
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
+
+// A number the simulator holds under its wire name; NaN when it holds none.
+double Number(const SimStore& store, const std::string& name) {
+    const auto it = store.find(name);
+    if (it == store.end() || !std::holds_alternative<double>(it->second)) return std::nan("");
+    return std::get<double>(it->second);
+}
 
 class EditorsE2E : public ::testing::Test {
 protected:
@@ -117,15 +125,15 @@ TEST_F(EditorsE2E, VolumeMoveReachesTheRunningProfileAndApplyStoresIt) {
     {
         PreampSim& s = sim->pause();
         EXPECT_EQ(s.activeProfile(), 1);
-        EXPECT_EQ(s.settings(1).levels[4].low, -52.5);
-        EXPECT_NE(s.savedSettings(1).levels[4].low, -52.5);
+        EXPECT_EQ(Number(s.store(1), "level 4l"), -52.5);
+        EXPECT_NE(Number(s.savedStore(1), "level 4l"), -52.5);
         sim->resume();
     }
     control<QPushButton>(d, "cmdApplyVol")->click();
     settle();
     {
         PreampSim& s = sim->pause();
-        EXPECT_EQ(s.savedSettings(1).levels[4].low, -52.5);
+        EXPECT_EQ(Number(s.savedStore(1), "level 4l"), -52.5);
         sim->resume();
     }
     EXPECT_EQ(form->session().Profiles[1]->Settings().levels[4].low, -52.5);
@@ -144,9 +152,9 @@ TEST_F(EditorsE2E, MixOfTheThreeWayModelSetsBothKnobPositions) {
     control<usrSlider_dB>(d, "sldOtherQ")->setValue(2.5);
     settle();
     PreampSim& s = sim->pause();
-    EXPECT_EQ(s.settings(1).micFilt[0].filterType, 3);
-    EXPECT_EQ(s.settings(1).micFilt[4].filterType, 3);
-    EXPECT_EQ(s.settings(1).micFilt[4].filterQ, 2.5);
+    EXPECT_EQ(Number(s.store(1), "filter 3,0t"), 3);
+    EXPECT_EQ(Number(s.store(1), "filter 3,4t"), 3);
+    EXPECT_EQ(Number(s.store(1), "filter 3,4q"), 2.5);
     sim->resume();
 }
 
@@ -160,9 +168,9 @@ TEST_F(EditorsE2E, CurveOfTheTwoWayModelSetsBothKnobPositions) {
     control<usrSlider_dB>(d, "sldFirstQ_4")->setValue(1.25);
     settle();
     PreampSim& s = sim->pause();
-    EXPECT_EQ(s.settings(1).brfaFilt[0].filterType, 5);
-    EXPECT_EQ(s.settings(1).brfaFilt[4].filterType, 5);
-    EXPECT_EQ(s.settings(1).brfaFilt[4].filterQ, 1.25);
+    EXPECT_EQ(Number(s.store(1), "filter 2,0t"), 5);
+    EXPECT_EQ(Number(s.store(1), "filter 2,4t"), 5);
+    EXPECT_EQ(Number(s.store(1), "filter 2,4q"), 1.25);
     sim->resume();
 }
 
