@@ -31,6 +31,25 @@ double toDb(double power) {
     return std::clamp(db, kResponseFloorDb, kCeilingDb);
 }
 
+// |H|^2 is written in phi = sin^2(w/2): unlike cos(w) it keeps its precision at low
+// frequencies, where a high-pass response is the difference of nearly equal numbers.
+double phiFor(double freqHz, double sampleRateHz) {
+    const double fs = sampleRateHz > 0 ? sampleRateHz : kResponseSampleRateHz;
+    const double s = std::sin(std::numbers::pi * clampOrLow(freqHz, 0, fs / 2) / fs);
+    return s * s;
+}
+
+double dbAtPhi(const Biquad& h, double phi) {
+    const double bSum = h.b0 + h.b1 + h.b2;
+    const double aSum = 1 + h.a1 + h.a2;
+    const double num = bSum * bSum - 4 * (h.b0 * h.b1 + 4 * h.b0 * h.b2 + h.b1 * h.b2) * phi +
+                       16 * h.b0 * h.b2 * phi * phi;
+    const double den =
+        aSum * aSum - 4 * (h.a1 + 4 * h.a2 + h.a1 * h.a2) * phi + 16 * h.a2 * phi * phi;
+    if (!(den > 0)) return kResponseFloorDb;
+    return toDb(num / den);
+}
+
 } // namespace
 
 Biquad CookbookBiquad(const BiquadSpec& spec, double sampleRateHz) {
@@ -89,20 +108,7 @@ Biquad CookbookBiquad(const BiquadSpec& spec, double sampleRateHz) {
 }
 
 double BiquadMagnitudeDb(const Biquad& h, double freqHz, double sampleRateHz) {
-    const double fs = sampleRateHz > 0 ? sampleRateHz : kResponseSampleRateHz;
-    const double f = clampOrLow(freqHz, 0, fs / 2);
-    // |H|^2 written in phi = sin^2(w/2): unlike cos(w) it keeps its precision at low
-    // frequencies, where a high-pass response is the difference of nearly equal numbers.
-    const double s = std::sin(std::numbers::pi * f / fs);
-    const double phi = s * s;
-    const double bSum = h.b0 + h.b1 + h.b2;
-    const double aSum = 1 + h.a1 + h.a2;
-    const double num = bSum * bSum - 4 * (h.b0 * h.b1 + 4 * h.b0 * h.b2 + h.b1 * h.b2) * phi +
-                       16 * h.b0 * h.b2 * phi * phi;
-    const double den =
-        aSum * aSum - 4 * (h.a1 + 4 * h.a2 + h.a1 * h.a2) * phi + 16 * h.a2 * phi * phi;
-    if (!(den > 0)) return kResponseFloorDb;
-    return toDb(num / den);
+    return dbAtPhi(h, phiFor(freqHz, sampleRateHz));
 }
 
 QVector<double> LogFrequencies(int n, double lowHz, double highHz) {
@@ -139,10 +145,10 @@ ToneCurves ToneResponseDb(const ToneSpec& spec, const QVector<double>& freqsHz) 
     for (QVector<double>* v : {&c.bass, &c.mid, &c.treble, &c.sum})
         v->reserve(freqsHz.size());
     for (double f : freqsHz) {
-        const double b = std::max(kResponseFloorDb, BiquadMagnitudeDb(low1, f) + bass);
-        const double m = std::max(kResponseFloorDb,
-                                  BiquadMagnitudeDb(high1, f) + BiquadMagnitudeDb(low2, f) + mid);
-        const double t = std::max(kResponseFloorDb, BiquadMagnitudeDb(high2, f) + treble);
+        const double phi = phiFor(f, kResponseSampleRateHz);
+        const double b = std::max(kResponseFloorDb, dbAtPhi(low1, phi) + bass);
+        const double m = std::max(kResponseFloorDb, dbAtPhi(high1, phi) + dbAtPhi(low2, phi) + mid);
+        const double t = std::max(kResponseFloorDb, dbAtPhi(high2, phi) + treble);
         c.bass.append(b);
         c.mid.append(m);
         c.treble.append(t);

@@ -2,8 +2,8 @@
 
 #include "FilterResponse.h"
 
+#include <QEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -16,6 +16,9 @@ constexpr double kDefaultBottomDb = -30;
 constexpr double kDefaultTopDb = 12;
 constexpr double kLowestBottomDb = -72;
 constexpr double kHighestTopDb = 48;
+constexpr int kSampleWidth = 18; // the legend's piece of line
+constexpr int kSampleGap = 4;
+constexpr int kItemSpacing = 12;
 
 // Mid-light hues: dark enough on a white plot, light enough on a dark one.
 const QColor kFixedHues[] = {QColor(0xe8, 0x73, 0x0c), QColor(0x2e, 0xa0, 0x48),
@@ -30,6 +33,35 @@ QColor blend(const QColor& a, const QColor& b, double t) {
 
 double xFraction(double hz) {
     return std::log(hz / kResponseLowHz) / std::log(kResponseHighHz / kResponseLowHz);
+}
+
+// The curve as a band of parallel one-pixel lines across the line's width. The raster
+// engine draws a hairline in a tenth of the time its stroker needs for a wide
+// antialiased pen (measured: about 0.2 ms a curve at 256 points), and the band looks the
+// same.
+void drawWideLine(QPainter& p, const QPolygonF& points, const QColor& colour, Qt::PenStyle style,
+                  qreal width, qreal dpr) {
+    const qsizetype n = points.size();
+    if (n < 2) return;
+    QVector<QPointF> normals(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF d = points[std::min(n - 1, i + 1)] - points[std::max<qsizetype>(0, i - 1)];
+        const qreal length = std::hypot(d.x(), d.y());
+        normals[i] = length > 0 ? QPointF(-d.y() / length, d.x() / length) : QPointF(0, 1);
+    }
+    QPen pen(colour, 0, style); // cosmetic: one device pixel whatever the scale
+    p.setPen(pen);
+    // One line more than the width in device pixels, the outer ones half a pixel inside
+    // the edges: the band then covers its middle rows solidly.
+    const int lines = std::max(1, int(std::lround(width * dpr))) + 1;
+    const qreal spread = width / 2 - 0.5 / dpr;
+    QPolygonF shifted(n);
+    for (int k = 0; k < lines; ++k) {
+        const qreal offset = -spread + 2 * spread * k / (lines - 1);
+        for (qsizetype i = 0; i < n; ++i)
+            shifted[i] = points[i] + normals[i] * offset;
+        p.drawPolyline(shifted);
+    }
 }
 
 QString decadeLabel(double hz) {
@@ -63,8 +95,14 @@ ResponsePlot::Range ResponsePlot::RangeFor(const QVector<Curve>& curves) {
 }
 
 void ResponsePlot::setCurves(QVector<Curve> curves) {
+    const Range range = RangeFor(curves);
+    bool sameLegend = range == range_ && curves.size() == curves_.size();
+    for (qsizetype i = 0; sameLegend && i < curves.size(); ++i)
+        sameLegend = curves[i].label == curves_[i].label && curves[i].colour == curves_[i].colour &&
+                     curves[i].style == curves_[i].style;
+    if (!sameLegend) background_ = QImage();
     curves_ = std::move(curves);
-    range_ = RangeFor(curves_);
+    range_ = range;
     update();
 }
 
@@ -73,12 +111,6 @@ QColor ResponsePlot::curveColour(int colour) const {
     if (colour <= 0) return palette().color(QPalette::Highlight);
     return kFixedHues[size_t(colour - 1) % std::size(kFixedHues)];
 }
-
-namespace {
-constexpr int kSampleWidth = 18; // the legend's piece of line
-constexpr int kSampleGap = 4;
-constexpr int kItemSpacing = 12;
-} // namespace
 
 QVector<ResponsePlot::LegendItem> ResponsePlot::legendLayout(int left, int right) const {
     // Above the plot, left to right, in as many rows as the width needs: inside the plot
@@ -131,13 +163,45 @@ double ResponsePlot::yFor(double db, const QRect& r) const {
 
 void ResponsePlot::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
     const QRect r = plotRect();
-    if (r.width() < 10 || r.height() < 10) return;
-    p.fillRect(r, palette().color(QPalette::Base));
-    drawGrid(p, r);
-    drawCurves(p, r);
-    drawLegend(p, r);
+    // Everything but the curves changes only with the size, the palette, the font, the dB
+    // scale or the legend; a slider moving redraws the curves on a copy of the rest.
+    const qreal dpr = p.device()->devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (background_.isNull() || background_.size() != pixels ||
+        background_.devicePixelRatioF() != dpr) {
+        background_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        background_.setDevicePixelRatio(dpr);
+        QPainter bp(&background_);
+        bp.fillRect(rect(), palette().color(QPalette::Window));
+        if (r.width() >= 10 && r.height() >= 10) {
+            bp.fillRect(r, palette().color(QPalette::Base));
+            drawGrid(bp, r);
+            drawLegend(bp, r);
+        }
+    }
+    p.drawImage(0, 0, background_);
+    if (r.width() >= 10 && r.height() >= 10) drawCurves(p, r);
+}
+
+void ResponsePlot::resizeEvent(QResizeEvent* event) {
+    background_ = QImage();
+    QWidget::resizeEvent(event);
+}
+
+void ResponsePlot::changeEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+        background_ = QImage();
+        update();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
 }
 
 void ResponsePlot::drawGrid(QPainter& p, const QRect& r) const {
@@ -199,30 +263,25 @@ void ResponsePlot::drawCurves(QPainter& p, const QRect& r) const {
     p.save();
     p.setClipRect(r.adjusted(1, 1, -1, -1));
     p.setRenderHint(QPainter::Antialiasing);
+    const qreal dpr = p.device()->devicePixelRatioF();
+    QPolygonF run;
     for (const Curve& c : curves_) {
         const qsizetype n = c.db.size();
         if (n < 2) continue;
-        QPainterPath path;
-        bool drawing = false;
-        for (qsizetype i = 0; i < n; ++i) {
-            const double v = c.db[i];
-            if (!std::isfinite(v)) {
-                drawing = false;
+        const QColor colour = curveColour(c.colour);
+        run.clear();
+        for (qsizetype i = 0; i <= n; ++i) {
+            // A value that is not finite ends a run of points, as does the end.
+            if (i == n || !std::isfinite(c.db[i])) {
+                drawWideLine(p, run, colour, c.style, 2, dpr);
+                run.clear();
                 continue;
             }
-            // Far outside the plot the path only needs to leave it.
-            const double clamped =
-                std::clamp(v, range_.bottomDb - range_.stepDb, range_.topDb + range_.stepDb);
-            const QPointF pt(r.left() + double(i) / double(n - 1) * r.width(), yFor(clamped, r));
-            if (drawing) {
-                path.lineTo(pt);
-            } else {
-                path.moveTo(pt);
-                drawing = true;
-            }
+            // Far outside the plot the line only needs to leave it.
+            const double v =
+                std::clamp(c.db[i], range_.bottomDb - range_.stepDb, range_.topDb + range_.stepDb);
+            run.append(QPointF(r.left() + double(i) / double(n - 1) * r.width(), yFor(v, r)));
         }
-        QPen pen(curveColour(c.colour), 2, c.style, Qt::RoundCap, Qt::RoundJoin);
-        p.strokePath(path, pen);
     }
     p.restore();
 }

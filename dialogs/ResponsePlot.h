@@ -2,8 +2,10 @@
 // A frequency-response plot: magnitude in dB over 20 Hz .. 20 kHz on a logarithmic axis,
 // with decade grid lines, a dB scale that widens to what it shows, and a legend. It knows
 // nothing of filters: a dialog computes the curves (FilterResponse.h) and hands them over
-// whenever a slider moves or a tab changes. Colours follow the palette.
+// whenever a slider moves or a tab changes; the repaint follows at the next turn of the
+// event loop, so several steps in between cost one. Colours follow the palette.
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -23,7 +25,8 @@ public:
     struct Curve {
         QString label; // legend text; an empty label stays out of the legend
         // Values at LogFrequencies(db.size()): evenly spaced on the log axis from 20 Hz to
-        // 20 kHz. Values that are not finite leave a gap.
+        // 20 kHz. Values that are not finite leave a gap. About one value every two or
+        // three pixels looks smooth: 128 at the default size (256 cost 1.6 times as much).
         QVector<double> db;
         int colour = 0;
         Qt::PenStyle style = Qt::SolidLine;
@@ -52,6 +55,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct LegendItem {
@@ -70,6 +75,7 @@ private:
 
     QVector<Curve> curves_;
     Range range_;
+    QImage background_; // all but the curves; null when it must be drawn again
 };
 
 } // namespace hpm

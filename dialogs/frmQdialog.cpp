@@ -140,14 +140,18 @@ bool frmQdialog::eventFilter(QObject* watched, QEvent* event) {
 
 void frmQdialog::txtQ_Change() {
     // While the user types the bandwidth, the Q it produces must not rewrite it.
-    if (hasFocusTag(txtBandwidth)) return;
+    if (hasFocusTag(txtBandwidth) || following) return;
+    following = true;
     txtBandwidth->setText(BandwidthTextForQ(NumberAtStart(txtQ->text())));
+    following = false;
 }
 
 void frmQdialog::txtBandwidth_Change() {
     if (dontdothat) return;
-    if (hasFocusTag(txtQ)) return;
+    if (hasFocusTag(txtQ) || following) return;
+    following = true;
     txtQ->setText(QTextForBandwidth(NumberAtStart(txtBandwidth->text())));
+    following = false;
 }
 
 void frmQdialog::OKButton_Click() {

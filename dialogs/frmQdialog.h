@@ -73,6 +73,11 @@ private:
 
     QPointer<QLineEdit> recObject;
     bool dontdothat = false;
+    // True while one box follows the other. Without it, a change that reaches a box
+    // while neither has the focus tag (text dropped on it with the caret on a button)
+    // would bounce between the boxes: the two conversions are not exact inverses, so Q 1
+    // drifts for about 5000 rounds, each a level deeper on the stack.
+    bool following = false;
 };
 
 } // namespace hpm

@@ -171,6 +171,18 @@ TEST_F(QdialogFixture, AContextMenuDoesNotTakeTheFocusTag) {
     EXPECT_EQ(Tag(dialog.bandwidthBox()), "not");
 }
 
+TEST_F(QdialogFixture, WithNoBoxFocusedAChangeIsFollowedOnceAndNotBouncedBack) {
+    // As when text is dropped on a box while the caret is on a button.
+    for (QLineEdit* box : {dialog.qBox(), dialog.bandwidthBox()})
+        box->setProperty("Tag", "not");
+    dialog.qBox()->setText(QStringLiteral("1"));
+    EXPECT_EQ(Text(dialog.bandwidthBox()), "1.3886");
+    EXPECT_EQ(Text(dialog.qBox()), "1");
+    dialog.bandwidthBox()->setText(QStringLiteral("2"));
+    EXPECT_EQ(Text(dialog.qBox()), "0.6667");
+    EXPECT_EQ(Text(dialog.bandwidthBox()), "2");
+}
+
 // ---- Receiver ----
 
 TEST_F(QdialogFixture, ReceiverFillsBothBoxesWithoutRecomputingQ) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPalette>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -210,6 +211,42 @@ TEST_P(PlotPaint, DrawsEachCurveAtItsLevelOnThePalettesBase) {
         for (int x = 0; x < image.width(); ++x)
             basePixels += Near(image.pixel(x, y), c.base, 6);
     EXPECT_GT(basePixels, image.width() * image.height() / 3);
+}
+
+// The plot keeps the parts that a slider does not move; whatever changed since, a plot in
+// use must paint exactly what a new one paints.
+TEST(ResponsePlotReuse, PaintsWhatAFreshPlotPaints) {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    const QVector<Curve> deep = {Flat(-50, 0, "Bridge"), Flat(3, 1, "Face")};
+    const QVector<Curve> relabelled = {Flat(-50, 0, "Mic"), Flat(3, 2, "Face")};
+    const struct {
+        const char* what;
+        std::function<void(ResponsePlot&)> change;
+    } steps[] = {
+        {"curves that widen the scale", [&](ResponsePlot& p) { p.setCurves(deep); }},
+        {"another legend", [&](ResponsePlot& p) { p.setCurves(relabelled); }},
+        {"another palette", [&](ResponsePlot& p) { p.setPalette(dark); }},
+        {"another size", [&](ResponsePlot& p) { p.resize(300, 140); }},
+    };
+    ResponsePlot used;
+    used.resize(used.sizeHint());
+    used.setCurves({Flat(0, 0, "Bridge")});
+    // Shown, as in a dialog: a hidden widget is sent a resize event at every grab, which
+    // would hide a stale picture.
+    used.show();
+    (void)used.grab();
+    for (const auto& step : steps) {
+        step.change(used);
+        ResponsePlot fresh;
+        fresh.setPalette(used.palette());
+        fresh.resize(used.size());
+        fresh.setCurves(used.curves());
+        fresh.show();
+        EXPECT_TRUE(used.grab().toImage() == fresh.grab().toImage()) << step.what;
+    }
 }
 
 // clang-format off

@@ -1,0 +1,187 @@
+// What a response-plot redraw costs next to what a slider step costs anyway.
+//
+// Redraw: the tone section's three band curves are computed for one slider position
+// (a bass level a quarter dB further each time, at 128 and at 256 frequencies) and the
+// plot is painted into an image at its usual size, as a dialog does on every slider move.
+// Baseline: one slider step's command ("set level 5l-20") written to the simulator over a
+// pseudo-terminal with a per-reply latency standing in for USB, timed until its reply is
+// in: one round trip, which every slider step costs.
+//
+// Usage: response_bench [--redraws N] [--round-trips N] [--latency-ms N]
+// The simulator is found through HPM_BIN_DIR or next to this program.
+#include "FilterResponse.h"
+#include "ResponsePlot.h"
+#include "SimProcess.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Mean seconds of one compute-and-paint, over `redraws` slider positions.
+double timeRedraws(int points, int redraws, double* computeOnly) {
+    const QVector<double> hz = hpm::LogFrequencies(points);
+    hpm::ResponsePlot plot;
+    plot.resize(plot.sizeHint());
+    // Shown, as in a dialog: a hidden widget is sent a resize event at every render,
+    // which would throw away the parts the plot keeps between slider steps.
+    plot.show();
+    QImage image(plot.size(), QImage::Format_ARGB32_Premultiplied);
+
+    hpm::ToneSpec tone{320, 0.707, 4000, 0.707, -20, -12, -6};
+    double checksum = 0;
+    auto start = Clock::now();
+    for (int i = 0; i < redraws; ++i) {
+        tone.bassDb = -45 + (i % 120) * 0.25;
+        const hpm::ToneCurves c = hpm::ToneResponseDb(tone, hz);
+        checksum += c.bass[0];
+    }
+    *computeOnly = seconds(start) / redraws;
+
+    start = Clock::now();
+    for (int i = 0; i < redraws; ++i) {
+        tone.bassDb = -45 + (i % 120) * 0.25;
+        const hpm::ToneCurves c = hpm::ToneResponseDb(tone, hz);
+        plot.setCurves({{QStringLiteral("Bass"), c.bass, 0},
+                        {QStringLiteral("Midrange"), c.mid, 1},
+                        {QStringLiteral("Treble"), c.treble, 2}});
+        plot.render(&image);
+    }
+    const double each = seconds(start) / redraws;
+    if (checksum == 1) std::printf("(unreachable: keeps the loop)\n");
+    return each;
+}
+
+bool readLine(int fd, std::string& buffer, std::string& line) {
+    for (;;) {
+        const auto lf = buffer.find('\n');
+        if (lf != std::string::npos) {
+            line = buffer.substr(0, lf);
+            buffer.erase(0, lf + 1);
+            return true;
+        }
+        pollfd p{fd, POLLIN, 0};
+        const int r = ::poll(&p, 1, 5000);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        char chunk[4096];
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) return false;
+        buffer.append(chunk, size_t(n));
+    }
+}
+
+bool writeAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+// Mean seconds of one slider-step command and its reply.
+std::optional<double> timeRoundTrips(const QString& device, int roundTrips) {
+    const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    termios tio{};
+    ::tcgetattr(fd, &tio);
+    ::cfmakeraw(&tio);
+    ::cfsetspeed(&tio, B115200);
+    ::tcsetattr(fd, TCSANOW, &tio);
+
+    std::string buffer, reply;
+    std::optional<double> result;
+    const std::string step = "set level 5l-20\n";
+    if (writeAll(fd, "hpm\n") && readLine(fd, buffer, reply) && reply.starts_with("HPM-v1")) {
+        bool ok = true;
+        for (int i = 0; ok && i < 5; ++i)
+            ok = writeAll(fd, step) && readLine(fd, buffer, reply);
+        const auto start = Clock::now();
+        for (int i = 0; ok && i < roundTrips; ++i)
+            ok = writeAll(fd, step) && readLine(fd, buffer, reply);
+        if (ok) result = seconds(start) / roundTrips;
+    }
+    ::close(fd);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Nothing is shown: the plot paints into an image, with or without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int redraws = 2000, roundTrips = 200;
+    QString latency = "1";
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--redraws")
+            redraws = std::max(10, args[i + 1].toInt());
+        else if (args[i] == "--round-trips")
+            roundTrips = std::max(10, args[i + 1].toInt());
+        else if (args[i] == "--latency-ms")
+            latency = args[i + 1];
+    }
+
+    constexpr int kBatches = 5;
+    double redraw = 0;
+    for (int points : {128, 256}) {
+        std::vector<double> redrawTimes, computeTimes;
+        for (int b = 0; b < kBatches; ++b) {
+            double compute = 0;
+            redrawTimes.push_back(timeRedraws(points, redraws / kBatches, &compute));
+            computeTimes.push_back(compute);
+        }
+        redraw = median(redrawTimes);
+        std::printf("redraw, 3 tone curves of %d points computed and a 360x160 plot painted: "
+                    "median %.1f us, best %.1f us; of which computing %.1f us\n",
+                    points, redraw * 1e6,
+                    *std::min_element(redrawTimes.begin(), redrawTimes.end()) * 1e6,
+                    median(computeTimes) * 1e6);
+        std::fflush(stdout);
+    }
+    // The ratios below are for the larger of the two, 256 points.
+
+    hpm::SimProcess sim;
+    std::optional<double> roundTrip;
+    if (sim.start({"--latency-ms", latency})) {
+        roundTrip = timeRoundTrips(sim.path(), roundTrips);
+        sim.stop();
+    } else {
+        std::fprintf(stderr, "cannot start the simulator: %s\n", qPrintable(sim.errorText()));
+    }
+    if (roundTrip) {
+        std::printf("slider step round trip (simulator, latency %s ms, %d trips): %.3f ms\n",
+                    qPrintable(latency), roundTrips, *roundTrip * 1e3);
+        std::printf("ratio redraw / round trip: %.3f\n", redraw / *roundTrip);
+    }
+    std::printf("ratio redraw / 1 ms: %.3f\n", redraw / 1e-3);
+    return roundTrip ? 0 : 1;
+}
