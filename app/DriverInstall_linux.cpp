@@ -168,20 +168,22 @@ void LinuxDriverInstaller::install(std::function<void(bool ok)> done) {
         done(false);
         return;
     }
-    const bool joinGroup = !system_->userInGroup(user, group);
+    // A user whom the database lists in the group but whose login predates it runs the
+    // helper too: it lets them open the devices present at once.
+    const bool inDatabase = system_->userInGroup(user, group);
+    const bool inThisLogin = system_->processHasGroup(group);
     const bool addRules = rulesNeeded();
-    if (!joinGroup && !addRules) {
-        qCInfo(lcDriver, "%s is in the group %s already", qUtf8Printable(user),
+    if (inThisLogin && !addRules) {
+        qCInfo(lcDriver, "%s has the group %s already", qUtf8Printable(user),
                qUtf8Printable(group));
-        if (!system_->processHasGroup(group)) note_(nextLoginNote(user, group));
         done(true);
         return;
     }
     const QString pkexec = system_->findProgram(QStringLiteral("pkexec"));
     if (pkexec.isEmpty()) {
         qCWarning(lcDriver,
-                  "pkexec is not installed: cannot ask for the administrator's "
-                  "password (add the user to the group %s by hand)",
+                  "pkexec is not installed: cannot ask for the administrator's password (add "
+                  "the user to the group %s by hand)",
                   qUtf8Printable(group));
         done(false);
         return;
@@ -190,7 +192,8 @@ void LinuxDriverInstaller::install(std::function<void(bool ok)> done) {
     if (addRules) args << QStringLiteral("--udev-rules");
     qCInfo(lcDriver) << "running" << pkexec << args;
     system_->run(pkexec, args,
-                 [this, gone = gone_, user, group, joinGroup, done = std::move(done)](int code) {
+                 [this, gone = gone_, user, group, inDatabase, inThisLogin,
+                  done = std::move(done)](int code) {
                      if (*gone) return;
                      if (code != 0) {
                          qCWarning(lcDriver, "%s",
@@ -200,9 +203,9 @@ void LinuxDriverInstaller::install(std::function<void(bool ok)> done) {
                          done(false);
                          return;
                      }
-                     if (joinGroup)
+                     if (!inDatabase)
                          note_(addedNote(user, group));
-                     else if (!system_->processHasGroup(group))
+                     else if (!inThisLogin)
                          note_(nextLoginNote(user, group));
                      done(true);
                  });

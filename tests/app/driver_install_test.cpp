@@ -216,8 +216,11 @@ INSTANTIATE_TEST_SUITE_P(
             .name = "outside_the_group_is_added", .argsAfterHelper = kJoin, .note = "added"},
         InstallCase{.name = "in_the_group_nothing_runs",
                     .system = {.inGroup = true, .processHasGroup = true}},
-        InstallCase{.name = "in_the_group_since_this_login_nothing_runs",
+        // Listed in the group since this login began: the helper still runs, for access to
+        // the devices present before the next login.
+        InstallCase{.name = "in_the_group_from_the_next_login_on",
                     .system = {.inGroup = true},
+                    .argsAfterHelper = kJoin,
                     .note = "login"},
         InstallCase{.name = "no_pkexec_fails", .system = {.hasPkexec = false}, .fails = true},
         InstallCase{.name = "password_prompt_refused_fails",
