@@ -102,6 +102,10 @@ struct InstallCase {
     const char* note = ""; // "added", "login" or none
 };
 
+void PrintTo(const InstallCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DriverInstallTest : public Form1Fixture, public ::testing::WithParamInterface<InstallCase> {
 protected:
     void SetUp() override {
