@@ -260,6 +260,14 @@ void Form1::buildControls() {
     Labels0->adjustSize();
     liftOffWood(Labels0);
 
+    lblStatusNote = new QLabel(this);
+    lblStatusNote->setObjectName(QStringLiteral("lblStatusNote"));
+    lblStatusNote->setWordWrap(true);
+    lblStatusNote->setGeometry(296, 80 + Labels0->height() + 4, ClientWidth - 296 - 16, 0);
+    lblStatusNote->setStyleSheet(QStringLiteral("color: %1;").arg(kNoticeInk.name()));
+    lblStatusNote->hide();
+    liftOffWood(lblStatusNote);
+
     Command2 = new QPushButton(QStringLiteral("Install/Update USB Driver"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setToolTip(QStringLiteral(
@@ -468,6 +476,17 @@ void Form1::setDialogFactory(DialogFactory factory) {
 
 void Form1::setDriverInstaller(std::function<void()> install) {
     driverInstaller_ = std::move(install);
+}
+
+void Form1::setStatusNote(const QString& note) {
+    lblStatusNote->setText(note);
+    lblStatusNote->resize(lblStatusNote->width(),
+                          lblStatusNote->heightForWidth(lblStatusNote->width()));
+    lblStatusNote->setVisible(!note.isEmpty());
+}
+
+QString Form1::statusNote() const {
+    return lblStatusNote->text();
 }
 
 void Form1::openDialog(EditorKind kind) {

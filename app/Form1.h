@@ -72,6 +72,11 @@ public:
     // Called by the "Install/Update USB Driver" button.
     void setDriverInstaller(std::function<void()> install);
 
+    // A line under the link status that stays while the scan's texts change: why a serial
+    // device cannot be used, or what the driver button did. Empty hides it.
+    void setStatusNote(const QString& note);
+    QString statusNote() const;
+
     PreampSession& session() { return session_; }
     RtComm& link() { return *RtComm1; }
     QMenu* popupMenu() const { return mnu_hidden; }
@@ -111,6 +116,7 @@ private:
     form1::HitBox* hitBoxTone = nullptr;
     QPushButton* Command2 = nullptr;
     QLabel* Labels0 = nullptr; // element 0 of the Labels array: the link status
+    QLabel* lblStatusNote = nullptr;
     QLabel* lblPleaseConnect = nullptr;
 
     QMenu* mnu_hidden = nullptr;

@@ -1,7 +1,9 @@
 // harlowe-preamp-manager [--port PATH]... [--demo[=2|3]]
 //   --port PATH   scan this serial device first (repeatable, in the order given)
 //   --demo[=N]    start a simulated preamp of model N (2 or 3, default 2) and scan it first
+#include "DriverInstall.h"
 #include "Form1.h"
+#include "PortAccessNote.h"
 #include "QtSerialPortSeam.h"
 #include "SimProcess.h"
 #include "SingleInstance.h"
@@ -51,6 +53,7 @@ std::optional<Options> parse(const QStringList& args) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("harlowe-preamp-manager"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("harlowe-preamp-manager"));
 
     QStringList args;
     for (int i = 0; i < argc; ++i)
@@ -76,8 +79,16 @@ int main(int argc, char** argv) {
                          sim.errorText().toLocal8Bit().constData());
     }
 
-    hpm::Form1 window(std::make_unique<hpm::QtSerialPortSeam>(options->ports),
+    auto ports = std::make_unique<hpm::QtSerialPortSeam>(options->ports);
+    hpm::QtSerialPortSeam& seam = *ports;
+    hpm::Form1 window(std::move(ports),
                       QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    // Serial-port access: why a device cannot be opened, and the driver button's repair.
+    hpm::ExplainDeniedDevices(seam, window);
+    hpm::AttachDriverInstall(
+        window, std::make_unique<hpm::QtMessageBoxes>(&window),
+        hpm::PlatformDriverInstaller(
+            hpm::DriverFolder(), [&window](const QString& note) { window.setStatusNote(note); }));
     window.startUp();
     return QApplication::exec();
 }

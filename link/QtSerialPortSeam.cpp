@@ -1,9 +1,19 @@
 #include "QtSerialPortSeam.h"
 
+#include "Logging.h"
+#include "PortWatcher.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 #include <algorithm>
+#include <cerrno>
+#include <iterator>
 #include <utility>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace hpm {
 
@@ -38,18 +48,41 @@ QString resolvedPath(const QString& path) {
     return canonical.isEmpty() ? path : canonical;
 }
 
+// The device exists and this process's own user and groups may not read and write it.
+// QSerialPort reports a taken lock and a busy device as "permission" errors too; only
+// the device's mode or owner tells them apart.
+bool deniedByMode(const QString& path) {
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    return ::faccessat(AT_FDCWD, native.constData(), R_OK | W_OK, AT_EACCESS) != 0 &&
+           errno == EACCES;
+#else
+    Q_UNUSED(path);
+    return true; // the system says "access denied" for this reason alone
+#endif
+}
+
 } // namespace
 
 QtSerialPortSeam::QtSerialPortSeam(QStringList namedPaths, QObject* parent)
-    : QtSerialPortSeam(std::move(namedPaths), &QtSerialPortSeam::systemPorts, parent) {}
+    : QtSerialPortSeam(std::move(namedPaths), &QtSerialPortSeam::systemPorts, SystemPortWatcher(),
+                       parent) {}
 
-QtSerialPortSeam::QtSerialPortSeam(QStringList namedPaths, PortFinder finder, QObject* parent)
+QtSerialPortSeam::QtSerialPortSeam(QStringList namedPaths, PortFinder finder,
+                                   std::unique_ptr<PortWatcher> watcher, QObject* parent)
     : SerialPortSeam(parent), named_(std::move(namedPaths)), finder_(std::move(finder)),
-      port_(new QSerialPort(this)) {
+      watcher_(std::move(watcher)), port_(new QSerialPort(this)) {
     if (!finder_) finder_ = &QtSerialPortSeam::systemPorts;
     connect(port_, &QSerialPort::readyRead, this, &SerialPortSeam::readyRead);
     connect(port_, &QSerialPort::errorOccurred, this, &QtSerialPortSeam::onError);
+    if (watcher_) {
+        connect(watcher_.get(), &PortWatcher::changed, this, &QtSerialPortSeam::rebuildList);
+        rebuildList();
+    }
 }
+
+QtSerialPortSeam::QtSerialPortSeam(QStringList namedPaths, PortFinder finder, QObject* parent)
+    : QtSerialPortSeam(std::move(namedPaths), std::move(finder), nullptr, parent) {}
 
 QtSerialPortSeam::~QtSerialPortSeam() {
     port_->disconnect(this);
@@ -64,12 +97,22 @@ std::vector<FoundSerialPort> QtSerialPortSeam::systemPorts() {
 }
 
 QStringList QtSerialPortSeam::devices() const {
+    if (watcher_) return list_;
     return SerialDeviceList(named_, finder_(), resolvedPath);
 }
 
-bool QtSerialPortSeam::open(int portNumber) {
-    close();
-    if (portNumber < 1) return false;
+void QtSerialPortSeam::rebuildList() {
+    list_ = SerialDeviceList(named_, finder_(), resolvedPath);
+    qCDebug(lcLink) << "serial devices:" << list_;
+    // A device that has gone is no longer a reason to tell the user anything.
+    const auto gone = [this](const QString& path) { return !list_.contains(path); };
+    for (auto it = failures_.begin(); it != failures_.end();)
+        it = gone(it.key()) ? failures_.erase(it) : std::next(it);
+    if (denied_.removeIf(gone) > 0) emit deniedDevicesChanged();
+}
+
+const QStringList* QtSerialPortSeam::listFor(int portNumber) {
+    if (watcher_) return &list_;
     // Asking the system for its ports takes milliseconds, and a scan round steps through
     // every number up to MaxPorts at 30 a second, most of them past the end of the list.
     // So the list is built afresh for every number it may hold and at the start of every
@@ -78,22 +121,58 @@ bool QtSerialPortSeam::open(int portNumber) {
     // found in the next round.
     if (portNumber <= lastNumber_) pastEnd_ = false;
     lastNumber_ = portNumber;
-    if (pastEnd_) return false;
-    const QStringList list = devices();
-    if (portNumber > list.size()) {
-        pastEnd_ = true;
-        return false;
-    }
+    if (pastEnd_) return nullptr;
+    roundList_ = devices();
+    if (portNumber > roundList_.size()) pastEnd_ = true;
+    return &roundList_;
+}
+
+bool QtSerialPortSeam::open(int portNumber) {
+    close();
+    if (portNumber < 1) return false;
+    // A number past the end of the list names no device and costs no system call.
+    const QStringList* list = listFor(portNumber);
+    if (!list || portNumber > list->size()) return false;
+    const QString path = list->at(portNumber - 1);
     // A full path is used as it stands (a pseudo-terminal lives in /dev/pts).
-    port_->setPortName(list.at(portNumber - 1));
+    port_->setPortName(path);
     port_->setBaudRate(QSerialPort::Baud115200);
     port_->setDataBits(QSerialPort::Data8);
     port_->setParity(QSerialPort::NoParity);
     port_->setStopBits(QSerialPort::OneStop);
     port_->setFlowControl(QSerialPort::NoFlowControl);
-    if (!port_->open(QIODevice::ReadWrite)) return false;
+    if (!port_->open(QIODevice::ReadWrite)) {
+        openFailed(path);
+        return false;
+    }
     port_->clearError();
+    opened(path);
     return true;
+}
+
+void QtSerialPortSeam::openFailed(const QString& path) {
+    const bool denied = port_->error() == QSerialPort::PermissionError && deniedByMode(path);
+    const QString reason = denied ? QStringLiteral("permission denied") : port_->errorString();
+    port_->clearError();
+    // Each reason is told once; the scan comes back to the device every round.
+    if (failures_.value(path) != reason) {
+        failures_.insert(path, reason);
+        if (denied)
+            qCWarning(lcLink, "%s: permission denied", qUtf8Printable(path));
+        else
+            qCDebug(lcLink, "%s does not open: %s", qUtf8Printable(path), qUtf8Printable(reason));
+    }
+    if (denied && !denied_.contains(path)) {
+        denied_ << path;
+        emit deniedDevicesChanged();
+    } else if (!denied && denied_.removeAll(path) > 0) {
+        emit deniedDevicesChanged();
+    }
+}
+
+void QtSerialPortSeam::opened(const QString& path) {
+    failures_.remove(path);
+    if (denied_.removeAll(path) > 0) emit deniedDevicesChanged();
 }
 
 void QtSerialPortSeam::close() {

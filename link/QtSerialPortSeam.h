@@ -3,10 +3,12 @@
 // port numbers to devices.
 #include "SerialPortSeam.h"
 
+#include <QHash>
 #include <QSerialPort>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace hpm {
@@ -25,13 +27,22 @@ struct FoundSerialPort {
 QStringList SerialDeviceList(const QStringList& named, const std::vector<FoundSerialPort>& found,
                              const std::function<QString(const QString&)>& identityOf = {});
 
+class PortWatcher;
+
 class QtSerialPortSeam : public SerialPortSeam {
     Q_OBJECT
 public:
     using PortFinder = std::function<std::vector<FoundSerialPort>()>;
 
+    // The system's ports, read once now and again whenever the system's watcher
+    // (SystemPortWatcher) reports a device added or removed.
     explicit QtSerialPortSeam(QStringList namedPaths, QObject* parent = nullptr);
-    // finder: where the ports of the system come from (tests hand in their own).
+    // finder: where the ports come from; watcher: when to ask the finder again.
+    QtSerialPortSeam(QStringList namedPaths, PortFinder finder,
+                     std::unique_ptr<PortWatcher> watcher, QObject* parent = nullptr);
+    // Without a watcher the finder is asked during the scan itself, at the start of every
+    // round and for every number the list may hold: the way ports were found before
+    // watchers, kept as the baseline that the benchmark measures against.
     QtSerialPortSeam(QStringList namedPaths, PortFinder finder, QObject* parent = nullptr);
     ~QtSerialPortSeam() override;
 
@@ -46,16 +57,42 @@ public:
 
     // The device list as it is now.
     QStringList devices() const;
+    // The watcher in use, or null when the list is read during the scan.
+    PortWatcher* watcher() const { return watcher_.get(); }
+
+    // Devices that exist but that this user may not open (permission denied), in the
+    // order they were found. A device joins when an open fails for that reason and leaves when it
+    // opens, or when it leaves the device list.
+    QStringList deniedDevices() const { return denied_; }
+
+signals:
+    // deniedDevices() changed; raised once for each change, not at every scan round.
+    void deniedDevicesChanged();
 
 private:
     void onError(QSerialPort::SerialPortError error);
+    void rebuildList();
+    // The device list for port number n: the kept one, or in the old way a fresh one.
+    const QStringList* listFor(int portNumber);
+    void openFailed(const QString& path);
+    void opened(const QString& path);
 
     QStringList named_;
     PortFinder finder_;
+    std::unique_ptr<PortWatcher> watcher_;
     QSerialPort* port_;
+    // With a watcher: the list, as of the last change reported.
+    QStringList list_;
+    // Without one: the list built in this round of the scan, and whether the round has run
+    // past its end.
+    QStringList roundList_;
     int lastNumber_ = 0;
-    // The list built in this round of the scan ended before a number already asked for.
     bool pastEnd_ = false;
+
+    QStringList denied_;
+    // Each device's last reason for not opening, so that a reason is logged once, not at
+    // every round.
+    QHash<QString, QString> failures_;
 };
 
 } // namespace hpm

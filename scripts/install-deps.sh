@@ -10,6 +10,7 @@ apt-get update -qq
 apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   qt6-base-dev qt6-serialport-dev libgl-dev \
+  libudev-dev desktop-file-utils file \
   libgtest-dev libgmock-dev \
   locales fonts-dejavu-core \
   >/dev/null

@@ -1,0 +1,25 @@
+#pragma once
+// Why a serial device that is plugged in cannot be used, told once under the link status
+// with the way to mend it, instead of the scan's "Scanning Port N" alone.
+#include <QString>
+#include <functional>
+
+namespace hpm {
+
+class Form1;
+class QtSerialPortSeam;
+
+// The group whose members may read and write the device; empty when there is none
+// (root's group, or a group without read and write rights) or it cannot be told.
+QString DeviceGroup(const QString& device);
+
+// "Permission denied on DEVICE: ..." naming the driver button, and the group when known.
+QString DeniedDeviceNote(const QString& device, const QString& group);
+
+// Shows the note when a device is refused, and takes it away again once no device is
+// refused (unless the note says something else by then, such as what the driver button
+// did).
+void ExplainDeniedDevices(QtSerialPortSeam& seam, Form1& window,
+                          std::function<QString(const QString&)> groupOf = DeviceGroup);
+
+} // namespace hpm

@@ -1,0 +1,89 @@
+// A serial device that is there but may not be opened: the main window says so once,
+// naming the device and the fix, while the scan goes on; the words go when it opens.
+#include "Form1.h"
+#include "NoAccess.h"
+#include "PortAccessNote.h"
+#include "PortWatcher.h"
+#include "PtyPeer.h"
+#include "QtSerialPortSeam.h"
+#include "RtComm.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace hpm::test {
+namespace {
+
+class NoChanges : public PortWatcher {
+public:
+    QString kind() const override { return QStringLiteral("none"); }
+};
+
+// As a USB serial device stands on Debian: root's, and the group dialout's to read and
+// write. A test not run by root can only take the owner's rights away.
+QString likeASerialDevice(const QString& path) {
+    const group* dialout = ::getgrnam("dialout");
+    if (::geteuid() == 0 && dialout &&
+        ::chown(QFile::encodeName(path).constData(), 0, dialout->gr_gid) == 0 &&
+        ::chmod(QFile::encodeName(path).constData(), 0660) == 0)
+        return QStringLiteral("dialout");
+    takeAwayAccess(path);
+    return {};
+}
+
+TEST(PortAccess, APermissionRefusalIsToldOnceUnderTheScanAndGoesWhenThePortOpens) {
+    PtyPeer device;
+    const QString group = likeASerialDevice(device.path());
+    auto ports = std::make_unique<QtSerialPortSeam>(
+        QStringList{device.path()}, [] { return std::vector<FoundSerialPort>{}; },
+        std::make_unique<NoChanges>());
+    QtSerialPortSeam& seam = *ports;
+    QTemporaryDir config;
+    Form1 form(std::move(ports), config.path());
+    ExplainDeniedDevices(seam, form);
+    form.startUp();
+    form.link().setEnabled(false); // the test ticks the link itself
+    QSignalSpy told(&seam, &QtSerialPortSeam::deniedDevicesChanged);
+    auto* note = form.findChild<QLabel*>(QStringLiteral("lblStatusNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isHidden());
+
+    const int round = form.link().MaxPorts();
+    {
+        AsNobody nobody;
+        for (int tick = 0; tick < 1 + 2 * round + 5; ++tick) // start, two rounds and more
+            form.link().LinkTick();
+    }
+    EXPECT_EQ(told.count(), 1) << "told once, not at every round";
+    const QString expected = DeniedDeviceNote(device.path(), group);
+    EXPECT_EQ(form.statusNote(), expected);
+    EXPECT_TRUE(note->isVisibleTo(&form));
+    EXPECT_EQ(note->text(), expected);
+    EXPECT_TRUE(expected.contains(device.path()));
+    EXPECT_TRUE(expected.contains(QStringLiteral("Install/Update USB Driver")));
+    if (!group.isEmpty()) {
+        EXPECT_TRUE(expected.contains(QStringLiteral("group dialout")));
+    }
+    EXPECT_EQ(form.statusText(), QStringLiteral("Scanning Port 5..")) << "the scan goes on";
+
+    giveAccess(device.path());
+    {
+        AsNobody nobody;
+        for (int tick = 0; tick < round && !form.link().Connected() &&
+                           form.statusText() != QStringLiteral("Scanning Port 1...");
+             ++tick)
+            form.link().LinkTick();
+    }
+    EXPECT_EQ(form.statusText(), QStringLiteral("Scanning Port 1...")) << "opened, challenged";
+    EXPECT_EQ(told.count(), 2);
+    EXPECT_EQ(form.statusNote(), QString());
+    EXPECT_TRUE(note->isHidden());
+}
+
+} // namespace
+} // namespace hpm::test

@@ -1,0 +1,56 @@
+#!/bin/sh
+# The root helper of the driver button, as shipped in the build's Driver folder, run for
+# real against a copy of /etc in a private mount namespace: it adds the asking user to
+# the serial group and installs the udev rules, and it refuses every other request
+# before changing anything. Needs root (the helper's own condition); skipped otherwise.
+# Usage: serial_access_helper_test.sh DRIVER_FOLDER
+set -u
+driver=$1
+helper=$driver/harlowe-serial-access
+[ "$(id -u)" -eq 0 ] || { echo "skipped: needs root"; exit 77; }
+command -v unshare >/dev/null || { echo "skipped: no unshare"; exit 77; }
+unshare -m true 2>/dev/null || { echo "skipped: no mount namespace here"; exit 77; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0
+failed=0
+
+# Runs "$@" (a shell command text, fixed by this script) with /etc replaced by a fresh
+# copy; the copy stays in $work/etc for a look afterwards.
+in_copy() {
+  rm -rf "$work/etc" && mkdir "$work/etc" && cp -a /etc/. "$work/etc/"
+  unshare -m sh -c "mount --bind '$work/etc' /etc && $1"
+}
+check() { # name, condition
+  if eval "$2"; then passed=$((passed + 1)); else
+    failed=$((failed + 1))
+    echo "FAILED: $1"
+  fi
+}
+member() { grep -q "^$1:.*[:,]$2\(,\|\$\)" "$work/etc/group"; }
+
+in_copy "PKEXEC_UID=65534 '$helper' dialout nobody"
+check "adds the asking user to the group" "[ $? -eq 0 ] && member dialout nobody"
+check "leaves the real /etc alone" "! grep -q '^dialout:.*nobody' /etc/group"
+
+in_copy "PKEXEC_UID=65534 '$helper' dialout nobody --udev-rules"
+check "installs the udev rules" \
+  "cmp -s '$driver/60-harlowe-preamp.rules' '$work/etc/udev/rules.d/60-harlowe-preamp.rules'"
+
+refused() { # name, environment and arguments
+  in_copy "$2 '$helper' $3" 2>/dev/null
+  rc=$?
+  check "refuses $1 (exit $rc)" "[ $rc -eq 2 ] && ! member dialout nobody && ! member root nobody \
+    && [ ! -e '$work/etc/udev/rules.d/60-harlowe-preamp.rules' ]"
+}
+refused "another user than the one who asked" "PKEXEC_UID=0" "dialout nobody"
+refused "a call without pkexec or sudo" "" "dialout nobody"
+refused "the group root" "PKEXEC_UID=65534" "root nobody"
+refused "a group that owns no serial device" "PKEXEC_UID=65534" "tty nobody --udev-rules"
+refused "a user that does not exist" "PKEXEC_UID=65534" "dialout no-such-user-here"
+refused "an unknown option" "PKEXEC_UID=65534" "dialout nobody --other"
+refused "missing arguments" "PKEXEC_UID=65534" "dialout"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

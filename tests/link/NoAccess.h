@@ -1,0 +1,48 @@
+#pragma once
+// A device this process may not open, for tests of the "permission denied" path. The
+// tests run as root, whom no file mode stops, so the device's mode is taken away and the
+// attempt is made with nobody's user and group for as long as an AsNobody lives.
+#include <QFile>
+#include <QString>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace hpm::test {
+
+// Leaves the owner alone on the device (root, when root runs the tests); a test run by
+// another user takes the owner's rights away too.
+inline void takeAwayAccess(const QString& path) {
+    const mode_t mode = ::geteuid() == 0 ? 0600 : 0000;
+    if (::chmod(QFile::encodeName(path).constData(), mode) != 0)
+        throw std::runtime_error("chmod failed");
+}
+
+inline void giveAccess(const QString& path) {
+    if (::chmod(QFile::encodeName(path).constData(), 0666) != 0)
+        throw std::runtime_error("chmod failed");
+}
+
+class AsNobody {
+public:
+    AsNobody() {
+        if (::geteuid() != 0) return;
+        if (::setegid(kNobody) != 0 || ::seteuid(kNobody) != 0)
+            throw std::runtime_error("cannot become nobody");
+        dropped_ = true;
+    }
+    ~AsNobody() {
+        if (dropped_) {
+            (void)::seteuid(0);
+            (void)::setegid(0);
+        }
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool dropped_ = false;
+};
+
+} // namespace hpm::test

@@ -1,0 +1,167 @@
+// The port list follows devices as they come and go: read once at start and again only
+// when a watcher reports a change (inotify on a folder, or udev's monitor), never while
+// scanning. And a device that exists but may not be opened is reported once.
+#include "NoAccess.h"
+#include "PortWatcher.h"
+#include "PtyPeer.h"
+#include "QtSerialPortSeam.h"
+#include "UdevPortWatcher.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using hpm::DirPortWatcher;
+using hpm::FoundSerialPort;
+using hpm::PortWatcher;
+using hpm::QtSerialPortSeam;
+using hpm::test::PtyPeer;
+
+namespace {
+
+class ManualWatcher : public PortWatcher {
+public:
+    QString kind() const override { return QStringLiteral("manual"); }
+    void report() { emit changed(); }
+};
+
+constexpr int kMaxPorts = 31;
+
+// One scan round: numbers 1..31 in turn; the numbers that opened.
+std::vector<int> scanRound(QtSerialPortSeam& seam) {
+    std::vector<int> opened;
+    for (int n = 1; n <= kMaxPorts; ++n)
+        if (seam.open(n)) opened.push_back(n);
+    seam.close();
+    return opened;
+}
+
+TEST(WatchedPortList, ReadAtStartAndOnChangesOnlyAndAPluggedDeviceIsTriedInTheNextRound) {
+    PtyPeer preamp;
+    std::vector<FoundSerialPort> present;
+    int asked = 0;
+    auto watcher = std::make_unique<ManualWatcher>();
+    ManualWatcher* w = watcher.get();
+    QtSerialPortSeam seam(
+        {},
+        [&] {
+            ++asked;
+            return present;
+        },
+        std::move(watcher));
+    EXPECT_EQ(asked, 1) << "read once at start";
+
+    for (int round = 0; round < 3; ++round)
+        EXPECT_TRUE(scanRound(seam).empty());
+    EXPECT_EQ(asked, 1) << "scanning alone never reads the list";
+
+    present = {{preamp.path(), true}};
+    w->report(); // plugged in
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(scanRound(seam), std::vector<int>{1});
+
+    present.clear();
+    w->report(); // unplugged
+    EXPECT_TRUE(scanRound(seam).empty());
+    EXPECT_EQ(asked, 3);
+}
+
+// Events are queued before the event loop runs, so a burst is one report.
+TEST(DirPortWatcher, ABurstOfEntriesIsOneReportAndARemovalAnother) {
+    QTemporaryDir dir;
+    DirPortWatcher watcher(dir.path());
+    ASSERT_TRUE(watcher.isWatching());
+    QSignalSpy changed(&watcher, &PortWatcher::changed);
+    for (const char* name : {"ttyACM0", "ttyACM1", "serial"}) {
+        QFile f(QDir(dir.path()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(changed.wait(10000));
+    QTest::qWait(3 * DirPortWatcher::kSettleMs); // a second report would have come by now
+    EXPECT_EQ(changed.count(), 1);
+
+    ASSERT_TRUE(QFile::remove(QDir(dir.path()).filePath(QStringLiteral("ttyACM1"))));
+    ASSERT_TRUE(changed.wait(10000));
+    EXPECT_EQ(changed.count(), 2);
+
+    EXPECT_FALSE(DirPortWatcher(dir.path() + QStringLiteral("/missing")).isWatching());
+}
+
+// Without a udev daemon: a device node appearing in the watched folder reaches the scan.
+TEST(DirPortWatcher, ADeviceLinkedIntoTheFolderOpensAndLeavesWithItsLink) {
+    QTemporaryDir dev;
+    PtyPeer preamp;
+    auto usbDevicesIn = [&dev] {
+        std::vector<FoundSerialPort> found;
+        for (const QFileInfo& f : QDir(dev.path()).entryInfoList(QDir::System | QDir::Files))
+            found.push_back({f.absoluteFilePath(), true});
+        return found;
+    };
+    QtSerialPortSeam seam({}, usbDevicesIn, std::make_unique<DirPortWatcher>(dev.path()));
+    EXPECT_TRUE(seam.devices().isEmpty());
+
+    const QString link = QDir(dev.path()).filePath(QStringLiteral("ttyACM0"));
+    ASSERT_TRUE(QFile::link(preamp.path(), link));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !seam.devices().isEmpty(); }, 10000));
+    EXPECT_EQ(seam.devices(), QStringList{link});
+    EXPECT_EQ(scanRound(seam), std::vector<int>{1});
+
+    ASSERT_TRUE(QFile::remove(link));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seam.devices().isEmpty(); }, 10000));
+}
+
+// The kernel's own events stand in for udev's on a machine without the daemon: the
+// monitor, its filter and its socket notifier are the program's.
+TEST(UdevPortWatcher, ATtyEventIsReported) {
+    const char* const uevent = "/sys/class/tty/tty63/uevent";
+    if (::access(uevent, W_OK) != 0) GTEST_SKIP() << "cannot make a tty event here";
+    auto watcher = hpm::UdevPortWatcher::create("kernel");
+    ASSERT_NE(watcher, nullptr);
+    QSignalSpy changed(watcher.get(), &PortWatcher::changed);
+    // "change" asks the kernel to announce the device again; nothing about it changes.
+    const int fd = ::open(uevent, O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "change", 6), 6);
+    ::close(fd);
+    EXPECT_TRUE(changed.wait(10000));
+}
+
+// Told once, not at every round: the scan comes back to the device about once a second.
+TEST(DeniedDevices, APermissionRefusalIsToldOnceAndOtherFailuresNotAtAll) {
+    PtyPeer refusing;
+    const QString missing = QStringLiteral("/dev/null/ttyACM9");
+    hpm::test::takeAwayAccess(refusing.path());
+    QtSerialPortSeam seam(
+        {missing, refusing.path()}, [] { return std::vector<FoundSerialPort>{}; },
+        std::make_unique<ManualWatcher>());
+    QSignalSpy told(&seam, &QtSerialPortSeam::deniedDevicesChanged);
+    {
+        hpm::test::AsNobody nobody;
+        for (int round = 0; round < 3; ++round)
+            EXPECT_TRUE(scanRound(seam).empty());
+    }
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(seam.deniedDevices(), QStringList{refusing.path()});
+
+    hpm::test::giveAccess(refusing.path()); // as when the user has been given the group
+    {
+        hpm::test::AsNobody nobody;
+        EXPECT_EQ(scanRound(seam), std::vector<int>{2});
+    }
+    EXPECT_EQ(told.count(), 2);
+    EXPECT_TRUE(seam.deniedDevices().isEmpty());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
