@@ -4,8 +4,10 @@
 #include "Helpers.h"
 #include "MessageRouter.h"
 #include "ProfileCommands.h"
+#include "ReadbackProgress.h"
 #include "RtComm.h"
 #include "SerialPortSeam.h"
+#include "TrafficView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -192,6 +194,7 @@ Form1::Form1(std::unique_ptr<SerialPortSeam> port, QString configDir, QWidget* p
 
     session_.send = [this](const std::string& text) { RtComm1->Transmit(text); };
     session_.readbackFinished = [this] {
+        barReadback->finish();
         setPictureEnabled(true);
         showImage(session_.ModelImage);
     };
@@ -202,6 +205,17 @@ Form1::Form1(std::unique_ptr<SerialPortSeam> port, QString configDir, QWidget* p
     router_ =
         std::make_unique<MessageRouter>(session_, *this, [this] { RtComm1->TerminateSession(); });
     router_->attach(*RtComm1);
+    // The link's traffic reaches whoever watches it (the traffic view, Apply's check, the
+    // read-back's progress); with nobody watching it costs a test of an empty list.
+    connect(RtComm1.get(), &RtComm::Established, this, [this] { connectedAt_.restart(); });
+    connect(RtComm1.get(), &RtComm::LineWritten, this, [this](const std::string& line) {
+        if (session_.hasWatchers()) session_.tellWritten(line);
+    });
+    connect(RtComm1.get(), &RtComm::LineReceived, this, [this](const std::string& line) {
+        if (session_.hasWatchers()) session_.tellReceived(line);
+    });
+    barReadback = new ReadbackProgress(session_, this);
+    barReadback->setGeometry(Picture1->x() + 197, Picture1->y() + 330, 300, 26);
 
     profileCommands_ = std::make_unique<ProfileCommands>(session_, this);
     connect(mnu_load_profile, &QAction::triggered, this,
@@ -386,6 +400,12 @@ void Form1::buildPopupMenu() {
     item(mnu_save_factory, "mnu_save_factory", "Save Factory Profile");
     mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep_3"));
     item(mnu_exit_program, "mnu_exit_program", "Exit Program");
+    mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep_traffic"));
+    item(mnu_traffic, "mnu_traffic", "Show Traffic…");
+    mnu_traffic->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    mnu_traffic->setShortcutContext(Qt::WindowShortcut);
+    addAction(mnu_traffic); // Ctrl+T works on the window, not only in the menu
+    connect(mnu_traffic, &QAction::triggered, this, &Form1::showTrafficView);
     connect(mnu_exit_program, &QAction::triggered, this, [this] {
         // Nothing to save or to tell the preamp: the program simply ends.
         close();
@@ -544,7 +564,25 @@ void Form1::showImage(int imageIndex) {
     Picture1->setPixmap(images[static_cast<size_t>(imageIndex)]);
 }
 
+TrafficView* Form1::trafficView() const {
+    return trafficView_.data();
+}
+
+void Form1::showTrafficView() {
+    if (!trafficView_) {
+        trafficView_ = new TrafficView(
+            session_,
+            [this]() -> int64_t { return connectedAt_.isValid() ? connectedAt_.elapsed() : 0; },
+            this);
+        trafficView_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    trafficView_->show();
+    trafficView_->raise();
+    trafficView_->activateWindow();
+}
+
 void Form1::setPictureVisible(bool visible) {
+    if (!visible) barReadback->finish();
     Picture1->setVisible(visible);
 }
 void Form1::setPictureEnabled(bool enabled) {

@@ -8,6 +8,7 @@
 #include "PreampSession.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -25,6 +26,8 @@ class QPushButton;
 namespace hpm {
 
 class MessageRouter;
+class ReadbackProgress;
+class TrafficView;
 class ProfileCommands;
 class RtComm;
 class SerialPortSeam;
@@ -68,6 +71,10 @@ public:
     // Opens an editor dialog modally and keeps it in OpenDialog until it closes.
     void openDialog(EditorKind kind);
     QDialog* OpenDialog() const { return openDialog_; }
+
+    // The window of the link's traffic (Ctrl+T, or the last entry of the popup menu).
+    void showTrafficView();
+    TrafficView* trafficView() const;
 
     // Called by the "Install/Update USB Driver" button.
     void setDriverInstaller(std::function<void()> install);
@@ -125,6 +132,10 @@ private:
     QAction* mnu_load_factory2 = nullptr;
     QAction* mnu_save_factory = nullptr;
     QAction* mnu_exit_program = nullptr;
+    QAction* mnu_traffic = nullptr;
+    ReadbackProgress* barReadback = nullptr;
+    QPointer<TrafficView> trafficView_;
+    QElapsedTimer connectedAt_;
 
     QPointer<QDialog> openDialog_;
     DialogFactory dialogFactory_;

@@ -15,8 +15,8 @@ QComboBox* MakeFilterTypeList(const QString& objectName, QWidget* parent);
 // The type code of the selected entry; none when nothing is selected.
 std::optional<int> SelectedTypeCode(const QComboBox* list);
 
-// Points of a response curve: one every half-semitone or so across 20 Hz .. 20 kHz.
-inline constexpr int kPlotPoints = 241;
+// Points of a response curve: about one a semitone across 20 Hz .. 20 kHz.
+inline constexpr int kPlotPoints = 129;
 
 usrSlider_dB::Config LevelSliderConfig();              // "Level", -90 to 10 dB
 usrSlider_dB::Config FreqSliderConfig(int shownValue); // "Frequency", 350 to 24000 Hz

@@ -1,5 +1,7 @@
 #include "RtComm.h"
 
+#include <QMetaMethod>
+
 #include "Helpers.h"
 #include "SerialPortSeam.h"
 
@@ -144,7 +146,16 @@ void RtComm::SendNext() {
 
 void RtComm::writeOrClose(const std::string& text) {
     if (!port_->isOpen()) return;
-    if (!port_->write(text)) port_->close();
+    if (!port_->write(text)) {
+        port_->close();
+        return;
+    }
+    static const QMetaMethod written = QMetaMethod::fromSignal(&RtComm::LineWritten);
+    if (!isSignalConnected(written)) return;
+    std::string line = text;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    emit LineWritten(line);
 }
 
 QString RtComm::scanText(const char* tail) const {

@@ -59,6 +59,8 @@ signals:
     void Established();
     void Disconnected();
     void LineReceived(const std::string& line);
+    // A line has gone to the preamp (without its line end), resends and polls included.
+    void LineWritten(const std::string& line);
 
 private:
     void onReadyRead();
