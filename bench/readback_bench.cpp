@@ -286,11 +286,13 @@ int main(int argc, char** argv) {
         if (!delays.empty()) {
             const size_t onTime = size_t(std::count_if(
                 delays.begin(), delays.end(), [](double d) { return d >= 0.25 && d <= 0.30; }));
+            // Each lost reply costs at least the quarter second the link waits for it.
+            const double floor = *bare + 0.25 * double(delays.size());
             std::printf("         resent %.0f to %.0f ms after the write, %zu of %zu within "
-                        "250-300 ms\n",
+                        "250-300 ms; bare loop + 250 ms a resend %.1f ms, ratio %.3f\n",
                         *std::min_element(delays.begin(), delays.end()) * 1e3,
                         *std::max_element(delays.begin(), delays.end()) * 1e3, onTime,
-                        delays.size());
+                        delays.size(), floor * 1e3, program->seconds / floor);
         }
         std::fflush(stdout);
         programTimes.push_back(program->seconds);
