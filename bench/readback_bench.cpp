@@ -144,7 +144,7 @@ std::optional<ProgramResult> runProgram(const QString& device) {
     };
     rec->onPoll = [&loop] { loop.quit(); };
     router.attach(link);
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
     link.setEnabled(true);
     loop.exec();
     link.setEnabled(false);
