@@ -28,7 +28,9 @@ TEST(RouterStatus, FieldsAloneAndSeveralOnOneLine) {
         Labels want;
     } cases[] = {
         {"bfm 1000", {"Mixed Peak: 69.077dB", "", "", "", ""}},
-        {"out 0", {"", "Output Peak: 1E.+35MdB", "", "", ""}},
+        // Silence has no level: shown as at start, for both peaks.
+        {"out 0", {"", "Output Peak: -(infinity)dB", "", "", ""}},
+        {"bfm 0 out 0.0", {"Mixed Peak: -(infinity)dB", "Output Peak: -(infinity)dB", "", "", ""}},
         {"AudioProcessorUsageMax: 12.5", {"", "", "Audio Processing Peak Usage: 12.5%", "", ""}},
         {"AudioMemoryUsageMax: 1234567", {"", "", "", "Audio Memory Block Peak: 1234567", ""}},
         {"Battery: 0.0005", {"", "", "", "", "Battery: 500" + kMicro + "V"}},
@@ -173,10 +175,14 @@ TEST(RouterLinkEvents, StatusAndDisconnect) {
     rig.feed("bfm 1");
     const auto profiles = rig.session.Profiles;
     rig.view.pictureVisible = true;
+    rig.session.ReadbackPending = false;
+    rig.feed("set profile 0"); // the factory profile runs: the button offers the way back
+    ASSERT_TRUE(rig.view.userProfileButton);
     rig.router.onDisconnected();
-    EXPECT_EQ(rig.view.dialogsClosed, 1);
+    EXPECT_EQ(rig.view.dialogsClosed, 2);
     EXPECT_EQ(rig.view.frameInfoHidden, 1);
     EXPECT_FALSE(rig.view.pictureVisible);
+    EXPECT_FALSE(rig.view.userProfileButton) << "no preamp to switch back";
     // What the preamp told us stays until the next identification.
     EXPECT_EQ(rig.session.ModelImage, 3);
     EXPECT_EQ(rig.session.PreampOptions, 1);
