@@ -1,7 +1,10 @@
-// harlowe-preamp-manager [--port PATH]... [--demo[=2|3]]
+// harlowe-preamp-manager [--port PATH]... [--demo[=2|3]] [--verbose]
 //   --port PATH   scan this serial device first (repeatable, in the order given)
 //   --demo[=N]    start a simulated preamp of model N (2 or 3, default 2) and scan it first
+//   --verbose     log what the program skips or refuses, and why, on standard error
 #include "Form1.h"
+#include "Logging.h"
+#include "ProcessSetup.h"
 #include "QtSerialPortSeam.h"
 #include "SimProcess.h"
 #include "SingleInstance.h"
@@ -17,12 +20,14 @@ namespace {
 struct Options {
     QStringList ports;
     QString demoModel; // "2" or "3"; empty without --demo
+    bool verbose = false;
 };
 
 const char* const kUsage =
-    "usage: harlowe-preamp-manager [--port PATH]... [--demo[=2|3]]\n"
+    "usage: harlowe-preamp-manager [--port PATH]... [--demo[=2|3]] [--verbose]\n"
     "  --port PATH   scan this serial device first (repeatable)\n"
-    "  --demo[=N]    start a simulated preamp, model 2 (default) or 3, and scan it first\n";
+    "  --demo[=N]    start a simulated preamp, model 2 (default) or 3, and scan it first\n"
+    "  --verbose     log skipped lines, refused files and port trouble on standard error\n";
 
 // Arguments left after Qt took its own; nullopt (and a message) for a wrong one.
 std::optional<Options> parse(const QStringList& args) {
@@ -37,6 +42,8 @@ std::optional<Options> parse(const QStringList& args) {
             o.demoModel = QStringLiteral("2");
         } else if (a == QLatin1String("--demo=3")) {
             o.demoModel = QStringLiteral("3");
+        } else if (a == QLatin1String("--verbose")) {
+            o.verbose = true;
         } else {
             std::fprintf(stderr, "harlowe-preamp-manager: unknown or incomplete option '%s'\n%s",
                          a.toLocal8Bit().constData(), kUsage);
@@ -49,6 +56,7 @@ std::optional<Options> parse(const QStringList& args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    hpm::PrepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("harlowe-preamp-manager"));
 
@@ -61,6 +69,7 @@ int main(int argc, char** argv) {
     }
     std::optional<Options> options = parse(args);
     if (!options) return 2;
+    if (options->verbose) hpm::EnableVerboseLogging();
 
     // A second copy would fight the first over the preamp's port: it leaves at once.
     hpm::SingleInstance instance;
