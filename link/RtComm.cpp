@@ -288,10 +288,12 @@ void RtComm::replyTimeoutStep() {
     if (!(clock_() > lastSendTime_ + kReplyTimeout)) return;
     ++missedReplies_;
     if (missedReplies_ < kMissedRepliesLimit) {
-        qCDebug(lcLink).noquote()
-            << "no reply to"
-            << QString::fromLatin1(lastSent_.data(), qsizetype(lastSent_.size())).trimmed()
-            << "in time; written again";
+        // The challenge's first resend is the handshake's own step, not a lost reply.
+        if (lastSent_ != challenge_ + '\n')
+            qCDebug(lcLink).noquote()
+                << "no reply to"
+                << QString::fromLatin1(lastSent_.data(), qsizetype(lastSent_.size())).trimmed()
+                << "in time; written again";
         writeOrClose(lastSent_);
         lastSendTime_ = clock_();
         return;

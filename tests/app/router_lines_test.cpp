@@ -1,8 +1,10 @@
 // The line handler: status fields, identification, settings lines and damaged lines.
 #include "router_fakes.h"
 
+#include "Logging.h"
 #include "clsSettings.h"
 
+#include <QLoggingCategory>
 #include <gtest/gtest.h>
 
 using namespace hpm;
@@ -188,4 +190,38 @@ TEST(RouterLinkEvents, StatusAndDisconnect) {
     EXPECT_EQ(rig.session.PreampOptions, 1);
     EXPECT_EQ(rig.session.Profiles, profiles);
     EXPECT_EQ(rig.view.peakMixed, "Mixed Peak: 0pdB");
+}
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> g_logged; // category, message
+
+void recordMessage(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    g_logged.emplace_back(context.category ? context.category : "", message.toStdString());
+}
+
+} // namespace
+
+// Quiet by default; switched on (--verbose), a line the routing skips leaves its text and
+// the reason under the routing's category.
+TEST(RouterLogging, SkippedLineIsLoggedOnlyWhenAskedFor) {
+    RouterRig rig;
+    rig.connect();
+    rig.session.ReadbackTarget = rig.session.Profiles[0];
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    rig.feed("set filter 0,9t1");
+    const auto quiet = g_logged;
+    EnableVerboseLogging();
+    rig.feed("set filter 0,9t1");
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+
+    EXPECT_TRUE(quiet.empty());
+    ASSERT_EQ(g_logged.size(), 1u);
+    EXPECT_EQ(g_logged[0].first, "hpm.router");
+    EXPECT_NE(g_logged[0].second.find("skipped set filter 0,9t1 - "), std::string::npos)
+        << g_logged[0].second;
+    EXPECT_GT(g_logged[0].second.size(), std::string("skipped set filter 0,9t1 - ").size())
+        << "the reason";
 }

@@ -1,10 +1,12 @@
 // Saving and loading profile files through clsSettings.
 #include "Errors.h"
+#include "Logging.h"
 #include "ProfileFile.h"
 #include "Scramble.h"
 #include "profile_support.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -519,6 +521,37 @@ TEST_F(ProfileOps, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(ReadAll(file), old);
     EXPECT_EQ(s.Settings(), other);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"p.pmprf"});
+}
+
+std::vector<std::pair<std::string, std::string>> g_logged; // category, message
+
+void RecordMessage(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    g_logged.emplace_back(context.category ? context.category : "", message.toStdString());
+}
+
+// Quiet by default; switched on (--verbose), a refused file leaves its path and why.
+TEST_F(ProfileOps, RefusedFileIsLoggedOnlyWhenAskedFor) {
+    const std::string good = ReadAll(saved(DistinctRecord(2), false));
+    ASSERT_TRUE(WriteAll(path("short.pmprf"), good.substr(0, 500)));
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordMessage);
+    clsSettings s(rs.session);
+    s.Load(path("short.pmprf"));
+    const auto quiet = g_logged;
+    EnableVerboseLogging();
+    s.Load(path("short.pmprf"));
+    EXPECT_THROW(s.Load(path("missing.pmprf")), FileError);
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+
+    EXPECT_TRUE(quiet.empty());
+    ASSERT_EQ(g_logged.size(), 2u);
+    EXPECT_EQ(g_logged[0].first, "hpm.profile");
+    EXPECT_EQ(g_logged[0].second,
+              path("short.pmprf").toStdString() + " refused: shorter than a profile (cut off)");
+    EXPECT_EQ(g_logged[1].first, "hpm.profile");
+    EXPECT_EQ(g_logged[1].second,
+              path("missing.pmprf").toStdString() + " - No such file or directory");
 }
 
 TEST_F(ProfileOps, SavingOverALongerFileLeavesExactlyAProfile) {
