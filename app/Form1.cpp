@@ -284,10 +284,16 @@ void Form1::buildControls() {
 
     Command2 = new QPushButton(QStringLiteral("Install/Update USB Driver"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setToolTip(QStringLiteral(
-        "We use the generic driver which is built into Windows but it will not be used unless "
-        "it is specified, ignore warnings (if any)... (Don't click if driver already "
-        "installed)."));
+    // As rich text the tip wraps to a few lines; as plain text it is one line wider than
+    // the window.
+    Command2->setToolTip(
+        QStringLiteral("<p>%1</p>")
+            .arg(QStringLiteral(
+                     "We use the generic driver which is built into Windows but it will not be "
+                     "used unless "
+                     "it is specified, ignore warnings (if any)... (Don't click if driver already "
+                     "installed).")
+                     .toHtmlEscaped()));
     Command2->setFixedSize(193, 17);
     Command2->setFont(fittingFont(Command2->font(), 12, 193 - 12, {Command2->text()}));
     Command2->setStyleSheet(QString::fromLatin1(kButtonStyle));

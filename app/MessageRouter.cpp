@@ -1,6 +1,7 @@
 #include "MessageRouter.h"
 
 #include "Helpers.h"
+#include "Logging.h"
 #include "MainView.h"
 #include "NumberText.h"
 #include "PreampSession.h"
@@ -71,6 +72,7 @@ MessageRouter::MessageRouter(PreampSession& session, MainView& view,
       terminateSession_(std::move(terminateSession)) {}
 
 void MessageRouter::attach(RtComm& link) {
+    setKeepAliveProbe([&link] { return link.awaitingKeepAlive(); });
     connect(&link, &RtComm::Status, this, &MessageRouter::onStatus);
     connect(&link, &RtComm::Established, this, &MessageRouter::onEstablished);
     connect(&link, &RtComm::Disconnected, this, &MessageRouter::onDisconnected);
@@ -83,8 +85,7 @@ void MessageRouter::onStatus(const QString& text) {
 
 void MessageRouter::onEstablished() {
     session_.ReadbackPending = true;
-    openPasses_ = 0;
-    holdEnd_ = false;
+    resetPasses();
     session_.Transmit("id");
 }
 
@@ -92,10 +93,21 @@ void MessageRouter::onDisconnected() {
     view_.closeOpenDialog();
     view_.hideFrameInfo();
     view_.setPictureVisible(false);
+    // It lies over the USB socket: without the plate it would stand alone on the wood,
+    // offering a switch that no preamp can hear.
+    view_.setUserProfileButtonVisible(false);
+    resetPasses();
+}
+
+void MessageRouter::resetPasses() {
     openPasses_ = 0;
+    holdEnd_ = false;
+    listQueued_ = {};
 }
 
 void MessageRouter::onLineReceived(const std::string& line) {
+    // Asked before the line is handled: what the line sets off may queue new requests.
+    const bool answersPoll = keepAliveProbe_ && keepAliveProbe_();
     std::string text = line;
     for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
         text.erase(at, 1);
@@ -107,12 +119,15 @@ void MessageRouter::onLineReceived(const std::string& line) {
         start = end + 1;
         if (trimBlanks(piece).empty()) continue;
         try {
-            handlePiece(std::move(piece));
-        } catch (const std::exception&) {
+            handlePiece(piece);
+        } catch (const std::exception& e) {
             // A value out of range or a malformed number: this line is lost, the
             // conversation (and the read-back) goes on with the next one.
+            qCDebug(lcRouter).noquote() << "skipped" << latin1(piece) << "-" << e.what();
         }
     }
+    if (answersPoll) endOverduePass();
+    if (!session_.ReadbackPending) resetPasses();
 }
 
 void MessageRouter::handlePiece(std::string s) {
@@ -151,7 +166,8 @@ void MessageRouter::handlePiece(std::string s) {
         try {
             switch (hit->show) {
             case Show::Decibel:
-                text += EngFormat(TenLog(v)) + "dB";
+                // No signal at all has no level: shown as at start.
+                text += v == 0 ? std::string("-(infinity)dB") : EngFormat(TenLog(v)) + "dB";
                 break;
             case Show::Percent:
                 text += EngFormat(v) + "%";
@@ -164,11 +180,11 @@ void MessageRouter::handlePiece(std::string s) {
                 break;
             }
             (view_.*(hit->set))(latin1(text));
-        } catch (const std::invalid_argument&) {
+        } catch (const std::invalid_argument& e) {
             // A negative peak has no level in dB: that label keeps its last reading and
             // the other fields of the line are still shown.
+            qCDebug(lcRouter) << "status field" << hit->label << "not shown -" << e.what();
         }
-        statusSeen();
         if (!containsAny(s, {"out ", "bfm ", "Audio", "attery"})) return;
     }
 }
@@ -186,16 +202,16 @@ void MessageRouter::identify(const std::string& s) {
     } else if (model == "ZEPH 3 Way") {
         session_.ModelImage = 3;
         view_.setMixOrCurveToolTip("Click here to adjust Bridge+Face/Microphone mix parameters.");
-    } else if (terminateSession_) {
-        terminateSession_();
+    } else {
+        qCInfo(lcRouter).noquote() << "not a known preamp:" << latin1(s);
+        if (terminateSession_) terminateSession_();
     }
 
     if (session_.ModelImage != 0) {
         view_.showImage(1);
         view_.setPictureVisible(true);
         session_.ReplaceProfiles();
-        openPasses_ = 0;
-        holdEnd_ = false;
+        resetPasses();
         session_.Transmit("get options");
     }
     view_.setPictureEnabled(false);
@@ -203,7 +219,10 @@ void MessageRouter::identify(const std::string& s) {
 
 void MessageRouter::optionsReport(std::string s) {
     const double n = TakeNumber(s);
-    if (!isByte(n)) return;
+    if (!isByte(n)) {
+        qCDebug(lcRouter) << "options report ignored: not a byte";
+        return;
+    }
     session_.PreampOptions = static_cast<uint8_t>(n);
     session_.Transmit("set profile 0");
     session_.Transmit("get profile");
@@ -211,16 +230,24 @@ void MessageRouter::optionsReport(std::string s) {
 
 void MessageRouter::profileReport(std::string s) {
     const double n = TakeNumber(s);
-    if (!isByte(n)) return;
+    if (!isByte(n)) {
+        qCDebug(lcRouter) << "profile report ignored: not a byte";
+        return;
+    }
     const auto p = static_cast<uint8_t>(n);
 
     if (session_.ReadbackPending) {
         // Only profiles 0..2 exist on this side; a report of another one during the
         // read-back would have no object to fill.
-        if (p > 2) return;
+        if (p > 2) {
+            qCDebug(lcRouter) << "report of profile" << p << "ignored during the read-back";
+            return;
+        }
         session_.ActiveProfile = p;
         session_.ReadbackTarget = session_.Profiles[p];
         if (!session_.ReadbackTarget) return; // no preamp identified yet: nothing to fill
+        if (listQueued_[p]) return;           // its list is on its way already
+        listQueued_[p] = true;
         holdEnd_ = (session_.PreampOptions & kOptionExtended) != 0;
         ++openPasses_;
         ReadBackSettings(session_);
@@ -268,20 +295,16 @@ void MessageRouter::settingsLine(const std::string& s) {
             endPass(target);
         }
     }
-    if (!session_.ReadbackPending) {
-        openPasses_ = 0;
-        holdEnd_ = false;
-    }
 }
 
-void MessageRouter::statusSeen() {
-    // The link asks for the status only when no request is left to send, so a pass still
-    // open at this point has lost its last reply (a garbled or refused line). End it now
-    // instead of leaving the read-back waiting for a reply that will never come.
+void MessageRouter::endOverduePass() {
+    // Every request has been written and answered, yet the pass is still open: its last
+    // reply was garbled or refused. End it now instead of leaving the read-back waiting
+    // for a reply that will never come.
     if (openPasses_ == 0 || !session_.ReadbackPending || !session_.ReadbackTarget) return;
+    qCDebug(lcRouter) << "the last reply of a read-back pass was lost; the pass ends here";
     openPasses_ = 0;
     endPass(session_.ReadbackTarget); // by value: the end of the read-back clears it
-    if (!session_.ReadbackPending) holdEnd_ = false;
 }
 
 void MessageRouter::endPass(std::shared_ptr<clsSettings> target) {

@@ -1,9 +1,12 @@
-// harlowe-preamp-manager [--port PATH]... [--demo[=2|3]]
+// harlowe-preamp-manager [--port PATH]... [--demo[=2|3]] [--verbose]
 //   --port PATH   scan this serial device first (repeatable, in the order given)
 //   --demo[=N]    start a simulated preamp of model N (2 or 3, default 2) and scan it first
+//   --verbose     log what the program skips or refuses, and why, on standard error
 #include "DriverInstall.h"
 #include "Form1.h"
+#include "Logging.h"
 #include "PortAccessNote.h"
+#include "ProcessSetup.h"
 #include "QtSerialPortSeam.h"
 #include "SimProcess.h"
 #include "SingleInstance.h"
@@ -12,6 +15,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -19,12 +23,14 @@ namespace {
 struct Options {
     QStringList ports;
     QString demoModel; // "2" or "3"; empty without --demo
+    bool verbose = false;
 };
 
 const char* const kUsage =
-    "usage: harlowe-preamp-manager [--port PATH]... [--demo[=2|3]]\n"
+    "usage: harlowe-preamp-manager [--port PATH]... [--demo[=2|3]] [--verbose]\n"
     "  --port PATH   scan this serial device first (repeatable)\n"
-    "  --demo[=N]    start a simulated preamp, model 2 (default) or 3, and scan it first\n";
+    "  --demo[=N]    start a simulated preamp, model 2 (default) or 3, and scan it first\n"
+    "  --verbose     log skipped lines, refused files and port trouble on standard error\n";
 
 // Arguments left after Qt took its own; nullopt (and a message) for a wrong one.
 std::optional<Options> parse(const QStringList& args) {
@@ -39,6 +45,8 @@ std::optional<Options> parse(const QStringList& args) {
             o.demoModel = QStringLiteral("2");
         } else if (a == QLatin1String("--demo=3")) {
             o.demoModel = QStringLiteral("3");
+        } else if (a == QLatin1String("--verbose")) {
+            o.verbose = true;
         } else {
             std::fprintf(stderr, "harlowe-preamp-manager: unknown or incomplete option '%s'\n%s",
                          a.toLocal8Bit().constData(), kUsage);
@@ -51,6 +59,14 @@ std::optional<Options> parse(const QStringList& args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    hpm::PrepareProcess();
+    // Help needs no display: it is answered before the window system is asked for one.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("harlowe-preamp-manager"));
     QGuiApplication::setDesktopFileName(QStringLiteral("harlowe-preamp-manager"));
@@ -58,12 +74,9 @@ int main(int argc, char** argv) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
     std::optional<Options> options = parse(args);
     if (!options) return 2;
+    if (options->verbose) hpm::EnableVerboseLogging();
 
     // A second copy would fight the first over the preamp's port: it leaves at once.
     hpm::SingleInstance instance;

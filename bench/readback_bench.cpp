@@ -5,16 +5,23 @@
 // the moment "id" is written to the moment the read-back has finished. Every line the
 // link writes in that span is recorded.
 // Bare run: a plain loop (file descriptor + poll, no Qt, no settings model) writes the
-// same lines to a fresh simulator with the same options, each after the reply to the one
-// before: the same number of request/reply round trips.
+// same lines, less the link's resends, to a fresh simulator with the same options but
+// without lost replies, each after the reply to the one before.
+//
+// The round trips from "id" to the end of the read-back are compared with the fewest the
+// options allow: "id", "get options", "set profile 0", "get profile", the list, "set
+// profile 1", "get profile", the list. With --drop-every, each resend is timed from the
+// write of the line whose reply was lost.
 //
 // Usage: readback_bench [--runs N] [--model 2|3] [--options N] [--latency-ms N]
+//                       [--drop-every N]
 // The simulator is found through HPM_BIN_DIR or next to this program.
 #include "Helpers.h"
 #include "MainView.h"
 #include "MessageRouter.h"
 #include "PreampSession.h"
 #include "QtSerialPortSeam.h"
+#include "ReadBack.h"
 #include "RtComm.h"
 #include "SerialPortSeam.h"
 #include "SimProcess.h"
@@ -30,6 +37,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -79,14 +87,29 @@ public:
             recording_ = true;
             start = Clock::now();
         }
-        if (recording_ && !stopped) written.push_back(data.substr(0, data.size() - 1));
+        if (recording_ && !stopped) {
+            written.push_back(data.substr(0, data.size() - 1));
+            writtenAt.push_back(Clock::now());
+        } else if (stopped && !pollSeen) {
+            // Still queued when the plate was enabled: an edit made then waits behind it.
+            if (data == "peaks\n") {
+                pollSeen = true;
+                if (onPoll) onPoll();
+            } else {
+                ++afterPlate;
+            }
+        }
         return inner_->write(data);
     }
     std::string readAll() override { return inner_->readAll(); }
 
     Clock::time_point start;
     std::vector<std::string> written;
+    std::vector<Clock::time_point> writtenAt;
     bool stopped = false;
+    size_t afterPlate = 0; // lines written after the read-back, before the first poll
+    bool pollSeen = false;
+    std::function<void()> onPoll;
 
 private:
     std::unique_ptr<hpm::SerialPortSeam> inner_;
@@ -95,7 +118,9 @@ private:
 
 struct ProgramResult {
     double seconds = 0;
-    std::vector<std::string> lines; // written from "id" to the end of the read-back
+    std::vector<std::string> lines;   // written from "id" to the end of the read-back
+    std::vector<double> resendDelays; // seconds from a write to its resend
+    size_t afterPlate = 0;
 };
 
 std::optional<ProgramResult> runProgram(const QString& device) {
@@ -116,15 +141,25 @@ std::optional<ProgramResult> runProgram(const QString& device) {
     session.readbackFinished = [&] {
         end = Clock::now();
         rec->stopped = true;
-        loop.quit();
     };
+    rec->onPoll = [&loop] { loop.quit(); };
     router.attach(link);
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
     link.setEnabled(true);
     loop.exec();
     link.setEnabled(false);
     if (!end) return std::nullopt;
-    return ProgramResult{std::chrono::duration<double>(*end - rec->start).count(), rec->written};
+    if (!rec->pollSeen) return std::nullopt;
+    ProgramResult result{std::chrono::duration<double>(*end - rec->start).count(),
+                         rec->written,
+                         {},
+                         rec->afterPlate};
+    // A line written twice in a row is the link's resend after a time-out.
+    for (size_t i = 1; i < rec->written.size(); ++i)
+        if (rec->written[i] == rec->written[i - 1])
+            result.resendDelays.push_back(
+                std::chrono::duration<double>(rec->writtenAt[i] - rec->writtenAt[i - 1]).count());
+    return result;
 }
 
 // One line from fd; false on a time-out or an error.
@@ -191,7 +226,7 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int runs = 7;
-    QString model = "3", options = "0", latency = "1";
+    QString model = "3", options = "0", latency = "1", dropEvery;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == "--runs")
@@ -202,10 +237,20 @@ int main(int argc, char** argv) {
             options = args[i + 1];
         else if (args[i] == "--latency-ms")
             latency = args[i + 1];
+        else if (args[i] == "--drop-every")
+            dropEvery = args[i + 1];
     }
-    const QStringList simArgs{"--model", model, "--options", options, "--latency-ms", latency};
-    std::printf("read-back: model %s, options %s, simulator latency %s ms, %d runs\n",
-                qPrintable(model), qPrintable(options), qPrintable(latency), runs);
+    const QStringList bareArgs{"--model", model, "--options", options, "--latency-ms", latency};
+    QStringList simArgs = bareArgs;
+    if (!dropEvery.isEmpty()) simArgs << "--drop-every" << dropEvery;
+    const size_t listSize = hpm::ReadBackCommands(uint8_t(options.toInt())).size();
+    const size_t fewest = 6 + 2 * listSize;
+    std::printf("read-back: model %s, options %s, simulator latency %s ms, %s, %d runs\n"
+                "fewest round trips from \"id\" to the plate: %zu\n",
+                qPrintable(model), qPrintable(options), qPrintable(latency),
+                dropEvery.isEmpty() ? "no reply lost"
+                                    : qPrintable("no reply to every " + dropEvery + "th line"),
+                runs, fewest);
 
     std::vector<double> programTimes, bareTimes, ratios;
     for (int r = 0; r < runs; ++r) {
@@ -220,23 +265,35 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the read-back did not finish\n");
             return 1;
         }
+        std::vector<std::string> once = program->lines;
+        once.erase(std::unique(once.begin(), once.end()), once.end());
         hpm::SimProcess bareSim;
-        if (!bareSim.start(simArgs)) return 1;
-        const auto bare = runBare(bareSim.path(), program->lines);
+        if (!bareSim.start(bareArgs)) return 1;
+        const auto bare = runBare(bareSim.path(), once);
         bareSim.stop();
         if (!bare) {
             std::fprintf(stderr, "the bare loop lost the simulator\n");
             return 1;
         }
-        // A line written twice in a row is the link's resend after a time-out: its reply
-        // overlaps the next request, which the bare loop never does.
-        size_t resends = 0;
-        for (size_t i = 1; i < program->lines.size(); ++i)
-            if (program->lines[i] == program->lines[i - 1]) ++resends;
-        std::printf("  run %d: %zu round trips (%zu resends), program %.1f ms, bare loop %.1f ms, "
-                    "ratio %.3f\n",
-                    r + 1, program->lines.size(), resends, program->seconds * 1e3, *bare * 1e3,
-                    program->seconds / *bare);
+        const std::vector<double>& delays = program->resendDelays;
+        std::printf("  run %d: %zu round trips (%zu resends, %zu beyond the fewest), program "
+                    "%.1f ms (%.0f lines/s), bare loop %.1f ms, ratio %.3f; %zu lines still "
+                    "queued at the plate\n",
+                    r + 1, program->lines.size(), delays.size(),
+                    once.size() > fewest ? once.size() - fewest : 0, program->seconds * 1e3,
+                    double(program->lines.size()) / program->seconds, *bare * 1e3,
+                    program->seconds / *bare, program->afterPlate);
+        if (!delays.empty()) {
+            const size_t onTime = size_t(std::count_if(
+                delays.begin(), delays.end(), [](double d) { return d >= 0.25 && d <= 0.30; }));
+            // Each lost reply costs at least the quarter second the link waits for it.
+            const double floor = *bare + 0.25 * double(delays.size());
+            std::printf("         resent %.0f to %.0f ms after the write, %zu of %zu within "
+                        "250-300 ms; bare loop + 250 ms a resend %.1f ms, ratio %.3f\n",
+                        *std::min_element(delays.begin(), delays.end()) * 1e3,
+                        *std::max_element(delays.begin(), delays.end()) * 1e3, onTime,
+                        delays.size(), floor * 1e3, program->seconds / floor);
+        }
         std::fflush(stdout);
         programTimes.push_back(program->seconds);
         bareTimes.push_back(*bare);

@@ -1,10 +1,10 @@
 #include "RtComm.h"
 
-#include <QMetaMethod>
-
 #include "Helpers.h"
+#include "Logging.h"
 #include "SerialPortSeam.h"
 
+#include <QMetaMethod>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -16,7 +16,8 @@ namespace {
 constexpr int kStartInterval = 300;
 constexpr int kScanInterval = 33;
 constexpr int kConnectedInterval = 250;
-// A reply later than this (checked at the 250 ms ticks) counts as missed.
+// A reply later than this counts as missed. The tick that checks it comes one interval
+// (250 ms) after the line was written, so the resend follows its write by a quarter second.
 constexpr double kReplyTimeout = 0.249;
 // The third missed reply in a row without a single character ends the connection.
 constexpr uint8_t kMissedRepliesLimit = 3;
@@ -48,6 +49,9 @@ RtComm::RtComm(std::unique_ptr<SerialPortSeam> port, std::function<double()> clo
     timer_->setInterval(kStartInterval);
     connect(timer_, &QTimer::timeout, this, &RtComm::LinkTick);
     connect(port_.get(), &SerialPortSeam::readyRead, this, &RtComm::onReadyRead);
+    // Queued: the seam may report the loss from inside a write that this link is making.
+    connect(port_.get(), &SerialPortSeam::portLost, this, &RtComm::onPortLost,
+            Qt::QueuedConnection);
 }
 
 RtComm::~RtComm() {
@@ -68,10 +72,12 @@ bool RtComm::Enabled() const {
 
 void RtComm::setEnabled(bool on) {
     if (on == timer_->isActive()) return; // restarting would push the next tick away
-    if (on)
+    if (on) {
         timer_->start();
-    else
+        nextTickDue_ = clock_() + timer_->interval() / 1000.0;
+    } else {
         timer_->stop();
+    }
 }
 
 std::string RtComm::Challenge() const {
@@ -118,9 +124,14 @@ void RtComm::TerminateSession() {
     if (port_->isOpen()) port_->close();
 }
 
+bool RtComm::awaitingKeepAlive() const {
+    return connected_ && !idle_ && keepAliveSent_ && txQueue_.empty();
+}
+
 void RtComm::SendNext() {
     if (!idle_) return;
     std::string line;
+    keepAliveSent_ = txQueue_.empty();
     if (!txQueue_.empty()) {
         const auto lf = txQueue_.find('\n');
         if (lf == std::string::npos) {
@@ -147,9 +158,14 @@ void RtComm::SendNext() {
 void RtComm::writeOrClose(const std::string& text) {
     if (!port_->isOpen()) return;
     if (!port_->write(text)) {
+        qCDebug(lcLink) << "port" << portNum_ << "refused a write; closed";
         port_->close();
         return;
     }
+    // The tick that checks this line's reply comes one whole interval after it. A line
+    // written just after a tick would otherwise be found not yet overdue at the next tick
+    // and wait for the one after: half a second instead of a quarter.
+    if (scanState_ == kConnectedState && connected_) restartTick();
     static const QMetaMethod written = QMetaMethod::fromSignal(&RtComm::LineWritten);
     if (!isSignalConnected(written)) return;
     std::string line = text;
@@ -158,25 +174,53 @@ void RtComm::writeOrClose(const std::string& text) {
     emit LineWritten(line);
 }
 
+void RtComm::restartTick() {
+    if (timer_->isActive()) timer_->start();
+    nextTickDue_ = clock_() + timer_->interval() / 1000.0;
+}
+
 QString RtComm::scanText(const char* tail) const {
     return QStringLiteral("Scanning Port ") + QString::number(portNum_) + QLatin1String(tail);
 }
 
 void RtComm::LinkTick() {
+    tickStep();
+    restartTick();
+}
+
+void RtComm::endConnection() {
+    timer_->setInterval(kScanInterval);
+    if (port_->isOpen()) port_->close();
+    scanState_ = kNextPort;
+    connected_ = false;
+    // Whatever was queued or half-received belongs to the connection that ended; left in
+    // place it would go out on the next port ahead of the challenge, or prefix the next
+    // port's first line and spoil its handshake.
+    txQueue_.clear();
+    rxBuffer_.clear();
+    rxSkipping_ = false;
+    emit Disconnected();
+}
+
+void RtComm::onPortLost() {
+    // The device is gone for good (cable pulled, peer ended): nothing will answer, so
+    // there is no point in waiting out three time-outs. A port opened again since the
+    // loss was reported is another session and stays.
+    if (port_->isOpen()) return;
+    if (scanState_ == kConnectedState && connected_) {
+        qCInfo(lcLink) << "port" << portNum_ << "went away; connection ended";
+        endConnection();
+        restartTick();
+    } else if (scanState_ == kSendChallenge || scanState_ == kAwaitAnswer) {
+        scanState_ = kNextPort;
+    }
+}
+
+void RtComm::tickStep() {
     switch (scanState_) {
     case kConnectedState:
         if (!port_->isOpen() || !connected_) {
-            timer_->setInterval(kScanInterval);
-            if (port_->isOpen()) port_->close();
-            scanState_ = kNextPort;
-            connected_ = false;
-            // Whatever was queued or half-received belongs to the connection that ended;
-            // left in place it would go out on the next port ahead of the challenge, or
-            // prefix the next port's first line and spoil its handshake.
-            txQueue_.clear();
-            rxBuffer_.clear();
-            rxSkipping_ = false;
-            emit Disconnected();
+            endConnection();
         } else if (idle_) {
             SendNext();
             lastSendTime_ = clock_();
@@ -193,6 +237,14 @@ void RtComm::LinkTick() {
         break;
     case kSendChallenge:
         if (port_->isOpen()) {
+            // Whatever the device sent before the challenge (left over from an earlier
+            // session, or chatter from before the port was opened) is no answer to it,
+            // and in front of the answer it would spoil the comparison.
+            rxBuffer_.clear();
+            rxSkipping_ = false;
+            if (const std::string stale = port_->readAll(); !stale.empty())
+                qCDebug(lcLink) << "port" << portNum_ << "dropped" << stale.size()
+                                << "characters received before the challenge";
             connected_ = true; // Transmit only queues while connected
             // The handshake consumes the challenge's answer, so the first tick of the
             // connection must find the challenge overdue and send it again: the answer to
@@ -214,12 +266,14 @@ void RtComm::LinkTick() {
         std::string dots(answerWait_, '.');
         emit Status(scanText("...") + QLatin1String(dots.c_str()));
         if (answerWait_ > kAnswerWaitLimit && scanState_ == kAwaitAnswer) {
+            qCDebug(lcLink) << "port" << portNum_ << "did not answer the challenge";
             port_->close();
             scanState_ = kNextPort;
         }
         break;
     }
     case kRejected:
+        qCDebug(lcLink) << "port" << portNum_ << "gave a wrong answer to the challenge";
         port_->close();
         scanState_ = kNextPort;
         break;
@@ -228,6 +282,7 @@ void RtComm::LinkTick() {
         emit Status(QStringLiteral("Connected: "));
         timer_->setInterval(kConnectedInterval);
         scanState_ = kConnectedState;
+        qCInfo(lcLink) << "connected on port" << portNum_;
         emit Established();
         break;
     default:
@@ -240,11 +295,18 @@ void RtComm::replyTimeoutStep() {
     if (!(clock_() > lastSendTime_ + kReplyTimeout)) return;
     ++missedReplies_;
     if (missedReplies_ < kMissedRepliesLimit) {
+        // The challenge's first resend is the handshake's own step, not a lost reply.
+        if (lastSent_ != challenge_ + '\n')
+            qCDebug(lcLink).noquote()
+                << "no reply to"
+                << QString::fromLatin1(lastSent_.data(), qsizetype(lastSent_.size())).trimmed()
+                << "in time; written again";
         writeOrClose(lastSent_);
         lastSendTime_ = clock_();
         return;
     }
     // The preamp has gone quiet: the next tick reports it and starts scanning.
+    qCInfo(lcLink) << "port" << portNum_ << "stopped answering; connection ended";
     port_->close();
     connected_ = false;
     txQueue_.clear();

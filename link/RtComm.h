@@ -44,8 +44,17 @@ public:
 
     // The timer's interval in ms (300 at creation, 33 scanning, 250 connected).
     int interval() const;
+    // When the next tick is due, on the link's clock: one interval after the last tick or,
+    // on an open connection, after the last line written, whichever came later. A line
+    // written between ticks thus gets its whole time-out before the tick that resends it.
+    double nextTickDue() const { return nextTickDue_; }
     // One timer tick; public so that tests drive the state machine with a fake clock.
     void LinkTick();
+
+    // True while the line awaiting its reply is the keep-alive, written because nothing
+    // else was queued, and nothing has been queued since: a line received now answers the
+    // poll, so every request before it has been answered.
+    bool awaitingKeepAlive() const;
 
     // Characters held for a line whose LF has not arrived yet.
     std::size_t bufferedChars() const { return rxBuffer_.size(); }
@@ -64,10 +73,18 @@ signals:
 
 private:
     void onReadyRead();
+    // The port seam reports that the device went away: the session ends at once.
+    void onPortLost();
+    // The connection is gone: forget its lines, report it and start scanning.
+    void endConnection();
+    // Restarts the tick's interval from now.
+    void restartTick();
     // Splits RxBuffer into lines and hands each one on, as long as it holds an LF.
     void takeLines();
     // line is null for an over-long line whose text was dropped.
     void lineArrived(const std::string* line);
+    // The work of one tick, by scan state.
+    void tickStep();
     void SendNext();
     void replyTimeoutStep();
     // Writes text if the port is open; a failed write closes the port.
@@ -93,7 +110,10 @@ private:
     bool rxSkipping_ = false;
     std::string txQueue_;
     std::string lastSent_;
+    // LastSent is the keep-alive, written because the queue was empty.
+    bool keepAliveSent_ = false;
     double lastSendTime_ = 0;
+    double nextTickDue_ = 0;
     uint8_t answerWait_ = 0;
 };
 

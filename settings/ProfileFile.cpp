@@ -4,6 +4,7 @@
 #include "Scramble.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -122,6 +123,17 @@ private:
     size_t pos_ = 0;
 };
 
+// Looks at every real of the record and at nothing else.
+class FiniteCheck {
+public:
+    bool finite = true;
+
+    void byte(uint8_t) {}
+    void real(double d) { finite = finite && std::isfinite(d); }
+    template <typename Array> void bytes(const Array&) {}
+    void text(const std::string&, int) {}
+};
+
 void AppendFilterValues(std::string& v, const FilterRec& f) {
     v += NumberText(f.filterdB);
     v += NumberText(f.filterFreq);
@@ -178,6 +190,12 @@ bool HasProfileSignature(const PreampSettings& rec) {
 
 bool HasFactorySignature(const PreampSettings& rec) {
     return rec.signature == ProfileSignature(rec, true);
+}
+
+bool AllValuesFinite(const PreampSettings& rec) {
+    FiniteCheck check;
+    WalkProfile(rec, check);
+    return check.finite;
 }
 
 } // namespace hpm

@@ -31,4 +31,8 @@ bool HasProfileSignature(const PreampSettings& rec);
 // LoadFactory accepts only the factory ordering.
 bool HasFactorySignature(const PreampSettings& rec);
 
+// False when a real field of the record is NaN or infinite. Such a value is written as
+// "0" in the signature's values text, so a signature cannot tell it from 0.
+bool AllValuesFinite(const PreampSettings& rec);
+
 } // namespace hpm

@@ -1,5 +1,6 @@
 // Saving and loading profile files (clsSettings::SaveAs, Load, LoadFactory).
 #include "Errors.h"
+#include "Logging.h"
 #include "PreampSession.h"
 #include "ProfileFile.h"
 #include "clsSettings.h"
@@ -7,22 +8,66 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace hpm {
 
 namespace {
 
 const char* const kRefusedTitle = "Sorry. Cannot load that.";
+const char* const kNotValid = "File does not hold valid info.";
 
 [[noreturn]] void ThrowFileError(const QString& path, const QFileDevice& file) {
+    qCInfo(lcProfile).noquote() << path << "-" << file.errorString();
     throw FileError(path.toStdString(), file.errorString().toStdString());
+}
+
+[[noreturn]] void ThrowFileError(const QString& path, const std::string& reason) {
+    qCInfo(lcProfile).noquote() << path << "-" << QString::fromStdString(reason);
+    throw FileError(path.toStdString(), reason);
+}
+
+// Opens a profile for reading, which must be a regular file (or a link to one). A named
+// pipe would block the open until some writer appeared, and the window with it; opening a
+// serial device has effects of its own; a folder holds no profile. Such a path is refused
+// before it is opened, and what was opened is checked again, so nothing swapped in
+// between gets through; the open itself never waits.
+std::string NotRegular(const struct stat& st) {
+    return S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+}
+
+int OpenRegularFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        ThrowFileError(path, NotRegular(st));
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) ThrowFileError(path, std::strerror(errno));
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ThrowFileError(path, std::strerror(error));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        ThrowFileError(path, NotRegular(st));
+    }
+    return fd;
 }
 
 // At most the first 1053 bytes; a shorter file gives fewer bytes, not an error.
 std::string ReadProfileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) ThrowFileError(path, file);
+    QFile file;
+    const int fd = OpenRegularFile(path);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        ThrowFileError(path, file);
+    }
     std::string bytes(kProfileFileSize, '\0');
     qint64 got = 0;
     while (got < static_cast<qint64>(bytes.size())) {
@@ -51,15 +96,27 @@ void WriteProfileBytes(const QString& path, const std::string& bytes) {
         if (n <= 0) {
             const QString reason = file.errorString();
             file.cancelWriting();
-            throw FileError(path.toStdString(), reason.toStdString());
+            ThrowFileError(path, reason.toStdString());
         }
         done += n;
     }
     if (!file.commit()) ThrowFileError(path, file);
 }
 
-void Refuse(const PreampSession& session, const char* text) {
+void Refuse(const PreampSession& session, const QString& path, const char* why, const char* text) {
+    qCInfo(lcProfile).noquote() << path << "refused:" << why;
     if (session.showMessage) session.showMessage(kRefusedTitle, text);
+}
+
+// Why the bytes of a file cannot be taken as a profile whatever its signature says, or
+// null. Every file the program writes is exactly 1053 bytes, and the format has no
+// shorter version: a shorter file has lost its tail, which would load as zeros. A value
+// that is not a number (NaN, infinity) is written into the signature as "0", so the
+// signature cannot vouch for it; the preamp would be sent 0 while the record kept it.
+const char* Damage(const std::string& bytes, const PreampSettings& rec) {
+    if (bytes.size() < kProfileFileSize) return "shorter than a profile (cut off)";
+    if (!AllValuesFinite(rec)) return "holds a value that is not a number";
+    return nullptr;
 }
 
 // Puts a loaded record in place. A profile made for the other model keeps the model of
@@ -87,22 +144,25 @@ void clsSettings::SaveAs(const QString& aFilename, bool asFactory) {
 }
 
 void clsSettings::Load(const QString& aFilename) {
-    const PreampSettings loaded = ParseProfile(ReadProfileBytes(aFilename));
-    if (!HasProfileSignature(loaded)) {
-        Refuse(session_, "File does not hold valid info.");
-        return;
-    }
+    const std::string bytes = ReadProfileBytes(aFilename);
+    const PreampSettings loaded = ParseProfile(bytes);
+    if (const char* damage = Damage(bytes, loaded))
+        return Refuse(session_, aFilename, damage, kNotValid);
+    if (!HasProfileSignature(loaded))
+        return Refuse(session_, aFilename, "the signature does not match", kNotValid);
     Adopt(*this, session_, loaded);
     session_.Transmit(getAllSettings());
     session_.Transmit("saveall");
 }
 
 void clsSettings::LoadFactory(const QString& aFilename) {
-    const PreampSettings loaded = ParseProfile(ReadProfileBytes(aFilename));
-    if (!HasFactorySignature(loaded)) {
-        Refuse(session_, "File is not marked for Factory profile");
-        return;
-    }
+    const std::string bytes = ReadProfileBytes(aFilename);
+    const PreampSettings loaded = ParseProfile(bytes);
+    if (const char* damage = Damage(bytes, loaded))
+        return Refuse(session_, aFilename, damage, kNotValid);
+    if (!HasFactorySignature(loaded))
+        return Refuse(session_, aFilename, "not signed as a factory profile",
+                      "File is not marked for Factory profile");
     Adopt(*this, session_, loaded);
     // The settings and "saveall" must reach the factory profile; the preamp's report of
     // the switch back to the user profile then starts a fresh read-back.

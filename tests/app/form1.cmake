@@ -15,3 +15,9 @@ add_dependencies(app_form1_test harlowe-preamp-manager)
 add_executable(form1_screenshot ${CMAKE_CURRENT_LIST_DIR}/form1_screenshot.cpp)
 set_target_properties(form1_screenshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 target_link_libraries(form1_screenshot PRIVATE hpm_app hpm_sim Qt6::Test)
+
+# The window's tool tips on a screen as wide as a desktop's (the test sets its own screen).
+hpm_add_test(NAME app_form1_tooltip_test LABEL app
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/form1_tooltip_test.cpp ${CMAKE_CURRENT_LIST_DIR}/form1_support.h
+  LIBS hpm_app Qt6::Test)
+target_include_directories(app_form1_tooltip_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/link)

@@ -45,6 +45,21 @@ TEST_F(LinkEventsTest, DisconnectClosesTheOpenEditorAndHidesThePlateAndFrame) {
     EXPECT_TRUE(child("FrameInfo")->isHidden());
 }
 
+// With the factory profile running, the button that switches back lies over the USB
+// socket. When the preamp goes, the plate goes and the button with it: left on the wood
+// over the status text, it would offer a switch that nothing hears.
+TEST_F(LinkEventsTest, DisconnectHidesTheSwitchBackButton) {
+    start();
+    plateReady();
+    form->session().ReadbackPending = false;
+    emit form->link().LineReceived("set profile 0");
+    QWidget* button = child("cmdUserProfile");
+    ASSERT_TRUE(button->isVisible());
+    emit form->link().Disconnected();
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_EQ(form->childAt(child("Labels0")->geometry().center()), child("Labels0"));
+}
+
 TEST_F(LinkEventsTest, FinishedReadBackEnablesThePlateWithTheModelsPicture) {
     start();
     form->session().ModelImage = 3;

@@ -4,9 +4,12 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace hpm::test {
 namespace {
@@ -57,9 +60,9 @@ TEST_F(WindowTest, ControlsStartWithTheirNamesCaptionsPlacesAndVisibility) {
          "FrameInfo"},
         {"Picture1", 0, 0, 694, 706, false, none, none, nullptr},
         {"Command2", 254, 371, 193, 17, true, QStringLiteral("Install/Update USB Driver"),
-         QStringLiteral("We use the generic driver which is built into Windows but it will not "
-                        "be used unless it is specified, ignore warnings (if any)... (Don't "
-                        "click if driver already installed)."),
+         QStringLiteral("<p>We use the generic driver which is built into Windows but it will "
+                        "not be used unless it is specified, ignore warnings (if any)... "
+                        "(Don't click if driver already installed).</p>"),
          nullptr},
         {"Labels0", 296, 80, -1, -1, true, QStringLiteral("Scanning... (not connected)"), none,
          nullptr},

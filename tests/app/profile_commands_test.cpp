@@ -1,6 +1,7 @@
 // The profile menu commands and the "back to the user profile" button, with a file
 // dialog that answers from the test.
 #include "Errors.h"
+#include "ProcessSetup.h"
 #include "ProfileCommands.h"
 #include "ProfileFile.h"
 #include "profile_support.h"
@@ -9,6 +10,12 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace hpm {
 namespace {
@@ -162,6 +169,7 @@ TEST_F(ProfileCommandsTest, FactoryProfileIsSavedOnlyInFactoryMode) {
 
 TEST_F(ProfileCommandsTest, FileErrorIsShownAndChangesNothing) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.pmprf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.pmprf")).constData(), 0600), 0);
     struct Case {
         const char* name;
         void (ProfileCommands::*command)();
@@ -174,6 +182,9 @@ TEST_F(ProfileCommandsTest, FileErrorIsShownAndChangesNothing) {
          "could not be loaded from", "No such file or directory"},
         {"load factory from a folder", &ProfileCommands::loadFactoryProfile,
          dir.filePath("folder.pmprf"), "could not be loaded from", "directory"},
+        // Opening it would wait for a writer, and the window with it.
+        {"load from a named pipe", &ProfileCommands::loadProfile, dir.filePath("pipe.pmprf"),
+         "could not be loaded from", "Not a regular file"},
         {"save into a missing folder", &ProfileCommands::saveProfile,
          dir.filePath("none/out.pmprf"), "could not be saved to", "No such file or directory"},
     };
@@ -193,6 +204,44 @@ TEST_F(ProfileCommandsTest, FileErrorIsShownAndChangesNothing) {
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(profile(i), before[i]);
     }
+}
+
+// Beyond the file-size limit (`ulimit -f`) a write raises the file-size signal, which by
+// default ends the process before anything is reported. The program ignores it from the
+// start, so the save fails with an error box and the old file stays. Run in a child
+// process set up as the program sets itself up: the limit and the signal are per process.
+TEST_F(ProfileCommandsTest, SaveBeyondTheFileSizeLimitShowsTheErrorAndKeepsTheOldFile) {
+    answer = dir.filePath("user.pmprf");
+    commands.saveProfile();
+    const std::string old = ReadAll(answer);
+    ASSERT_EQ(old.size(), kProfileFileSize);
+    PreampSettings changed = profile(1);
+    changed.levels[0].low = 7;
+    rs.session.Profiles[1]->ReplaceSettings(changed);
+    std::fflush(nullptr);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PrepareProcess();
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 1024;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
+        boxes.clear();
+        commands.saveProfile();
+        const bool shown = boxes.size() == 1 &&
+                           boxes[0].text.find("could not be saved to") != std::string::npos &&
+                           boxes[0].text.find(answer.toStdString()) != std::string::npos;
+        ::_exit(shown ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status))
+        << "the save ended the process with signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "no error box";
+    EXPECT_EQ(ReadAll(answer), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"user.pmprf"});
 }
 
 TEST_F(ProfileCommandsTest, RefusedFileIsTheLoadersOwnMessage) {

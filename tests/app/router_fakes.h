@@ -44,9 +44,12 @@ struct RouterRig {
     int transmitCalls = 0;
     int terminated = 0;
     int finished = 0;
+    // Stands for the link: the line being received answers its keep-alive poll.
+    bool keepAliveOut = false;
     MessageRouter router{session, view, [this] { ++terminated; }};
 
     RouterRig() {
+        router.setKeepAliveProbe([this] { return keepAliveOut; });
         session.send = [this](const std::string& text) {
             ++transmitCalls;
             std::string line;

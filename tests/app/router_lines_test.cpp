@@ -1,8 +1,10 @@
 // The line handler: status fields, identification, settings lines and damaged lines.
 #include "router_fakes.h"
 
+#include "Logging.h"
 #include "clsSettings.h"
 
+#include <QLoggingCategory>
 #include <gtest/gtest.h>
 
 using namespace hpm;
@@ -28,7 +30,9 @@ TEST(RouterStatus, FieldsAloneAndSeveralOnOneLine) {
         Labels want;
     } cases[] = {
         {"bfm 1000", {"Mixed Peak: 69.077dB", "", "", "", ""}},
-        {"out 0", {"", "Output Peak: 1E.+35MdB", "", "", ""}},
+        // Silence has no level: shown as at start, for both peaks.
+        {"out 0", {"", "Output Peak: -(infinity)dB", "", "", ""}},
+        {"bfm 0 out 0.0", {"Mixed Peak: -(infinity)dB", "Output Peak: -(infinity)dB", "", "", ""}},
         {"AudioProcessorUsageMax: 12.5", {"", "", "Audio Processing Peak Usage: 12.5%", "", ""}},
         {"AudioMemoryUsageMax: 1234567", {"", "", "", "Audio Memory Block Peak: 1234567", ""}},
         {"Battery: 0.0005", {"", "", "", "", "Battery: 500" + kMicro + "V"}},
@@ -173,13 +177,51 @@ TEST(RouterLinkEvents, StatusAndDisconnect) {
     rig.feed("bfm 1");
     const auto profiles = rig.session.Profiles;
     rig.view.pictureVisible = true;
+    rig.session.ReadbackPending = false;
+    rig.feed("set profile 0"); // the factory profile runs: the button offers the way back
+    ASSERT_TRUE(rig.view.userProfileButton);
     rig.router.onDisconnected();
-    EXPECT_EQ(rig.view.dialogsClosed, 1);
+    EXPECT_EQ(rig.view.dialogsClosed, 2);
     EXPECT_EQ(rig.view.frameInfoHidden, 1);
     EXPECT_FALSE(rig.view.pictureVisible);
+    EXPECT_FALSE(rig.view.userProfileButton) << "no preamp to switch back";
     // What the preamp told us stays until the next identification.
     EXPECT_EQ(rig.session.ModelImage, 3);
     EXPECT_EQ(rig.session.PreampOptions, 1);
     EXPECT_EQ(rig.session.Profiles, profiles);
     EXPECT_EQ(rig.view.peakMixed, "Mixed Peak: 0pdB");
+}
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> g_logged; // category, message
+
+void recordMessage(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    g_logged.emplace_back(context.category ? context.category : "", message.toStdString());
+}
+
+} // namespace
+
+// Quiet by default; switched on (--verbose), a line the routing skips leaves its text and
+// the reason under the routing's category.
+TEST(RouterLogging, SkippedLineIsLoggedOnlyWhenAskedFor) {
+    RouterRig rig;
+    rig.connect();
+    rig.session.ReadbackTarget = rig.session.Profiles[0];
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    rig.feed("set filter 0,9t1");
+    const auto quiet = g_logged;
+    EnableVerboseLogging();
+    rig.feed("set filter 0,9t1");
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+
+    EXPECT_TRUE(quiet.empty());
+    ASSERT_EQ(g_logged.size(), 1u);
+    EXPECT_EQ(g_logged[0].first, "hpm.router");
+    EXPECT_NE(g_logged[0].second.find("skipped set filter 0,9t1 - "), std::string::npos)
+        << g_logged[0].second;
+    EXPECT_GT(g_logged[0].second.size(), std::string("skipped set filter 0,9t1 - ").size())
+        << "the reason";
 }

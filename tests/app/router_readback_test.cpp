@@ -75,13 +75,42 @@ TEST(RouterReadback, TwoPassesFillFactoryAndUserProfile) {
     EXPECT_EQ(rec(rig, 2).levels[0].low, -6);
 }
 
-TEST(RouterReadback, EveryProfileReportDuringTheReadbackQueuesTheList) {
+// A preamp that echoes "set profile N" reports each profile twice: once for the switch,
+// once for "get profile". Each profile's list goes out once per read-back all the same.
+TEST(RouterReadback, EachProfilesListIsQueuedOncePerReadback) {
     RouterRig rig;
     startReadback(rig, "0");
     rig.feed("set profile 0");
     rig.feed("set profile 0");
-    EXPECT_EQ(rig.transmitCalls, 2);
+    EXPECT_EQ(rig.sent, ReadBackCommands(0));
+    EXPECT_EQ(rig.session.ReadbackTarget, rig.session.Profiles[0]);
+    rig.sent.clear();
+
+    rig.feed("set virtcent 0.5");
+    EXPECT_EQ(rig.sent, (Lines{"set profile 1", "get profile"}));
+    rig.sent.clear();
+    rig.feed("set profile 1");
+    rig.feed("set profile 1");
+    EXPECT_EQ(rig.sent, ReadBackCommands(0));
+    rig.sent.clear();
+    rig.feed("set virtcent 0.25");
+    EXPECT_EQ(rig.finished, 1);
+
+    // Loading a factory profile starts a read-back of its own: the lists go out again.
+    rig.session.ReadbackPending = true;
+    rig.feed("set profile 0");
+    rig.feed("set profile 1");
+    rig.feed("set profile 1");
     EXPECT_EQ(rig.sent.size(), 2 * ReadBackCommands(0).size());
+
+    // So does a new connection.
+    RouterRig again;
+    startReadback(again, "0");
+    again.feed("set profile 0");
+    again.router.onDisconnected();
+    startReadback(again, "0");
+    again.feed("set profile 0");
+    EXPECT_EQ(again.sent, ReadBackCommands(0));
 }
 
 TEST(RouterReadback, ProfileSwitchesOutsideTheReadback) {
@@ -207,40 +236,54 @@ TEST(RouterReadback, ExtendedGroupReachesBothProfilesBeforeThePassEnds) {
     EXPECT_EQ(rec(rig, 2).levels[5].high, 4);
 }
 
-TEST(RouterReadback, PassWhoseLastReplyIsLostEndsAtTheNextStatusLine) {
+// A status line may come in the middle of a pass (the preamp may answer a line with more
+// than one): it shows on the labels and nothing else. Only the answer to the link's poll,
+// which the link writes once every request has been answered, ends a pass whose last
+// reply was lost.
+TEST(RouterReadback, PassWhoseLastReplyIsLostEndsAtThePollsAnswer) {
     for (const char* options : {"0", "2"}) {
         RouterRig rig;
         startReadback(rig, options);
         rig.feed("set profile 0");
         rig.sent.clear();
         rig.feed("set level 1l-3");
+        rig.feed("bfm 1 out 1"); // between two replies: requests still queued
+        EXPECT_TRUE(rig.sent.empty()) << options;
+        EXPECT_EQ(rig.view.peakMixed, "Mixed Peak: 0pdB");
         rig.feed("xx garbled"); // stands where the pass's last reply should have been
         EXPECT_TRUE(rig.sent.empty()) << options;
         // The link ran out of requests and polled the status.
+        rig.keepAliveOut = true;
         rig.feed("bfm 1");
+        rig.keepAliveOut = false;
         EXPECT_EQ(rig.sent, (Lines{"set profile 1", "get profile"})) << options;
-        EXPECT_EQ(rig.view.peakMixed, "Mixed Peak: 0pdB");
 
         rig.feed("set profile 1");
         rig.feed("set level 1l-9");
         rig.feed("out 1");
+        EXPECT_EQ(rig.finished, 0) << options;
+        rig.keepAliveOut = true;
+        rig.feed("garbled answer to the poll"); // any answer to the poll will do
+        rig.keepAliveOut = false;
         EXPECT_EQ(rig.finished, 1) << options;
         EXPECT_FALSE(rig.session.ReadbackPending);
         EXPECT_EQ(rec(rig, 1).levels[1].low, -9);
         EXPECT_EQ(rec(rig, 2).levels[1].low, -9);
         EXPECT_EQ(rec(rig, 0).levels[1].low, -3);
 
-        // Status lines outside a read-back change nothing more.
+        // Polls outside a read-back change nothing more.
         rig.sent.clear();
+        rig.keepAliveOut = true;
         rig.feed("out 1");
         EXPECT_EQ(rig.finished, 1);
         EXPECT_TRUE(rig.sent.empty());
     }
 }
 
-TEST(RouterReadback, StatusLineBeforeAnyListChangesNoProfile) {
+TEST(RouterReadback, PollBeforeAnyListChangesNoProfile) {
     RouterRig rig;
     startReadback(rig, "0");
+    rig.keepAliveOut = true;
     rig.feed("bfm 1");
     EXPECT_TRUE(rig.sent.empty());
     EXPECT_TRUE(rig.session.ReadbackPending);

@@ -6,3 +6,8 @@ hpm_add_test(NAME app_router_test LABEL app
 hpm_add_test(NAME app_readback_list_test LABEL app
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/readback_list_test.cpp
   LIBS hpm_app)
+
+# The read-back through the real link and routing, the simulator's preamp on a fake port.
+hpm_add_test(NAME app_router_link_test LABEL app
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/router_link_test.cpp
+  LIBS hpm_app hpm_sim)

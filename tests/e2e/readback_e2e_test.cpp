@@ -143,6 +143,16 @@ void readBackAgainstSimulator(const Run& run) {
         ASSERT_GE(wire.size(), want.size());
         for (size_t i = 0; i < want.size(); ++i)
             ASSERT_EQ(wire[i], want[i]) << "line " << i << " on the wire";
+
+        // The simulator reports each profile twice (it echoes "set profile N", then
+        // answers "get profile"); each list goes out once all the same, and nothing of
+        // the read-back is still queued when the link first polls.
+        const auto poll = std::find(wire.begin(), wire.end(), "peaks");
+        ASSERT_NE(poll, wire.end());
+        const std::vector<std::string> beforePoll(wire.begin(), poll);
+        for (const std::string& request : list)
+            ASSERT_EQ(std::count(beforePoll.begin(), beforePoll.end(), request), 2) << request;
+        EXPECT_EQ(beforePoll.size(), 1 + 6 + 2 * list.size()) << "the challenge, then the fewest";
     }
 }
 

@@ -3,7 +3,8 @@
 // The first input byte chooses what happens; the rest is the file:
 //   bit 0  LoadFactory instead of Load
 //   bit 1  sign the bytes (so that the load gets past the signature check and the values,
-//          NaNs and huge numbers included, reach the record and the preamp text)
+//          huge numbers included, reach the record and the preamp text; a file cut short or
+//          holding a NaN or an infinity is refused all the same)
 //   bit 2  sign in the factory ordering instead of the user ordering
 //   bit 3  the connected preamp is the three-way model
 //   bit 4  then load the same file once more while the other model is connected, so that
@@ -135,6 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool shouldAccept =
         factory ? hpm::HasFactorySignature(file) : hpm::HasProfileSignature(file);
     if (!shouldAccept) FUZZ_CHECK(first.refused);
+    if (bytes.size() < hpm::kProfileFileSize || !hpm::AllValuesFinite(file))
+        FUZZ_CHECK(first.refused);
     if (first.accepted) {
         // Everything but the model and the mix group comes from the file as it stands.
         hpm::PreampSettings expected = file;

@@ -55,6 +55,13 @@ public:
         pending_ += chars;
         emit readyRead();
     }
+    // Characters wait in the port, their notification not yet delivered.
+    void arriveUnannounced(const std::string& chars) { pending_ += chars; }
+    // The device goes away: the port closes and says so, as the Qt seam does.
+    void lose() {
+        close();
+        emit portLost();
+    }
     // The written data only, in order.
     std::vector<std::string> written() const {
         std::vector<std::string> out;

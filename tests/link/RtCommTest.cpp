@@ -7,6 +7,7 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 using hpm::RtComm;
 using hpm::test::FakeSerialPort;
@@ -21,6 +22,11 @@ protected:
         port = p.get();
         // A preamp that answers every line it gets, before the next tick.
         port->peer = [this](const std::string& line) {
+            writeTimes.push_back(now);
+            if (dropped.count(line)) {
+                dropped.erase(dropped.find(line));
+                return;
+            }
             if (!respond) return;
             const auto it = answers.find(line);
             replies.push_back(it != answers.end() ? it->second : "ok\n");
@@ -51,6 +57,13 @@ protected:
     void tick(int n) {
         for (int i = 0; i < n; ++i)
             tick();
+    }
+    // One tick at the moment the link has its timer fire.
+    void tickWhenDue() {
+        now = std::max(now, link->nextTickDue());
+        ++ticks;
+        link->LinkTick();
+        deliver();
     }
     void deliver() {
         while (!replies.empty()) {
@@ -89,6 +102,10 @@ protected:
     std::map<std::string, std::string> answers{{"hpm\n", "HPM-v1\n"},
                                                {"peaks\n", "bfm 0.5 out 0.25\n"}};
     std::deque<std::string> replies;
+    // Lines whose next reply is lost, once per entry.
+    std::multiset<std::string> dropped;
+    // The clock at each write, in the order of port->writes.
+    std::vector<double> writeTimes;
     FakeSerialPort* port = nullptr;
     std::unique_ptr<RtComm> link;
     Strings events;
@@ -361,6 +378,158 @@ TEST_F(LinkTest, LineWrittenBetweenTicksIsNotResentBeforeItsTimeOut) {
     EXPECT_EQ(port->written(), (Strings{"peaks\n", "a\n"}));
     tick(); // now "a" is overdue
     EXPECT_EQ(port->written(), (Strings{"peaks\n", "a\n", "a\n"}));
+}
+
+// The link promises a resend about a quarter of a second after the write whose reply was
+// lost, wherever the write fell between two ticks: the tick that checks a line comes one
+// interval after it. Before, the ticks ran on their own beat, and a line written just
+// after one was found not yet overdue at the next and waited for a second one.
+TEST_F(LinkTest, LostReplyIsResentAQuarterSecondAfterItsWrite) {
+    for (double offset : {0.001, 0.05, 0.2, 0.2489}) {
+        SCOPED_TRACE(offset);
+        connectOn(1);
+        writeTimes.clear();
+        tickWhenDue(); // a keep-alive, answered at once
+        const double tickTime = now;
+        now = tickTime + offset;
+        dropped = {"get b\n", "get b\n"};
+        link->Transmit("get a\nget b\nget c");
+        deliver(); // "get a" answered at once, "get b" goes out and its reply is lost
+        ASSERT_EQ(port->written(), (Strings{"peaks\n", "get a\n", "get b\n"}));
+        const double written = writeTimes.back();
+
+        tickWhenDue();
+        ASSERT_EQ(port->written().size(), 4u);
+        EXPECT_EQ(port->written().back(), "get b\n");
+        EXPECT_GE(writeTimes.back() - written, 0.25);
+        EXPECT_LE(writeTimes.back() - written, 0.30);
+
+        // The resend is lost too: the next one follows it by the same quarter second.
+        tickWhenDue();
+        ASSERT_EQ(port->written().size(), 6u);
+        EXPECT_GE(writeTimes[4] - writeTimes[3], 0.25);
+        EXPECT_LE(writeTimes[4] - writeTimes[3], 0.30);
+        EXPECT_EQ(port->written(),
+                  (Strings{"peaks\n", "get a\n", "get b\n", "get b\n", "get b\n", "get c\n"}))
+            << "its answer frees the link for the next line";
+        EXPECT_TRUE(link->Connected());
+
+        link->TerminateSession();
+        tick(); // Disconnected; the next round connects afresh
+        port->writes.clear();
+    }
+}
+
+// Three time-outs in a row still end the connection, each a quarter second after the
+// write before it.
+TEST_F(LinkTest, ThirdTimeOutAfterALineWrittenBetweenTicksEndsTheConnection) {
+    connectOn(1);
+    tickWhenDue();
+    now += 0.1;
+    respond = false;
+    writeTimes.clear();
+    link->Transmit("get a");
+    tickWhenDue();
+    tickWhenDue();
+    EXPECT_EQ(port->written(), (Strings{"peaks\n", "get a\n", "get a\n", "get a\n"}));
+    ASSERT_EQ(writeTimes.size(), 3u);
+    EXPECT_NEAR(writeTimes[1] - writeTimes[0], 0.25, 1e-9);
+    EXPECT_NEAR(writeTimes[2] - writeTimes[1], 0.25, 1e-9);
+    EXPECT_TRUE(link->Connected());
+    tickWhenDue();
+    EXPECT_FALSE(link->Connected());
+    EXPECT_EQ(port->written().size(), 4u);
+}
+
+// What the message routing asks before it ends a read-back pass whose last reply went
+// astray: the line awaited is the keep-alive, and nothing else waits.
+TEST_F(LinkTest, AwaitingKeepAliveOnlyWhileThePollIsTheOneLineOut) {
+    connectOn(1);
+    respond = false;
+    std::vector<bool> seen;
+    QObject::connect(link.get(), &RtComm::LineReceived,
+                     [&](const std::string&) { seen.push_back(link->awaitingKeepAlive()); });
+    EXPECT_FALSE(link->awaitingKeepAlive()) << "idle: nothing is awaited";
+    link->Transmit("get a\nget b");
+    EXPECT_FALSE(link->awaitingKeepAlive());
+    port->arrive("set a 1\n");
+    port->arrive("bfm 0.5\n"); // an extra line: the link takes it for b's reply
+    tick();                    // nothing queued, so the keep-alive goes out
+    EXPECT_EQ(port->written(), (Strings{"get a\n", "get b\n", "peaks\n"}));
+    EXPECT_TRUE(link->awaitingKeepAlive());
+    link->Transmit("get c"); // queued behind the poll
+    EXPECT_FALSE(link->awaitingKeepAlive());
+    port->arrive("set b 1\n"); // b's own reply, late: counted for the poll
+    port->arrive("bfm 0.5\n");
+    EXPECT_EQ(seen, (std::vector<bool>{false, false, false, false}));
+    tick();
+    port->arrive("bfm 0.5\n");
+    EXPECT_EQ(seen.back(), true);
+    EXPECT_FALSE(link->awaitingKeepAlive());
+}
+
+// Bytes that the device sent before the challenge (chatter from before the port was
+// opened, or the rest of an earlier session) are no part of the answer.
+TEST_F(LinkTest, InputFromBeforeTheChallengeIsDropped) {
+    struct Case {
+        const char* name;
+        std::string announced;   // delivered after the port opened, before the challenge
+        std::string unannounced; // waiting in the port when the challenge goes out
+    };
+    const Case cases[] = {
+        {"half a line", "HPM", ""},
+        {"lines and half a line", "bfm 0.1 out 0.2\nAudio", ""},
+        {"waiting in the port", "", "set level 0l 3\nHP"},
+        {"both", "xx\nyy", "zz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = std::make_unique<FakeSerialPort>();
+        port = p.get();
+        link = std::make_unique<RtComm>(std::move(p), [this] { return now; });
+        link->setChallenge("hpm");
+        link->setAnswer("HPM-v1");
+        port->openable = {1};
+        tick(2); // Disconnected, port 1 opens
+        ASSERT_TRUE(port->isOpen());
+        if (!c.announced.empty()) port->arrive(c.announced);
+        port->arriveUnannounced(c.unannounced);
+        tick(); // the challenge
+        ASSERT_EQ(port->written(), Strings{"hpm\n"});
+        port->arrive("HPM-v1\n");
+        tick();
+        EXPECT_TRUE(link->Connected());
+    }
+}
+
+// A device that goes away (cable pulled) ends the session at once, without waiting out
+// the time-outs, and the scan goes on.
+TEST_F(LinkTest, VanishedDeviceEndsTheSessionAtOnce) {
+    port->openable = {1, 2};
+    connectOn(1);
+    respond = false;
+    link->Transmit("get a\nget b");
+    port->openable.erase(1);
+    port->lose();
+    QCoreApplication::processEvents(); // the loss is handled once the seam's call is over
+    EXPECT_FALSE(link->Connected());
+    EXPECT_EQ(events, Strings{std::to_string(ticks) + " Disconnected"}) << "no tick needed";
+    EXPECT_EQ(link->interval(), 33);
+    respond = true;
+    tick(4); // the fourth is the new connection's first: the challenge goes again
+    EXPECT_EQ(statuses(), (Strings{"Scanning Port 2..", "Scanning Port 2...", "Connected: "}));
+    for (const auto& [number, data] : port->writes)
+        if (number == 2) EXPECT_EQ(data, "hpm\n") << "the lines for the lost device went with it";
+}
+
+TEST_F(LinkTest, DeviceLostDuringTheHandshakeIsGivenUpAtTheNextTick) {
+    port->openable = {1, 2};
+    respond = false;
+    tick(3); // Disconnected, open port 1, challenge
+    port->lose();
+    QCoreApplication::processEvents();
+    tick();
+    EXPECT_EQ(statuses().back(), "Scanning Port 2..") << "no six ticks of waiting";
 }
 
 TEST_F(LinkTest, SilenceMeansTwoResendsThenTheConnectionEnds) {

@@ -1,17 +1,27 @@
 // Saving and loading profile files through clsSettings.
 #include "Errors.h"
+#include "Logging.h"
 #include "ProfileFile.h"
 #include "Scramble.h"
 #include "profile_support.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <condition_variable>
 #include <csignal>
+#include <fcntl.h>
+#include <limits>
+#include <mutex>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace hpm {
 namespace {
@@ -226,48 +236,176 @@ TEST_F(ProfileOps, OnlyChangesWithinTheSignedValuesRefuseTheFile) {
     }
 }
 
-TEST_F(ProfileOps, ShortAndLongFiles) {
+// Every file the program writes is 1053 bytes, and the format has no shorter version. A
+// file cut short may still carry a matching signature (bytes 144 to 175, over values that
+// come before the cut); its lost tail must not load as zeros and go to the preamp.
+TEST_F(ProfileOps, FileCutShortIsRefusedLongerOneReadsItsFirst1053Bytes) {
     const PreampSettings rec = DistinctRecord(2);
-    const std::string good = ReadAll(saved(rec, false));
-
-    // Only the levels are signed here, so a file cut after the model byte still carries
-    // a matching signature; all that is missing reads as zero.
-    PreampSettings head;
-    head.levels = rec.levels;
-    head.spareValue = rec.spareValue;
-    head.virtCent = rec.virtCent;
-    head.signature = good.substr(144, 32);
-    head.model = rec.model;
-    ASSERT_EQ(head.signature, ProfileSignature(head, false));
+    // The factory signature over these values also serves Load.
+    const std::string good = ReadAll(saved(rec, true));
+    ASSERT_EQ(good.size(), kProfileFileSize);
 
     struct Case {
         const char* name;
         std::string bytes;
         bool refused;
-        PreampSettings expected;
     };
     const Case cases[] = {
-        {"empty", "", true, {}},
-        {"cut inside the signature", good.substr(0, 160), true, {}},
-        {"cut after the model", good.substr(0, 177), false, head},
-        {"longer than a profile", good + std::string(300, '\xAA'), false, ParseProfile(good)},
+        {"empty", "", true},
+        {"cut inside the signature", good.substr(0, 160), true},
+        {"cut after the model", good.substr(0, 177), true},
+        {"cut to 300 bytes", good.substr(0, 300), true},
+        {"cut to 500 bytes", good.substr(0, 500), true},
+        {"cut to 800 bytes", good.substr(0, 800), true},
+        {"one byte short", good.substr(0, 1052), true},
+        {"longer than a profile", good + std::string(300, '\xAA'), false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(WriteAll(path("s.pmprf"), c.bytes));
-        rs.clear();
-        clsSettings s(rs.session);
-        const PreampSettings before = s.Settings();
-        s.Load(path("s.pmprf"));
-        if (c.refused) {
+        for (bool factory : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (factory ? ", LoadFactory" : ", Load"));
+            ASSERT_TRUE(WriteAll(path("s.pmprf"), c.bytes));
+            if (c.bytes.size() >= 177) {
+                ASSERT_EQ(ParseProfile(c.bytes).signature, good.substr(144, 32));
+            }
+            rs.clear();
+            rs.session.ReadbackPending = false;
+            clsSettings s(rs.session);
+            s.ReplaceSettings(DistinctRecord(2));
+            factory ? s.LoadFactory(path("s.pmprf")) : s.Load(path("s.pmprf"));
+            if (c.refused) {
+                ASSERT_EQ(rs.messages.size(), 1u);
+                EXPECT_EQ(rs.messages[0].title, kRefusedTitle);
+                EXPECT_EQ(rs.messages[0].text, kNotValid);
+                EXPECT_TRUE(rs.sent.empty());
+                EXPECT_FALSE(rs.session.ReadbackPending);
+                EXPECT_EQ(s.Settings(), DistinctRecord(2));
+            } else {
+                EXPECT_TRUE(rs.messages.empty());
+                EXPECT_EQ(s.Settings(), ParseProfile(good));
+                EXPECT_EQ(rs.lines().size(), factory ? 42u : 39u);
+            }
+        }
+    }
+}
+
+// NaN and infinity are written into the signature's values text as "0", so a signature
+// cannot vouch for them: the record would hold NaN while the preamp was sent 0. Such a
+// file is refused like one whose signature is wrong, wherever the value stands.
+TEST_F(ProfileOps, FileHoldingANonNumberIsRefused) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        void (*put)(PreampSettings&, double);
+        double value;
+    };
+    const Case cases[] = {
+        {"NaN in a signed level", [](PreampSettings& r, double v) { r.levels[3].high = v; }, nan},
+        {"infinity in a signed filter",
+         [](PreampSettings& r, double v) { r.bridgeFilt[0].filterFreq = v; }, inf},
+        {"minus infinity in the treble level",
+         [](PreampSettings& r, double v) { r.levels[7].low = v; }, -inf},
+        {"NaN in a battery limit", [](PreampSettings& r, double v) { r.battLow[1] = v; }, nan},
+        {"infinity in the virtual centre", [](PreampSettings& r, double v) { r.virtCent = v; },
+         inf},
+    };
+    for (const Case& c : cases) {
+        for (bool factory : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (factory ? ", LoadFactory" : ", Load"));
+            PreampSettings bad = DistinctRecord(2);
+            for (auto* set : {&bad.bridgeFilt, &bad.faceFilt, &bad.micFilt})
+                for (auto& f : *set)
+                    f = {};
+            for (int slot : {0, 1, 3})
+                bad.levels[slot] = {};
+            c.put(bad, c.value);
+            // Signed as the program signs: the value counts as "0", so both orderings match.
+            bad.signature = ProfileSignature(bad, true);
+            ASSERT_TRUE(HasFactorySignature(bad) && HasProfileSignature(bad));
+            ASSERT_TRUE(WriteAll(path("n.pmprf"), SerializeProfile(bad)));
+
+            rs.clear();
+            rs.session.ReadbackPending = false;
+            clsSettings s(rs.session);
+            s.ReplaceSettings(DistinctRecord(2));
+            factory ? s.LoadFactory(path("n.pmprf")) : s.Load(path("n.pmprf"));
             ASSERT_EQ(rs.messages.size(), 1u);
+            EXPECT_EQ(rs.messages[0].title, kRefusedTitle);
             EXPECT_EQ(rs.messages[0].text, kNotValid);
             EXPECT_TRUE(rs.sent.empty());
-            EXPECT_EQ(s.Settings(), before);
-        } else {
-            EXPECT_TRUE(rs.messages.empty());
-            EXPECT_EQ(s.Settings(), c.expected);
-            EXPECT_EQ(rs.lines().size(), 39u);
+            EXPECT_FALSE(rs.session.ReadbackPending);
+            EXPECT_EQ(s.Settings(), DistinctRecord(2));
+        }
+    }
+}
+
+// Opening a named pipe for reading waits until some writer opens it, and the window
+// with it. Anything that is not a regular file (or a link to one) is refused at once,
+// as a file error. Should a load block after all, a helper opens the pipe's other end
+// after a generous wait, so that the test fails instead of hanging.
+TEST_F(ProfileOps, OnlyRegularFilesAreOpened) {
+    const QString fifo = path("pipe.pmprf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString good = saved(DistinctRecord(2), true, "good.pmprf");
+    ASSERT_EQ(::symlink("good.pmprf", QFile::encodeName(path("link.pmprf")).constData()), 0);
+    ASSERT_EQ(::symlink("pipe.pmprf", QFile::encodeName(path("pipelink.pmprf")).constData()), 0);
+
+    struct Case {
+        const char* name;
+        QString file;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a named pipe", fifo, true},
+        {"a link to a named pipe", path("pipelink.pmprf"), true},
+        {"a device", QStringLiteral("/dev/null"), true},
+        {"a link to a regular file", path("link.pmprf"), false},
+    };
+    for (const Case& c : cases) {
+        for (bool factory : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (factory ? ", LoadFactory" : ", Load"));
+            rs.clear();
+            rs.session.ReadbackPending = false;
+            clsSettings s(rs.session);
+            s.ReplaceSettings(DistinctRecord(3));
+
+            std::mutex m;
+            std::condition_variable cv;
+            bool done = false;
+            bool rescued = false;
+            std::thread watchdog([&] {
+                std::unique_lock lock(m);
+                if (cv.wait_for(lock, std::chrono::seconds(30), [&] { return done; })) return;
+                rescued = true;
+                const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+            });
+            std::string reason;
+            try {
+                factory ? s.LoadFactory(c.file) : s.Load(c.file);
+            } catch (const FileError& e) {
+                reason = e.reason();
+                EXPECT_EQ(e.path(), c.file.toStdString());
+            }
+            {
+                std::lock_guard lock(m);
+                done = true;
+            }
+            cv.notify_one();
+            watchdog.join();
+            EXPECT_FALSE(rescued) << "the load waited for a writer";
+
+            if (c.refused) {
+                EXPECT_EQ(reason, "Not a regular file");
+                EXPECT_EQ(s.Settings(), DistinctRecord(3));
+                EXPECT_TRUE(rs.sent.empty());
+                EXPECT_TRUE(rs.messages.empty());
+                EXPECT_FALSE(rs.session.ReadbackPending);
+            } else {
+                EXPECT_EQ(reason, "");
+                EXPECT_TRUE(rs.messages.empty());
+                EXPECT_EQ(rs.lines().size(), factory ? 42u : 39u);
+            }
         }
     }
 }
@@ -383,6 +521,37 @@ TEST_F(ProfileOps, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(ReadAll(file), old);
     EXPECT_EQ(s.Settings(), other);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"p.pmprf"});
+}
+
+std::vector<std::pair<std::string, std::string>> g_logged; // category, message
+
+void RecordMessage(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    g_logged.emplace_back(context.category ? context.category : "", message.toStdString());
+}
+
+// Quiet by default; switched on (--verbose), a refused file leaves its path and why.
+TEST_F(ProfileOps, RefusedFileIsLoggedOnlyWhenAskedFor) {
+    const std::string good = ReadAll(saved(DistinctRecord(2), false));
+    ASSERT_TRUE(WriteAll(path("short.pmprf"), good.substr(0, 500)));
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordMessage);
+    clsSettings s(rs.session);
+    s.Load(path("short.pmprf"));
+    const auto quiet = g_logged;
+    EnableVerboseLogging();
+    s.Load(path("short.pmprf"));
+    EXPECT_THROW(s.Load(path("missing.pmprf")), FileError);
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+
+    EXPECT_TRUE(quiet.empty());
+    ASSERT_EQ(g_logged.size(), 2u);
+    EXPECT_EQ(g_logged[0].first, "hpm.profile");
+    EXPECT_EQ(g_logged[0].second,
+              path("short.pmprf").toStdString() + " refused: shorter than a profile (cut off)");
+    EXPECT_EQ(g_logged[1].first, "hpm.profile");
+    EXPECT_EQ(g_logged[1].second,
+              path("missing.pmprf").toStdString() + " - No such file or directory");
 }
 
 TEST_F(ProfileOps, SavingOverALongerFileLeavesExactlyAProfile) {

@@ -1,0 +1,11 @@
+#include "ProcessSetup.h"
+
+#include <csignal>
+
+namespace hpm {
+
+void PrepareProcess() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+} // namespace hpm
