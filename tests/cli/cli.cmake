@@ -24,3 +24,10 @@ target_include_directories(cli_e2e_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/e2e)
 target_compile_definitions(cli_e2e_test PRIVATE
   HPM_FUZZ_LOAD_SEEDS="${PROJECT_SOURCE_DIR}/tests/fuzz/seeds/fuzz_load")
 add_dependencies(cli_e2e_test harlowe-preamp harlowe-preamp-sim)
+
+# The program loads no Qt Widgets or Gui: it runs where no desktop is.
+add_test(NAME cli_links_no_widgets
+  COMMAND sh -c "ldd \"$1\" > ldd.txt && ! grep -E 'libQt6(Widgets|Gui)' ldd.txt" sh
+          $<TARGET_FILE:harlowe-preamp>
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(cli_links_no_widgets PROPERTIES LABELS cli)
