@@ -84,6 +84,15 @@ protected:
     return ::testing::AssertionSuccess();
 }
 
+// The lines as the program meant them: the link polls with "peaks" when idle and writes a
+// line again when its reply is late (a busy machine).
+QByteArray Meant(const QByteArray& wire) {
+    QByteArrayList kept;
+    for (const QByteArray& line : wire.split('\n'))
+        if (line != "peaks" && (kept.isEmpty() || kept.back() != line)) kept << line;
+    return kept.join('\n');
+}
+
 PreampSettings FromJson(const QJsonValue& v) {
     return ProfileFromJson(QJsonDocument(v.toObject()).toJson());
 }
@@ -195,7 +204,7 @@ TEST_F(CliRun, FactoryProfilesFollowTheWindowsRules) {
     const Result restored = run({"restore", "--factory", factory});
     ASSERT_EQ(restored.status, 0) << restored.err.toStdString();
     // The factory profile went in, and the preamp is back on the user profile.
-    EXPECT_TRUE(wire().mid(wireBefore.size()).contains("set profile 0\nset level 0,"));
+    EXPECT_TRUE(Meant(wire().mid(wireBefore.size())).contains("set profile 0\nset level 0,"));
     const Result info = run({"info"});
     EXPECT_TRUE(info.out.contains("active profile: 1 (user)")) << info.out.toStdString();
 }
