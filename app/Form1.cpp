@@ -232,9 +232,13 @@ Form1::Form1(std::unique_ptr<SerialPortSeam> port, QString configDir, QWidget* p
 
 Form1::~Form1() {
     closeOpenDialog();
-    // An editor is deleted before the session it borrows goes.
+    // Whatever borrows the session (an editor, the traffic view, the progress bar) goes
+    // before it does; as children they would otherwise outlive it by a moment.
     for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
         delete dialog;
+    delete trafficView_.data();
+    delete barReadback;
+    barReadback = nullptr;
     // Nothing is sent on the way out; the profiles may outlive the link by a moment.
     session_.send = nullptr;
     session_.readbackFinished = nullptr;

@@ -1,6 +1,7 @@
 // The binders: each hands a dialog's controls to this profile's slots, one after another
 // in the order of its parameters, and shows the record's values on them. Passing null
 // for every control with an empty implement_tags unbinds.
+#include "Binding.h"
 #include "clsSettings.h"
 
 #include <QComboBox>
@@ -45,13 +46,26 @@ void BindPickup(BindingSlots& bound, const PreampSettings& rec, int level, int s
     BindFilter(bound, rec, set, 4, maxFilter, implement_tags);
 }
 
+// The object's bindings, installed with the first binder call. Received reports to
+// whatever sink the object holds; a sink of another kind (a test's) gives way to ours.
+BindingSlots& SlotsOf(std::unique_ptr<ControlSink>& sink) {
+    auto* bindings = dynamic_cast<WidgetBindings*>(sink.get());
+    if (!bindings) {
+        auto fresh = std::make_unique<WidgetBindings>();
+        bindings = fresh.get();
+        sink = std::move(fresh);
+    }
+    return bindings->bound;
+}
+
 } // namespace
 
 void clsSettings::setVolumeControls(QWidget* Minimum_Control, QWidget* Maximum_Control,
                                     QWidget* VirtCent_Control, const QString& implement_tags) {
-    BindControl(slots_.levelCtl[4][0], Minimum_Control, implement_tags, rec_.levels[4].low);
-    BindControl(slots_.levelCtl[4][1], Maximum_Control, implement_tags, rec_.levels[4].high);
-    BindControl(slots_.virtCentCtl, VirtCent_Control, implement_tags, rec_.virtCent);
+    BindingSlots& bound = SlotsOf(controls_);
+    BindControl(bound.levelCtl[4][0], Minimum_Control, implement_tags, rec_.levels[4].low);
+    BindControl(bound.levelCtl[4][1], Maximum_Control, implement_tags, rec_.levels[4].high);
+    BindControl(bound.virtCentCtl, VirtCent_Control, implement_tags, rec_.virtCent);
 }
 
 void clsSettings::setToneControls(QWidget* bassMin_Control, QWidget* bassMax_Control,
@@ -60,18 +74,19 @@ void clsSettings::setToneControls(QWidget* bassMin_Control, QWidget* bassMax_Con
                                   QWidget* MidsMax_Control, QWidget* MidsTreb_Xover_fC_Control,
                                   QWidget* MidsTreb_Xover_Q_Control, QWidget* trebMin_Control,
                                   QWidget* trebMax_Control, const QString& implement_tags) {
-    BindControl(slots_.levelCtl[5][0], bassMin_Control, implement_tags, rec_.levels[5].low);
-    BindControl(slots_.levelCtl[5][1], bassMax_Control, implement_tags, rec_.levels[5].high);
-    BindControl(slots_.svFreqCtl[1], bassMids_Xover_fC_Control, implement_tags,
+    BindingSlots& bound = SlotsOf(controls_);
+    BindControl(bound.levelCtl[5][0], bassMin_Control, implement_tags, rec_.levels[5].low);
+    BindControl(bound.levelCtl[5][1], bassMax_Control, implement_tags, rec_.levels[5].high);
+    BindControl(bound.svFreqCtl[1], bassMids_Xover_fC_Control, implement_tags,
                 rec_.svFilters[1].freq);
-    BindControl(slots_.svQCtl[1], bassMids_Xover_Q_Control, implement_tags, rec_.svFilters[1].Q);
-    BindControl(slots_.levelCtl[6][0], MidsMin_Control, implement_tags, rec_.levels[6].low);
-    BindControl(slots_.levelCtl[6][1], MidsMax_Control, implement_tags, rec_.levels[6].high);
-    BindControl(slots_.svFreqCtl[2], MidsTreb_Xover_fC_Control, implement_tags,
+    BindControl(bound.svQCtl[1], bassMids_Xover_Q_Control, implement_tags, rec_.svFilters[1].Q);
+    BindControl(bound.levelCtl[6][0], MidsMin_Control, implement_tags, rec_.levels[6].low);
+    BindControl(bound.levelCtl[6][1], MidsMax_Control, implement_tags, rec_.levels[6].high);
+    BindControl(bound.svFreqCtl[2], MidsTreb_Xover_fC_Control, implement_tags,
                 rec_.svFilters[2].freq);
-    BindControl(slots_.svQCtl[2], MidsTreb_Xover_Q_Control, implement_tags, rec_.svFilters[2].Q);
-    BindControl(slots_.levelCtl[7][0], trebMin_Control, implement_tags, rec_.levels[7].low);
-    BindControl(slots_.levelCtl[7][1], trebMax_Control, implement_tags, rec_.levels[7].high);
+    BindControl(bound.svQCtl[2], MidsTreb_Xover_Q_Control, implement_tags, rec_.svFilters[2].Q);
+    BindControl(bound.levelCtl[7][0], trebMin_Control, implement_tags, rec_.levels[7].low);
+    BindControl(bound.levelCtl[7][1], trebMax_Control, implement_tags, rec_.levels[7].high);
 }
 
 void clsSettings::setBFmixControls(
@@ -82,12 +97,13 @@ void clsSettings::setBFmixControls(
     QWidget* faceMinFilt_fC, QWidget* faceMinFilt_Q, QWidget* faceMinFilt_dB,
     QWidget* faceMax_Control, QWidget* faceMaxFilt_type, QWidget* faceMaxFilt_fC,
     QWidget* faceMaxFilt_Q, QWidget* faceMaxFilt_dB, const QString& implement_tags) {
-    BindPickup(slots_, rec_, 0, 0, bridgeMin_Control,
+    BindingSlots& bound = SlotsOf(controls_);
+    BindPickup(bound, rec_, 0, 0, bridgeMin_Control,
                {bridgeMinFilt_type, bridgeMinFilt_fC, bridgeMinFilt_Q, bridgeMinFilt_dB},
                bridgeMax_Control,
                {bridgeMaxFilt_type, bridgeMaxFilt_fC, bridgeMaxFilt_Q, bridgeMaxFilt_dB},
                implement_tags);
-    BindPickup(slots_, rec_, 1, 1, faceMin_Control,
+    BindPickup(bound, rec_, 1, 1, faceMin_Control,
                {faceMinFilt_type, faceMinFilt_fC, faceMinFilt_Q, faceMinFilt_dB}, faceMax_Control,
                {faceMaxFilt_type, faceMaxFilt_fC, faceMaxFilt_Q, faceMaxFilt_dB}, implement_tags);
 }
@@ -100,10 +116,11 @@ void clsSettings::setBF2MmixControls(
     QWidget* micMinFilt_fC, QWidget* micMinFilt_Q, QWidget* micMinFilt_dB, QWidget* micMax_Control,
     QWidget* micMaxFilt_type, QWidget* micMaxFilt_fC, QWidget* micMaxFilt_Q, QWidget* micMaxFilt_dB,
     const QString& implement_tags) {
-    BindPickup(slots_, rec_, 2, 2, brfaMin_Control,
+    BindingSlots& bound = SlotsOf(controls_);
+    BindPickup(bound, rec_, 2, 2, brfaMin_Control,
                {brfaMinFilt_type, brfaMinFilt_fC, brfaMinFilt_Q, brfaMinFilt_dB}, brfaMax_Control,
                {brfaMaxFilt_type, brfaMaxFilt_fC, brfaMaxFilt_Q, brfaMaxFilt_dB}, implement_tags);
-    BindPickup(slots_, rec_, 3, 3, micMin_Control,
+    BindPickup(bound, rec_, 3, 3, micMin_Control,
                {micMinFilt_type, micMinFilt_fC, micMinFilt_Q, micMinFilt_dB}, micMax_Control,
                {micMaxFilt_type, micMaxFilt_fC, micMaxFilt_Q, micMaxFilt_dB}, implement_tags);
 }

@@ -61,6 +61,37 @@ void SelectByRoundedValue(QComboBox* combo, double value) {
 
 } // namespace
 
+ControlSlot* BindingSlots::slotOf(const BoundField& field) {
+    const auto [kind, index, position] = field;
+    auto inRange = [](int i, int count) { return i >= 0 && i < count; };
+    const bool filter = inRange(index, 4) && inRange(position, 5);
+    switch (kind) {
+    case BoundField::Kind::Level:
+        return inRange(index, 8) && inRange(position, 2) ? &levelCtl[index][position] : nullptr;
+    case BoundField::Kind::VirtCent:
+        return &virtCentCtl;
+    case BoundField::Kind::SvFreq:
+        return inRange(index, 3) ? &svFreqCtl[index] : nullptr;
+    case BoundField::Kind::SvQ:
+        return inRange(index, 3) ? &svQCtl[index] : nullptr;
+    case BoundField::Kind::FilterType:
+        return filter ? &filtTypeCtl[index][position] : nullptr;
+    case BoundField::Kind::FilterFreq:
+        return filter ? &filtFreqCtl[index][position] : nullptr;
+    case BoundField::Kind::FilterQ:
+        return filter ? &filtQCtl[index][position] : nullptr;
+    case BoundField::Kind::FilterdB:
+        return filter ? &filtdBCtl[index][position] : nullptr;
+    }
+    return nullptr;
+}
+
+void WidgetBindings::show(const BoundField& field, double value) {
+    // A destroyed control reads as null and is simply left out.
+    if (ControlSlot* slot = bound.slotOf(field); slot && *slot)
+        SetControlValue(slot->data(), value);
+}
+
 QString ControlTag(const QWidget* control) {
     if (!control) return {};
     return control->property(kTagProperty).toString();

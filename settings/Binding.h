@@ -1,6 +1,9 @@
 #pragma once
-// Binding of dialog controls to a profile. A slot refers to a control without owning
-// it; a control destroyed while bound simply drops out of its slot (QPointer).
+// Binding of dialog controls to a profile (library hpm_binding, on top of Qt Widgets). A
+// slot refers to a control without owning it; a control destroyed while bound simply
+// drops out of its slot (QPointer).
+#include "ControlSink.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -21,6 +24,17 @@ struct BindingSlots {
     std::array<std::array<ControlSlot, 5>, 4> filtFreqCtl;
     std::array<std::array<ControlSlot, 5>, 4> filtQCtl;
     std::array<std::array<ControlSlot, 5>, 4> filtdBCtl;
+
+    // The slot of a bindable value; null for a field no control can show.
+    ControlSlot* slotOf(const BoundField& field);
+};
+
+// The controls bound to one settings object: the sink that its Received reports to. The
+// binders install one on the object the first time they are called.
+class WidgetBindings final : public ControlSink {
+public:
+    BindingSlots bound; // not "slots": that is a Qt keyword
+    void show(const BoundField& field, double value) override;
 };
 
 // The binding marker, kept as the dynamic property "Tag".

@@ -1,5 +1,5 @@
 // Received: the one grammar shared by the preamp's replies and the commands made on the PC.
-#include "Binding.h"
+#include "ControlSink.h"
 #include "Errors.h"
 #include "Helpers.h"
 #include "NumberText.h"
@@ -98,11 +98,11 @@ constexpr std::pair<std::string_view, Keyword> kKeywords[] = {
     {"battsplit", Keyword::BattSplit},    {"virtcent", Keyword::VirtCent},
 };
 
-// Applies one command at a time to a record and, when asked, to the controls bound to it.
+// Applies one command at a time to a record and, when asked, tells the controls bound to
+// it (through the sink; null when no control is to follow).
 class CommandApplier {
 public:
-    CommandApplier(PreampSettings& rec, const BindingSlots& bindings, bool docontrol)
-        : rec_(rec), slots_(bindings), docontrol_(docontrol) {}
+    CommandApplier(PreampSettings& rec, ControlSink* controls) : rec_(rec), controls_(controls) {}
 
     // s starts right after "set ". Returns true when a virtual-centre value was stored,
     // the point where a read-back pass ends.
@@ -114,9 +114,10 @@ public:
     }
 
 private:
-    void Show(const ControlSlot& slot, double value) const {
-        // A destroyed control reads as null and is simply left out.
-        if (docontrol_ && slot) SetControlValue(slot.data(), value);
+    using Kind = BoundField::Kind;
+
+    void Show(Kind kind, int index, int position, double value) const {
+        if (controls_) controls_->show(BoundField{kind, index, position}, value);
     }
 
     bool Run(Keyword keyword, std::string& s) {
@@ -201,7 +202,7 @@ private:
             break;
         case Keyword::VirtCent:
             rec_.virtCent = TakeNumber(s);
-            Show(slots_.virtCentCtl, rec_.virtCent);
+            Show(Kind::VirtCent, 0, 0, rec_.virtCent);
             return true;
         }
         return false;
@@ -230,7 +231,7 @@ private:
         const bool known = k < kLevelSlots;
         LevelPair& lv = known ? rec_.levels[k] : scratch;
         auto showEnd = [&](int end, double value) {
-            if (known) Show(slots_.levelCtl[k][end], value);
+            if (known) Show(Kind::Level, k, end, value);
         };
         if (TakeLetter(s, 'l')) {
             lv.low = TakeNumber(s);
@@ -254,21 +255,21 @@ private:
         FilterRec& f = set[e];
         // Only the four pickup and microphone sets have controls; the final set has none.
         const bool bindable = g >= 0 && g <= 3;
-        auto show = [&](const std::array<std::array<ControlSlot, 5>, 4>& kind, double value) {
-            if (bindable) Show(kind[g][e], value);
+        auto show = [&](Kind kind, double value) {
+            if (bindable) Show(kind, g, e, value);
         };
         if (TakeLetter(s, 't')) {
             f.filterType = TakeByte(s);
-            show(slots_.filtTypeCtl, f.filterType);
+            show(Kind::FilterType, f.filterType);
         } else if (TakeLetter(s, 'f')) {
             f.filterFreq = TakeNumber(s);
-            show(slots_.filtFreqCtl, f.filterFreq);
+            show(Kind::FilterFreq, f.filterFreq);
         } else if (TakeLetter(s, 'q')) {
             f.filterQ = TakeNumber(s);
-            show(slots_.filtQCtl, f.filterQ);
+            show(Kind::FilterQ, f.filterQ);
         } else if (TakeLetter(s, 'd')) {
             f.filterdB = TakeNumber(s);
-            show(slots_.filtdBCtl, f.filterdB);
+            show(Kind::FilterdB, f.filterdB);
         } else {
             // All four values are read before any is stored, so a bad type stores nothing.
             FilterRec next;
@@ -277,10 +278,10 @@ private:
             next.filterQ = TakeNumber(s);
             next.filterdB = TakeNumber(s);
             f = next;
-            show(slots_.filtTypeCtl, next.filterType);
-            show(slots_.filtFreqCtl, next.filterFreq);
-            show(slots_.filtQCtl, next.filterQ);
-            show(slots_.filtdBCtl, next.filterdB);
+            show(Kind::FilterType, next.filterType);
+            show(Kind::FilterFreq, next.filterFreq);
+            show(Kind::FilterQ, next.filterQ);
+            show(Kind::FilterdB, next.filterdB);
         }
     }
 
@@ -289,11 +290,11 @@ private:
         if (TakeLetter(s, 'f')) {
             CheckIndex(i, kSvFilters, "state-variable filter");
             rec_.svFilters[i].freq = TakeNumber(s);
-            Show(slots_.svFreqCtl[i], rec_.svFilters[i].freq);
+            Show(Kind::SvFreq, i, 0, rec_.svFilters[i].freq);
         } else if (TakeLetter(s, 'q')) {
             CheckIndex(i, kSvFilters, "state-variable filter");
             rec_.svFilters[i].Q = TakeNumber(s);
-            Show(slots_.svQCtl[i], rec_.svFilters[i].Q);
+            Show(Kind::SvQ, i, 0, rec_.svFilters[i].Q);
         }
         // Neither letter: nothing is addressed, nothing more is read.
     }
@@ -313,8 +314,7 @@ private:
     }
 
     PreampSettings& rec_;
-    const BindingSlots& slots_;
-    const bool docontrol_;
+    ControlSink* const controls_;
 };
 
 // Run after every virtual-centre value: the read-back asks for it last in each pass.
@@ -352,7 +352,8 @@ void clsSettings::Received(const std::string& text, bool docontrol) {
     // the last reference to it (the read-back target, a replaced profile).
     std::shared_ptr<clsSettings> keepAlive;
 
-    CommandApplier applier(rec_, slots_, docontrol);
+    // Values that came from the user are not shown back on the control that made them.
+    CommandApplier applier(rec_, docontrol ? controls_.get() : nullptr);
     std::string s = text;
     while (!s.empty()) {
         // Anything that is not "set " is skipped a character at a time: jump straight to

@@ -1,8 +1,12 @@
 #pragma once
-// One profile record plus the dialog controls bound to it.
-#include "Binding.h"
+// One profile record plus the dialog controls bound to it. The record, the parser, the
+// builders and the profile file need no widget; the binders are declared here so that a
+// dialog calls them as members, but they are defined in the binding library (hpm_binding),
+// which only programs with controls link.
+#include "ControlSink.h"
 #include "PreampSettings.h"
 #include <QString>
+#include <memory>
 #include <string>
 
 class QWidget;
@@ -47,7 +51,7 @@ public:
     // The 38 lines that restore a profile on the preamp.
     std::string getAllSettings() const;
 
-    // Binders: controls may be null; an empty implement_tags unbinds.
+    // Binders (hpm_binding): controls may be null; an empty implement_tags unbinds.
     void setVolumeControls(QWidget* Minimum_Control, QWidget* Maximum_Control,
                            QWidget* VirtCent_Control, const QString& implement_tags);
     void setToneControls(QWidget* bassMin_Control, QWidget* bassMax_Control,
@@ -62,10 +66,9 @@ public:
                           QWidget* bridgeMaxFilt_type, QWidget* bridgeMaxFilt_fC,
                           QWidget* bridgeMaxFilt_Q, QWidget* bridgeMaxFilt_dB,
                           QWidget* faceMin_Control, QWidget* faceMinFilt_type,
-                          QWidget* faceMinFilt_fC, QWidget* faceMinFilt_Q,
-                          QWidget* faceMinFilt_dB, QWidget* faceMax_Control,
-                          QWidget* faceMaxFilt_type, QWidget* faceMaxFilt_fC,
-                          QWidget* faceMaxFilt_Q, QWidget* faceMaxFilt_dB,
+                          QWidget* faceMinFilt_fC, QWidget* faceMinFilt_Q, QWidget* faceMinFilt_dB,
+                          QWidget* faceMax_Control, QWidget* faceMaxFilt_type,
+                          QWidget* faceMaxFilt_fC, QWidget* faceMaxFilt_Q, QWidget* faceMaxFilt_dB,
                           const QString& implement_tags);
     void setBF2MmixControls(QWidget* brfaMin_Control, QWidget* brfaMinFilt_type,
                             QWidget* brfaMinFilt_fC, QWidget* brfaMinFilt_Q,
@@ -73,10 +76,9 @@ public:
                             QWidget* brfaMaxFilt_type, QWidget* brfaMaxFilt_fC,
                             QWidget* brfaMaxFilt_Q, QWidget* brfaMaxFilt_dB,
                             QWidget* micMin_Control, QWidget* micMinFilt_type,
-                            QWidget* micMinFilt_fC, QWidget* micMinFilt_Q,
-                            QWidget* micMinFilt_dB, QWidget* micMax_Control,
-                            QWidget* micMaxFilt_type, QWidget* micMaxFilt_fC,
-                            QWidget* micMaxFilt_Q, QWidget* micMaxFilt_dB,
+                            QWidget* micMinFilt_fC, QWidget* micMinFilt_Q, QWidget* micMinFilt_dB,
+                            QWidget* micMax_Control, QWidget* micMaxFilt_type,
+                            QWidget* micMaxFilt_fC, QWidget* micMaxFilt_Q, QWidget* micMaxFilt_dB,
                             const QString& implement_tags);
 
     // Profile files (1053 bytes). Errors of the file system throw FileError; a refused
@@ -90,10 +92,15 @@ public:
     const PreampSettings& Settings() const { return rec_; }
     void ReplaceSettings(const PreampSettings& rec) { rec_ = rec; }
 
+    // Where Received reports the bindable values it stores while docontrol is true; null
+    // until something is bound. The binders install theirs; a test may install its own.
+    ControlSink* controlSink() const { return controls_.get(); }
+    void setControlSink(std::unique_ptr<ControlSink> sink) { controls_ = std::move(sink); }
+
 private:
     PreampSession& session_;
     PreampSettings rec_;
-    BindingSlots slots_;
+    std::unique_ptr<ControlSink> controls_;
 };
 
 } // namespace hpm

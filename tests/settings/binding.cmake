@@ -1,6 +1,4 @@
-# hpm_common_qt is named after hpm_settings because the binding selects list entries with
-# its SelectByItemData.
 hpm_add_test(NAME settings_binding_test LABEL settings
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/binding_test.cpp
           ${PROJECT_SOURCE_DIR}/tests/support/QtTestApp.cpp
-  LIBS hpm_dialogs hpm_settings hpm_common_qt)
+  LIBS hpm_dialogs hpm_binding)

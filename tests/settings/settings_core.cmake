@@ -2,12 +2,16 @@
 # port or QApplication needed.
 hpm_add_test(NAME settings_parser_test LABEL settings
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/parser_test.cpp
-  LIBS hpm_settings hpm_common_qt)
+  LIBS hpm_settings)
 hpm_add_test(NAME settings_builders_test LABEL settings
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/builders_test.cpp
-  LIBS hpm_settings hpm_common_qt)
+  LIBS hpm_settings)
 # Bound controls following Received: needs widgets and so one QApplication.
 hpm_add_test(NAME settings_parser_controls_test LABEL settings
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/parser_controls_test.cpp
           ${PROJECT_SOURCE_DIR}/tests/support/QtTestApp.cpp
-  LIBS hpm_settings hpm_common_qt Qt6::Widgets)
+  LIBS hpm_binding)
+# What Received reports for the bound controls, seen without any widget.
+hpm_add_test(NAME settings_control_sink_test LABEL settings
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/control_sink_test.cpp
+  LIBS hpm_settings)

@@ -1,0 +1,32 @@
+#pragma once
+// The command line of harlowe-preamp: options anywhere, one command, its operands.
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace hpm::cli {
+
+struct CliOptions {
+    std::string command;  // "ports", "info", ...; empty when none was given
+    QStringList operands; // files, or "user" / "factory" for diff
+    QStringList ports;    // --port, in order
+    int demoModel = 0;    // --demo: 2 or 3; 0 without
+    bool noScan = false;  // --no-scan: only the named devices, no USB serial port
+    int timeoutMs = 10000;
+    bool verbose = false;
+    bool help = false;
+    std::string profile = "user"; // dump: user, factory or both
+    std::string format = "text";  // dump: text or json
+    bool factory = false;         // backup, restore
+};
+
+// Throws CliError(Usage) naming what is wrong. With --help, nothing else is checked.
+CliOptions ParseOptions(const QStringList& args);
+
+// The help of the program, or of one command (the program's for an unknown one).
+std::string HelpText(const std::string& command = {});
+
+// The commands that talk to a preamp (diff only when an operand names one).
+bool NeedsPreamp(const CliOptions& o);
+
+} // namespace hpm::cli

@@ -1,0 +1,55 @@
+#include "Commands.h"
+
+#include "CliError.h"
+#include "Progress.h"
+#include "SimProcess.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace hpm::cli {
+
+void Print(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void Warn(const std::string& text) {
+    std::fprintf(stderr, "harlowe-preamp: %s\n", text.c_str());
+}
+
+int RunCommand(const CliOptions& o) {
+    if (o.help) {
+        Print(HelpText(o.command));
+        return 0;
+    }
+    if (o.command == "export") {
+        RunExport(o);
+    } else if (o.command == "import") {
+        RunImport(o);
+    } else if (o.command == "diff" && !NeedsPreamp(o)) {
+        Progress none(false);
+        RunDiff(o, {}, none);
+    } else {
+        // Declared before the client, so the simulated preamp outlives the link to it.
+        SimProcess sim;
+        ClientOptions client{o.ports, !o.noScan, o.timeoutMs, o.verbose};
+        if (o.demoModel != 0) {
+            if (!sim.start({QStringLiteral("--model"), QString::number(o.demoModel)}))
+                throw CliError(ExitStatus::NoPreamp, "the simulated preamp did not start: " +
+                                                         sim.errorText().toStdString());
+            client.ports.prepend(sim.path());
+        }
+        Progress progress(::isatty(STDERR_FILENO) == 1 && !o.verbose);
+        using Run = void (*)(const CliOptions&, const ClientOptions&, Progress&);
+        const Run run = o.command == "ports"     ? &RunPorts
+                        : o.command == "info"    ? &RunInfo
+                        : o.command == "dump"    ? &RunDump
+                        : o.command == "backup"  ? &RunBackup
+                        : o.command == "restore" ? &RunRestore
+                                                 : &RunDiff;
+        run(o, client, progress);
+    }
+    return 0;
+}
+
+} // namespace hpm::cli

@@ -1,0 +1,33 @@
+#pragma once
+// The commands of harlowe-preamp. Each writes its result on standard output and throws a
+// CliError for anything that stops it.
+#include "CliOptions.h"
+#include "PreampClient.h"
+
+#include <string>
+
+namespace hpm::cli {
+
+class Progress;
+
+// Runs the command of o (or prints its help); returns the exit status.
+int RunCommand(const CliOptions& o);
+
+// The commands that need no preamp.
+void RunExport(const CliOptions& o);
+void RunImport(const CliOptions& o);
+
+// The commands that talk to a preamp through the client options given.
+void RunPorts(const CliOptions& o, const ClientOptions& client, Progress& progress);
+void RunInfo(const CliOptions& o, const ClientOptions& client, Progress& progress);
+void RunDump(const CliOptions& o, const ClientOptions& client, Progress& progress);
+void RunBackup(const CliOptions& o, const ClientOptions& client, Progress& progress);
+void RunRestore(const CliOptions& o, const ClientOptions& client, Progress& progress);
+void RunDiff(const CliOptions& o, const ClientOptions& client, Progress& progress);
+
+// Writes text to standard output as it stands (bytes, no conversion).
+void Print(const std::string& text);
+// One line on standard error, after the program's name.
+void Warn(const std::string& text);
+
+} // namespace hpm::cli

@@ -1,0 +1,151 @@
+#include "PreampClient.h"
+
+#include "Helpers.h"
+#include "MessageRouter.h"
+#include "ProfileFiles.h"
+#include "QtSerialPortSeam.h"
+#include "RtComm.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace hpm::cli {
+
+namespace {
+
+// The window's handshake, which the preamp expects.
+const char* const kChallenge = "hpm";
+const char* const kAnswer = "HPM-v1";
+
+bool StartsWith(const std::string& s, const char* head) {
+    return s.rfind(head, 0) == 0;
+}
+
+} // namespace
+
+PreampClient::PreampClient(ClientOptions options, Progress& progress)
+    : options_(std::move(options)), progress_(progress), view_(options_.verbose) {
+    auto seam = options_.scanUsb ? std::make_unique<QtSerialPortSeam>(options_.ports)
+                                 : std::make_unique<QtSerialPortSeam>(options_.ports, [] {
+                                       return std::vector<FoundSerialPort>();
+                                   });
+    seam_ = seam.get();
+    link_ = std::make_unique<RtComm>(std::move(seam), &DayClock);
+    link_->setChallenge(kChallenge);
+    link_->setAnswer(kAnswer);
+    router_ =
+        std::make_unique<MessageRouter>(session_, view_, [this] { link_->TerminateSession(); });
+    session_.send = [this](const std::string& text) {
+        if (!holding_) return link_->Transmit(text);
+        held_ += text;
+        if (held_.empty() || held_.back() != '\n') held_ += '\n';
+    };
+    session_.readbackFinished = [this] { finished_ = true; };
+    session_.showMessage = [this](const std::string&, const std::string& text) { refusal_ = text; };
+    connectLink();
+}
+
+PreampClient::~PreampClient() {
+    link_->setEnabled(false);
+}
+
+void PreampClient::connectLink() {
+    // Asked before the routing asks "id": the reply comes while no profile exists yet, so
+    // the routing only notes the active profile and reads nothing back.
+    connect(link_.get(), &RtComm::Established, this, [this] {
+        devicePath_ = devices().value(link_->PortNum() - 1);
+        session_.Transmit("get profile");
+        // The link repeats the challenge at its first tick of the connection, and only
+        // the second answer lets the queued lines go; a person waiting at a terminal need
+        // not wait the quarter of a second for that tick.
+        QTimer::singleShot(0, link_.get(), [link = link_.get()] {
+            if (link->Connected()) link->LinkTick();
+        });
+    });
+    connect(link_.get(), &RtComm::LineReceived, this, &PreampClient::onLineBeforeRouting);
+    router_->attach(*link_);
+    connect(link_.get(), &RtComm::LineReceived, this, &PreampClient::onLineAfterRouting);
+    connect(link_.get(), &RtComm::Disconnected, this, &PreampClient::onDisconnected);
+    connect(link_.get(), &RtComm::Status, this, &PreampClient::onStatus);
+}
+
+void PreampClient::onStatus(const QString& text) {
+    // "Scanning Port N.." (two dots only) is the link opening the next port of the list.
+    if (!text.endsWith(QLatin1String("..")) || text.endsWith(QLatin1String("..."))) return;
+    const int port = link_->PortNum();
+    if (port <= lastPortTried_) ++roundsDone_;
+    lastPortTried_ = port;
+    if (roundsDone_ == 0 && port >= 1 && port <= static_cast<int>(reports_.size()) &&
+        reports_[port - 1].outcome == PortReport::Outcome::NotTried)
+        reports_[port - 1].outcome = PortReport::Outcome::NoAnswer;
+}
+
+QStringList PreampClient::devices() const {
+    return seam_->devices();
+}
+
+void PreampClient::onLineBeforeRouting(const std::string& line) {
+    // Once the options are known, the routing starts the read-back; hold that back until
+    // a command asks for it.
+    if (!identified_ && session_.ModelImage != 0 && StartsWith(line, "set options ")) {
+        holding_ = true;
+        foundProfile_ = session_.ActiveProfile;
+    }
+}
+
+void PreampClient::onLineAfterRouting(const std::string& line) {
+    ++linesSeen_;
+    if (holding_ && !identified_) identified_ = true;
+    if (StartsWith(line, "id:")) {
+        const int port = link_->PortNum();
+        if (port >= 1 && port <= static_cast<int>(reports_.size())) {
+            PortReport& r = reports_[port - 1];
+            r.outcome = PortReport::Outcome::Answered;
+            r.idText = line.substr(3);
+            r.accepted = session_.ModelImage != 0;
+        }
+    }
+    if (markerPending_ && StartsWith(line, "set profile ")) markerPending_ = false;
+}
+
+void PreampClient::onDisconnected() {
+    // A preamp of a known model that goes away is lost; anything before that is the scan.
+    if (session_.ModelImage != 0 && !devicePath_.isEmpty()) lost_ = true;
+}
+
+void PreampClient::startScan() {
+    reports_.clear();
+    for (const QString& path : devices())
+        reports_.push_back({path, PortReport::Outcome::NotTried, {}, false});
+    roundsDone_ = 0;
+    lastPortTried_ = 0;
+    link_->setEnabled(true);
+    // The link's first tick only comes after its start-up interval; the scan can begin
+    // at once.
+    QTimer::singleShot(0, link_.get(), &RtComm::LinkTick);
+}
+
+void PreampClient::releaseHeld() {
+    holding_ = false;
+    std::string text;
+    text.swap(held_);
+    if (!text.empty()) link_->Transmit(text);
+}
+
+void PreampClient::waitFor(const std::function<bool()>& done, int timeoutMs, ExitStatus status,
+                           const std::function<std::string()>& failure, const char* doing) {
+    const QDeadlineTimer deadline(timeoutMs);
+    QTimer wake; // looks at the deadline now and then
+    wake.start(50);
+    while (!done()) {
+        if (lost_)
+            throw CliError(ExitStatus::LinkLost,
+                           "lost the preamp on " + Shown(devicePath_) + " while " + doing);
+        if (deadline.hasExpired()) throw CliError(status, failure());
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+} // namespace hpm::cli

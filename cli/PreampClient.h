@@ -1,0 +1,106 @@
+#pragma once
+// The command line's conversation with the preamp, made of the window's own parts: the
+// serial link, the message routing with its read-back, the settings model and its
+// profile operations. Each step runs the event loop until the preamp has answered and
+// throws a CliError when it cannot: NoPreamp, LinkLost or FileRefused.
+#include "CliError.h"
+#include "CliView.h"
+#include "PreampSession.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hpm {
+class MessageRouter;
+class QtSerialPortSeam;
+class RtComm;
+} // namespace hpm
+
+namespace hpm::cli {
+
+class Progress;
+
+struct ClientOptions {
+    QStringList ports;     // named devices, scanned first in this order (--port, --demo)
+    bool scanUsb = true;   // then the USB serial ports of the system
+    int timeoutMs = 10000; // to find a preamp and for each step to make progress
+    bool verbose = false;
+};
+
+// What one scanned port did (the ports command).
+struct PortReport {
+    QString path;
+    enum class Outcome { NotTried, NoAnswer, Answered } outcome = Outcome::NotTried;
+    std::string idText;    // what it answered to "id" (Answered only)
+    bool accepted = false; // a model the program knows
+};
+
+class PreampClient : public QObject {
+    Q_OBJECT
+public:
+    PreampClient(ClientOptions options, Progress& progress);
+    ~PreampClient() override;
+
+    // Scans until a preamp of a known model has answered "id" and "get options". What
+    // the message routing then asks to start the read-back is held back, so the preamp
+    // stays as it was found. Throws NoPreamp.
+    void identify();
+    // One round over every port of the list, or until a preamp is identified.
+    std::vector<PortReport> scanRound();
+    // After identify(): reads both profiles back as the window does. Throws LinkLost.
+    void readBack();
+    // After readBack(): the window's Load (or LoadFactory) of the file, waiting until
+    // the preamp has taken all of it. Throws FileRefused (nothing sent) or LinkLost.
+    void restore(const QString& path, bool factory);
+
+    PreampSession& session() { return session_; }
+    QString devicePath() const { return devicePath_; }
+    // The profile the preamp ran when it was found.
+    uint8_t foundProfile() const { return foundProfile_; }
+    QStringList devices() const;
+    // Why no preamp was found, for the message of a failed scan.
+    std::string noPreampReason() const;
+
+private:
+    void connectLink();
+    void startScan();
+    void onStatus(const QString& text);
+    void onLineBeforeRouting(const std::string& line);
+    void onLineAfterRouting(const std::string& line);
+    void onDisconnected();
+    // Runs the event loop until done() holds; throws LinkLost if the link goes first,
+    // and CliError(status, failure) if the deadline passes first.
+    void waitFor(const std::function<bool()>& done, int timeoutMs, ExitStatus status,
+                 const std::function<std::string()>& failure, const char* doing);
+    void releaseHeld();
+
+    ClientOptions options_;
+    Progress& progress_;
+    PreampSession session_;
+    CliView view_;
+    QtSerialPortSeam* seam_ = nullptr; // owned by the link
+    std::unique_ptr<RtComm> link_;
+    std::unique_ptr<MessageRouter> router_;
+
+    bool holding_ = false; // keep what the routing sends (from the options reply on)
+    std::string held_;
+    bool identified_ = false;
+    bool lost_ = false;
+    bool finished_ = false; // the read-back has finished
+    int linesSeen_ = 0;     // lines received, for the progress bar
+    QString devicePath_;
+    uint8_t foundProfile_ = 0;
+    std::vector<PortReport> reports_;
+    int roundsDone_ = 0;
+    int lastPortTried_ = 0;
+    bool markerPending_ = false;
+    std::string refusal_; // what the profile operation refused, if it did
+};
+
+} // namespace hpm::cli

@@ -1,0 +1,171 @@
+// The commands that talk to a preamp: ports, info, dump, backup, restore, diff.
+#include "CliError.h"
+#include "Commands.h"
+#include "Errors.h"
+#include "ProfileDiff.h"
+#include "ProfileFile.h"
+#include "ProfileFiles.h"
+#include "ProfileJson.h"
+#include "ProfileText.h"
+#include "ReadBack.h"
+#include "clsSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <functional>
+#include <optional>
+
+namespace hpm::cli {
+
+namespace {
+
+std::string Trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The window's factory-mode marker, in the window's own configuration folder.
+QString FactoryMarker() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("harlowe-preamp-manager/wyrm.flg"));
+}
+
+// A preamp found and both of its profiles read back.
+void ReadPreamp(PreampClient& client) {
+    client.identify();
+    client.readBack();
+}
+
+const PreampSettings& Profile(PreampClient& client, int index) {
+    return client.session().Profiles[static_cast<size_t>(index)]->Settings();
+}
+
+} // namespace
+
+void RunPorts(const CliOptions&, const ClientOptions& options, Progress& progress) {
+    PreampClient client(options, progress);
+    const std::vector<PortReport> reports = client.scanRound();
+    bool found = false;
+    for (const PortReport& r : reports) {
+        std::string line = Shown(r.path) + "\t";
+        switch (r.outcome) {
+        case PortReport::Outcome::Answered:
+            line += (r.accepted ? "preamp\t" : "unknown-model\t") + Trimmed(r.idText);
+            found = found || r.accepted;
+            break;
+        case PortReport::Outcome::NoAnswer:
+            line += "no-answer";
+            break;
+        case PortReport::Outcome::NotTried:
+            line += "not-tried";
+            break;
+        }
+        Print(line + "\n");
+    }
+    if (!found) throw CliError(ExitStatus::NoPreamp, client.noPreampReason());
+}
+
+void RunInfo(const CliOptions&, const ClientOptions& options, Progress& progress) {
+    PreampClient client(options, progress);
+    client.identify();
+    const PreampSession& s = client.session();
+    const uint8_t bits = s.PreampOptions;
+    std::string meaning = (bits & kOptionAdau1372) ? "ADAU1372 codec" : "TLV320AIC3254 codec";
+    if (bits & kOptionExtended) meaning += ", extended group";
+    const uint8_t p = client.foundProfile();
+    Print("port: " + Shown(client.devicePath()) + "\n" + "model: " + Trimmed(s.PreampIdText) +
+          "\n" + "options: " + std::to_string(bits) + " (" + meaning + ")\n" +
+          "active profile: " + std::to_string(p) +
+          (p == 0   ? " (factory)"
+           : p == 1 ? " (user)"
+                    : "") +
+          "\n");
+}
+
+void RunDump(const CliOptions& o, const ClientOptions& options, Progress& progress) {
+    PreampClient client(options, progress);
+    ReadPreamp(client);
+    const uint8_t bits = client.session().PreampOptions;
+    std::vector<std::pair<const char*, int>> chosen;
+    if (o.profile != "user") chosen.emplace_back("factory", 0);
+    if (o.profile != "factory") chosen.emplace_back("user", 1);
+
+    if (o.format == "json") {
+        if (chosen.size() == 1) return Print(ProfileToJson(Profile(client, chosen[0].second)));
+        JsonNode both;
+        for (const auto& [name, index] : chosen) {
+            both.children.push_back(ProfileJsonTree(Profile(client, index)));
+            both.children.back().key = name;
+        }
+        return Print(WriteJson(both));
+    }
+    for (const auto& [name, index] : chosen) {
+        if (chosen.size() > 1) Print(std::string("# ") + name + " profile\n");
+        Print(ProfileSetLines(Profile(client, index), bits));
+    }
+}
+
+void RunBackup(const CliOptions& o, const ClientOptions& options, Progress& progress) {
+    const QString path = o.operands[0];
+    // The window offers "Save Factory Profile" in factory mode only.
+    const bool factoryMode = QFileInfo::exists(FactoryMarker());
+    if (o.factory && !factoryMode)
+        throw CliError(ExitStatus::FileRefused,
+                       "factory profiles are saved in factory mode only, and there is no " +
+                           Shown(FactoryMarker()));
+    CheckWritable(path);
+    PreampClient client(options, progress);
+    ReadPreamp(client);
+    client.session().FactoryMode = factoryMode;
+    try {
+        client.session().Profiles[o.factory ? 0 : 1]->SaveAs(path, o.factory);
+    } catch (const FileError& e) {
+        throw CliError(ExitStatus::FileRefused, "cannot write " + Shown(path) + ": " + e.reason());
+    }
+}
+
+void RunRestore(const CliOptions& o, const ClientOptions& options, Progress& progress) {
+    const QString path = o.operands[0];
+    // The load itself checks again; looking first spares the preamp a read-back and
+    // sends nothing at all for a file that would be refused.
+    const PreampSettings rec = ReadProfileFile(path);
+    if (o.factory ? !HasFactorySignature(rec) : !HasProfileSignature(rec))
+        throw CliError(ExitStatus::FileRefused,
+                       "cannot load " + Shown(path) + ": " +
+                           (o.factory ? "File is not marked for Factory profile"
+                                      : "File does not hold valid info."));
+    PreampClient client(options, progress);
+    ReadPreamp(client);
+    client.restore(path, o.factory);
+}
+
+void RunDiff(const CliOptions& o, const ClientOptions& options, Progress& progress) {
+    // Files are read first: a missing one costs no read-back.
+    std::optional<PreampSettings> files[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString& x = o.operands[i];
+        if (x != QLatin1String("user") && x != QLatin1String("factory"))
+            files[i] = ReadProfileFile(x);
+    }
+    std::optional<PreampClient> client;
+    if (!files[0] || !files[1]) {
+        client.emplace(options, progress);
+        ReadPreamp(*client);
+    }
+    auto profile = [&](int i) -> const PreampSettings& {
+        if (files[i]) return *files[i];
+        return Profile(*client, o.operands[i] == QLatin1String("factory") ? 0 : 1);
+    };
+    std::function<bool(std::string_view)> compared;
+    if (client) {
+        const uint8_t bits = client->session().PreampOptions;
+        compared = [bits](std::string_view field) { return ReadBackField(field, bits); };
+    }
+    for (const FieldDifference& d : DiffProfiles(profile(0), profile(1), compared))
+        Print(d.field + "\t" + d.a + "\t" + d.b + "\n");
+}
+
+} // namespace hpm::cli

@@ -1,0 +1,31 @@
+#pragma once
+// Profile and JSON files as the command-line companion reads and writes them. Every
+// failure is a CliError with status FileRefused that names the file and the reason.
+#include "PreampSettings.h"
+
+#include <QByteArray>
+#include <QString>
+#include <string>
+
+namespace hpm::cli {
+
+// The first 1053 bytes of a profile file, as the program's Load reads them: a shorter
+// file gives fewer bytes (the rest of the record reads as zero).
+std::string ReadProfileBytes(const QString& path);
+PreampSettings ReadProfileFile(const QString& path);
+
+// A JSON file as it stands (at most 1 MiB: no profile comes near that).
+QByteArray ReadJsonFile(const QString& path);
+
+// Writes the 1053 bytes of the record to path through a temporary file that replaces the
+// target only once complete, so a failure leaves what was there before.
+void WriteProfileFile(const QString& path, const PreampSettings& rec);
+
+// Fails (FileRefused) unless a file could be created or replaced at path: checked before
+// the preamp is touched, so a typing error costs no read-back.
+void CheckWritable(const QString& path);
+
+// The path as the user wrote it, for messages.
+std::string Shown(const QString& path);
+
+} // namespace hpm::cli

@@ -1,0 +1,247 @@
+// Reading a profile back from JSON: the same walk as the writer, taking each field from
+// the document and naming the field in every complaint.
+#include "ProfileFields.h"
+#include "ProfileFile.h"
+#include "ProfileJson.h"
+#include "Scramble.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+
+#include <bit>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace hpm::cli {
+
+namespace {
+
+std::optional<double> SpecialReal(const QString& s) {
+    if (s == QLatin1String("-0")) return -0.0;
+    if (s == QLatin1String("inf")) return HUGE_VAL;
+    if (s == QLatin1String("-inf")) return -HUGE_VAL;
+    if (s == QLatin1String("nan")) return std::bit_cast<double>(kQuietNaNBits);
+    if (s.size() == 22 && s.startsWith(QLatin1String("nan:0x"))) {
+        bool ok = false;
+        const uint64_t bits = s.mid(6).toULongLong(&ok, 16);
+        const double v = std::bit_cast<double>(bits);
+        if (ok && std::isnan(v)) return v;
+    }
+    return std::nullopt;
+}
+
+int HexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::vector<uint8_t>> HexBytes(const QString& s) {
+    if (s.size() % 2 != 0) return std::nullopt;
+    std::vector<uint8_t> out;
+    for (qsizetype i = 0; i < s.size(); i += 2) {
+        const int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        out.push_back(static_cast<uint8_t>(hi * 16 + lo));
+    }
+    return out;
+}
+
+class TreeReader final : public FieldVisitor {
+public:
+    explicit TreeReader(QJsonValue root) : root_(std::move(root)) {}
+
+    // Set when the signature is to be computed once every value is known.
+    std::optional<std::string> signAs;
+
+    void beginObject(std::string_view key) override {
+        QJsonValue v = take(key);
+        if (!v.isObject()) fail("an object {...} is needed");
+        stack_.push_back({std::move(v), path_, 0, {}});
+    }
+    void endObject() override {
+        const Frame& f = stack_.back();
+        for (const QString& k : f.value.toObject().keys())
+            if (!f.seen.count(k.toStdString()))
+                throw JsonFieldError(Join(f.path, k.toStdString()), "no such field");
+        pop();
+    }
+    void beginArray(std::string_view key) override {
+        QJsonValue v = take(key);
+        if (!v.isArray()) fail("a list [...] is needed");
+        stack_.push_back({std::move(v), path_, 0, {}});
+    }
+    void endArray() override {
+        const Frame& f = stack_.back();
+        if (f.value.toArray().size() != f.next)
+            throw JsonFieldError(f.path, "a list of " + std::to_string(f.next) +
+                                             " entries is needed, not " +
+                                             std::to_string(f.value.toArray().size()));
+        pop();
+    }
+
+    void real(std::string_view key, double& v) override { v = realValue(take(key)); }
+    void byte(std::string_view key, uint8_t& v) override {
+        v = static_cast<uint8_t>(whole(take(key), 255));
+    }
+    void nibble(std::string_view key, uint8_t& flags, int shift) override {
+        const int n = whole(take(key), 15);
+        flags = static_cast<uint8_t>((flags & ~(0x0F << shift)) | (n << shift));
+    }
+    void hex(std::string_view key, std::span<uint8_t> bytes) override {
+        const QJsonValue v = take(key);
+        const auto got = HexBytes(v.toString());
+        if (!v.isString() || !got || got->size() != bytes.size())
+            fail("a text of " + std::to_string(bytes.size() * 2) + " hex digits is needed");
+        std::copy(got->begin(), got->end(), bytes.begin());
+    }
+    void text(std::string_view key, std::string& s) override;
+    void filterType(std::string_view key, uint8_t& type) override;
+    void signature(std::string_view key, std::string& bytes) override;
+
+private:
+    struct Frame {
+        QJsonValue value;
+        std::string path;
+        qsizetype next = 0; // the next element of an array
+        std::set<std::string> seen;
+    };
+
+    static std::string Join(const std::string& path, const std::string& key) {
+        return path.empty() ? key : path + "." + key;
+    }
+
+    // The member `key` of the current object, or the next element of the current array.
+    QJsonValue take(std::string_view key) {
+        if (stack_.empty()) {
+            path_.clear();
+            return root_;
+        }
+        Frame& f = stack_.back();
+        if (f.value.isArray()) {
+            path_ = f.path + "[" + std::to_string(f.next) + "]";
+            const QJsonArray a = f.value.toArray();
+            if (f.next >= a.size()) fail("missing (the list is too short)");
+            return a.at(f.next++);
+        }
+        path_ = Join(f.path, std::string(key));
+        f.seen.insert(std::string(key));
+        const QJsonObject o = f.value.toObject();
+        const auto it = o.find(QLatin1String(key.data(), static_cast<qsizetype>(key.size())));
+        if (it == o.end()) fail("missing");
+        return it.value();
+    }
+
+    bool has(std::string_view key) const {
+        return stack_.back().value.toObject().contains(
+            QLatin1String(key.data(), static_cast<qsizetype>(key.size())));
+    }
+
+    void pop() {
+        path_ = stack_.back().path;
+        stack_.pop_back();
+    }
+
+    [[noreturn]] void fail(const std::string& problem) const {
+        throw JsonFieldError(path_, problem);
+    }
+
+    double realValue(const QJsonValue& v) const {
+        if (v.isDouble()) return v.toDouble();
+        if (v.isString())
+            if (const auto special = SpecialReal(v.toString())) return *special;
+        fail("a number is needed");
+    }
+
+    int whole(const QJsonValue& v, int max) const {
+        const double d = v.toDouble(-1);
+        if (!v.isDouble() || d < 0 || d > max || d != std::floor(d))
+            fail("a whole number from 0 to " + std::to_string(max) + " is needed");
+        return static_cast<int>(d);
+    }
+
+    QJsonValue root_;
+    std::vector<Frame> stack_;
+    std::string path_; // of the value taken last
+};
+
+void TreeReader::text(std::string_view key, std::string& s) {
+    const QJsonValue v = take(key);
+    const QString t = v.toString();
+    const size_t length = s.size();
+    bool latin1 = true;
+    for (const QChar c : t)
+        latin1 = latin1 && c.unicode() <= 0xFF;
+    if (!v.isString() || !latin1 || static_cast<size_t>(t.size()) > length)
+        fail("a text of at most " + std::to_string(length) +
+             " characters, each of code 0 to 255, is needed");
+    const QByteArray bytes = t.toLatin1();
+    s.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    s.resize(length, ' ');
+}
+
+void TreeReader::filterType(std::string_view key, uint8_t& type) {
+    std::optional<int> code;
+    if (has(key) || !has("typeName")) code = whole(take(key), 255);
+    if (has("typeName")) {
+        const QJsonValue v = take("typeName");
+        const int named = FilterTypeCode(v.toString().toStdString());
+        if (!v.isString() || named < 0)
+            fail("one of \"Low Pass\", \"High Pass\", \"Band Pass\", \"Notch\", \"Parametric EQ\", "
+                 "\"Low Shelf\", \"High Shelf\" or \"Not Used\" is needed");
+        if (code && *code != named)
+            fail("does not match type " + std::to_string(*code) + " (" +
+                 std::string(FilterTypeName(static_cast<uint8_t>(*code))) + ")");
+        code = named;
+    }
+    type = static_cast<uint8_t>(*code);
+}
+
+void TreeReader::signature(std::string_view key, std::string& bytes) {
+    beginObject(key);
+    std::optional<std::string> state;
+    if (has("state")) {
+        const QJsonValue v = take("state");
+        if (!v.isString()) fail("a text is needed");
+        state = v.toString().toStdString();
+    }
+    if (has("bytes") || !state) {
+        uint8_t raw[kSignatureLength];
+        hex("bytes", raw);
+        bytes.assign(reinterpret_cast<const char*>(raw), kSignatureLength);
+    } else if (*state == "user" || *state == "factory" || *state == "unsigned") {
+        signAs = *state;
+    } else {
+        fail("without \"bytes\", the state must be \"user\", \"factory\" or \"unsigned\"");
+    }
+    endObject();
+}
+
+} // namespace
+
+PreampSettings ProfileFromJson(const QByteArray& json) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw JsonFieldError({}, "not JSON: " + error.errorString().toStdString() +
+                                     " at character " + std::to_string(error.offset));
+    if (!doc.isObject()) throw JsonFieldError({}, "a profile must be a JSON object {...}");
+
+    PreampSettings rec;
+    TreeReader reader(doc.object());
+    VisitProfile(rec, reader);
+    if (reader.signAs)
+        rec.signature = *reader.signAs == "unsigned"
+                            ? UnsignedProfileMarker()
+                            : ProfileSignature(rec, *reader.signAs == "factory");
+    return rec;
+}
+
+} // namespace hpm::cli

@@ -1,0 +1,41 @@
+// harlowe-preamp: the command-line companion of harlowe-preamp-manager. Backs up,
+// restores, inspects and compares preamp profiles without a window; see --help and the
+// manual page harlowe-preamp.1.
+#include "CliError.h"
+#include "CliOptions.h"
+#include "Commands.h"
+#include "Logging.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("harlowe-preamp"));
+    using hpm::cli::ExitStatus;
+    int status = 0;
+    try {
+        const hpm::cli::CliOptions options = hpm::cli::ParseOptions(QCoreApplication::arguments());
+        if (options.verbose) hpm::EnableVerboseLogging();
+        status = hpm::cli::RunCommand(options);
+    } catch (const hpm::cli::CliError& e) {
+        std::fflush(stdout);
+        hpm::cli::Warn(e.what());
+        return static_cast<int>(e.status());
+    } catch (const std::exception& e) {
+        // Nothing else is expected to get here; say what it was rather than abort.
+        std::fflush(stdout);
+        hpm::cli::Warn(e.what());
+        return static_cast<int>(ExitStatus::LinkLost);
+    }
+    // Output to a full disk or a closed pipe is a failure too.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        hpm::cli::Warn(std::string("cannot write the output: ") + std::strerror(errno));
+        return static_cast<int>(ExitStatus::FileRefused);
+    }
+    return status;
+}

@@ -1,0 +1,323 @@
+// The program harlowe-preamp against the simulator program over pseudo-terminals: what
+// a person at a terminal or a script sees, exit status, standard output and error.
+#include "PreampSim.h"
+#include "ProfileFile.h"
+#include "ProfileJson.h"
+#include "ReadBack.h"
+#include "SimProcess.h"
+#include "json_edit.h"
+#include "readback_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace hpm::cli {
+namespace {
+
+constexpr int kRunMs = 120000; // a limit for a stuck run, not a measure: the machine is shared
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Result {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class CliRun : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        // The program's own configuration folder (the factory-mode marker) lives here.
+        QDir(dir.path()).mkpath("config/harlowe-preamp-manager");
+    }
+
+    QString file(const QString& name) const { return dir.filePath(name); }
+
+    // Only the simulator is scanned: no device of this machine is touched.
+    Result run(QStringList args) {
+        if (sim.running()) args << "--port" << sim.path();
+        args << "--no-scan";
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", file("config"));
+        p.setProcessEnvironment(env);
+        p.start(SimProcess::programDir() + "/harlowe-preamp", args);
+        EXPECT_TRUE(p.waitForFinished(kRunMs)) << args.join(' ').toStdString();
+        Result r{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                 p.readAllStandardOutput(), p.readAllStandardError()};
+        return r;
+    }
+
+    void startSim(int model, int options, QStringList more = {}) {
+        sim.stop();
+        QFile::remove(log());
+        ASSERT_TRUE(sim.start(QStringList{"--model", QString::number(model), "--options",
+                                          QString::number(options), "--log", log()} +
+                              more))
+            << sim.errorText().toStdString();
+    }
+
+    QString log() const { return file("wire.log"); }
+    QByteArray wire() const { return ReadAll(log()); }
+
+    QTemporaryDir dir;
+    SimProcess sim;
+};
+
+// One line on standard error that says what went wrong.
+::testing::AssertionResult OneLine(const QByteArray& err, const char* cause) {
+    if (err.count('\n') != 1 || !err.startsWith("harlowe-preamp: "))
+        return ::testing::AssertionFailure() << "not one line: " << err.toStdString();
+    if (!err.contains(cause))
+        return ::testing::AssertionFailure() << "'" << cause << "' not in " << err.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+// The lines as the program meant them: the link polls with "peaks" when idle and writes a
+// line again when its reply is late (a busy machine).
+QByteArray Meant(const QByteArray& wire) {
+    QByteArrayList kept;
+    for (const QByteArray& line : wire.split('\n'))
+        if (line != "peaks" && (kept.isEmpty() || kept.back() != line)) kept << line;
+    return kept.join('\n');
+}
+
+PreampSettings FromJson(const QJsonValue& v) {
+    return ProfileFromJson(QJsonDocument(v.toObject()).toJson());
+}
+
+TEST_F(CliRun, InfoAndDumpShowWhatThePreampHolds) {
+    for (const auto& [model, options] : {std::pair{2, 0}, {3, 3}, {3, 0}, {2, 3}}) {
+        SCOPED_TRACE("model " + std::to_string(model) + ", options " + std::to_string(options));
+        startSim(model, options);
+        const Result info = run({"info"});
+        ASSERT_EQ(info.status, 0) << info.err.toStdString();
+        EXPECT_EQ(
+            info.out.split('\n').mid(1, 3),
+            (QList<QByteArray>{"model: ZEPH " + QByteArray::number(model) + " Way",
+                               "options: " + QByteArray::number(options) +
+                                   (options & 1 ? " (ADAU1372 codec" : " (TLV320AIC3254 codec") +
+                                   (options & 2 ? ", extended group)" : ")"),
+                               "active profile: 0 (factory)"}));
+        EXPECT_FALSE(wire().contains("set profile")) << "info switched the preamp's profile";
+
+        const Result json = run({"dump", "--profile", "both", "--format", "json"});
+        ASSERT_EQ(json.status, 0) << json.err.toStdString();
+        const QJsonObject both = QJsonDocument::fromJson(json.out).object();
+        const QJsonObject user = both["user"].toObject();
+        const PreampSettings seed = PreampSim::seedSettings(1, uint8_t(model));
+        EXPECT_EQ(user["levels"]["output"]["low"].toDouble(), seed.levels[4].low);
+        EXPECT_EQ(user["filters"]["microphone"][4]["freq"].toDouble(), seed.micFilt[4].filterFreq);
+        EXPECT_EQ(user["signature"]["state"].toString(), "unsigned");
+        for (int p = 0; p < 2; ++p) {
+            const PreampSettings got = FromJson(both[p == 0 ? "factory" : "user"]);
+            const PreampSettings want = test::expectedProfile(p, model, uint8_t(options));
+            EXPECT_TRUE(got == want) << "profile " << p << ": " << test::differences(got, want);
+        }
+
+        // The text form carries the same values as "set" lines.
+        const Result text = run({"dump"});
+        ASSERT_EQ(text.status, 0) << text.err.toStdString();
+        PreampSession session;
+        session.ModelImage = uint8_t(model);
+        clsSettings applied(session);
+        applied.Received(text.out.toStdString(), true);
+        const PreampSettings want = test::expectedProfile(1, model, uint8_t(options));
+        EXPECT_TRUE(applied.Settings() == want) << test::differences(applied.Settings(), want);
+
+        const Result again = run({"info"});
+        EXPECT_TRUE(again.out.contains("active profile: 1 (user)")) << again.out.toStdString();
+    }
+}
+
+TEST_F(CliRun, RestoringABackupGivesBackTheOriginalValues) {
+    startSim(2, 0);
+    const QString original = file("original.pmprf");
+    ASSERT_EQ(run({"backup", original}).status, 0);
+    const PreampSettings saved = ParseProfile(ReadAll(original).toStdString());
+    EXPECT_EQ(QFileInfo(original).size(), qint64(kProfileFileSize));
+    EXPECT_EQ(saved.signature, ProfileSignature(saved, false)) << "not signed as a user profile";
+    const Result before = run({"dump", "--format", "json"});
+    ASSERT_EQ(before.status, 0);
+
+    // The player changes the preamp: a changed copy of the profile goes in.
+    const Result exported = run({"export", original});
+    ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
+    QByteArray changed = test::SetJson(exported.out, "levels.output.low", -33.5);
+    changed = test::SetJson(changed, "filters.face[4].freq", 4321);
+    changed = test::SetJson(changed, "signature", QJsonObject{{"state", "user"}});
+    QFile json(file("changed.json"));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly) && json.write(changed) == changed.size());
+    json.close();
+    ASSERT_EQ(run({"import", file("changed.json"), file("changed.pmprf")}).status, 0);
+    const Result restoreChanged = run({"restore", file("changed.pmprf")});
+    ASSERT_EQ(restoreChanged.status, 0) << restoreChanged.err.toStdString();
+
+    const Result diff = run({"diff", original, "user"});
+    ASSERT_EQ(diff.status, 0) << diff.err.toStdString();
+    EXPECT_EQ(diff.out, QByteArray("levels.output.low\t") + RealJson(saved.levels[4].low).c_str() +
+                            "\t-33.5\n" + "filters.face[4].freq\t" +
+                            RealJson(saved.faceFilt[4].filterFreq).c_str() + "\t4321\n");
+
+    const Result restore = run({"restore", original});
+    ASSERT_EQ(restore.status, 0) << restore.err.toStdString();
+    EXPECT_TRUE(restore.err.isEmpty()) << restore.err.toStdString();
+    EXPECT_EQ(run({"dump", "--format", "json"}).out, before.out);
+    // As the window's Load does it: the profile, then "saveall" so that the preamp keeps it.
+    const QByteArray lastRestore = wire().mid(wire().lastIndexOf("set level 0,"));
+    EXPECT_TRUE(lastRestore.contains("set filter 3,4,")) << lastRestore.left(400).toStdString();
+    EXPECT_TRUE(lastRestore.contains("\nsaveall\n"));
+}
+
+TEST_F(CliRun, FactoryProfilesFollowTheWindowsRules) {
+    startSim(3, 3);
+    const QString factory = file("factory.pmprf");
+    const Result refused = run({"backup", "--factory", factory});
+    EXPECT_EQ(refused.status, 3);
+    EXPECT_TRUE(OneLine(refused.err, "factory mode"));
+    EXPECT_FALSE(QFile::exists(factory));
+    EXPECT_TRUE(wire().isEmpty()) << "the preamp was asked although nothing could be saved";
+
+    QFile marker(file("config/harlowe-preamp-manager/wyrm.flg"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    ASSERT_EQ(run({"backup", "--factory", factory}).status, 0);
+    ASSERT_EQ(run({"backup", file("user.pmprf")}).status, 0);
+
+    const QByteArray wireBefore = wire();
+    const Result notFactory = run({"restore", "--factory", file("user.pmprf")});
+    EXPECT_EQ(notFactory.status, 3);
+    EXPECT_TRUE(OneLine(notFactory.err, "File is not marked for Factory profile"));
+    EXPECT_EQ(wire(), wireBefore) << "a refused file reached the preamp";
+
+    const Result restored = run({"restore", "--factory", factory});
+    ASSERT_EQ(restored.status, 0) << restored.err.toStdString();
+    // The factory profile went in, and the preamp is back on the user profile.
+    EXPECT_TRUE(Meant(wire().mid(wireBefore.size())).contains("set profile 0\nset level 0,"));
+    const Result info = run({"info"});
+    EXPECT_TRUE(info.out.contains("active profile: 1 (user)")) << info.out.toStdString();
+}
+
+TEST_F(CliRun, ARefusedOrUnreadableFileSendsNothing) {
+    startSim(2, 0);
+    ASSERT_EQ(run({"backup", file("good.pmprf")}).status, 0);
+    QFile good(file("good.pmprf"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    QByteArray bytes = good.readAll();
+    bytes[3] = char(bytes[3] ^ 0x40); // a level that the signature covers
+    QFile bad(file("bad.pmprf"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly) && bad.write(bytes) == bytes.size());
+    bad.close();
+
+    startSim(2, 0); // a fresh log
+    const Result refused = run({"restore", file("bad.pmprf")});
+    EXPECT_EQ(refused.status, 3);
+    EXPECT_TRUE(OneLine(refused.err, "File does not hold valid info."));
+    const Result missing = run({"restore", file("missing.pmprf")});
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_TRUE(OneLine(missing.err, "missing.pmprf"));
+    EXPECT_TRUE(refused.out.isEmpty() && missing.out.isEmpty());
+    EXPECT_TRUE(wire().isEmpty()) << wire().left(200).toStdString();
+}
+
+TEST_F(CliRun, APreampThatHangsUpMidwayEndsWithStatusFour) {
+    startSim(2, 0, {"--hangup-after", "60"});
+    const Result r = run({"dump"});
+    EXPECT_EQ(r.status, 4);
+    EXPECT_TRUE(OneLine(r.err, "lost the preamp"));
+    EXPECT_TRUE(r.out.isEmpty()) << "half a profile was printed";
+}
+
+TEST_F(CliRun, NoPreampEndsWithStatusTwo) {
+    startSim(2, 0, {"--model-text", "ZEPH 9 Way"});
+    const Result strange = run({"info", "--timeout", "3"});
+    EXPECT_EQ(strange.status, 2);
+    EXPECT_TRUE(OneLine(strange.err, "answered as \"ZEPH 9 Way\""));
+
+    sim.stop();
+    const Result none = run({"--port", file("no-such-device"), "info", "--timeout", "1"});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_TRUE(OneLine(none.err, "no preamp found"));
+}
+
+TEST_F(CliRun, PortsListsTheScanOrderAndThePreamp) {
+    startSim(3, 0);
+    const Result r = run({"ports", "--port", file("no-such-device")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    // Named ports in the order given: the missing device, tried without an answer,
+    // then the simulator.
+    EXPECT_EQ(r.out,
+              (file("no-such-device") + "\tno-answer\n" + sim.path() + "\tpreamp\tZEPH 3 Way\n")
+                  .toLocal8Bit());
+}
+
+TEST_F(CliRun, ExportThenImportKeepsEveryByteOfTheFuzzSeeds) {
+    const QDir seeds(QStringLiteral(HPM_FUZZ_LOAD_SEEDS));
+    int files = 0;
+    for (const QString& name : seeds.entryList(QDir::Files)) {
+        QFile seed(seeds.filePath(name));
+        ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+        PreampSettings rec = ParseProfile(seed.readAll().mid(1).toStdString());
+        rec.signature = ProfileSignature(rec, name.contains("factory"));
+        const std::string bytes = SerializeProfile(rec);
+        QFile in(file(name + ".pmprf"));
+        ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+        in.write(bytes.data(), qint64(bytes.size()));
+        in.close();
+
+        const Result exported = run({"export", in.fileName()});
+        ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
+        QFile json(file(name + ".json"));
+        ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+        json.write(exported.out);
+        json.close();
+        const Result imported = run({"import", json.fileName(), file(name + ".back")});
+        ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
+        EXPECT_TRUE(imported.err.isEmpty()) << imported.err.toStdString();
+        QFile back(file(name + ".back"));
+        ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+        EXPECT_EQ(back.readAll().toStdString(), bytes) << name.toStdString();
+        ++files;
+    }
+    EXPECT_GE(files, 5);
+
+    // A malformed document: one line that names the field, and no file.
+    const Result exported = run({"export", file("user_signed.pmprf")});
+    QFile broken(file("broken.json"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(test::SetJson(exported.out, "filters.bridgeFace[3].q", "steep"));
+    broken.close();
+    const Result refused = run({"import", broken.fileName(), file("broken.pmprf")});
+    EXPECT_EQ(refused.status, 3);
+    EXPECT_TRUE(OneLine(refused.err, "filters.bridgeFace[3].q: a number is needed"));
+    EXPECT_FALSE(QFile::exists(file("broken.pmprf")));
+}
+
+TEST_F(CliRun, AWrongCommandLineEndsWithStatusOne) {
+    const Result r = run({"dump", "--format", "yaml"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(OneLine(r.err, "--format takes text or json"));
+    const Result help = run({"restore", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith("usage: harlowe-preamp restore"));
+}
+
+} // namespace
+} // namespace hpm::cli
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,83 @@
+// The command line: options anywhere, each command with its operands and its own
+// options, and one clear complaint (exit status 1) for anything else.
+#include "CliError.h"
+#include "CliOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace hpm::cli {
+namespace {
+
+QStringList Args(std::initializer_list<const char*> words) {
+    QStringList out{QStringLiteral("harlowe-preamp")};
+    for (const char* w : words)
+        out << QString::fromUtf8(w);
+    return out;
+}
+
+TEST(ParseOptions, TakesOptionsAnywhere) {
+    const CliOptions o =
+        ParseOptions(Args({"--port", "/dev/a", "dump", "--format=json", "--port=/dev/b",
+                           "--profile", "both", "--demo=3", "--timeout", "2.5", "-v"}));
+    EXPECT_EQ(o.command, "dump");
+    EXPECT_EQ(o.ports, (QStringList{"/dev/a", "/dev/b"}));
+    EXPECT_EQ(o.format, "json");
+    EXPECT_EQ(o.profile, "both");
+    EXPECT_EQ(o.demoModel, 3);
+    EXPECT_EQ(o.timeoutMs, 2500);
+    EXPECT_TRUE(o.verbose);
+
+    const CliOptions r = ParseOptions(Args({"--factory", "restore", "--", "--odd-name.pmprf"}));
+    EXPECT_EQ(r.command, "restore");
+    EXPECT_TRUE(r.factory);
+    EXPECT_EQ(r.operands, QStringList{"--odd-name.pmprf"});
+
+    const CliOptions d = ParseOptions(Args({"diff", "a.pmprf", "user"}));
+    EXPECT_TRUE(NeedsPreamp(d));
+    EXPECT_FALSE(NeedsPreamp(ParseOptions(Args({"diff", "a.pmprf", "./user"}))));
+    EXPECT_FALSE(NeedsPreamp(ParseOptions(Args({"export", "a.pmprf"}))));
+}
+
+TEST(ParseOptions, HelpNeedsNothingElse) {
+    EXPECT_TRUE(ParseOptions(Args({"--help"})).help);
+    const CliOptions o = ParseOptions(Args({"backup", "-h"}));
+    EXPECT_TRUE(o.help);
+    EXPECT_NE(HelpText(o.command), HelpText());
+    EXPECT_NE(HelpText("backup").find("usage: harlowe-preamp backup"), std::string::npos);
+}
+
+TEST(ParseOptions, RefusesWhatItCannotRun) {
+    struct Case {
+        std::initializer_list<const char*> args;
+        const char* complaint; // part of the one line shown
+    };
+    const Case cases[] = {
+        {{}, "a command is needed"},
+        {{"frobnicate"}, "unknown command frobnicate"},
+        {{"info", "--colour"}, "unknown option --colour"},
+        {{"backup"}, "backup takes 1 operand, not 0"},
+        {{"import", "a.json"}, "import takes 2 operands, not 1"},
+        {{"info", "extra"}, "info takes 0 operands, not 1"},
+        {{"dump", "--format", "xml"}, "--format takes text or json"},
+        {{"dump", "--profile"}, "--profile needs a value"},
+        {{"dump", "--factory"}, "--factory is not an option of dump"},
+        {{"--profile", "user", "backup", "f"}, "--profile is not an option of backup"},
+        {{"info", "--timeout", "0"}, "--timeout needs a number of seconds above 0"},
+        {{"info", "--timeout", "soon"}, "--timeout needs a number of seconds above 0"},
+        {{"info", "--demo=4"}, "unknown option --demo=4"},
+        {{"info", "--port="}, "--port needs a device path"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseOptions(Args(c.args));
+            ADD_FAILURE() << "taken: " << c.complaint;
+        } catch (const CliError& e) {
+            EXPECT_EQ(e.status(), ExitStatus::Usage);
+            EXPECT_NE(std::string(e.what()).find(c.complaint), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << "one line only";
+        }
+    }
+}
+
+} // namespace
+} // namespace hpm::cli
