@@ -400,7 +400,7 @@ void Form1::buildPopupMenu() {
     mnu_hidden = new QMenu(this);
     mnu_hidden->setObjectName(QStringLiteral("mnu_hidden"));
     auto item = [this](QAction*& action, const char* name, const char* caption) {
-        action = mnu_hidden->addAction(QString::fromLatin1(caption));
+        action = mnu_hidden->addAction(QString::fromUtf8(caption));
         action->setObjectName(QString::fromLatin1(name));
     };
     item(mnu_load_profile, "mnu_load_profile", "Load Profile");

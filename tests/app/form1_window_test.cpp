@@ -136,10 +136,12 @@ TEST_F(WindowTest, PopupMenuOffersSaveFactoryProfileOnlyInFactoryMode) {
         QStringList entries;
     };
     const Case cases[] = {
-        {false, {"Load Profile", "Save Profile", "-", "Load Factory Profile", "-", "Exit Program"}},
+        {false,
+         {"Load Profile", "Save Profile", "-", "Load Factory Profile", "-", "Exit Program", "-",
+          "Show Traffic…"}},
         {true,
          {"Load Profile", "Save Profile", "-", "Load Factory Profile", "Save Factory Profile", "-",
-          "Exit Program"}},
+          "Exit Program", "-", "Show Traffic…"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.factory ? "factory mode" : "user mode");

@@ -116,7 +116,7 @@ TEST_F(CliRun, InfoAndDumpShowWhatThePreampHolds) {
         ASSERT_EQ(json.status, 0) << json.err.toStdString();
         const QJsonObject both = QJsonDocument::fromJson(json.out).object();
         const QJsonObject user = both["user"].toObject();
-        const PreampSettings seed = PreampSim::seedSettings(1, uint8_t(model));
+        const PreampSettings seed = test::recordFromStore(seedStore(1), uint8_t(model));
         EXPECT_EQ(user["levels"]["output"]["low"].toDouble(), seed.levels[4].low);
         EXPECT_EQ(user["filters"]["microphone"][4]["freq"].toDouble(), seed.micFilt[4].filterFreq);
         EXPECT_EQ(user["signature"]["state"].toString(), "unsigned");
