@@ -21,8 +21,8 @@ void TrafficLog::add(Entry e) {
 }
 
 QString TrafficLog::Format(const Entry& e) {
-    return QStringLiteral("%1  %2  %3")
-        .arg(double(e.ms) / 1000.0, 10, 'f', 3)
+    return QStringLiteral("%1 ms  %2  %3")
+        .arg(e.ms, 8)
         .arg(e.written ? QLatin1String("PC >") : QLatin1String("< HPM"), -5)
         .arg(QString::fromLatin1(e.line.data(), qsizetype(e.line.size())));
 }

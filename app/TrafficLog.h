@@ -26,7 +26,7 @@ public:
     const std::deque<Entry>& entries() const { return entries_; }
     size_t capacity() const { return capacity_; }
 
-    // One entry as a line of text: time in seconds, direction, the line itself.
+    // One entry as a line of text: milliseconds since connect, direction, the line itself.
     static QString Format(const Entry& e);
     // The whole log as text, keep-alive lines left out when asked.
     QString text(bool withKeepAlive) const;

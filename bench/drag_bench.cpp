@@ -8,7 +8,7 @@
 // simulator; measured from the last write to its answer.
 // Also: the response plot's redraw (curves computed and painted), beside one round trip.
 //
-// Usage: drag_bench [--runs N] [--latency-ms N]
+// Usage: drag_bench [--runs N] [--latency-ms N] [--traffic]   (--traffic: the traffic view open)
 #include "BarePty.h"
 #include "FilterControls.h"
 #include "FilterResponse.h"
@@ -63,9 +63,10 @@ struct DragResult {
 
 constexpr int kMoveMs = 1000 / 60;
 
-std::optional<DragResult> RunProgram(const QString& device) {
+std::optional<DragResult> RunProgram(const QString& device, bool trafficOpen) {
     QTemporaryDir config;
     hpm::Form1 form(std::make_unique<hpm::QtSerialPortSeam>(QStringList{device}), config.path());
+    if (trafficOpen) form.showTrafficView();
     form.link().setMaxPorts(1);
     std::vector<std::string> received;
     QObject::connect(&form.link(), &hpm::RtComm::LineReceived, &form,
@@ -166,15 +167,21 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     int runs = 3;
+    bool trafficOpen = false;
     QString latency = QStringLiteral("1");
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--runs") runs = std::max(1, args[i + 1].toInt());
-        if (args[i] == "--latency-ms") latency = args[i + 1];
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == "--traffic") trafficOpen = true;
+        if (i + 1 >= args.size()) continue;
+        if (args[i] == "--runs")
+            runs = std::max(1, args[++i].toInt());
+        else if (args[i] == "--latency-ms")
+            latency = args[++i];
     }
     const QStringList simArgs{"--model", "2", "--latency-ms", latency};
-    std::printf("Q slider drag at 60 moves a second, simulator latency %s ms, %d runs\n",
-                qPrintable(latency), runs);
+    std::printf("Q slider drag at 60 moves a second, simulator latency %s ms, %d runs, traffic "
+                "view %s\n",
+                qPrintable(latency), runs, trafficOpen ? "open" : "closed");
     std::vector<double> program, bare, roundTrips;
     for (int r = 0; r < runs; ++r) {
         hpm::SimProcess sim;
@@ -182,7 +189,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot start the simulator: %s\n", qPrintable(sim.errorText()));
             return 1;
         }
-        const auto drag = RunProgram(sim.path());
+        const auto drag = RunProgram(sim.path(), trafficOpen);
         sim.stop();
         if (!drag) {
             std::fprintf(stderr, "the drag did not finish\n");

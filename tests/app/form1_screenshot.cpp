@@ -5,13 +5,17 @@
 #include "Form1.h"
 #include "QtSerialPortSeam.h"
 #include "SimProcess.h"
+#include "TrafficView.h"
 #include "frmMixCtrls.h"
+#include "usrSlider_dB.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +115,20 @@ int main(int argc, char** argv) {
         QTest::qWait(1500);
         failures += !save(w, out.filePath(QStringLiteral("screenshot-disconnected.png")));
     }
+    {
+        // The read-back under way, at a slow preamp's pace.
+        hpm::SimProcess sim;
+        if (!sim.start({QStringLiteral("--model"), QStringLiteral("3"),
+                        QStringLiteral("--latency-ms"), QStringLiteral("5")}))
+            return 1;
+        hpm::Form1 w(std::make_unique<hpm::QtSerialPortSeam>(QStringList{sim.path()}),
+                     config.path());
+        w.startUp();
+        (void)QTest::qWaitForWindowExposed(&w);
+        auto* bar = w.findChild<QProgressBar*>(QStringLiteral("barReadback"));
+        if (!waitFor([&] { return bar->isVisible() && bar->value() > 60; }, 60000)) ++failures;
+        failures += !save(w, out.filePath(QStringLiteral("screenshot-readback-progress.png")));
+    }
     for (const char* model : {"2", "3"}) {
         hpm::SimProcess sim;
         if (!sim.start({QStringLiteral("--model"), QString::fromLatin1(model)})) {
@@ -119,6 +137,7 @@ int main(int argc, char** argv) {
         }
         hpm::Form1 w(std::make_unique<hpm::QtSerialPortSeam>(QStringList{sim.path()}),
                      config.path());
+        if (model[0] == '2') w.showTrafficView(); // the whole conversation, read-back and all
         w.startUp();
         (void)QTest::qWaitForWindowExposed(&w);
         QWidget* picture = w.findChild<QWidget*>(QStringLiteral("Picture1"));
@@ -139,6 +158,23 @@ int main(int argc, char** argv) {
             out.filePath(
                 QStringLiteral("screenshot-connected-%1way.png").arg(QString::fromLatin1(model))));
         failures += saveEditors(w, out, model);
+        if (model[0] == '2') {
+            QWidget* traffic = w.trafficView();
+            // Some editing to show: the volume editor opened, moved, applied and closed.
+            w.openDialog(hpm::EditorKind::Volume);
+            QDialog* d = w.OpenDialog();
+            auto* minimum = d->findChild<hpm::usrSlider_dB*>(QStringLiteral("sldOutputLevel_0"));
+            for (double v : {-41.0, -43.5, -46.0, -50.0})
+                minimum->setValue(v);
+            d->findChild<QAbstractButton*>(QStringLiteral("cmdApplyVol"))->click();
+            auto* status = d->findChild<QLabel*>(QStringLiteral("lblApplyStatus"));
+            waitFor([&] { return !status->text().startsWith(QStringLiteral("Checking")); }, 10000);
+            failures += !save(*d, out.filePath(QStringLiteral("dialog-volume-applied.png")));
+            d->close();
+            QTest::qWait(1000);
+            failures += !save(*traffic, out.filePath(QStringLiteral("screenshot-traffic.png")));
+            traffic->close();
+        }
     }
     return failures == 0 ? 0 : 1;
 }

@@ -27,8 +27,8 @@ TEST(TrafficLog, KeepsTheNewestLinesAndMarksThePollWithItsAnswer) {
     small.received(1002, "bfm 0.1 out 0.2");
     small.written(1250, "get level 4l", false);
     small.received(1251, "set level 4l-40");
-    EXPECT_EQ(small.text(false).toStdString(), "     1.250  PC >   get level 4l\n"
-                                               "     1.251  < HPM  set level 4l-40\n");
+    EXPECT_EQ(small.text(false).toStdString(), "    1250 ms  PC >   get level 4l\n"
+                                               "    1251 ms  < HPM  set level 4l-40\n");
     EXPECT_EQ(small.text(true).count(QLatin1Char('\n')), 4);
 }
 
@@ -74,8 +74,8 @@ TEST_F(TrafficViewTest, SavesTheShownLines) {
     ASSERT_TRUE(view.saveTo(path));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll().toStdString(), "     1.500  PC >   get options\n"
-                                         "     1.500  < HPM  set options 3\n");
+    EXPECT_EQ(f.readAll().toStdString(), "    1500 ms  PC >   get options\n"
+                                         "    1500 ms  < HPM  set options 3\n");
 }
 
 } // namespace

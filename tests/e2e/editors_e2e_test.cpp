@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -30,7 +31,7 @@ namespace {
 // The simulated preamp on a thread of its own. Its state is read only while it is paused.
 class SimThread {
 public:
-    explicit SimThread(int model) : sim_(SimConfig{.model = model}), server_(sim_) {}
+    explicit SimThread(SimConfig config) : sim_(std::move(config)), server_(sim_) {}
     ~SimThread() { pause(); }
     bool open() {
         std::string error;
@@ -68,8 +69,11 @@ double Number(const SimStore& store, const std::string& name) {
 
 class EditorsE2E : public ::testing::Test {
 protected:
-    void start(int model) {
-        sim = std::make_unique<SimThread>(model);
+    void start(int model, std::vector<std::string> ignoreSet = {}) {
+        SimConfig simConfig;
+        simConfig.model = model;
+        simConfig.ignoreSet = std::move(ignoreSet);
+        sim = std::make_unique<SimThread>(std::move(simConfig));
         ASSERT_TRUE(sim->open());
         sim->resume();
         form = std::make_unique<Form1>(std::make_unique<QtSerialPortSeam>(QStringList{sim->path()}),
@@ -172,6 +176,33 @@ TEST_F(EditorsE2E, CurveOfTheTwoWayModelSetsBothKnobPositions) {
     EXPECT_EQ(Number(s.store(1), "filter 2,4t"), 5);
     EXPECT_EQ(Number(s.store(1), "filter 2,4q"), 1.25);
     sim->resume();
+}
+
+// Apply asks the preamp what it stored and says so under the controls.
+TEST_F(EditorsE2E, ApplyIsConfirmedByThePreampOrShowsWhatItDidNotTake) {
+    struct Case {
+        std::vector<std::string> ignore;
+        std::string verdictStart;
+    };
+    const Case cases[] = {
+        {{}, "Stored in the preamp"},
+        {{"set level 4"}, "Differs in the preamp: level 4l: applied -52.5, preamp "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verdictStart);
+        start(2, c.ignore);
+        QDialog* d = click("hitBoxVolume");
+        ASSERT_TRUE(d);
+        control<usrSlider_dB>(d, "sldOutputLevel_0")->setValue(-52.5);
+        control<QPushButton>(d, "cmdApplyVol")->click();
+        auto* status = control<QLabel>(d, "lblApplyStatus");
+        ASSERT_TRUE(waitUntil([&] { return !status->text().startsWith("Checking"); }, 30000));
+        EXPECT_TRUE(status->text().toStdString().starts_with(c.verdictStart))
+            << status->text().toStdString();
+        d->close();
+        form.reset();
+        sim.reset();
+    }
 }
 
 } // namespace
