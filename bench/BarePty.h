@@ -10,6 +10,7 @@
 #include <string>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace hpm::bench {
 
@@ -17,8 +18,9 @@ using Clock = std::chrono::steady_clock;
 
 class BarePty {
 public:
-    // Opens the device in raw mode and does the handshake; ok() tells whether both worked.
-    explicit BarePty(const std::string& device) {
+    // Opens the device in raw mode and, when asked, does the handshake; ok() tells
+    // whether that worked.
+    explicit BarePty(const std::string& device, bool handshake = true) {
         fd_ = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (fd_ < 0) return;
         termios tio{};
@@ -27,7 +29,7 @@ public:
         ::cfsetspeed(&tio, B115200);
         ::tcsetattr(fd_, TCSANOW, &tio);
         std::string reply;
-        ok_ = writeLine("hpm") && readLine(reply) && reply.starts_with("HPM-v1");
+        ok_ = !handshake || (writeLine("hpm") && readLine(reply) && reply.starts_with("HPM-v1"));
     }
     ~BarePty() {
         if (fd_ >= 0) ::close(fd_);
@@ -78,10 +80,29 @@ public:
         return std::chrono::duration<double>(Clock::now() - start).count();
     }
 
+    // Seconds for the lines, each written after the reply to the one before.
+    std::optional<double> roundTrips(const std::vector<std::string>& lines) {
+        const auto start = Clock::now();
+        std::string reply;
+        for (const std::string& line : lines)
+            if (!writeLine(line) || !readLine(reply)) return std::nullopt;
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
 private:
     int fd_ = -1;
     bool ok_ = false;
     std::string buffer_;
 };
+
+// Seconds from opening the device to the reply to the last line (the handshake among
+// them, as the caller gives it); nullopt when a reply does not come.
+inline std::optional<double> RunBareLoop(const std::string& device,
+                                         const std::vector<std::string>& lines) {
+    const auto start = Clock::now();
+    BarePty pty(device, false);
+    if (!pty.ok() || !pty.roundTrips(lines)) return std::nullopt;
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 } // namespace hpm::bench

@@ -4,14 +4,14 @@
 // real preamp over USB answers in 1 to 2 ms) and timed from its start to its exit: Qt's
 // start, the port scan, the handshake, the identification, the read-back of both
 // profiles and the output. The simulator logs every line the program sent.
-// Bare run: a plain loop (bare_loop.h) sends exactly those lines to a fresh simulator
+// Bare run: a plain loop (BarePty.h) sends exactly those lines to a fresh simulator
 // with the same options, each after the reply to the one before: the same round trips
 // with nothing else around them.
 //
 // Usage: dump_bench [--runs N] [--model 2|3] [--options N] [--latency-ms N] [--format F]
 // The programs are found through HPM_BIN_DIR or next to this one.
+#include "BarePty.h"
 #include "SimProcess.h"
-#include "bare_loop.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         if (!command) return 1;
         hpm::SimProcess bareSim;
         if (!bareSim.start(simArgs)) return 1;
-        const auto bare = hpm::bench::RunBareLoop(bareSim.path(), command->lines);
+        const auto bare = hpm::bench::RunBareLoop(bareSim.path().toStdString(), command->lines);
         bareSim.stop();
         if (!bare) {
             std::fprintf(stderr, "the bare loop lost the simulator\n");

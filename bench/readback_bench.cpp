@@ -16,6 +16,7 @@
 // Usage: readback_bench [--runs N] [--model 2|3] [--options N] [--latency-ms N]
 //                       [--drop-every N]
 // The simulator is found through HPM_BIN_DIR or next to this program.
+#include "BarePty.h"
 #include "Helpers.h"
 #include "MainView.h"
 #include "MessageRouter.h"
@@ -162,58 +163,12 @@ std::optional<ProgramResult> runProgram(const QString& device) {
     return result;
 }
 
-// One line from fd; false on a time-out or an error.
-bool readLine(int fd, std::string& buffer, std::string& line) {
-    for (;;) {
-        const auto lf = buffer.find('\n');
-        if (lf != std::string::npos) {
-            line = buffer.substr(0, lf);
-            buffer.erase(0, lf + 1);
-            return true;
-        }
-        pollfd p{fd, POLLIN, 0};
-        const int r = ::poll(&p, 1, 5000);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
-        char chunk[4096];
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (n <= 0) return false;
-        buffer.append(chunk, size_t(n));
-    }
-}
-
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
+// After the handshake, the same lines as the program, each after the reply to the one
+// before.
 std::optional<double> runBare(const QString& device, const std::vector<std::string>& lines) {
-    const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    termios tio{};
-    ::tcgetattr(fd, &tio);
-    ::cfmakeraw(&tio);
-    ::cfsetspeed(&tio, B115200);
-    ::tcsetattr(fd, TCSANOW, &tio);
-
-    std::string buffer, reply;
-    std::optional<double> result;
-    if (writeAll(fd, "hpm\n") && readLine(fd, buffer, reply) && reply.starts_with("HPM-v1")) {
-        const auto start = Clock::now();
-        bool ok = true;
-        for (const std::string& line : lines)
-            if (!(ok = writeAll(fd, line + "\n") && readLine(fd, buffer, reply))) break;
-        if (ok) result = std::chrono::duration<double>(Clock::now() - start).count();
-    }
-    ::close(fd);
-    return result;
+    hpm::bench::BarePty pty(device.toStdString());
+    if (!pty.ok()) return std::nullopt;
+    return pty.roundTrips(lines);
 }
 
 double median(std::vector<double> v) {

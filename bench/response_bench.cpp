@@ -9,6 +9,7 @@
 //
 // Usage: response_bench [--redraws N] [--round-trips N] [--latency-ms N]
 // The simulator is found through HPM_BIN_DIR or next to this program.
+#include "BarePty.h"
 #include "FilterResponse.h"
 #include "ResponsePlot.h"
 #include "SimProcess.h"
@@ -75,61 +76,16 @@ double timeRedraws(int points, int redraws, double* computeOnly) {
     return each;
 }
 
-bool readLine(int fd, std::string& buffer, std::string& line) {
-    for (;;) {
-        const auto lf = buffer.find('\n');
-        if (lf != std::string::npos) {
-            line = buffer.substr(0, lf);
-            buffer.erase(0, lf + 1);
-            return true;
-        }
-        pollfd p{fd, POLLIN, 0};
-        const int r = ::poll(&p, 1, 5000);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
-        char chunk[4096];
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (n <= 0) return false;
-        buffer.append(chunk, size_t(n));
-    }
-}
-
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
 // Mean seconds of one slider-step command and its reply.
 std::optional<double> timeRoundTrips(const QString& device, int roundTrips) {
-    const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    termios tio{};
-    ::tcgetattr(fd, &tio);
-    ::cfmakeraw(&tio);
-    ::cfsetspeed(&tio, B115200);
-    ::tcsetattr(fd, TCSANOW, &tio);
-
-    std::string buffer, reply;
-    std::optional<double> result;
-    const std::string step = "set level 5l-20\n";
-    if (writeAll(fd, "hpm\n") && readLine(fd, buffer, reply) && reply.starts_with("HPM-v1")) {
-        bool ok = true;
-        for (int i = 0; ok && i < 5; ++i)
-            ok = writeAll(fd, step) && readLine(fd, buffer, reply);
-        const auto start = Clock::now();
-        for (int i = 0; ok && i < roundTrips; ++i)
-            ok = writeAll(fd, step) && readLine(fd, buffer, reply);
-        if (ok) result = seconds(start) / roundTrips;
-    }
-    ::close(fd);
-    return result;
+    hpm::bench::BarePty pty(device.toStdString());
+    if (!pty.ok()) return std::nullopt;
+    const std::vector<std::string> warmUp(5, "set level 5l-20");
+    if (!pty.roundTrips(warmUp)) return std::nullopt;
+    const auto total =
+        pty.roundTrips(std::vector<std::string>(size_t(roundTrips), "set level 5l-20"));
+    if (!total) return std::nullopt;
+    return *total / roundTrips;
 }
 
 } // namespace
