@@ -1,7 +1,8 @@
 // What the link's events and the settings model's seams do to the window.
-#include "form1_support.h"
 #include "../support/EventLoop.h"
+#include "form1_support.h"
 
+#include "clsSettings.h"
 #include <QDialog>
 #include <QLabel>
 #include <QTimer>
@@ -58,6 +59,26 @@ TEST_F(LinkEventsTest, DisconnectHidesTheSwitchBackButton) {
     emit form->link().Disconnected();
     EXPECT_FALSE(button->isVisible());
     EXPECT_EQ(form->childAt(child("Labels0")->geometry().center()), child("Labels0"));
+}
+
+TEST_F(LinkEventsTest, DisconnectRunsTheRealEditorsClosingSteps) {
+    start();
+    plateReady();
+    PreampSession& s = form->session();
+    s.ReplaceProfiles();
+    s.ActiveProfile = 1;
+    s.Profiles[1]->Received("set level 4,-40,-2", true);
+    std::vector<std::string> sent;
+    s.send = [&](const std::string& text) { sent.push_back(text); };
+    form->openDialog(EditorKind::Volume);
+    QPointer<QDialog> editor = form->OpenDialog();
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(sent.size(), 1u); // the user group, sent at opening
+    emit form->link().Disconnected();
+    EXPECT_EQ(form->OpenDialog(), nullptr);
+    ASSERT_EQ(sent.size(), 2u); // closing put the preamp back on the user group
+    EXPECT_EQ(sent[1], s.Profiles[1]->strVolumeControls());
+    EXPECT_TRUE(PumpUntil([&] { return editor.isNull(); }));
 }
 
 TEST_F(LinkEventsTest, FinishedReadBackEnablesThePlateWithTheModelsPicture) {

@@ -518,8 +518,11 @@ TEST_F(LinkTest, VanishedDeviceEndsTheSessionAtOnce) {
     respond = true;
     tick(4); // the fourth is the new connection's first: the challenge goes again
     EXPECT_EQ(statuses(), (Strings{"Scanning Port 2..", "Scanning Port 2...", "Connected: "}));
-    for (const auto& [number, data] : port->writes)
-        if (number == 2) EXPECT_EQ(data, "hpm\n") << "the lines for the lost device went with it";
+    for (const auto& [number, data] : port->writes) {
+        if (number == 2) {
+            EXPECT_EQ(data, "hpm\n") << "the lines for the lost device went with it";
+        }
+    }
 }
 
 TEST_F(LinkTest, DeviceLostDuringTheHandshakeIsGivenUpAtTheNextTick) {
