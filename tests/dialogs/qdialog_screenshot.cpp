@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     hpm::frmQdialog dialog;
     dialog.setReceiver(&receiver);
     dialog.show();
-    QTest::qWaitForWindowExposed(&dialog);
+    (void)QTest::qWaitForWindowExposed(&dialog);
     ok &= save(dialog, out.filePath("screenshot-qdialog" + suffix + ".png"));
 
     using hpm::ResponsePlot;
