@@ -37,26 +37,30 @@ usrSlider_dB::Config LevelSliderConfig() {
     return c;
 }
 
-usrSlider_dB::Config FreqSliderConfig(int shownValue) {
+usrSlider_dB::Config FreqSliderConfig(double min, double max, double ticks, int shownValue) {
     usrSlider_dB::Config c;
-    c.min = 350;
-    c.max = 24000;
+    c.min = min;
+    c.max = max;
     c.small = 10;
     c.large = 100;
-    c.ticks = 500;
+    c.ticks = ticks;
     c.title = QStringLiteral("Frequency");
     c.units = QStringLiteral("Hz");
     c.value = shownValue;
     return c;
 }
 
-usrSlider_dB::Config QSliderConfig() {
+usrSlider_dB::Config FreqSliderConfig(int shownValue) {
+    return FreqSliderConfig(350, 24000, 500, shownValue);
+}
+
+usrSlider_dB::Config QSliderConfig(const char* title) {
     usrSlider_dB::Config c;
     c.min = 0.07;
     c.max = 14.14;
     c.small = 0.001;
     c.ticks = 1;
-    c.title = QStringLiteral("Q Factor");
+    c.title = QString::fromLatin1(title);
     c.units = QString();
     c.value = -707;
     return c;

@@ -18,9 +18,11 @@ std::optional<int> SelectedTypeCode(const QComboBox* list);
 // Points of a response curve: about one a semitone across 20 Hz .. 20 kHz.
 inline constexpr int kPlotPoints = 129;
 
-usrSlider_dB::Config LevelSliderConfig();              // "Level", -90 to 10 dB
-usrSlider_dB::Config FreqSliderConfig(int shownValue); // "Frequency", 350 to 24000 Hz
-usrSlider_dB::Config QSliderConfig();                  // "Q Factor", 0.07 to 14.14
-usrSlider_dB::Config PowerSliderConfig();              // "Power", -90 to 10 dB
+usrSlider_dB::Config LevelSliderConfig();                           // "Level", -90 to 10 dB
+usrSlider_dB::Config FreqSliderConfig(int shownValue);              // "Frequency", 350 to 24000 Hz
+usrSlider_dB::Config QSliderConfig(const char* title = "Q Factor"); // 0.07 to 14.14
+// A frequency slider on a 10 Hz grid, page 100 Hz; shownValue is the inner position.
+usrSlider_dB::Config FreqSliderConfig(double min, double max, double ticks, int shownValue);
+usrSlider_dB::Config PowerSliderConfig(); // "Power", -90 to 10 dB
 
 } // namespace hpm

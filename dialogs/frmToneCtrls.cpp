@@ -25,31 +25,6 @@ usrSlider_dB::Config LevelConfig(double min, double max, const char* title, int 
     return c;
 }
 
-usrSlider_dB::Config FreqConfig(double min, double max, double ticks, int value) {
-    usrSlider_dB::Config c;
-    c.min = min;
-    c.max = max;
-    c.small = 10;
-    c.large = 100;
-    c.ticks = ticks;
-    c.title = QStringLiteral("Frequency");
-    c.units = QStringLiteral("Hz");
-    c.value = value;
-    return c;
-}
-
-usrSlider_dB::Config QConfig() {
-    usrSlider_dB::Config c;
-    c.min = 0.07;
-    c.max = 14.14;
-    c.small = 0.001;
-    c.ticks = 1;
-    c.title = QStringLiteral("Q");
-    c.units = QString();
-    c.value = -707;
-    return c;
-}
-
 QGroupBox* Frame(const char* name, const char* caption, QWidget* parent) {
     auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
     frame->setObjectName(QString::fromLatin1(name));
@@ -80,10 +55,10 @@ frmToneCtrls::frmToneCtrls(PreampSession& session, QWidget* parent)
                     addSlider("sldMidsLevel", 1, LevelConfig(-25, 0, "Maximum"))};
     sldTrebLevel = {addSlider("sldTrebLevel", 0, LevelConfig(-45, -15, "Minimum", 80)),
                     addSlider("sldTrebLevel", 1, LevelConfig(-25, 0, "Maximum"))};
-    sldSvFiltFreq[1] = addSlider("sldSvFiltFreq", 1, FreqConfig(80, 440, 15, -32));
-    sldSvFiltQ[1] = addSlider("sldSvFiltQ", 1, QConfig());
-    sldSvFiltFreq[2] = addSlider("sldSvFiltFreq", 2, FreqConfig(800, 4000, 150, -400));
-    sldSvFiltQ[2] = addSlider("sldSvFiltQ", 2, QConfig());
+    sldSvFiltFreq[1] = addSlider("sldSvFiltFreq", 1, FreqSliderConfig(80, 440, 15, -32));
+    sldSvFiltQ[1] = addSlider("sldSvFiltQ", 1, QSliderConfig("Q"));
+    sldSvFiltFreq[2] = addSlider("sldSvFiltFreq", 2, FreqSliderConfig(800, 4000, 150, -400));
+    sldSvFiltQ[2] = addSlider("sldSvFiltQ", 2, QSliderConfig("Q"));
 
     for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<size_t>(i);
