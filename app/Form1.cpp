@@ -185,6 +185,9 @@ Form1::Form1(std::unique_ptr<SerialPortSeam> port, QString configDir, QWidget* p
         images[i] = QPixmap::fromImage(pictures[i]);
 
     buildControls();
+    statusText_ = Labels0->text();
+    statusTimer_.setSingleShot(true);
+    connect(&statusTimer_, &QTimer::timeout, this, &Form1::showStatusText);
     dialogFactory_ = [this](EditorKind kind, QWidget* owner) {
         return MakeEditorDialog(kind, session_, owner);
     };
@@ -542,12 +545,30 @@ void Form1::closeOpenDialog() {
 }
 
 QString Form1::statusText() const {
-    return Labels0->text();
+    return statusText_;
 }
 
 void Form1::setStatusText(const QString& t) {
-    Labels0->setText(t);
-    Labels0->adjustSize();
+    statusText_ = t;
+    // While the scan runs the text changes every 33 ms, faster than anyone can read it;
+    // the label follows at most four times a second, which spares most of the window's
+    // drawing while nothing is plugged in. The newest text always ends up shown.
+    constexpr qint64 kShowEveryMs = 250;
+    if (statusShown_.isValid() && statusShown_.elapsed() < kShowEveryMs) {
+        if (!statusTimer_.isActive())
+            statusTimer_.start(int(kShowEveryMs - statusShown_.elapsed()));
+        return;
+    }
+    showStatusText();
+}
+
+void Form1::showStatusText() {
+    statusTimer_.stop();
+    if (Labels0->text() != statusText_) {
+        Labels0->setText(statusText_);
+        Labels0->adjustSize();
+    }
+    statusShown_.restart();
 }
 
 void Form1::setPeakMixedText(const QString& t) {

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -101,6 +102,7 @@ private:
     void buildPopupMenu();
     void onHitBoxClicked(form1::HitBox* box, const QPoint& globalPos);
     void placeNotice();
+    void showStatusText();
 
     QString configDir_;
     PreampSession session_;
@@ -136,6 +138,9 @@ private:
     ReadbackProgress* barReadback = nullptr;
     QPointer<TrafficView> trafficView_;
     QElapsedTimer connectedAt_;
+    QString statusText_;        // what the link last reported; Labels0 follows it
+    QElapsedTimer statusShown_; // when Labels0 last changed
+    QTimer statusTimer_;
 
     QPointer<QDialog> openDialog_;
     DialogFactory dialogFactory_;

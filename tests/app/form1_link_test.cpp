@@ -20,6 +20,19 @@ TEST_F(LinkEventsTest, StatusTextShowsInTheStatusLabel) {
     EXPECT_EQ(form->statusText(), QStringLiteral("Scanning Port 3.."));
 }
 
+TEST_F(LinkEventsTest, AFastRunOfStatusTextsEndsWithTheNewestShown) {
+    start();
+    auto* label = child<QLabel>("Labels0");
+    int changes = 0;
+    for (int n = 1; n <= 31; ++n) {
+        emit form->link().Status(QStringLiteral("Scanning Port %1..").arg(n));
+        EXPECT_EQ(form->statusText(), QStringLiteral("Scanning Port %1..").arg(n));
+        changes += label->text() == QStringLiteral("Scanning Port %1..").arg(n);
+    }
+    EXPECT_LE(changes, 2); // the label did not follow every one of them at once
+    EXPECT_TRUE(PumpUntil([&] { return label->text() == QStringLiteral("Scanning Port 31.."); }));
+}
+
 TEST_F(LinkEventsTest, DisconnectClosesTheOpenEditorAndHidesThePlateAndFrame) {
     start();
     plateReady();
