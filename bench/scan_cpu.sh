@@ -17,5 +17,7 @@ sleep "$secs"
 read -r b < <(awk '{print $14+$15}' /proc/$pid/stat)
 kill $pid; wait $pid 2>/dev/null
 tck=$(getconf CLK_TCK)
-echo "$bin: $(echo "scale=3; 100*($b-$a)/$tck/$secs" | bc) % of a core over $secs s"
+awk -v b="$bin" -v t="$tck" -v s="$secs" -v x="$a" -v y="$b" \
+  'BEGIN { printf "%s: %.3f %% of a core over %d s\n", b, 100 * (y - x) / t / s, s }'
+
 done
