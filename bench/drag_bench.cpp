@@ -10,6 +10,7 @@
 //
 // Usage: drag_bench [--runs N] [--latency-ms N] [--traffic]   (--traffic: the traffic view open)
 #include "BarePty.h"
+#include "BenchArgs.h"
 #include "FilterControls.h"
 #include "FilterResponse.h"
 #include "Form1.h"
@@ -37,6 +38,9 @@ namespace {
 
 using hpm::bench::BarePty;
 using hpm::bench::Clock;
+using hpm::bench::IntOption;
+using hpm::bench::Median;
+using hpm::bench::Option;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -49,11 +53,6 @@ bool RunUntil(const std::function<bool()>& done, int ms) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
     return true;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 struct DragResult {
@@ -166,18 +165,10 @@ double RedrawSeconds(int rounds) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int runs = 3;
-    bool trafficOpen = false;
-    QString latency = QStringLiteral("1");
     const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == "--traffic") trafficOpen = true;
-        if (i + 1 >= args.size()) continue;
-        if (args[i] == "--runs")
-            runs = std::max(1, args[++i].toInt());
-        else if (args[i] == "--latency-ms")
-            latency = args[++i];
-    }
+    const int runs = IntOption(args, "--runs", 3);
+    const QString latency = Option(args, "--latency-ms", "1");
+    const bool trafficOpen = args.contains(QStringLiteral("--traffic"));
     const QStringList simArgs{"--model", "2", "--latency-ms", latency};
     std::printf("Q slider drag at 60 moves a second, simulator latency %s ms, %d runs, traffic "
                 "view %s\n",

@@ -11,6 +11,7 @@
 // Usage: dump_bench [--runs N] [--model 2|3] [--options N] [--latency-ms N] [--format F]
 // The programs are found through HPM_BIN_DIR or next to this one.
 #include "BarePty.h"
+#include "BenchArgs.h"
 #include "SimProcess.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,10 @@
 #include <optional>
 
 namespace {
+
+using hpm::bench::IntOption;
+using hpm::bench::Median;
+using hpm::bench::Option;
 
 using Clock = std::chrono::steady_clock;
 
@@ -63,30 +68,16 @@ std::optional<CommandResult> RunCommand(const QStringList& simArgs, const QStrin
     return CommandResult{seconds, LoggedLines(log)};
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int runs = 7;
-    QString model = "3", options = "0", latency = "1", format = "json";
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--runs")
-            runs = std::max(1, args[i + 1].toInt());
-        else if (args[i] == "--model")
-            model = args[i + 1];
-        else if (args[i] == "--options")
-            options = args[i + 1];
-        else if (args[i] == "--latency-ms")
-            latency = args[i + 1];
-        else if (args[i] == "--format")
-            format = args[i + 1];
-    }
+    const int runs = IntOption(args, "--runs", 7);
+    const QString model = Option(args, "--model", "3");
+    const QString options = Option(args, "--options", "0");
+    const QString latency = Option(args, "--latency-ms", "1");
+    const QString format = Option(args, "--format", "json");
     const QStringList simArgs{"--model", model, "--options", options, "--latency-ms", latency};
     std::printf("dump --profile both --format %s: model %s, options %s, simulator latency %s ms, "
                 "%d runs\n",

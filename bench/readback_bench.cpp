@@ -17,8 +17,9 @@
 //                       [--drop-every N]
 // The simulator is found through HPM_BIN_DIR or next to this program.
 #include "BarePty.h"
+#include "BenchArgs.h"
+#include "CliView.h"
 #include "Helpers.h"
-#include "MainView.h"
 #include "MessageRouter.h"
 #include "PreampSession.h"
 #include "QtSerialPortSeam.h"
@@ -49,29 +50,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using hpm::MainView;
-
-// The window is not what is measured.
-class NullView : public MainView {
-public:
-    QString statusText() const override { return status_; }
-    void setStatusText(const QString& t) override { status_ = t; }
-    void setPeakMixedText(const QString&) override {}
-    void setPeakOutText(const QString&) override {}
-    void setPeakProcText(const QString&) override {}
-    void setPeakMemoryText(const QString&) override {}
-    void setBatteryText(const QString&) override {}
-    void setMixOrCurveToolTip(const QString&) override {}
-    void showImage(int) override {}
-    void setPictureVisible(bool) override {}
-    void setPictureEnabled(bool) override {}
-    void setUserProfileButtonVisible(bool) override {}
-    void hideFrameInfo() override {}
-    void closeOpenDialog() override {}
-
-private:
-    QString status_;
-};
+using hpm::bench::IntOption;
+using hpm::bench::Median;
+using hpm::bench::Option;
 
 // Passes everything to the real port and notes each line written from "id" on.
 class RecordingSeam : public hpm::SerialPortSeam {
@@ -126,7 +107,7 @@ struct ProgramResult {
 
 std::optional<ProgramResult> runProgram(const QString& device) {
     hpm::PreampSession session;
-    NullView view;
+    hpm::cli::CliView view(false); // the window is not what is measured
     auto seam = std::make_unique<RecordingSeam>(
         std::make_unique<hpm::QtSerialPortSeam>(QStringList{device}));
     RecordingSeam* rec = seam.get();
@@ -171,30 +152,16 @@ std::optional<double> runBare(const QString& device, const std::vector<std::stri
     return pty.roundTrips(lines);
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int runs = 7;
-    QString model = "3", options = "0", latency = "1", dropEvery;
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--runs")
-            runs = std::max(1, args[i + 1].toInt());
-        else if (args[i] == "--model")
-            model = args[i + 1];
-        else if (args[i] == "--options")
-            options = args[i + 1];
-        else if (args[i] == "--latency-ms")
-            latency = args[i + 1];
-        else if (args[i] == "--drop-every")
-            dropEvery = args[i + 1];
-    }
+    const int runs = IntOption(args, "--runs", 7);
+    const QString model = Option(args, "--model", "3");
+    const QString options = Option(args, "--options", "0");
+    const QString latency = Option(args, "--latency-ms", "1");
+    const QString dropEvery = Option(args, "--drop-every", "");
     const QStringList bareArgs{"--model", model, "--options", options, "--latency-ms", latency};
     QStringList simArgs = bareArgs;
     if (!dropEvery.isEmpty()) simArgs << "--drop-every" << dropEvery;
@@ -258,7 +225,7 @@ int main(int argc, char** argv) {
     const double bestProgram = *std::min_element(programTimes.begin(), programTimes.end());
     const double bestBare = *std::min_element(bareTimes.begin(), bareTimes.end());
     std::printf("median: program %.1f ms, bare loop %.1f ms, ratio %.3f\n",
-                median(programTimes) * 1e3, median(bareTimes) * 1e3, median(ratios));
+                Median(programTimes) * 1e3, Median(bareTimes) * 1e3, Median(ratios));
     std::printf("best:   program %.1f ms, bare loop %.1f ms, ratio %.3f (target <= 1.10)\n",
                 bestProgram * 1e3, bestBare * 1e3, bestProgram / bestBare);
     return 0;

@@ -10,6 +10,7 @@
 // Usage: response_bench [--redraws N] [--round-trips N] [--latency-ms N]
 // The simulator is found through HPM_BIN_DIR or next to this program.
 #include "BarePty.h"
+#include "BenchArgs.h"
 #include "FilterResponse.h"
 #include "ResponsePlot.h"
 #include "SimProcess.h"
@@ -31,15 +32,14 @@
 
 namespace {
 
+using hpm::bench::IntOption;
+using hpm::bench::Median;
+using hpm::bench::Option;
+
 using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point from) {
     return std::chrono::duration<double>(Clock::now() - from).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // Mean seconds of one compute-and-paint, over `redraws` slider positions.
@@ -94,17 +94,10 @@ int main(int argc, char** argv) {
     // Nothing is shown: the plot paints into an image, with or without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int redraws = 2000, roundTrips = 200;
-    QString latency = "1";
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--redraws")
-            redraws = std::max(10, args[i + 1].toInt());
-        else if (args[i] == "--round-trips")
-            roundTrips = std::max(10, args[i + 1].toInt());
-        else if (args[i] == "--latency-ms")
-            latency = args[i + 1];
-    }
+    const int redraws = IntOption(args, "--redraws", 2000, 10);
+    const int roundTrips = IntOption(args, "--round-trips", 200, 10);
+    const QString latency = Option(args, "--latency-ms", "1");
 
     constexpr int kBatches = 5;
     double redraw = 0;
@@ -115,12 +108,12 @@ int main(int argc, char** argv) {
             redrawTimes.push_back(timeRedraws(points, redraws / kBatches, &compute));
             computeTimes.push_back(compute);
         }
-        redraw = median(redrawTimes);
+        redraw = Median(redrawTimes);
         std::printf("redraw, 3 tone curves of %d points computed and a 360x160 plot painted: "
                     "median %.1f us, best %.1f us; of which computing %.1f us\n",
                     points, redraw * 1e6,
                     *std::min_element(redrawTimes.begin(), redrawTimes.end()) * 1e6,
-                    median(computeTimes) * 1e6);
+                    Median(computeTimes) * 1e6);
         std::fflush(stdout);
     }
     // The ratios below are for the larger of the two, 256 points.
