@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pictures of the main window, drawn in code so that the artwork lives with the
 // program and every element sits exactly on the hit box that reacts to it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // "Install/Update USB Driver": the button's flow, and the small interface behind which
 // each platform does its part (Windows copies the driver information file into its

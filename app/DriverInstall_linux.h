@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Linux side of "Install/Update USB Driver". Linux needs no driver for the preamp
 // (its generic CDC ACM driver serves it); what stops a player is permission: serial

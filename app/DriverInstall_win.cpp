@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows side of "Install/Update USB Driver": Windows' own USB serial driver
 // (usbser.sys) serves the preamp once a driver information file naming the preamp is in
 // the driver store. The file ships in the program's Driver folder.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: a picture of the preamp's control plate whose hit boxes open the
 // editor dialogs, a popup menu on the USB socket and a small live-status frame on the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the preamp's messages change on the main window. Form1 implements it; the
 // message routing talks only to this, so it can be tested without the window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's side of the conversation with the preamp: shows the link's progress,
 // identifies the preamp, steers the read-back of its two profiles, shows its status

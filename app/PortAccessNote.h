@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Why a serial device that is plugged in cannot be used, told once under the link status
 // with the way to mend it, instead of the scan's "Scanning Port N" alone.

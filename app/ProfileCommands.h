@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The profile commands of the USB socket's popup menu and the "back to the user profile"
 // button. The main window owns one of these and calls it from its menu and button slots;

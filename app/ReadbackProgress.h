@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How far the read-back of the preamp's two profiles has come, shown as a bar over the
 // blank plate: "Reading factory profile" or "Reading user profile" with the count of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One running copy of the program per user: a lock file in the user's runtime folder.
 // The lock is released when the holder ends, even by a crash (a lock whose process is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A window that shows every line the link writes and receives, with its time since the
 // connection began. It listens only while it is open, so a closed view costs nothing.

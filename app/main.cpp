@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // harlowe-preamp-manager [--port PATH]... [--demo[=2|3]] [--verbose]
 //   --port PATH   scan this serial device first (repeatable, in the order given)
 //   --demo[=N]    start a simulated preamp of model N (2 or 3, default 2) and scan it first

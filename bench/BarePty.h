@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The benchmarks' baseline: a plain file descriptor on the simulator's terminal, raw mode,
 // poll and read, no Qt and no settings model. What the program adds is measured against

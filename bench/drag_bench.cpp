@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A slider drag as the player makes it, and what the program adds to it.
 //
 // Program run: the real main window over the simulator's terminal (latency 1 ms, standing

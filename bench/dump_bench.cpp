@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the command "harlowe-preamp dump" costs beyond the preamp's own reply time.
 //
 // Command run: the program is started against a simulator with a per-reply latency (a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What scanning for a preamp costs while none is plugged in: the real link (RtComm over
 // QSerialPort, its 33 ms timer) steps through port numbers 1 to 31 for a while, and the
 // process's CPU time is compared with the time that passed.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Counts the files opened per second while scanning with no preamp, the watched port
 # list against the earlier polling, with strace (Debian package strace). The first
 # seconds (start-up, the first reading of the port list) are left out.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How much the program adds to the read-back beyond the preamp's own reply time.
 //
 // Program run: the real link (QSerialPort, timer, clock), the message routing and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a response-plot redraw costs next to what a slider step costs anyway.
 //
 // Redraw: the tone section's three band curves are computed for one slider position

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole program's CPU share while it scans with nothing plugged in (a device path that
 # does not exist), from the process's own CPU time. Run it for two builds in one command
 # to compare them: bench/scan_cpu.sh OLD/harlowe-preamp-manager NEW/harlowe-preamp-manager

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The message routing's view of the program: the window shows labels and pictures, the
 // command line has only its standard error, and shows the link's progress there when

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The commands of harlowe-preamp. Each writes its result on standard output and throws a
 // CliError for anything that stops it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // export and import: profile files and JSON, without a preamp.
 #include "CliError.h"
 #include "Commands.h"

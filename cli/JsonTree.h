@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A small ordered JSON tree for output: members stay in the order they were added (a
 // profile reads in the order of its fields), and scalars carry their finished JSON text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command line's conversation with the preamp, made of the window's own parts: the
 // serial link, the message routing with its read-back, the settings model and its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The steps of a conversation with the preamp, each run until the preamp has answered:
 // find and identify it, scan the ports once, read the profiles back, restore a file.
 #include "PreampClient.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commands that talk to a preamp: ports, info, dump, backup, restore, diff.
 #include "CliError.h"
 #include "Commands.h"

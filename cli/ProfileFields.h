@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The fields of a profile by name: one walk over the record that the JSON writer, the
 // JSON reader and the diff all take, so the three always agree on the names and on

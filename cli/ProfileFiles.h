@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Profile and JSON files as the command-line companion reads and writes them. Every
 // failure is a CliError with status FileRefused that names the file and the reason.

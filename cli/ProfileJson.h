@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A profile as a readable JSON object and back, keeping every byte of the profile file:
 // a profile written to JSON and read again gives the same 1053 bytes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a profile back from JSON: the same walk as the writer, taking each field from
 // the document and naming the field in every complaint.
 #include "ProfileFields.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A profile as the "set" command lines that carry it: the text the preamp sends back
 // during a read-back, one command a line (LF), readable and fit for a diff.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A progress bar on standard error, redrawn in place; only shown on a terminal, so that
 // logs and pipes get no control characters.

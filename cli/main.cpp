@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // harlowe-preamp: the command-line companion of harlowe-preamp-manager. Backs up,
 // restores, inspects and compares preamp profiles without a window; see --help and the
 // manual page harlowe-preamp.1.

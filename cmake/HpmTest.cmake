@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # hpm_add_test(NAME <name> LABEL <layer> SOURCES ... LIBS ...)
 # Registers one GoogleTest executable with CTest, headless, with its layer as label.
 function(hpm_add_test)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where an installed copy keeps its files, and the preamp's USB ids (known or not).
 include(GNUInstallDirs)
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Error types shared by every layer. A bad index and a number too large for its
 // field are told apart by type so that callers (and tests) can react to each.

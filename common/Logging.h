@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One logging category per layer. Quiet by default (warnings only);
 // `--verbose` or QT_LOGGING_RULES="hpm.*=true" turns the debug messages on.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The text scrambler behind profile signatures. Its constants are part of the profile
 // file format: changing any of them makes every saved profile unreadable.

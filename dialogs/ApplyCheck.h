@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // After an Apply, asks the preamp for the values of the group just stored and compares its
 // answers, number by number, with what was applied. The answers go into a scratch record

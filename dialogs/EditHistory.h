@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The undo history of an editor dialog's "Edit" tab. A step puts a control back to a
 // value; moving the control sends its command exactly as the player's move would, so the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The frame shared by every editor dialog. A tab strip chooses which of the three profiles
 // the dialog shows ("Edit" the working copy, "User", "Factory"); the member's controls are

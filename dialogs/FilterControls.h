@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The controls that edit one filter, shared by the mix and EQ curve dialogs: the filter
 // type list and the stored configurations of the level, frequency, Q and gain sliders.

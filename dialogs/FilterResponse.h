@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The magnitude response of the preamp's filters, for the dialogs' response plots.
 // Pure functions, no widget: settings in, points out.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Conversions between a filter's quality factor Q and its bandwidth in octaves, and the
 // texts the Q and bandwidth dialog shows for them. Pure functions: no widget needed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A frequency-response plot: magnitude in dB over 20 Hz .. 20 kHz on a logarithmic axis,
 // with decade grid lines, a dB scale that widens to what it shows, and a legend. It knows

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The EQ curve editor of the two-way model: the bridge+face filter at the two ends of a
 // rotary control, both ends side by side. Unlike its siblings, changing the profile tab

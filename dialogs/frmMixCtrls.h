@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The mix editor: how the preamp blends two sources at the two ends of the guitar's blend
 // control. Bridge against face pickup, or (on the three-way model, MicMixMode) bridge and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Q and bandwidth dialog: edits the Q of a filter held as text in another text box
 // (the receiver) and lets the user give the bandwidth in octaves instead. Whichever box

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The tone editor: bass, midrange and treble levels at the two ends of the guitar's tone
 // controls, and the two crossovers that split the bands.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The titled vertical fader of every editor dialog. It edits one real value on a fixed
 // grid (SmallChange) and maps it to the integer positions of the QSlider it wraps.

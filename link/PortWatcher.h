@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Tells when serial devices come or go. Asking the system for its serial ports walks
 // /sys and opens thousands of files, so the port list is read again only when a watcher

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The serial-port seam over QSerialPort (115200,N,8,1), with the program's mapping from
 // port numbers to devices.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The serial link to the preamp: port scan, handshake, line framing, one line in
 // flight, keep-alive poll and lost-reply handling. Driven by two entry points only,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The little that RtComm needs from a serial port. The program uses QtSerialPortSeam;
 // tests put an in-memory port behind it and drive the link without any device.

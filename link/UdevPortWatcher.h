@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The udev monitor: the way Linux desktop tools learn that a device was added or removed.
 // Its netlink socket sits on a QSocketNotifier, so the program sleeps until an event comes.

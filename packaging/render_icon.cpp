@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the program's icon from its own artwork: the volume knob of the control
 // plate, on a rounded square of the plate's metal. Run at build time.
 // Usage: hpm-render-icon OUTDIR SIZE... writes OUTDIR/SIZExSIZE/harlowe-preamp-manager.png

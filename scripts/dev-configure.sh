@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Developer build folder: sanitizers on, ccache when present. Usage: scripts/dev-configure.sh build-NAME
 set -euo pipefail
 dir=${1:-build}

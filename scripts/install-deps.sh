@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs everything the program and its tests need, from Debian's archive only.
 set -euo pipefail
 if [ "$(id -u)" -ne 0 ]; then

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the packages, builds the program and starts it on your desktop.
 #   sudo bash scripts/run.sh            a plugged-in preamp is used; without one, a
 #                                       simulated preamp (demo mode)

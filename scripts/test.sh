@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the packages, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
 # and runs every test headless.
 set -euo pipefail

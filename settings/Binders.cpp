@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The binders: each hands a dialog's controls to this profile's slots, one after another
 // in the order of its parameters, and shows the record's values on them. Passing null
 // for every control with an empty implement_tags unbinds.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Binding of dialog controls to a profile (library hpm_binding, on top of Qt Widgets). A
 // slot refers to a control without owning it; a control destroyed while bound simply

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Command text built from the record. Single builders end their line with CR LF (the form
 // the preamp replays), group builders with LF alone; Received accepts both.
 #include "Errors.h"

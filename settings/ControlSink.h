@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How a settings object keeps the dialog controls bound to it in step, without knowing
 // any widget: Received tells the object's sink which bindable value it stored. The

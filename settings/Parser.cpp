@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Received: the one grammar shared by the preamp's replies and the commands made on the PC.
 #include "ControlSink.h"
 #include "Errors.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The state shared between the main window, the link handlers and the settings model,
 // owned by the main window and passed by reference. Tests build one with lambdas.

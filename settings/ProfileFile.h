@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The profile file format: one settings record as exactly 1053 bytes, field after field,
 // little-endian, no header. These functions only turn records into bytes and back; the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One profile record plus the dialog controls bound to it. The record, the parser, the
 // builders and the profile file need no widget; the binders are declared here so that a

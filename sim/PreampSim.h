@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The preamp's side of the serial protocol, without any I/O: one received line in,
 // the reply lines out. The simulator program serves it on a pseudo-terminal; tests

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Serves a PreampSim on a pseudo-terminal: the program on the other side opens the
 // terminal's device path like a serial port.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The simulator's own reading of the "set " and "get " lines: a table of words, the
 // numbers that address a value, its letters and the kind of number it holds. It is written

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Starts the preamp simulator program as a child process and learns the device path it
 // serves. Used by the main window's demo mode and by the end-to-end tests.

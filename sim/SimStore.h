@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The simulated preamp's values: one plain store per profile, each value under the name
 // the protocol gives it ("level 0l", "filter 2,3q", "codec adcgain 1", "label 1"), holding

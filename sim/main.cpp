@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // harlowe-preamp-sim: a simulated preamp on a pseudo-terminal. Prints the terminal's
 // device path on the first line of its output, then serves until it is stopped.
 #include "PreampSim.h"

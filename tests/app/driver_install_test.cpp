@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The driver button: its flow over the main window's link, the Linux step with a fake
 // system (what would run as root, with which arguments), and the real pieces that talk
 // to the system (message boxes, running a program).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One running copy per user: a second start leaves at once, silently, with status 0.
 #include "SingleInstance.h"
 

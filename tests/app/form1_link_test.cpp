@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the link's events and the settings model's seams do to the window.
 #include "../support/EventLoop.h"
 #include "form1_support.h"

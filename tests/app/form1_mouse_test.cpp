@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plate's hit boxes: what a click opens, that nothing reacts before the settings have
 // been read, and the information frame that follows the mouse onto the LED.
 #include "form1_support.h"

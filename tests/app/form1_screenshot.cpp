@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the README's pictures of the main window: before a preamp is found, and with a
 // simulated two-way and three-way preamp connected (the information frame shown, as when
 // the mouse rests on the LED). Usage: form1_screenshot OUTDIR (HPM_BIN_DIR names the

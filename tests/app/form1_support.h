@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A started main window over an in-memory port, and mouse helpers that deliver events to
 // the widget under a point, as the window system does.

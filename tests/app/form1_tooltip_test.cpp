@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's tool tips as a desktop shows them. A plain-text tip is one line unless it
 // is wider than the screen; on a small screen it would wrap anyway, so this test runs on
 // a screen as wide as a desktop's (its own offscreen screen, set before the application

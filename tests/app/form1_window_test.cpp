@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as it stands after start-up: caption, size, controls, popup menu and
 // what start-up does with the files in the program's folder.
 #include "form1_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the main window as it stands when a serial device is plugged in that the user
 // may not open: the scan goes on and the status area says why and how to mend it.
 // Usage (as root, who takes the device's rights away from the user "nobody" for the

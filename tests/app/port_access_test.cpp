@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A serial device that is there but may not be opened: the main window says so once,
 // naming the device and the fix, while the scan goes on; the words go when it opens.
 #include "Form1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The profile menu commands and the "back to the user profile" button, with a file
 // dialog that answers from the test.
 #include "Errors.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The read-back list: which requests, in which order, for each option set.
 #include "PreampSession.h"
 #include "ReadBack.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The line handler: status fields, identification, settings lines and damaged lines.
 #include "router_fakes.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The read-back through the real link and message routing, against the simulator's
 // preamp on an in-memory port, with a fake clock and ticks when the link has them due. A
 // preamp may answer a line with more than one line; these tests put such lines where

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Options and profile reports: how the read-back of the two profiles is steered, and what
 // the window shows when the preamp switches profiles afterwards.
 #include "router_fakes.h"

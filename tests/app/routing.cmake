@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 hpm_add_test(NAME app_router_test LABEL app
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/router_lines_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/router_readback_test.cpp

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Serial-port access: the driver button's flow and the Linux step, and the window's word
 # on a device that may not be opened.
 hpm_add_test(NAME app_serial_access_test LABEL app

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The root helper of the driver button, as shipped in the build's Driver folder, run for
 # real against a copy of /etc in a private mount namespace: it adds the asking user to
 # the serial group and installs the udev rules, and it refuses every other request

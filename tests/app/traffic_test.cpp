@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The traffic view and its log: what is kept, what is hidden, and that a closed view
 // does not listen at all.
 #include "../support/EventLoop.h"

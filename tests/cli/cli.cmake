@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The command-line companion: its pieces without a preamp, then the program itself
 # against the simulator over pseudo-terminals.
 hpm_add_test(NAME cli_profile_json_test LABEL cli

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program harlowe-preamp against the simulator program over pseudo-terminals: what
 // a person at a terminal or a script sees, exit status, standard output and error.
 #include "PreampSim.h"

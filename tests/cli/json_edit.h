@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Changes one field of a JSON document by its path ("levels.bridge.low",
 // "crossovers[2]", "filters.face[4].typeName"), as a person editing an export would.

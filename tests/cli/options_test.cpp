@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line: options anywhere, each command with its operands and its own
 // options, and one clear complaint (exit status 1) for anything else.
 #include "CliError.h"

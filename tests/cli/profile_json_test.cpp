@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A profile as JSON and back: every byte kept, the fields readable by name, and a
 // malformed document refused with the name of the field at fault.
 #include "ProfileFile.h"

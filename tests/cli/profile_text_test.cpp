@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "set" lines of a dump and the fields a comparison with the preamp looks at: both
 // must cover exactly what a read-back with the preamp's option bits fills in.
 #include "ProfileDiff.h"

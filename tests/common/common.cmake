@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 hpm_add_test(NAME common_helpers_test LABEL common
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/helpers_test.cpp ${CMAKE_CURRENT_LIST_DIR}/scramble_test.cpp
   LIBS hpm_common)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Apply asks the preamp what it stored. A simulated preamp in this process answers over a
 // link made of plain calls: every line written is told to the watchers, then its answer.
 #include "ApplyCheck.h"

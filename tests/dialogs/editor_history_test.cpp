@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Undo and redo on the editors' "Edit" tab: a step is one gesture, undoing moves the
 // control back, which sends its command as a move would.
 #include "editor_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mix and EQ curve dialogs: texts by mode and knob end, which slots each knob end
 // binds, what each control sends, and the curve dialog's differences from its siblings.
 #include "FilterResponse.h"

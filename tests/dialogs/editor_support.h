@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An editor dialog over a session whose link is a recorder: what the dialog sends is kept
 // line by line, and the three profiles hold known, distinct values.

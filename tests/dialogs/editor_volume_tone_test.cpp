@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The editor frame through its two smallest members: what opening, moving, switching
 // tabs, Apply and closing send, and which profile object takes each value.
 #include "editor_support.h"

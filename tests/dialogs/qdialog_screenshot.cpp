@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders pictures of the Q and bandwidth dialog and of response plots, for the docs and
 // for a look at the layout. Usage: qdialog_screenshot OUTDIR [--dark]
 #include "FilterResponse.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's settings model and the simulator are two separate readings of the
 // protocol. Both take the same "set " lines; then the simulator's answers to the program's
 // read-back list must match the program's record field by field. A value that either side

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The editors end to end: the real main window over a pseudo-terminal against a simulated
 // preamp served in this process. A click on the plate opens an editor, a move goes to the
 // preamp's running profile, and Apply has the preamp store it.

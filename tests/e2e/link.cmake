@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The link over real pseudo-terminals: a peer played by the test, and the simulator.
 hpm_add_test(NAME link_pty_e2e_test LABEL e2e
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/link_pty_test.cpp

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The link with its real serial port, timer and clock against a peer on a pseudo-terminal
 // that this test plays itself, so that every line the link writes can be checked.
 #include "Helpers.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The link with its real serial port, timer and clock against the preamp simulator,
 // including a preamp that hangs up and one plugged in afterwards.
 #include "Helpers.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Profile files against the preamp simulator over a real pseudo-terminal: a profile read
 // from the preamp is saved, the preamp is changed, and loading the file puts the saved
 // values back into the preamp.

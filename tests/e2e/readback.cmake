@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The read-back of both profiles over a pseudo-terminal, against the simulator program.
 hpm_add_test(NAME readback_e2e_test LABEL e2e TIMEOUT 600
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/readback_e2e_test.cpp ${CMAKE_CURRENT_LIST_DIR}/readback_support.h

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole start of a connection against the simulator on a pseudo-terminal: the real
 // link (QSerialPort, timer, clock), the message routing and the settings model fill the
 // three profiles from what the preamp holds.

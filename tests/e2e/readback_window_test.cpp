@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window itself against the simulator: started as the program starts it, it
 // finds the preamp on its pseudo-terminal, reads both profiles back and then shows the
 // model's plate, enabled, with the live status beside it.

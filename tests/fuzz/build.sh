@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every tests/fuzz/fuzz_*.cpp as a libFuzzer target (clang, AddressSanitizer,
 # UndefinedBehaviorSanitizer) against the common and settings sources, into build-fuzz/.
 # Usage: tests/fuzz/build.sh [build-folder]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes as a profile file, loaded through a real file.
 //
 // The first input byte chooses what happens; the rest is the file:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes into Received and TakeNumber. The first byte chooses the situation
 // (docontrol, a read-back in progress, which profile, who owns the target); the rest is
 // the text, as the preamp or a damaged profile might deliver it.

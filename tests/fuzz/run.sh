@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target for a given number of seconds, building it first if needed.
 # Usage: tests/fuzz/run.sh <target> <seconds>     e.g. tests/fuzz/run.sh fuzz_received 600
 # The corpus grows in build-fuzz/corpus/<target>; a crashing input lands in

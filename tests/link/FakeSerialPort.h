@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An in-memory serial port: a set of port numbers that open, a record of every write,
 // and a way to make characters arrive.

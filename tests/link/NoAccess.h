@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A device this process may not open, for tests of the "permission denied" path. The
 // tests run as root, whom no file mode stops, so the device's mode is taken away and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The port list follows devices as they come and go: read once at start and again only
 // when a watcher reports a change (inotify on a folder, or udev's monitor), never while
 // scanning. And a device that exists but may not be opened is reported once.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The far end of a pseudo-terminal, for tests that open its device path like a serial
 // port: reads and writes raw bytes and can hang up like an unplugged device.

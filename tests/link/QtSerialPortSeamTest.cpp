@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The QSerialPort seam: which device a port number names, and a real pseudo-terminal as
 // the device, including one that vanishes.
 #include "QtSerialPortSeam.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The link's state machine, driven tick by tick over an in-memory port and a fake clock.
 #include "RtComm.h"
 #include "FakeSerialPort.h"

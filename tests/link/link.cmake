@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 hpm_add_test(NAME link_rtcomm_test LABEL link
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/RtCommTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FakeSerialPort.h
   LIBS hpm_link Qt6::Test)

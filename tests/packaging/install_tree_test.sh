@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that it is laid out as a desktop
 # application: the programs, the Driver folder where the program looks for it, the menu
 # entry and the icon at every size.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 hpm_add_test(NAME settings_binding_test LABEL settings
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/binding_test.cpp
           ${PROJECT_SOURCE_DIR}/tests/support/QtTestApp.cpp

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Command builders: exact texts, the order of the full settings text, bad indexes, the
 // round trip through Received, and independence from the user's locale.
 #include "Errors.h"

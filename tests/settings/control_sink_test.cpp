@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings core tells its sink which bindable value Received stored, without any
 // widget: the contract that the binding library builds on.
 #include "ControlSink.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which bound controls follow the values that Received stores, and in which order.
 #include "Errors.h"
 #include "settings_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Received: every keyword, both forms of the level and filter commands, labels, codec flag
 // arithmetic, errors and what stays applied after them, and the end of a read-back pass.
 #include "Errors.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The profile file's byte layout and signatures, without any file access.
 #include "NumberText.h"
 #include "ProfileFile.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Shared by the profile file tests: a session that records what would go to the preamp
 // and which message boxes were shown, and a record whose every field differs.

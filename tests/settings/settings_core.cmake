@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The settings record, the command/reply parser and the command builders: no widget,
 # port or QApplication needed.
 hpm_add_test(NAME settings_parser_test LABEL settings

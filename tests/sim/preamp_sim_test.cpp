@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The simulated preamp's answers, driven line by line without any terminal, and read
 // through its own store.
 #include "Helpers.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The simulator's terminal serving, in-process: the test holds the "serial port" side.
 #include "NumberText.h"
 #include "PreampSim.h"

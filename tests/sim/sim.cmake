@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 hpm_add_test(NAME sim_preamp_test LABEL sim
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/preamp_sim_test.cpp
   LIBS hpm_sim_peer)

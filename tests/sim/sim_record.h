@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where each value of the simulator's store lives in the program's settings record,
 // written out here on its own, field by field and by name. The tests that compare the two

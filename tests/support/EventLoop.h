@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Runs the event loop until a condition holds or a generous limit passes; deferred
 // deletions are carried out on the way, as the main loop would.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Widget tests need one QApplication for the whole run; it is created before the first
 // test and destroyed after the last, while the widgets' statics are still alive.
 #include <QApplication>
