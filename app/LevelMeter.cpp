@@ -314,17 +314,16 @@ LevelStrip::LevelStrip(QWidget* parent) : QWidget(parent) {
                            static_cast<StatusGauge*>(battery_)})
         g->setCaptionWidth(captionWidth);
 
+    // One column, so that the bars line up and keep their length with large fonts: the
+    // peaks, their scale, and the battery below.
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 3, 4, 3);
-    grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(1);
     grid->addWidget(mixed_, 0, 0);
     grid->addWidget(output_, 1, 0);
     grid->addWidget(scale, 2, 0);
-    grid->addWidget(battery_, 0, 1);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
-    grid->setRowStretch(3, 1);
+    grid->addWidget(battery_, 3, 0);
+    grid->setRowStretch(4, 1);
     setTabOrder(mixed_, output_);
     setTabOrder(output_, battery_);
 }
