@@ -175,6 +175,13 @@ std::vector<ProfileChange> CompareProfiles(const PreampSettings& from, const Pre
     return out;
 }
 
+std::vector<std::pair<QString, QString>> MainValues(const PreampSettings& rec) {
+    std::vector<std::pair<QString, QString>> out;
+    for (const Value& v : Sounding(rec))
+        if (v.path[0] != "filters") out.emplace_back(FieldName(v.path), ValueText(v));
+    return out;
+}
+
 std::string ChangeCommands(const PreampSettings& playing, const PreampSettings& wanted) {
     // The record's own builders write the lines, so they are those a load sends.
     PreampSession scratch;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hpm {
@@ -25,6 +26,10 @@ struct ProfileChange {
 // Every sounding field (levels, the volume centre, the crossovers and the filters) in
 // which `to` differs from `from`, in the order of the profile's fields.
 std::vector<ProfileChange> CompareProfiles(const PreampSettings& from, const PreampSettings& to);
+
+// The main sounding values of a profile in the editors' words: the levels, the volume
+// centre and the crossovers (the filters are shown by the curves).
+std::vector<std::pair<QString, QString>> MainValues(const PreampSettings& rec);
 
 // The "set" lines (CR LF) that bring a preamp playing `playing` to `wanted`: one line for
 // each level pair, crossover frequency or Q, filter and the volume centre that differ.

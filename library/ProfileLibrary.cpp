@@ -123,8 +123,10 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
 ProfileLibrary::ProfileLibrary(QString folder) : folder_(std::move(folder)) {}
 
 QString ProfileLibrary::defaultFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/library");
+    // The window's application data folder, named here so that the command-line
+    // companion (another application name) finds the same library.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/harlowe-preamp-manager/library");
 }
 
 QString ProfileLibrary::fileStem(const QString& name) {

@@ -64,7 +64,7 @@ public:
     // A library in this folder; it is created when the first profile is stored.
     explicit ProfileLibrary(QString folder);
 
-    // <application data>/library.
+    // The window's application data folder's library/ (shared with the command line).
     static QString defaultFolder();
     const QString& folder() const { return folder_; }
 
