@@ -3,6 +3,8 @@
 
 #include "Form1.h"
 
+#include "LibraryWindow.h"
+
 #include "Artwork.h"
 #include "Helpers.h"
 #include "HitBox.h"
@@ -152,6 +154,7 @@ Form1::Form1(std::unique_ptr<SerialPortSeam> port, QString configDir, QWidget* p
         barReadback->finish();
         setPictureEnabled(true);
         showImage(session_.ModelImage);
+        if (libraryWindow_) libraryWindow_->setConnected(true);
     };
     session_.showMessage = [this](const std::string& title, const std::string& text) {
         QMessageBox::information(this, fromLatin1(title), fromLatin1(text));
@@ -163,6 +166,10 @@ Form1::Form1(std::unique_ptr<SerialPortSeam> port, QString configDir, QWidget* p
     // The link's traffic reaches whoever watches it (the traffic view, Apply's check, the
     // read-back's progress); with nobody watching it costs a test of an empty list.
     connect(RtComm1.get(), &RtComm::Established, this, [this] { connectedAt_.restart(); });
+    // A profile being tried ends with the connection: nothing was stored.
+    connect(RtComm1.get(), &RtComm::Disconnected, this, [this] {
+        if (libraryWindow_) libraryWindow_->setConnected(false);
+    });
     connect(RtComm1.get(), &RtComm::LineWritten, this, [this](const std::string& line) {
         if (session_.hasWatchers()) session_.tellWritten(line);
     });
@@ -192,6 +199,7 @@ Form1::~Form1() {
     for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
         delete dialog;
     delete trafficView_.data();
+    delete libraryWindow_.data();
     delete barReadback;
     barReadback = nullptr;
     // Nothing is sent on the way out; the profiles may outlive the link by a moment.
@@ -395,6 +403,11 @@ void Form1::buildPopupMenu() {
     mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep3"));
     item(mnu_load_factory2, "mnu_load_factory2", "Load Factory Profile");
     item(mnu_save_factory, "mnu_save_factory", "Save Factory Profile");
+    item(mnu_library, "mnu_library", "Profile Library…");
+    mnu_library->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnu_library->setShortcutContext(Qt::WindowShortcut);
+    addAction(mnu_library); // Ctrl+L works on the window, not only in the menu
+    connect(mnu_library, &QAction::triggered, this, &Form1::showLibrary);
     mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep_3"));
     item(mnu_exit_program, "mnu_exit_program", "Exit Program");
     mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep_traffic"));
@@ -683,6 +696,23 @@ void Form1::showImage(int imageIndex) {
 
 TrafficView* Form1::trafficView() const {
     return trafficView_.data();
+}
+
+void Form1::showLibrary() {
+    if (!libraryWindow_) {
+        libraryWindow_ = new LibraryWindow(session_, ProfileLibrary::defaultFolder(), this);
+        libraryWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        // Connected once the profiles have been read back.
+        libraryWindow_->setConnected(RtComm1 && session_.Profiles[1] && !session_.ReadbackPending &&
+                                     Picture1->isVisible());
+    }
+    libraryWindow_->show();
+    libraryWindow_->raise();
+    libraryWindow_->activateWindow();
+}
+
+LibraryWindow* Form1::libraryWindow() const {
+    return libraryWindow_;
 }
 
 void Form1::showTrafficView() {

@@ -30,6 +30,7 @@ class QPushButton;
 namespace hpm {
 
 class LevelStrip;
+class LibraryWindow;
 class MessageRouter;
 class ReadbackProgress;
 class TrafficView;
@@ -80,6 +81,10 @@ public:
     // The window of the link's traffic (Ctrl+T, or the last entry of the popup menu).
     void showTrafficView();
     TrafficView* trafficView() const;
+
+    // The profile library's window (Ctrl+L, or "Profile Library…" in the popup menu).
+    void showLibrary();
+    LibraryWindow* libraryWindow() const;
 
     // Called by the "Install/Update USB Driver" button.
     void setDriverInstaller(std::function<void()> install);
@@ -152,8 +157,10 @@ private:
     QAction* mnu_save_factory = nullptr;
     QAction* mnu_exit_program = nullptr;
     QAction* mnu_traffic = nullptr;
+    QAction* mnu_library = nullptr;
     ReadbackProgress* barReadback = nullptr;
     QPointer<TrafficView> trafficView_;
+    QPointer<LibraryWindow> libraryWindow_;
     QElapsedTimer connectedAt_;
     QString statusText_;        // what the link last reported; Labels0 follows it
     QElapsedTimer statusShown_; // when Labels0 last changed
