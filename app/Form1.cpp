@@ -15,6 +15,7 @@
 #include "RtComm.h"
 #include "SerialPortSeam.h"
 #include "TrafficView.h"
+#include "clsSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,6 +65,31 @@ protected:
 
 private:
     QPixmap pixmap_;
+};
+
+// A label that nobody can see tells a screen reader nothing: while the information frame
+// is hidden its labels carry a fixed accessible name, so that a new text (four or five a
+// second) raises no name change; shown, they are named by their text again.
+class QuietWhileHidden : public QObject {
+public:
+    explicit QuietWhileHidden(QWidget* frame) : QObject(frame), frame_(frame) {
+        frame->installEventFilter(this);
+        quiet(true);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == frame_ && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+            quiet(e->type() == QEvent::Hide);
+        return false;
+    }
+
+private:
+    void quiet(bool hidden) {
+        for (QLabel* label : frame_->findChildren<QLabel*>())
+            label->setAccessibleName(hidden || label->isHidden() ? label->objectName() : QString());
+    }
+    QWidget* frame_;
 };
 
 // A push button whose caption wraps onto several lines, as the long caption of the
@@ -373,6 +399,7 @@ void Form1::buildControls() {
         *row.label = label;
     }
     FrameInfo->hide();
+    new form1::QuietWhileHidden(FrameInfo);
 
     cmdUserProfile = new form1::WrappingButton(
         QStringLiteral("Switch back to user profile please (Click\u00A0Here)"), this);
@@ -676,6 +703,34 @@ void Form1::setPeakMemoryText(const QString& t) {
 void Form1::setBatteryText(const QString& t) {
     lblBattery->setText(t);
 }
+void Form1::setStatusNumber(StatusField field, double value) {
+    switch (field) {
+    case StatusField::MixedPeak:
+        levelStrip->setMixedPeak(value);
+        break;
+    case StatusField::OutputPeak:
+        levelStrip->setOutputPeak(value);
+        break;
+    case StatusField::Battery: {
+        // The profile holds two sets of battery marks; the split between them is read
+        // as the voltage that tells the two kinds of battery apart by how high they
+        // stand when fresh, so the highest voltage of the connection chooses the set.
+        batteryHigh_ = std::max(batteryHigh_, value);
+        const auto& profile =
+            session_.Profiles[session_.ActiveProfile <= 1 ? session_.ActiveProfile : 1];
+        if (profile) {
+            const PreampSettings& rec = profile->Settings();
+            const size_t set = rec.battSplit > 0 && batteryHigh_ < rec.battSplit ? 1 : 0;
+            levelStrip->setBatteryMarks(rec.battDead[set], rec.battLow[set], rec.battMax[set]);
+        }
+        levelStrip->setBattery(value);
+        break;
+    }
+    default:
+        break; // processor and memory peaks stay in the (hidden) labels
+    }
+}
+
 void Form1::setMixOrCurveToolTip(const QString& t) {
     hitBoxMixOrCurve->setToolTip(t);
 }
@@ -729,7 +784,10 @@ void Form1::showTrafficView() {
 }
 
 void Form1::setPictureVisible(bool visible) {
-    if (!visible) barReadback->finish();
+    if (!visible) {
+        barReadback->finish();
+        batteryHigh_ = 0; // the next preamp may run on another kind of battery
+    }
     Picture1->setVisible(visible);
     // The plate covers the notice and the driver button; covered, they leave the window
     // altogether, so that no key reaches the driver installation while a preamp is there.

@@ -63,6 +63,7 @@ public:
     void setPeakProcText(const QString& t) override;
     void setPeakMemoryText(const QString& t) override;
     void setBatteryText(const QString& t) override;
+    void setStatusNumber(StatusField field, double value) override;
     void setMixOrCurveToolTip(const QString& t) override;
     void showImage(int imageIndex) override;
     void setPictureVisible(bool visible) override;
@@ -128,6 +129,7 @@ private:
     std::array<QPixmap, 4> images; // 0 wood, 1 blank plate, 2 two-way, 3 three-way
     int shownImage_ = 1;           // the one Picture1 shows
     double plateScale_ = 1.0;
+    double batteryHigh_ = 0; // the highest battery voltage of this connection
 
     // Controls, named as the window's own parts.
     QPushButton* cmdUserProfile = nullptr;

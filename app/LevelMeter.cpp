@@ -71,6 +71,8 @@ StatusGauge::StatusGauge(const QString& caption, QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     // A move over the meters reaches the plate (which hides the information frame).
     setMouseTracking(true);
+    // It paints every pixel of itself: nothing underneath is drawn first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -157,10 +159,16 @@ void StatusGauge::paintEvent(QPaintEvent*) {
     const QRect bar = barRect();
     p.fillRect(bar, kTrack);
     const int filled = static_cast<int>(std::lround(fill_ * bar.width()));
-    // The bar is drawn in bands so that its colour says where the level stands.
-    for (int x = 0; x < filled; x += 2)
-        p.fillRect(QRect(bar.left() + x, bar.top(), std::min(2, filled - x), bar.height()),
-                   barColour(static_cast<double>(x) / bar.width()));
+    // The bar's colour says where the level stands: one rectangle per colour band.
+    int from = 0;
+    while (from < filled) {
+        const QColor colour = barColour(double(from) / bar.width());
+        int to = from + 1;
+        while (to < filled && barColour(double(to) / bar.width()) == colour)
+            ++to;
+        p.fillRect(QRect(bar.left() + from, bar.top(), to - from, bar.height()), colour);
+        from = to;
+    }
     if (held_ >= 0) {
         const int x = bar.left() + std::min(bar.width() - 2, int(std::lround(held_ * bar.width())));
         p.fillRect(QRect(x, bar.top(), 2, bar.height()), kInk);

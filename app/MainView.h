@@ -8,17 +8,23 @@
 
 namespace hpm {
 
+// The numbers of the preamp's status line, in the order of its fields.
+enum class StatusField { MixedPeak, OutputPeak, ProcessorPeak, MemoryPeak, Battery };
+
 class MainView {
 public:
     virtual ~MainView() = default;
 
-    virtual QString statusText() const = 0;          // Labels(0)
+    virtual QString statusText() const = 0;           // Labels(0)
     virtual void setStatusText(const QString& t) = 0; // Labels(0)
     virtual void setPeakMixedText(const QString& t) = 0;
     virtual void setPeakOutText(const QString& t) = 0;
     virtual void setPeakProcText(const QString& t) = 0;
     virtual void setPeakMemoryText(const QString& t) = 0;
     virtual void setBatteryText(const QString& t) = 0;
+    // The same fields as numbers, as the preamp sent them (a peak before its logarithm),
+    // after their text: for the level meters.
+    virtual void setStatusNumber(StatusField, double) {}
     virtual void setMixOrCurveToolTip(const QString& t) = 0;
 
     virtual void showImage(int imageIndex) = 0; // Picture1 shows images(imageIndex)

@@ -140,15 +140,18 @@ void MessageRouter::handlePiece(std::string s) {
         void (MainView::*set)(const QString&);
         const char* label;
         Show show;
+        StatusField field;
     };
     static constexpr StatusWord kStatusWords[] = {
-        {"bfm ", &MainView::setPeakMixedText, "Mixed Peak: ", Show::Decibel},
-        {"out ", &MainView::setPeakOutText, "Output Peak: ", Show::Decibel},
+        {"bfm ", &MainView::setPeakMixedText, "Mixed Peak: ", Show::Decibel,
+         StatusField::MixedPeak},
+        {"out ", &MainView::setPeakOutText, "Output Peak: ", Show::Decibel,
+         StatusField::OutputPeak},
         {"AudioProcessorUsageMax: ", &MainView::setPeakProcText,
-         "Audio Processing Peak Usage: ", Show::Percent},
+         "Audio Processing Peak Usage: ", Show::Percent, StatusField::ProcessorPeak},
         {"AudioMemoryUsageMax: ", &MainView::setPeakMemoryText,
-         "Audio Memory Block Peak: ", Show::Plain},
-        {"Battery: ", &MainView::setBatteryText, "Battery: ", Show::Volt},
+         "Audio Memory Block Peak: ", Show::Plain, StatusField::MemoryPeak},
+        {"Battery: ", &MainView::setBatteryText, "Battery: ", Show::Volt, StatusField::Battery},
     };
 
     for (;;) {
@@ -183,6 +186,7 @@ void MessageRouter::handlePiece(std::string s) {
                 break;
             }
             (view_.*(hit->set))(latin1(text));
+            view_.setStatusNumber(hit->field, v);
         } catch (const std::invalid_argument& e) {
             // A negative peak has no level in dB: that label keeps its last reading and
             // the other fields of the line are still shown.

@@ -14,9 +14,11 @@
 #include "frmQdialog.h"
 #include "usrSlider_dB.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace hpm {
@@ -45,8 +48,22 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
     tabsVolCtrl->setObjectName(QStringLiteral("tabsVolCtrl"));
     tabsVolCtrl->setDrawBase(false);
     tabsVolCtrl->setExpanding(false);
-    for (const char* caption : {"Edit", "User", "Factory"})
-        tabsVolCtrl->addTab(QString::fromLatin1(caption));
+    // Alt+E, Alt+U, Alt+F choose a tab; Ctrl+PgUp and Ctrl+PgDn step through them.
+    for (const QString& caption : {tr("&Edit"), tr("&User"), tr("&Factory")})
+        tabsVolCtrl->addTab(caption);
+    auto* previousTab = new QAction(this);
+    previousTab->setObjectName(QStringLiteral("actPreviousTab"));
+    previousTab->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    auto* nextTab = new QAction(this);
+    nextTab->setObjectName(QStringLiteral("actNextTab"));
+    nextTab->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    for (auto [action, step] : {std::pair{previousTab, -1}, std::pair{nextTab, 1}}) {
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, step = step] {
+            const int n = tabsVolCtrl->count();
+            tabsVolCtrl->setCurrentIndex((tabsVolCtrl->currentIndex() + step + n) % n);
+        });
+    }
     stripLayout->addWidget(tabsVolCtrl);
 
     auto* pane = new QFrame(tabStrip_);
@@ -60,20 +77,24 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
 
     auto* buttons = new QHBoxLayout;
     history_ = new QUndoStack(this);
-    undoAction_ = new QAction(QStringLiteral("Undo"), this);
+    undoAction_ = new QAction(tr("Undo"), this);
     undoAction_->setObjectName(QStringLiteral("actUndo"));
     undoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     undoAction_->setToolTip(QStringLiteral("Undo the last change on the Edit tab (Ctrl+Z)"));
-    redoAction_ = new QAction(QStringLiteral("Redo"), this);
+    redoAction_ = new QAction(tr("Redo"), this);
     redoAction_->setObjectName(QStringLiteral("actRedo"));
     redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redoAction_->setToolTip(QStringLiteral("Redo (Ctrl+Shift+Z or Ctrl+Y)"));
     addAction(undoAction_);
     addAction(redoAction_);
+    // Alt+U chooses the "User" tab, so Undo takes Alt+N; the buttons show the mnemonics
+    // (a tool button shows an action's icon text, which keeps them only when given).
+    undoAction_->setIconText(tr("U&ndo"));
+    redoAction_->setIconText(tr("&Redo"));
     for (QAction* action : {undoAction_, redoAction_}) {
         auto* button = new QToolButton(pane);
-        button->setObjectName(QStringLiteral("cmd") + action->text());
+        button->setObjectName(QStringLiteral("cmd") + action->objectName().mid(3));
         button->setDefaultAction(action);
         buttons->addWidget(button);
     }
@@ -96,11 +117,11 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
     lblApplyStatus->setWordWrap(true);
     lblApplyStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     paneLayout->addWidget(lblApplyStatus);
-    cmdApplyVol = new QPushButton(QStringLiteral("Apply"), pane);
+    cmdApplyVol = new QPushButton(tr("&Apply"), pane);
     cmdApplyVol->setObjectName(QStringLiteral("cmdApplyVol"));
     cmdApplyVol->setDefault(true); // Enter
     cmdApplyVol->setAutoDefault(true);
-    cmdCancelVol = new QPushButton(QStringLiteral("Close"), pane);
+    cmdCancelVol = new QPushButton(tr("&Close"), pane);
     cmdCancelVol->setObjectName(QStringLiteral("cmdCancelVol"));
     cmdCancelVol->setAutoDefault(false);
     buttons->addWidget(cmdApplyVol);
@@ -134,6 +155,7 @@ EditorDialog::~EditorDialog() {
 void EditorDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!loaded_ && !event->spontaneous()) {
+        orderTabChain();
         watchControls();
         loaded_ = true;
         guarded("opening", [this] { formLoad(); });
@@ -243,10 +265,65 @@ void EditorDialog::checkApply(const std::string& group) {
                 lblApplyStatus->setText(tr("Changed since Apply"));
             else
                 lblApplyStatus->setText(verdict + QStringLiteral(". ") + tr("Changed since Apply"));
+            tellApplyResult();
         }
         check->deleteLater();
     });
     check->start(previous);
+}
+
+// The answer to Apply comes while the player's attention is elsewhere (on a slider, or
+// on the button): a screen reader is told of it as of an alert, not only as a changed
+// label that it reads when the focus comes by.
+void EditorDialog::tellApplyResult() {
+    QAccessibleEvent alert(lblApplyStatus, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    emit applyResultTold(lblApplyStatus->text());
+}
+
+// Tab goes through the controls as they stand on the screen and then to the buttons: the
+// profile tabs, the frames row by row (each frame's controls from left to right, a Q
+// slider's bandwidth button after it), then Undo, Redo, Apply and Close.
+void EditorDialog::orderTabChain() {
+    const QList<QWidget*> buttons = {findChild<QWidget*>(QStringLiteral("cmdUndo")),
+                                     findChild<QWidget*>(QStringLiteral("cmdRedo")), cmdApplyVol,
+                                     cmdCancelVol};
+    struct Stop {
+        QWidget* w;
+        QRect frame; // the outermost frame it stands in, in dialog coordinates
+        int column;  // the left edge of its column in that frame (a Q slider and its button)
+        int top;
+    };
+    QList<Stop> stops;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w == tabsVolCtrl || buttons.contains(w) || !(w->focusPolicy() & Qt::TabFocus) ||
+            w->window() != this)
+            continue;
+        QWidget* outer = w;
+        for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
+            if (qobject_cast<QGroupBox*>(p)) outer = p;
+        QWidget* column = w;
+        while (column != outer && column->parentWidget() != outer && column->parentWidget())
+            column = column->parentWidget();
+        stops.push_back({w, QRect(outer->mapTo(this, QPoint(0, 0)), outer->size()),
+                         column->mapTo(this, QPoint(0, 0)).x(), w->mapTo(this, QPoint(0, 0)).y()});
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        if (a.frame.top() != b.frame.top()) return a.frame.top() < b.frame.top();
+        if (a.frame.left() != b.frame.left()) return a.frame.left() < b.frame.left();
+        if (a.column != b.column) return a.column < b.column;
+        return a.top < b.top;
+    });
+    QWidget* previous = tabsVolCtrl;
+    for (const Stop& stop : stops) {
+        setTabOrder(previous, stop.w);
+        previous = stop.w;
+    }
+    for (QWidget* button : buttons) {
+        if (!button) continue;
+        setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 QString EditorDialog::fieldName(const std::string& key) const {

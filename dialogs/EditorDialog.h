@@ -122,9 +122,17 @@ protected:
     }
 
     void showEvent(QShowEvent* event) override;
+    // Tab follows the screen: the profile tabs, the controls, then the buttons. Runs at
+    // the first showing, when the layout has placed everything.
+    void orderTabChain();
     void done(int result) override;
 
+signals:
+    // The preamp's answer to an Apply, as it was told to a screen reader.
+    void applyResultTold(const QString& text);
+
 private:
+    void tellApplyResult();
     void formLoad();
     void apply();
     void checkApply(const std::string& group);

@@ -3,6 +3,8 @@
 
 #include "ResponsePlot.h"
 
+#include "PlotWords.h"
+
 #include "FilterResponse.h"
 
 #include <QEvent>
@@ -78,6 +80,7 @@ QString decadeLabel(double hz) {
 ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(tr("Frequency response"));
 }
 
 ResponsePlot::Range ResponsePlot::RangeFor(const QVector<Curve>& curves) {
@@ -108,13 +111,26 @@ void ResponsePlot::setCurves(QVector<Curve> curves) {
     if (!sameLegend) background_ = QImage();
     curves_ = std::move(curves);
     range_ = range;
+    describe();
     update();
 }
 
+// What the plot shows, in words, for a screen reader: each named curve's ends and
+// extremes.
+void ResponsePlot::describe() {
+    QStringList words;
+    for (const Curve& c : curves_)
+        if (!c.label.isEmpty()) words << DescribeCurve(c.label, c.db);
+    const QString text = words.join(QLatin1Char(' '));
+    if (text != accessibleDescription()) setAccessibleDescription(text);
+}
+
 QColor ResponsePlot::curveColour(int colour) const {
-    if (colour == kTextColour) return palette().color(QPalette::Text);
-    if (colour <= 0) return palette().color(QPalette::Highlight);
-    return kFixedHues[size_t(colour - 1) % std::size(kFixedHues)];
+    // Whatever the palette, a curve stands out from the plot's background by 3:1 at least.
+    const QColor base = palette().color(QPalette::Base);
+    if (colour == kTextColour) return WithContrast(palette().color(QPalette::Text), base);
+    if (colour <= 0) return WithContrast(palette().color(QPalette::Highlight), base);
+    return WithContrast(kFixedHues[size_t(colour - 1) % std::size(kFixedHues)], base);
 }
 
 QVector<ResponsePlot::LegendItem> ResponsePlot::legendLayout(int left, int right) const {

@@ -74,6 +74,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void describe();
     struct LegendItem {
         const Curve* curve;
         QPoint at; // top left of its piece of line and label

@@ -24,9 +24,9 @@ usrSlider_dB* ownerOf(QObject* object) {
     return owner && owner->track() == track ? owner : nullptr;
 }
 
-// The first words of a caption, the ones that tell the group: "Midrange Control" is
-// "Midrange", "Face Parameters (Intention: ...)" is "Face", "Volume Level" is "Volume".
-QString groupWord(QString caption) {
+} // namespace
+
+QString GroupWord(QString caption) {
     caption.remove(QLatin1Char('&'));
     for (const char* cut : {" (", " Parameters", " Control", " Level", " Mix Controls"}) {
         const qsizetype at = caption.indexOf(QLatin1String(cut));
@@ -34,6 +34,8 @@ QString groupWord(QString caption) {
     }
     return caption.trimmed();
 }
+
+namespace {
 
 // "Minimum" reads "minimum" after a group word; a "Q" stays a "Q".
 QString lowerTitle(const QString& title) {
@@ -103,9 +105,9 @@ QString SliderAccessibleName(const usrSlider_dB& slider) {
     QString group;
     for (const QWidget* w = slider.parentWidget(); w && group.isEmpty(); w = w->parentWidget()) {
         if (const auto* box = qobject_cast<const QGroupBox*>(w))
-            group = groupWord(box->title());
+            group = GroupWord(box->title());
         else if (w->isWindow())
-            group = groupWord(w->windowTitle());
+            group = GroupWord(w->windowTitle());
     }
     if (group.isEmpty()) return title;
     // "Bass Min" in the bass frame is already the bass's own.

@@ -17,6 +17,10 @@ void InstallSliderAccessibility();
 // The name: the slider's own accessible name when it has one, else its group (the
 // enclosing frame's caption, or the dialog's) and its title.
 QString SliderAccessibleName(const usrSlider_dB& slider);
+// The words of a frame's caption that tell its group: "Midrange Control" is "Midrange",
+// "Face Parameters (Intention: ...)" is "Face", "Volume Level" is "Volume".
+QString GroupWord(QString caption);
+
 // The value as it is read out: the number and its unit, or "Q" and the number.
 QString SliderValueText(const usrSlider_dB& slider);
 

@@ -29,6 +29,7 @@ frmCurveCtrls::frmCurveCtrls(PreampSession& session, QWidget* parent)
     auto* typeFrame = new QGroupBox(QStringLiteral("Filter Type"), this);
     typeFrame->setObjectName(QStringLiteral("Frame3"));
     cmbFirstFilterType = MakeFilterTypeList(QStringLiteral("cmbFirstFilterType"), typeFrame);
+    cmbFirstFilterType->setAccessibleName(tr("Filter type"));
     (new QHBoxLayout(typeFrame))->addWidget(cmbFirstFilterType);
 
     QGroupBox* ccw = makeEnd(0, "Frame2", "Anti-Clockwise Parameters");

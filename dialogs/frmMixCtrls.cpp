@@ -8,6 +8,7 @@
 #include "GroupRequests.h"
 #include "NumberText.h"
 #include "ResponsePlot.h"
+#include "SliderAccess.h"
 #include "clsSettings.h"
 
 #include <QComboBox>
@@ -116,6 +117,7 @@ frmMixCtrls::Source frmMixCtrls::makeSource(int i) {
 
     auto* typeColumn = new QVBoxLayout;
     auto* typeCaption = new QLabel(QStringLiteral("Filter Type"), s.frame);
+    typeCaption->setBuddy(s.type); // a screen reader names the list by its caption
     typeColumn->addWidget(typeCaption);
     typeColumn->addWidget(s.type);
     typeColumn->addWidget(s.note, 1);
@@ -219,9 +221,12 @@ char frmMixCtrls::setOf(int i) const {
 
 void frmMixCtrls::setFrameCaptions() {
     const ModeTexts& texts = kModes[micMixMode_ ? 1 : 0];
-    for (int i = 0; i < 2; ++i)
-        sources_[static_cast<size_t>(i)].frame->setTitle(
-            QString::fromLatin1(texts.frame[knobTab()][i]));
+    for (int i = 0; i < 2; ++i) {
+        const Source& src = sources_[static_cast<size_t>(i)];
+        src.frame->setTitle(QString::fromLatin1(texts.frame[knobTab()][i]));
+        // Both frames have a "Filter Type" list: a screen reader tells them apart.
+        src.type->setAccessibleName(tr("%1 filter type").arg(GroupWord(src.frame->title())));
+    }
 }
 
 void frmMixCtrls::bindControls(clsSettings& s, const QString& tags) {

@@ -89,22 +89,23 @@ frmToneCtrls::frmToneCtrls(PreampSession& session, QWidget* parent)
         });
     }
 
-    // Bands on top, bass to treble; each crossover below, between the two bands it splits.
+    plot_ = new ResponsePlot(this);
+    plot_->setObjectName(QStringLiteral("plotResponse"));
+    plot_->setToolTip(tr("Levels of the bands with the tone controls at their maximum; the "
+                         "totals are estimated"));
+    connect(plot_, &ResponsePlot::columnsChanged, this, [this] { showResponse(); });
+
+    // Bands on top, bass to treble; below them the two crossovers, and the plot beside
+    // them: two rows of faders and no third, so that the editor fits a laptop's screen
+    // (1366 by 768) and a 1080-line screen at 150 %.
     auto* grid = new QGridLayout;
     grid->addWidget(frames_[0], 0, 0, 1, 2);
     grid->addWidget(frames_[2], 0, 2, 1, 2);
     grid->addWidget(frames_[3], 0, 4, 1, 2);
-    grid->addWidget(frames_[1], 1, 1, 1, 2, Qt::AlignHCenter);
-    grid->addWidget(frames_[4], 1, 3, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(frames_[1], 1, 0, 1, 2);
+    grid->addWidget(frames_[4], 1, 2, 1, 2);
+    grid->addWidget(plot_, 1, 4, 1, 2);
     contentLayout()->addLayout(grid);
-
-    plot_ = new ResponsePlot(this);
-    plot_->setObjectName(QStringLiteral("plotResponse"));
-    plot_->setMinimumHeight(190);
-    plot_->setToolTip(tr("Levels of the bands with the tone controls at their maximum; the "
-                         "totals are estimated"));
-    connect(plot_, &ResponsePlot::columnsChanged, this, [this] { showResponse(); });
-    contentLayout()->addWidget(plot_);
     for (usrSlider_dB* slider : findChildren<usrSlider_dB*>())
         connect(slider, &usrSlider_dB::Change, this, &frmToneCtrls::showResponse);
 }
@@ -113,7 +114,7 @@ usrSlider_dB* frmToneCtrls::addSlider(const char* name, int index,
                                       const usrSlider_dB::Config& config) {
     auto* slider = new usrSlider_dB(config, this);
     slider->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
-    slider->setPartSizes(84, 160);
+    slider->setPartSizes(84, 140);
     return slider;
 }
 

@@ -6,6 +6,7 @@
 #include "Errors.h"
 #include "Helpers.h"
 #include "NumberText.h"
+#include "PlotWords.h"
 #include "SliderAccess.h"
 
 #include <QCheckBox>
@@ -54,8 +55,36 @@ protected:
             opt.sliderValue = static_cast<int>(ends - opt.sliderValue);
         }
         opt.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-        if (tickPosition() != NoTicks) opt.subControls |= QStyle::SC_SliderTickmarks;
         style()->drawComplexControl(QStyle::CC_Slider, &opt, &painter, this);
+        if (tickPosition() != NoTicks) drawTicks(painter, opt);
+    }
+
+private:
+    // The styles draw ticks in a faint shade that all but vanishes in a dark palette;
+    // these keep 3:1 against the window whatever the palette.
+    void drawTicks(QPainter& painter, const QStyleOptionSlider& opt) {
+        const QRect groove =
+            style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
+        const QRect handle =
+            style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
+        const int length = handle.height();
+        const int span = height() - length;
+        const long long interval = std::max(1, tickInterval() > 0 ? tickInterval() : pageStep());
+        const QColor window = palette().color(QPalette::Window);
+        const QColor ink = palette().color(QPalette::WindowText);
+        const QColor tick =
+            WithContrast(QColor::fromRgbF(float((ink.redF() + window.redF()) / 2),
+                                          float((ink.greenF() + window.greenF()) / 2),
+                                          float((ink.blueF() + window.blueF()) / 2)),
+                         window, 3.0);
+        painter.setPen(QPen(tick, 1));
+        for (long long v = opt.minimum; v <= opt.maximum; v += interval) {
+            const int y = QStyle::sliderPositionFromValue(opt.minimum, opt.maximum, int(v), span,
+                                                          opt.upsideDown) +
+                          length / 2;
+            painter.drawLine(2, y, groove.left() - 3, y);
+            painter.drawLine(groove.right() + 3, y, width() - 3, y);
+        }
     }
 };
 
@@ -386,7 +415,10 @@ void usrSlider_dB::ArrangeParts() {
     Frame1->resize(frameWidth_, Frame1->height()); // the title decides the top margin
     const QRect inner = Frame1->contentsRect();
     const int margin = 2;
-    const int innerWidth = std::max(frameWidth_ - 2 * (inner.left() + margin), 1);
+    // The dialog's width is a wish: a large font widens the frame until every value text
+    // (a minus sign above all) and the title show whole.
+    const int frameWidth = std::max(frameWidth_, neededWidth(2 * (inner.left() + margin)));
+    const int innerWidth = std::max(frameWidth - 2 * (inner.left() + margin), 1);
 
     const int labelTop = inner.top() + margin;
     const int labelHeight = Label1->sizeHint().height();
@@ -394,7 +426,7 @@ void usrSlider_dB::ArrangeParts() {
 
     const int sliderWidth = Slider1->sizeHint().width();
     const int sliderTop = labelTop + static_cast<int>(std::lround(1.1 * labelHeight));
-    Slider1->setGeometry(frameWidth_ / 2 - sliderWidth / 2, sliderTop, sliderWidth, trackHeight_);
+    Slider1->setGeometry(frameWidth / 2 - sliderWidth / 2, sliderTop, sliderWidth, trackHeight_);
 
     const int checkTop = sliderTop + trackHeight_;
     const int checkHeight = Check1->sizeHint().height();
@@ -402,9 +434,21 @@ void usrSlider_dB::ArrangeParts() {
 
     // The frame keeps room for the enable box even while the box is hidden.
     const int frameHeight = checkTop + static_cast<int>(std::lround(1.25 * checkHeight));
-    Frame1->setGeometry(0, 0, frameWidth_, frameHeight);
-    setFixedSize(frameWidth_, frameHeight);
+    Frame1->setGeometry(0, 0, frameWidth, frameHeight);
+    setFixedSize(frameWidth, frameHeight);
     arranging_ = false;
+}
+
+int usrSlider_dB::neededWidth(int margins) const {
+    // The longest texts the label shows on the track: the ends, and a step in from them
+    // (one decimal more).
+    const QFontMetrics fm(Label1->font());
+    int widest = 0;
+    const double step = std::abs(smallChange_);
+    for (double v : {minimum_, maximum_, minimum_ + step, maximum_ - step})
+        widest = std::max(widest, fm.horizontalAdvance(ValueText(v)));
+    const int title = QFontMetrics(Frame1->font()).horizontalAdvance(Frame1->title()) + 16;
+    return std::max(widest + margins + 10, title);
 }
 
 } // namespace hpm

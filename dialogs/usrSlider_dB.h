@@ -125,6 +125,7 @@ private:
     void ShowValue();
     QString ValueText(double value) const;
     void ArrangeParts();
+    int neededWidth(int margins) const;
     void EnableBoxClick();
     void LinkedBoxClick();
 

@@ -9,6 +9,7 @@ hpm_add_test(NAME app_form1_test LABEL app
           ${CMAKE_CURRENT_LIST_DIR}/form1_mouse_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/form1_keyboard_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/level_meter_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/form1_meters_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/form1_link_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/form1_instance_test.cpp
   LIBS hpm_app Qt6::Test)

@@ -5,6 +5,7 @@
 // its group and read in its units.
 #include "FilterResponse.h"
 #include "PlotWords.h"
+#include "ResponsePlot.h"
 #include "editor_support.h"
 #include "frmCurveCtrls.h"
 #include "frmMixCtrls.h"
@@ -12,7 +13,13 @@
 #include "frmVolCtrls.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <cmath>
 #include <functional>
 
@@ -85,6 +92,149 @@ TEST_F(AccessTest, AValueSetByAScreenReaderIsSent) {
     EXPECT_EQ(take(), std::vector<std::string>{"set level 4l-55.5"});
 }
 
+// Every editor, as the main window opens them.
+struct EditorRow {
+    const char* name;
+    std::function<std::unique_ptr<EditorDialog>(PreampSession&)> make;
+};
+const EditorRow kEditors[] = {
+    {"volume", [](PreampSession& s) { return std::make_unique<frmVolCtrls>(s); }},
+    {"tone", [](PreampSession& s) { return std::make_unique<frmToneCtrls>(s); }},
+    {"mix", [](PreampSession& s) { return std::make_unique<frmMixCtrls>(s, false); }},
+    {"micmix", [](PreampSession& s) { return std::make_unique<frmMixCtrls>(s, true); }},
+    {"curve", [](PreampSession& s) { return std::make_unique<frmCurveCtrls>(s); }},
+};
+
+// The screens an editor must fit with its frame (title bar and borders): a laptop's,
+// and 1920 by 1080 at 150 %, in device-independent pixels.
+TEST_F(AccessTest, EveryEditorFitsALaptopAndAScaledScreen) {
+    const QSize screens[] = {{1366, 768}, {1280, 720}};
+    for (const EditorRow& e : kEditors) {
+        SCOPED_TRACE(e.name);
+        auto d = e.make(session);
+        d->open();
+        const QSize size = d->size().expandedTo(d->sizeHint());
+        for (const QSize& screen : screens) {
+            EXPECT_LE(size.width() + 16, screen.width());
+            EXPECT_LE(size.height() + 40, screen.height()) << size.height();
+        }
+        // The buttons lie inside the editor.
+        EXPECT_TRUE(d->rect().contains(
+            QRect(d->applyButton()->mapTo(d.get(), QPoint(0, 0)), d->applyButton()->size())));
+        d->close();
+    }
+}
+
+// With a font half as large again (as at 144 dpi) no value text is cut: the frame grows
+// until the longest value shows whole, its minus sign included.
+TEST_F(AccessTest, LargeFontsCutNoValueText) {
+    const QFont normal = QApplication::font();
+    QFont large = normal;
+    large.setPointSizeF(normal.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    for (const EditorRow& e : kEditors) {
+        SCOPED_TRACE(e.name);
+        auto d = e.make(session);
+        d->open();
+        for (usrSlider_dB* slider : d->findChildren<usrSlider_dB*>()) {
+            SCOPED_TRACE(slider->objectName().toStdString());
+            const QFontMetrics fm(slider->valueLabel()->font());
+            const double step = std::abs(slider->SmallChange());
+            for (double v : {slider->Minimum(), slider->Maximum(), slider->Minimum() + step}) {
+                const QString text = QString::number(v) + slider->UnitName();
+                EXPECT_GE(slider->valueLabel()->width(), fm.horizontalAdvance(text)) << v;
+            }
+            EXPECT_GE(slider->frame()->width(),
+                      QFontMetrics(slider->frame()->font()).horizontalAdvance(slider->Title()));
+        }
+        d->close();
+    }
+    QApplication::setFont(normal);
+}
+
+// Tab goes as the eye does: the profile tabs, the controls frame by frame and left to
+// right (Q before Power, the Q's bandwidth button after it), the buttons last.
+TEST_F(AccessTest, TabFollowsTheScreenControlsFirstButtonsLast) {
+    auto d = open<frmCurveCtrls>();
+    QApplication::setActiveWindow(d.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    d->profileTabs()->setFocus(Qt::TabFocusReason);
+    std::vector<QString> order;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        // A slider's track stands for its slider.
+        auto* owner = w && w->parentWidget()
+                          ? qobject_cast<usrSlider_dB*>(w->parentWidget()->parentWidget())
+                          : nullptr;
+        order.push_back(owner ? owner->objectName() : w ? w->objectName() : QString());
+    }
+    const std::vector<QString> expected = {
+        "cmbFirstFilterType", "sldFirstFreq_0", "sldFirstQ_0",  "sldFirstQ_0_bw",
+        "sldFirstPower_0",    "sldFirstFreq_4", "sldFirstQ_4",  "sldFirstQ_4_bw",
+        "sldFirstPower_4",    "cmdApplyVol",    "cmdCancelVol", "tabsVolCtrl"};
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(AccessTest, ControlPageKeysAndMnemonicsChooseTheProfileTab) {
+    auto d = open<frmToneCtrls>();
+    QApplication::setActiveWindow(d.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    QWidget* target = d->findChild<usrSlider_dB*>(QStringLiteral("sldBassLevel_0"))->track();
+    target->setFocus();
+    QTabBar* tabs = d->profileTabs();
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int tab;
+    };
+    const Step steps[] = {{Qt::Key_PageDown, Qt::ControlModifier, 1},
+                          {Qt::Key_PageDown, Qt::ControlModifier, 2},
+                          {Qt::Key_PageDown, Qt::ControlModifier, 0},
+                          {Qt::Key_PageUp, Qt::ControlModifier, 2},
+                          {Qt::Key_U, Qt::AltModifier, 1},
+                          {Qt::Key_E, Qt::AltModifier, 0},
+                          {Qt::Key_F, Qt::AltModifier, 2}};
+    for (const Step& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.mods);
+        EXPECT_EQ(tabs->currentIndex(), step.tab)
+            << QKeySequence(step.key | step.mods).toString().toStdString();
+    }
+    EXPECT_EQ(d->applyButton()->text(), QStringLiteral("&Apply"));
+    EXPECT_EQ(d->closeButton()->text(), QStringLiteral("&Close"));
+}
+
+TEST_F(AccessTest, ListsAndPlotsAreNamedAndTheApplyResultIsTold) {
+    {
+        auto d = std::make_unique<frmMixCtrls>(session, false);
+        d->open();
+        auto* list = d->findChild<QComboBox*>(QStringLiteral("cmbOtherFilterType"));
+        ASSERT_NE(list, nullptr);
+        // Qt reads a list's current entry as its name; the group's name and the caption
+        // (its buddy) are what a screen reader has besides.
+        EXPECT_EQ(list->accessibleName(), QStringLiteral("Face filter type"));
+        bool buddy = false;
+        for (QLabel* label : d->findChildren<QLabel*>())
+            buddy = buddy || label->buddy() == list;
+        EXPECT_TRUE(buddy);
+        auto* plot = d->findChild<QWidget*>(QStringLiteral("plotResponse"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(plot);
+        EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Frequency response"));
+        EXPECT_TRUE(a->text(QAccessible::Description).startsWith(QStringLiteral("Bridge: ")))
+            << a->text(QAccessible::Description).toStdString();
+        EXPECT_TRUE(a->text(QAccessible::Description).contains(QStringLiteral("Face: ")));
+    }
+    auto d = open<frmVolCtrls>();
+    d->setApplyCheckTimeout(50); // nobody answers: the check says so
+    std::vector<QString> told;
+    QObject::connect(d.get(), &EditorDialog::applyResultTold,
+                     [&](const QString& text) { told.push_back(text); });
+    d->applyButton()->click();
+    ASSERT_TRUE(PumpUntil([&] { return !told.empty(); }, 5000));
+    EXPECT_EQ(told.back(), d->applyStatus()->text());
+    EXPECT_FALSE(told.back().isEmpty());
+}
+
 } // namespace
 } // namespace hpm::test
 
@@ -113,6 +263,18 @@ TEST(PlotWords, ContrastIsMeasuredAsTheGuidelinesDoAndMendedWhereItIsShort) {
             EXPECT_EQ(mended, row.colour); // what reads already is left alone
         }
     }
+}
+
+TEST(PlotWords, PlotCurvesKeepTheirContrastInADarkPalette) {
+    ResponsePlot plot;
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(35, 38, 41));
+    dark.setColor(QPalette::Text, QColor(70, 70, 70));
+    dark.setColor(QPalette::Highlight, QColor(0x1f, 0x3a, 0x5f));
+    plot.setPalette(dark);
+    for (int colour : {ResponsePlot::kTextColour, 0, 1, 2, 3, 4, 5})
+        EXPECT_GE(ContrastRatio(plot.curveColour(colour), dark.color(QPalette::Base)), 3.0)
+            << colour;
 }
 
 TEST(PlotWords, ACurveIsToldByItsEndsAndItsExtremes) {

@@ -45,9 +45,9 @@ TEST_F(VolumeTest, OpeningSendsTheUserGroupOnceAndEditsTheRefreshedWorkingCopy) 
     EXPECT_EQ(value(*d, 1), 0);
     EXPECT_TRUE(d->outputLevel(0)->isEnabled());
     EXPECT_EQ(profile(2).Settings().levels[4].low, -40);
-    EXPECT_EQ(d->applyButton()->text(), "Apply");
+    EXPECT_EQ(d->applyButton()->text(), "&Apply");
     EXPECT_TRUE(d->applyButton()->isDefault());
-    EXPECT_EQ(d->closeButton()->text(), "Close");
+    EXPECT_EQ(d->closeButton()->text(), "&Close");
 }
 
 TEST_F(VolumeTest, AMoveSendsItsCommandAndCloseReturnsThePreampToTheUserValues) {
