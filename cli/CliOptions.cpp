@@ -19,7 +19,7 @@ struct Command {
     const char* extras; // its own options, blank-separated
 };
 
-constexpr std::array<Command, 8> kCommands = {{
+constexpr std::array<Command, 9> kCommands = {{
     {"ports", 0, ""},
     {"info", 0, ""},
     {"dump", 0, "--profile --format"},
@@ -28,6 +28,7 @@ constexpr std::array<Command, 8> kCommands = {{
     {"export", 1, ""},
     {"import", 2, ""},
     {"diff", 2, ""},
+    {"library", -1, "--factory --format"}, // its action and operands: LibraryCommand.cpp
 }};
 
 const Command* FindCommand(const std::string& name) {
@@ -130,6 +131,13 @@ CliOptions ParseOptions(const QStringList& args) {
     bool optionsEnd = false;
     while (in.more()) {
         const QString arg = in.next();
+        // The library's own options go to it with its words.
+        if (o.command == "library" && !optionsEnd &&
+            (Is(arg, "--notes") || Is(arg, "--name") || Is(arg, "--guitar"))) {
+            o.operands << arg;
+            if (!arg.contains('=') && in.more()) o.operands << in.next();
+            continue;
+        }
         if (!optionsEnd && arg == QLatin1String("--")) {
             optionsEnd = true;
         } else if (optionsEnd || !TakeOption(arg, in, o, commandOptions)) {
@@ -146,7 +154,7 @@ CliOptions ParseOptions(const QStringList& args) {
     const Command* c = FindCommand(o.command);
     if (!c) Usage("a command is needed");
     CheckCommandOptions(o, commandOptions);
-    if (o.operands.size() != c->operands)
+    if (c->operands >= 0 && o.operands.size() != c->operands)
         Usage(o.command + " takes " + std::to_string(c->operands) +
               (c->operands == 1 ? " operand" : " operands") + ", not " +
               std::to_string(o.operands.size()));
@@ -155,6 +163,7 @@ CliOptions ParseOptions(const QStringList& args) {
 
 bool NeedsPreamp(const CliOptions& o) {
     if (o.command == "export" || o.command == "import") return false;
+    if (o.command == "library") return !o.operands.isEmpty() && o.operands[0] == "add";
     if (o.command != "diff") return true;
     for (const QString& x : o.operands)
         if (x == QLatin1String("user") || x == QLatin1String("factory")) return true;

@@ -49,6 +49,7 @@ int RunCommand(const CliOptions& o) {
                         : o.command == "dump"    ? &RunDump
                         : o.command == "backup"  ? &RunBackup
                         : o.command == "restore" ? &RunRestore
+                        : o.command == "library" ? &RunLibraryCommand
                                                  : &RunDiff;
         run(o, client, progress);
     }

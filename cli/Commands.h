@@ -27,6 +27,8 @@ void RunDump(const CliOptions& o, const ClientOptions& client, Progress& progres
 void RunBackup(const CliOptions& o, const ClientOptions& client, Progress& progress);
 void RunRestore(const CliOptions& o, const ClientOptions& client, Progress& progress);
 void RunDiff(const CliOptions& o, const ClientOptions& client, Progress& progress);
+// library: its words are the operands (LibraryCommand.cpp); only "add" talks to a preamp.
+void RunLibraryCommand(const CliOptions& o, const ClientOptions& client, Progress& progress);
 
 // Writes text to standard output as it stands (bytes, no conversion).
 void Print(const std::string& text);

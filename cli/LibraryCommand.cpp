@@ -209,6 +209,13 @@ void RunLibrary(const QStringList& args, const ClientOptions& client, Progress& 
     }
 }
 
+void RunLibraryCommand(const CliOptions& o, const ClientOptions& client, Progress& progress) {
+    QStringList words = o.operands;
+    // --factory and --format are read by the program's own option parsing.
+    if (o.factory) words << QStringLiteral("--factory");
+    RunLibrary(words, client, progress, o.format == "json");
+}
+
 std::optional<PreampSettings> LibraryProfile(const QString& name) {
     const std::optional<LibraryEntry> e =
         ProfileLibrary(ProfileLibrary::defaultFolder()).find(name);

@@ -34,3 +34,9 @@ add_test(NAME cli_links_no_widgets
           $<TARGET_FILE:harlowe-preamp>
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(cli_links_no_widgets PROPERTIES LABELS cli)
+
+# harlowe-preamp library and diff with library names, against the simulator program.
+hpm_add_test(NAME cli_library_test LABEL e2e TIMEOUT 600
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/cli_library_test.cpp
+  LIBS hpm_cli hpm_sim)
+add_dependencies(cli_library_test harlowe-preamp harlowe-preamp-sim)
