@@ -6,6 +6,7 @@
 #include "Errors.h"
 #include "Helpers.h"
 #include "NumberText.h"
+#include "SliderAccess.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -64,6 +65,7 @@ const QString kDefaultUnits = QStringLiteral("dB");
 } // namespace
 
 usrSlider_dB::usrSlider_dB(QWidget* parent) : QWidget(parent) {
+    InstallSliderAccessibility(); // the track reads its value with its unit
     Frame1 = new QGroupBox(kDefaultTitle, this);
     Label1 = new QLabel(QStringLiteral("0dB"), Frame1);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
