@@ -8,10 +8,12 @@
 #include "ProfileFiles.h"
 #include "QtSerialPortSeam.h"
 #include "RtComm.h"
+#include "StopSignal.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace hpm::cli {
@@ -70,6 +72,7 @@ void PreampClient::connectLink() {
     connect(link_.get(), &RtComm::LineReceived, this, &PreampClient::onLineBeforeRouting);
     router_->attach(*link_);
     connect(link_.get(), &RtComm::LineReceived, this, &PreampClient::onLineAfterRouting);
+    connect(link_.get(), &RtComm::LineWritten, this, &PreampClient::onLineWritten);
     connect(link_.get(), &RtComm::Disconnected, this, &PreampClient::onDisconnected);
     connect(link_.get(), &RtComm::Status, this, &PreampClient::onStatus);
 }
@@ -89,7 +92,20 @@ QStringList PreampClient::devices() const {
     return seam_->devices();
 }
 
+// The profile (0 or 1) that a read-back is filling in at the moment, or -1.
+static int ReadingProfile(const PreampSession& s) {
+    if (!s.ReadbackPending || !s.ReadbackTarget) return -1;
+    for (int p = 0; p < 2; ++p)
+        if (s.Profiles[size_t(p)] == s.ReadbackTarget) return p;
+    return -1;
+}
+
+void PreampClient::onLineWritten(const std::string& line) {
+    if (line == "saveall" && store_ == Store::None) store_ = Store::Asked;
+}
+
 void PreampClient::onLineBeforeRouting(const std::string& line) {
+    audit_.received(ReadingProfile(session_), line);
     // Once the options are known, the routing starts the read-back; hold that back until
     // a command asks for it.
     if (!identified_ && session_.ModelImage != 0 && StartsWith(line, "set options ")) {
@@ -111,6 +127,12 @@ void PreampClient::onLineAfterRouting(const std::string& line) {
         }
     }
     if (markerPending_ && StartsWith(line, "set profile ")) markerPending_ = false;
+    // A profile report during a read-back starts (or repeats the start of) a pass.
+    if (StartsWith(line, "set profile ")) {
+        const int p = ReadingProfile(session_);
+        if (p >= 0) audit_.begin(p, session_.ModelImage);
+    }
+    if (store_ == Store::Asked && line == "ok") store_ = Store::Done;
 }
 
 void PreampClient::onDisconnected() {
@@ -143,9 +165,15 @@ void PreampClient::waitFor(const std::function<bool()>& done, int timeoutMs, Exi
     QTimer wake; // looks at the deadline now and then
     wake.start(50);
     while (!done()) {
-        if (lost_)
+        if (StopSignal() != 0) throw CliError(ExitStatus::Interrupted, "interrupted");
+        if (lost_) {
+            // A device that is still there but no longer answers has not been unplugged.
+            const bool there = QFileInfo::exists(devicePath_);
             throw CliError(ExitStatus::LinkLost,
-                           "lost the preamp on " + Shown(devicePath_) + " while " + doing);
+                           (there ? "the preamp on " + Shown(devicePath_) + " stopped answering"
+                                  : "lost the preamp on " + Shown(devicePath_)) +
+                               " while " + doing);
+        }
         if (deadline.hasExpired()) throw CliError(status, failure());
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

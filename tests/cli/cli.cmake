@@ -35,6 +35,11 @@ add_test(NAME cli_links_no_widgets
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(cli_links_no_widgets PROPERTIES LABELS cli)
 
+hpm_add_test(NAME cli_readback_audit_test LABEL cli
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/readback_audit_test.cpp
+  LIBS hpm_cli)
+target_include_directories(cli_readback_audit_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/settings)
+
 # harlowe-preamp library and diff with library names, against the simulator program.
 hpm_add_test(NAME cli_library_test LABEL e2e TIMEOUT 600
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/cli_library_test.cpp
