@@ -261,6 +261,9 @@ TEST_F(CliRun, ABackupWithRepliesOutOfRangeWritesNothing) {
         EXPECT_EQ(dump.status, 5);
         EXPECT_TRUE(OneLine(dump.err, " unread, "));
         EXPECT_TRUE(dump.out.contains("set level ")) << dump.out.left(200).toStdString();
+        const Result diff = run({"diff", "factory", "user"});
+        EXPECT_EQ(diff.status, 5);
+        EXPECT_TRUE(OneLine(diff.err, "profile was not read back whole"));
     }
     const Result first = run({"backup", file("bad.pmprf")});
     // Every reply spoiled: every field of the profile is named as unread.
