@@ -33,10 +33,9 @@ wait_for() {
         sleep 0.1
     done
 }
-finish() {
+finish() { # what is left running ends with the power
     [ -e $T/bridge.pid ] && kill "$(cat $T/bridge.pid)" 2>/dev/null
     kill $sim_a $sim_b 2>/dev/null
-    pkill -x socat 2>/dev/null
     udevadm control --exit 2>/dev/null
     if [ $failed -eq 0 ]; then say "guest done" ok; else echo "usb-vm: guest done: FAIL"; fi
     sync
