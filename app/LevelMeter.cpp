@@ -130,7 +130,11 @@ void StatusGauge::tell() {
 void StatusGauge::drawScale(QPainter&, const QRect&) const {}
 
 int StatusGauge::valueWidth() const {
-    return QFontMetrics(font()).horizontalAdvance(QStringLiteral("-60.0 dB, low")) + 8;
+    return QFontMetrics(font()).horizontalAdvance(widestValue()) + 8;
+}
+
+QString StatusGauge::widestValue() const {
+    return tr("no signal");
 }
 
 QRect StatusGauge::barRect() const {
@@ -188,6 +192,10 @@ void LevelMeter::setLevel(double dB) {
     display(silent ? 0 : at(dB), heldDb_ > FloorDb ? at(heldDb_) : -1, dB > 0, text);
 }
 
+QString LevelMeter::widestValue() const {
+    return tr("%1 dB").arg(QStringLiteral("-60.0"));
+}
+
 QColor LevelMeter::barColour(double at) const {
     const double dB = FloorDb + at * -FloorDb;
     if (dB >= -6) return QColor(232, 72, 56);   // near clipping
@@ -232,6 +240,10 @@ void BatteryGauge::refresh() {
     display((volts_ - from) / (to - from), -1, low, text);
 }
 
+QString BatteryGauge::widestValue() const {
+    return tr("%1, low").arg(tr("%1 V").arg(QStringLiteral("10.00")));
+}
+
 QColor BatteryGauge::barColour(double) const {
     return warning() ? QColor(232, 72, 56) : QColor(86, 196, 96);
 }
@@ -254,16 +266,21 @@ void DbScale::paintEvent(QPaintEvent*) {
     p.setPen(kScaleInk);
     const QRect bar = meter_->barRect();
     const QFontMetrics fm(font());
-    for (int dB = -60; dB <= 0; dB += 10) {
+    // Every 10 dB where the labels have room, else every 20 dB; the unit after the last.
+    const int room = bar.width() / 6;
+    const int step = room >= fm.horizontalAdvance(QStringLiteral("-60")) + 6 ? 10 : 20;
+    for (int dB = -60; dB <= 0; dB += step) {
         const int x =
             bar.left() +
             int(std::lround((dB - LevelMeter::FloorDb) / -LevelMeter::FloorDb * bar.width()));
-        const QString label = dB == 0 ? tr("0 dB") : QString::number(dB);
+        const QString label = QString::number(dB);
         const int w = fm.horizontalAdvance(label);
         // The first and the last label stay inside the bar's ends.
         const int left = std::clamp(x - w / 2, bar.left(), bar.right() + 1 - w);
         p.drawText(QRect(left, 0, w, height()), Qt::AlignCenter, label);
     }
+    p.drawText(QRect(bar.right() + 6, 0, width() - bar.right() - 6, height()),
+               Qt::AlignLeft | Qt::AlignVCenter, tr("dB"));
 }
 
 LevelStrip::LevelStrip(QWidget* parent) : QWidget(parent) {

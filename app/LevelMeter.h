@@ -52,6 +52,8 @@ protected:
     // unless it differs from what shows.
     void display(double fill, double held, bool warning, const QString& valueText);
     virtual QColor barColour(double at) const = 0;
+    // The longest value text, for the room the value column keeps.
+    virtual QString widestValue() const;
     virtual void drawScale(QPainter& p, const QRect& bar) const;
     void paintEvent(QPaintEvent* e) override;
     qint64 now() const;
@@ -89,6 +91,7 @@ public:
 
 protected:
     QColor barColour(double at) const override;
+    QString widestValue() const override;
     void drawScale(QPainter& p, const QRect& bar) const override;
 
 private:
@@ -111,6 +114,7 @@ public:
 
 protected:
     QColor barColour(double at) const override;
+    QString widestValue() const override;
 
 private:
     void refresh();
