@@ -140,11 +140,11 @@ TEST_F(WindowTest, PopupMenuOffersSaveFactoryProfileOnlyInFactoryMode) {
     };
     const Case cases[] = {
         {false,
-         {"Load Profile", "Save Profile", "-", "Load Factory Profile", "-", "Exit Program", "-",
-          "Show Traffic…"}},
-        {true,
-         {"Load Profile", "Save Profile", "-", "Load Factory Profile", "Save Factory Profile", "-",
+         {"Load Profile", "Save Profile", "-", "Load Factory Profile", "Profile Library…", "-",
           "Exit Program", "-", "Show Traffic…"}},
+        {true,
+         {"Load Profile", "Save Profile", "-", "Load Factory Profile", "Save Factory Profile",
+          "Profile Library…", "-", "Exit Program", "-", "Show Traffic…"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.factory ? "factory mode" : "user mode");
