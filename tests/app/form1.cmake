@@ -24,3 +24,10 @@ hpm_add_test(NAME app_form1_tooltip_test LABEL app
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/form1_tooltip_test.cpp ${CMAKE_CURRENT_LIST_DIR}/form1_support.h
   LIBS hpm_app Qt6::Test)
 target_include_directories(app_form1_tooltip_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/link)
+
+# Not a test: renders the waiting window's demo offer and the About box (see
+# about_screenshot.cpp).
+add_executable(about_screenshot ${CMAKE_CURRENT_LIST_DIR}/about_screenshot.cpp)
+set_target_properties(about_screenshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(about_screenshot PRIVATE hpm_app Qt6::Test)
+target_compile_definitions(about_screenshot PRIVATE HPM_VERSION="${PROJECT_VERSION}")
