@@ -18,6 +18,9 @@ packages=(
   libgtest-dev libgmock-dev
   locales fonts-dejavu-core
   dpkg-dev lintian appstream reuse bash-completion g++-mingw-w64-x86-64
+  qemu-system-x86
+  busybox-static
+  socat
 )
 missing=()
 for p in "${packages[@]}"; do

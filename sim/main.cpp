@@ -79,6 +79,7 @@ Parsed parse(const QStringList& arguments, hpm::SimConfig& config, hpm::PtyOptio
         {"ignore-set", "PREFIX",
          "Answer \"set \" lines that begin with PREFIX as usual but do not apply them "
          "(repeatable)."},
+        {"refuse-save", nullptr, "Answer \"saveall\" with err and save nothing."},
         {"log", "FILE", "Append every received line to FILE."},
     };
     parser.addOption(version);
@@ -149,6 +150,7 @@ Parsed parse(const QStringList& arguments, hpm::SimConfig& config, hpm::PtyOptio
     config.options = uint8_t(optionBits);
     if (!logPath.empty()) pty.logPath = logPath;
     config.badHandshake = parser.isSet(QStringLiteral("bad-handshake"));
+    config.refuseSave = parser.isSet(QStringLiteral("refuse-save"));
     for (const QString& prefix : parser.values(QStringLiteral("ignore-set"))) {
         if (prefix.isEmpty()) return wrong(QStringLiteral("bad value for --ignore-set: ''"));
         config.ignoreSet.push_back(prefix.toLocal8Bit().toStdString());
