@@ -19,6 +19,14 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("harlowe-preamp"));
+    // The version, as the window and the simulator say it (before any other option).
+    for (const QString& arg : QCoreApplication::arguments().mid(1)) {
+        if (arg == QLatin1String("--")) break;
+        if (arg == QLatin1String("--version")) {
+            std::printf("harlowe-preamp %s\n", HPM_VERSION);
+            return 0;
+        }
+    }
     using hpm::cli::ExitStatus;
     int status = 0;
     try {
