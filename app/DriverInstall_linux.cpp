@@ -172,7 +172,8 @@ bool LinuxDriverInstaller::rulesNeeded() const {
     if (setup_.usbId.isEmpty()) return false;
     const QByteArray shipped =
         fileBytes(QDir(setup_.driverFolder).filePath(QString::fromLatin1(kRules)));
-    return shipped.isEmpty() || fileBytes(setup_.rulesTarget) != shipped;
+    return shipped.isEmpty() ||
+           (fileBytes(setup_.rulesTarget) != shipped && fileBytes(setup_.packagedRules) != shipped);
 }
 
 void LinuxDriverInstaller::install(std::function<void(bool ok)> done) {

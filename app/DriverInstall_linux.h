@@ -55,6 +55,7 @@ public:
     static constexpr const char* kHelper = "harlowe-serial-access";
     static constexpr const char* kRules = "60-harlowe-preamp.rules";
     static constexpr const char* kRulesTarget = "/etc/udev/rules.d/60-harlowe-preamp.rules";
+    static constexpr const char* kPackagedRules = "/usr/lib/udev/rules.d/60-harlowe-preamp.rules";
 
     struct Setup {
         QString driverFolder;
@@ -64,6 +65,9 @@ public:
         // Where the rules go; the helper installs them to kRulesTarget, and a copy there
         // with the same text needs no new install.
         QString rulesTarget = QString::fromLatin1(kRulesTarget);
+        // Where the package puts the rules when the build knows the ids; a copy there with
+        // the same text needs no install either.
+        QString packagedRules = QString::fromLatin1(kPackagedRules);
     };
 
     LinuxDriverInstaller(std::unique_ptr<SerialAccessSystem> system, Setup setup,

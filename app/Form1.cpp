@@ -6,6 +6,7 @@
 #include "LibraryWindow.h"
 
 #include "Artwork.h"
+#include "DriverInstall.h"
 #include "Helpers.h"
 #include "HitBox.h"
 #include "LevelMeter.h"
@@ -26,6 +27,7 @@
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -275,6 +277,31 @@ void Form1::buildControls() {
     lblStatusNote->hide();
     liftOffWood(lblStatusNote);
 
+    // Shown once main() says how to start a simulated preamp; the plate, created later,
+    // covers it like the rest of the waiting window.
+    lblDemoOffer = new QLabel(this);
+    lblDemoOffer->setObjectName(QStringLiteral("lblDemoOffer"));
+    lblDemoOffer->setText(
+        tr("No preamp at hand? <a href=\"demo\" style=\"color: %1;\">Try without a preamp</a>")
+            .arg(kNoticeInk.name()));
+    lblDemoOffer->setTextFormat(Qt::RichText);
+    lblDemoOffer->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                          Qt::LinksAccessibleByKeyboard);
+    lblDemoOffer->setFocusPolicy(Qt::StrongFocus);
+    lblDemoOffer->setAccessibleName(tr("Try without a preamp"));
+    lblDemoOffer->setAccessibleDescription(
+        tr("Starts a simulated preamp, so that every window can be tried without hardware"));
+    lblDemoOffer->setStyleSheet(QStringLiteral("color: %1;").arg(kNoticeInk.name()));
+    lblDemoOffer->adjustSize();
+    lblDemoOffer->hide();
+    liftOffWood(lblDemoOffer);
+    connect(lblDemoOffer, &QLabel::linkActivated, this, [this] {
+        if (demoStarter_ && demoStarter_()) {
+            demoStarter_ = nullptr; // one simulated preamp is enough
+            lblDemoOffer->hide();
+        }
+    });
+
     Command2 = new QPushButton(QStringLiteral("Install/Update USB Driver"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     // As rich text the tip wraps to a few lines; as plain text it is one line wider than
@@ -460,6 +487,11 @@ void Form1::buildPopupMenu() {
         hitBoxUSB->setFocus(Qt::ShortcutFocusReason);
         hitBoxUSB->click();
     });
+    mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep_about"));
+    mnu_about = mnu_hidden->addAction(tr("About Harlowe Digital Preamp Manager…"));
+    mnu_about->setObjectName(QStringLiteral("mnu_about"));
+    mnu_about->setMenuRole(QAction::AboutRole);
+    connect(mnu_about, &QAction::triggered, this, &Form1::showAbout);
     connect(mnu_exit_program, &QAction::triggered, this, [this] {
         // Nothing to save or to tell the preamp: the program simply ends.
         close();
@@ -627,6 +659,68 @@ void Form1::setStatusNote(const QString& note) {
     lblStatusNote->resize(lblStatusNote->width(),
                           lblStatusNote->heightForWidth(lblStatusNote->width()));
     lblStatusNote->setVisible(!note.isEmpty());
+    placeDemoOffer();
+}
+
+void Form1::setDemoStarter(std::function<bool()> start) {
+    demoStarter_ = std::move(start);
+    lblDemoOffer->setVisible(demoStarter_ && !Picture1->isVisible());
+    placeDemoOffer();
+}
+
+// Under the link status, and under the note when one shows.
+void Form1::placeDemoOffer() {
+    const QWidget* above = lblStatusNote->isHidden() ? static_cast<QWidget*>(Labels0)
+                                                     : static_cast<QWidget*>(lblStatusNote);
+    const int top = lblStatusNote->isHidden() ? Labels0->y() + Labels0->height()
+                                              : lblStatusNote->geometry().bottom() + 1;
+    lblDemoOffer->move(above->x(), top + 6);
+}
+
+QString Form1::aboutText() const {
+    const QString version = QCoreApplication::applicationVersion();
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString docs = QDir::cleanPath(
+        programDir.absoluteFilePath(QStringLiteral("../share/doc/harlowe-preamp-manager")));
+    QStringList files;
+    const auto row = [&files](const QString& what, const QString& where) {
+        files << QStringLiteral("<tr><td>%1</td><td><tt>%2</tt></td></tr>")
+                     .arg(what.toHtmlEscaped(), QDir::toNativeSeparators(where).toHtmlEscaped());
+    };
+    row(tr("Program:"), QCoreApplication::applicationFilePath());
+    if (!configDir_.isEmpty()) row(tr("Settings:"), configDir_);
+    row(tr("Driver folder:"), DriverFolder());
+    if (QFileInfo(docs).isDir()) row(tr("Licence and changes:"), docs);
+    return QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p><p>%4</p><table>%5</table>")
+        .arg(tr("Harlowe Digital Preamp Manager").toHtmlEscaped(),
+             (version.isEmpty() ? tr("Version unknown") : tr("Version %1").arg(version))
+                 .toHtmlEscaped(),
+             tr("Finds the Harlowe digital preamp on its USB serial port and edits its "
+                "profiles.")
+                 .toHtmlEscaped(),
+             tr("Copyright 2026 The Harlowe Digital Preamp Manager developers. Free software "
+                "under the GNU General Public License, version 3 or (at your option) any later "
+                "version; it comes with ABSOLUTELY NO WARRANTY.")
+                 .toHtmlEscaped(),
+             files.join(QString()));
+}
+
+void Form1::showAbout() {
+    if (!aboutBox_) {
+        aboutBox_ = new QMessageBox(this);
+        aboutBox_->setObjectName(QStringLiteral("aboutBox"));
+        aboutBox_->setAttribute(Qt::WA_DeleteOnClose);
+        aboutBox_->setWindowTitle(tr("About Harlowe Digital Preamp Manager"));
+        aboutBox_->setTextFormat(Qt::RichText);
+        aboutBox_->setText(aboutText());
+        aboutBox_->setStandardButtons(QMessageBox::Close);
+        // The installed icon (the menu entry's), where the window has none of its own.
+        QIcon icon = windowIcon();
+        if (icon.isNull()) icon = QIcon::fromTheme(QStringLiteral("harlowe-preamp-manager"));
+        if (!icon.isNull()) aboutBox_->setIconPixmap(icon.pixmap(64, 64));
+    }
+    // Window-modal without a nested event loop, like the editors.
+    aboutBox_->open();
 }
 
 QString Form1::statusNote() const {
@@ -793,6 +887,8 @@ void Form1::setPictureVisible(bool visible) {
     // altogether, so that no key reaches the driver installation while a preamp is there.
     lblPleaseConnect->setVisible(!visible);
     Command2->setVisible(!visible);
+    // Covered by the plate, the demo offer leaves the focus chain too.
+    lblDemoOffer->setVisible(!visible && demoStarter_);
 }
 void Form1::setPictureEnabled(bool enabled) {
     Picture1->setEnabled(enabled);

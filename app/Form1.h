@@ -25,6 +25,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QPushButton;
 
 namespace hpm {
@@ -95,6 +96,16 @@ public:
     void setStatusNote(const QString& note);
     QString statusNote() const;
 
+    // The waiting window's offer to try the program with a simulated preamp: shown under
+    // the link status while no preamp is connected, once a starter is set. The starter
+    // returns false when the simulated preamp did not start; the offer then stays.
+    void setDemoStarter(std::function<bool()> start);
+    QLabel* demoOffer() const { return lblDemoOffer; }
+
+    // "About" at the end of the popup menu: name, version, licence, where the files are.
+    void showAbout();
+    QString aboutText() const;
+
     PreampSession& session() { return session_; }
     RtComm& link() { return *RtComm1; }
     QMenu* popupMenu() const { return mnu_hidden; }
@@ -122,6 +133,7 @@ private:
     void buildPopupMenu();
     void onHitBoxClicked(form1::HitBox* box, const QPoint& globalPos);
     void placeNotice();
+    void placeDemoOffer();
     void showStatusText();
 
     QString configDir_;
@@ -151,6 +163,7 @@ private:
     QLabel* Labels0 = nullptr; // element 0 of the Labels array: the link status
     QLabel* lblStatusNote = nullptr;
     QLabel* lblPleaseConnect = nullptr;
+    QLabel* lblDemoOffer = nullptr;
 
     QMenu* mnu_hidden = nullptr;
     QAction* mnu_load_profile = nullptr;
@@ -160,6 +173,7 @@ private:
     QAction* mnu_exit_program = nullptr;
     QAction* mnu_traffic = nullptr;
     QAction* mnu_library = nullptr;
+    QAction* mnu_about = nullptr;
     ReadbackProgress* barReadback = nullptr;
     QPointer<TrafficView> trafficView_;
     QPointer<LibraryWindow> libraryWindow_;
@@ -171,6 +185,8 @@ private:
     QPointer<QDialog> openDialog_;
     DialogFactory dialogFactory_;
     std::function<void()> driverInstaller_;
+    std::function<bool()> demoStarter_;
+    QPointer<QMessageBox> aboutBox_;
 
     // Declared last: they use the session, the controls and each other, and go first.
     std::unique_ptr<RtComm> RtComm1;

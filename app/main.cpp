@@ -1,10 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// harlowe-preamp-manager [--port PATH]... [--demo[=2|3]] [--verbose]
-//   --port PATH   scan this serial device first (repeatable, in the order given)
-//   --demo[=N]    start a simulated preamp of model N (2 or 3, default 2) and scan it first
-//   --verbose     log what the program skips or refuses, and why, on standard error
+// harlowe-preamp-manager: the main window. harlowe-preamp-manager --help lists the options.
 #include "DriverInstall.h"
 #include "Form1.h"
 #include "Logging.h"
@@ -15,11 +12,12 @@
 #include "SingleInstance.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QStandardPaths>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -29,57 +27,121 @@ struct Options {
     bool verbose = false;
 };
 
-const char* const kUsage =
-    "usage: harlowe-preamp-manager [--port PATH]... [--demo[=2|3]] [--verbose]\n"
-    "  --port PATH   scan this serial device first (repeatable)\n"
-    "  --demo[=N]    start a simulated preamp, model 2 (default) or 3, and scan it first\n"
-    "  --verbose     log skipped lines, refused files and port trouble on standard error\n";
+// Qt's help, with the program's name in its usage line, not the path it was started by.
+QString HelpText(const QCommandLineParser& parser, const char* program) {
+    QString text = parser.helpText();
+    const qsizetype end = text.indexOf(QLatin1Char('\n'));
+    const QString usage = text.left(end);
+    const qsizetype options = usage.indexOf(QLatin1String(" ["));
+    return QStringLiteral("Usage: ") + QLatin1String(program) +
+           (options < 0 ? QString() : usage.mid(options)) + text.mid(end);
+}
 
-// Arguments left after Qt took its own; nullopt (and a message) for a wrong one.
-std::optional<Options> parse(const QStringList& args) {
-    Options o;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--port") && i + 1 < args.size()) {
-            o.ports << args[++i];
-        } else if (a.startsWith(QLatin1String("--port=")) && a.size() > 7) {
-            o.ports << a.mid(7);
-        } else if (a == QLatin1String("--demo") || a == QLatin1String("--demo=2")) {
-            o.demoModel = QStringLiteral("2");
-        } else if (a == QLatin1String("--demo=3")) {
-            o.demoModel = QStringLiteral("3");
-        } else if (a == QLatin1String("--verbose")) {
-            o.verbose = true;
+enum class Parsed { Run, Done, Wrong };
+
+// --help and --version need no display: they are answered without the window system.
+// (--help-all lists the window system's own options too, so it starts it.)
+bool OnlyAsksForInformation(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        for (const char* flag : {"-h", "--help", "--version"})
+            if (std::strcmp(argv[i], flag) == 0) return true;
+    return false;
+}
+
+// The arguments left after Qt took its own. --help and --version print and give Done; a
+// wrong option is told on standard error and gives Wrong.
+Parsed Parse(const QStringList& arguments, Options& o) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Finds the Harlowe digital preamp on a USB serial port and edits its profiles."));
+    parser.addHelpOption();
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QCoreApplication::translate("main", "Show the version."));
+    const QCommandLineOption port(
+        QStringLiteral("port"),
+        QCoreApplication::translate("main",
+                                    "Scan this serial device first (repeatable, in the order "
+                                    "given)."),
+        QStringLiteral("PATH"));
+    const QCommandLineOption demo(
+        QStringLiteral("demo"),
+        QCoreApplication::translate("main", "Start a simulated preamp and scan it first; --demo=3 "
+                                            "for the three-way model (default 2)."));
+    // --demo=N arrives here as --demo and --demo-model=N (see below); not for the help.
+    QCommandLineOption demoModel(QStringLiteral("demo-model"), QString(), QStringLiteral("N"));
+    demoModel.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption verbose(
+        {QStringLiteral("v"), QStringLiteral("verbose")},
+        QCoreApplication::translate("main",
+                                    "Log skipped lines, refused files and link trouble on "
+                                    "standard error (or QT_LOGGING_RULES=\"hpm.*=true\")."));
+    parser.addOptions({version, port, demo, demoModel, verbose});
+
+    // QCommandLineParser has no option with an optional value: --demo=N is split in two.
+    QStringList args;
+    for (const QString& a : arguments) {
+        if (a.startsWith(QLatin1String("--demo="))) {
+            args << QStringLiteral("--demo") << QStringLiteral("--demo-model=") + a.mid(7);
         } else {
-            std::fprintf(stderr, "harlowe-preamp-manager: unknown or incomplete option '%s'\n%s",
-                         a.toLocal8Bit().constData(), kUsage);
-            return std::nullopt;
+            args << a;
         }
     }
-    return o;
+    const auto wrong = [](const QString& problem) {
+        std::fprintf(stderr, "harlowe-preamp-manager: %s\nTry 'harlowe-preamp-manager --help'.\n",
+                     problem.toLocal8Bit().constData());
+        return Parsed::Wrong;
+    };
+    if (!parser.parse(args)) return wrong(parser.errorText());
+    if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments); // prints, exits
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(HelpText(parser, "harlowe-preamp-manager").toLocal8Bit().constData(), stdout);
+        return Parsed::Done;
+    }
+    if (parser.isSet(version)) {
+        std::printf("harlowe-preamp-manager %s\n", HPM_VERSION);
+        return Parsed::Done;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return wrong(QCoreApplication::translate("main", "unexpected argument '%1'")
+                         .arg(parser.positionalArguments().constFirst()));
+    o.ports = parser.values(port);
+    if (o.ports.contains(QString()))
+        return wrong(QCoreApplication::translate("main", "--port needs a device path"));
+    if (parser.isSet(demo)) {
+        o.demoModel = parser.isSet(demoModel) ? parser.value(demoModel) : QStringLiteral("2");
+        if (o.demoModel != QLatin1String("2") && o.demoModel != QLatin1String("3"))
+            return wrong(QCoreApplication::translate("main", "--demo takes 2 or 3, not '%1'")
+                             .arg(o.demoModel));
+    } else if (parser.isSet(demoModel)) { // only ever given by hand
+        return wrong(QCoreApplication::translate("main", "Unknown option 'demo-model'."));
+    }
+    o.verbose = parser.isSet(verbose);
+    return Parsed::Run;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     hpm::PrepareProcess();
-    // Help needs no display: it is answered before the window system is asked for one.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-    }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("harlowe-preamp-manager"));
+    std::unique_ptr<QCoreApplication> app;
+    if (OnlyAsksForInformation(argc, argv))
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("harlowe-preamp-manager"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HPM_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("harlowe-preamp-manager"));
 
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    std::optional<Options> options = parse(args);
-    if (!options) return 2;
-    if (options->verbose) hpm::EnableVerboseLogging();
+    Options options;
+    switch (Parse(QCoreApplication::arguments(), options)) {
+    case Parsed::Done:
+        return 0;
+    case Parsed::Wrong:
+        return 2;
+    case Parsed::Run:
+        break;
+    }
+    if (options.verbose) hpm::EnableVerboseLogging();
 
     // A second copy would fight the first over the preamp's port: it leaves at once.
     hpm::SingleInstance instance;
@@ -87,15 +149,15 @@ int main(int argc, char** argv) {
 
     // Declared before the window, so the simulated preamp outlives the link that uses it.
     hpm::SimProcess sim;
-    if (!options->demoModel.isEmpty()) {
-        if (sim.start({QStringLiteral("--model"), options->demoModel}))
-            options->ports.prepend(sim.path());
+    if (!options.demoModel.isEmpty()) {
+        if (sim.start({QStringLiteral("--model"), options.demoModel}))
+            options.ports.prepend(sim.path());
         else
             std::fprintf(stderr, "harlowe-preamp-manager: the simulated preamp did not start: %s\n",
                          sim.errorText().toLocal8Bit().constData());
     }
 
-    auto ports = std::make_unique<hpm::QtSerialPortSeam>(options->ports);
+    auto ports = std::make_unique<hpm::QtSerialPortSeam>(options.ports);
     hpm::QtSerialPortSeam& seam = *ports;
     hpm::Form1 window(std::move(ports),
                       QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
@@ -106,5 +168,18 @@ int main(int argc, char** argv) {
         hpm::PlatformDriverInstaller(
             hpm::DriverFolder(), [&window](const QString& note) { window.setStatusNote(note); }));
     window.startUp();
-    return QApplication::exec();
+    // Without --demo the waiting window offers the simulated preamp itself.
+    if (options.demoModel.isEmpty()) {
+        window.setDemoStarter([&sim, &seam, &window] {
+            if (!sim.running() && !sim.start({QStringLiteral("--model"), QStringLiteral("2")})) {
+                window.setStatusNote(
+                    QCoreApplication::translate("main", "The simulated preamp did not start: %1")
+                        .arg(sim.errorText()));
+                return false;
+            }
+            seam.addNamedPathFirst(sim.path());
+            return true;
+        });
+    }
+    return QCoreApplication::exec();
 }

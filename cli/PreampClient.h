@@ -91,6 +91,8 @@ private:
     void waitFor(const std::function<bool()>& done, int timeoutMs, ExitStatus status,
                  const std::function<std::string()>& failure, const char* doing);
     void releaseHeld();
+    // The message for a step whose replies stopped coming before it was done.
+    std::string stoppedAnswering(const char* doing) const;
 
     ClientOptions options_;
     Progress& progress_;

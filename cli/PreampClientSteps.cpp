@@ -129,7 +129,7 @@ void PreampClient::readBack() {
             return finished_;
         },
         options_.timeoutMs + kWorkMs, ExitStatus::LinkLost,
-        [] { return std::string("the preamp did not finish reading back its profiles in time"); },
+        [this] { return stoppedAnswering("reading back its profiles"); },
         "reading back its profiles");
     progress_.end();
 }
@@ -169,8 +169,7 @@ void PreampClient::restore(const QString& path, bool factory) {
                 return factory ? finished_ : !markerPending_;
             },
             options_.timeoutMs + kWorkMs, ExitStatus::LinkLost,
-            [] { return std::string("the preamp did not take the profile in time"); },
-            "restoring the profile");
+            [this] { return stoppedAnswering("taking the profile"); }, "restoring the profile");
         progress_.end();
         verify(factory ? 0 : 1, want, sent);
     } catch (const CliError& e) {
@@ -211,7 +210,7 @@ void PreampClient::verify(int profile, const PreampSettings& want, const std::st
             return finished_;
         },
         options_.timeoutMs + kWorkMs, ExitStatus::LinkLost,
-        [] { return std::string("the preamp did not read its profile back in time"); },
+        [this] { return stoppedAnswering("reading its profile back"); },
         "reading the profile back");
     progress_.end();
 
@@ -233,6 +232,13 @@ void PreampClient::verify(int profile, const PreampSettings& want, const std::st
         throw CliError(ExitStatus::Unconfirmed, std::string("the preamp does not hold the ") +
                                                     name + " profile as sent, in " +
                                                     FieldList(differ));
+}
+
+std::string PreampClient::stoppedAnswering(const char* doing) const {
+    // The link is still up, but replies are lost faster than it can ask again.
+    return "the preamp on " + Shown(devicePath_) + " stopped answering while " + doing +
+           ": it did not finish within " + NumberText((options_.timeoutMs + kWorkMs) / 1000.0) +
+           " s";
 }
 
 std::string PreampClient::noPreampReason() const {

@@ -206,6 +206,14 @@ int RunDiff(const CliOptions& o, const ClientOptions& options, Progress& progres
     const std::vector<FieldDifference> differences = DiffProfiles(profile(0), profile(1), compared);
     for (const FieldDifference& d : differences)
         Print(d.field + "\t" + d.a + "\t" + d.b + "\n");
+    // A profile of the preamp that was not read back whole compares values it never gave.
+    if (client) {
+        std::vector<int> used;
+        for (int i = 0; i < 2; ++i)
+            if (!files[i]) used.push_back(o.operands[i] == QLatin1String("factory") ? 0 : 1);
+        if (const std::string why = Incomplete(*client, used); !why.empty())
+            throw CliError(ExitStatus::Unconfirmed, why);
+    }
     return differences.empty() ? 0 : 1;
 }
 

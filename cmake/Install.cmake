@@ -4,6 +4,15 @@
 # Where an installed copy keeps its files, and the preamp's USB ids (known or not).
 include(GNUInstallDirs)
 
+# Two packages come from one build: harlowe-preamp-cli (the command line and the
+# simulator, Qt Core and Serial Port only) and harlowe-preamp-manager (the window and
+# everything of the desktop). A file installed without a component belongs to the window.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME window)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+  GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# Where udev reads the rules that packages ship (never /etc, which is the admin's).
+set(HPM_INSTALL_UDEV_RULES_DIR "lib/udev/rules.d")
+
 set(HPM_PREAMP_USB_ID "" CACHE STRING
   "The preamp's USB vendor and product id as vvvv:pppp (as lsusb shows them); empty: unknown, and the udev rules are not installed")
 if(HPM_PREAMP_USB_ID)

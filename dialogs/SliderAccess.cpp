@@ -72,7 +72,8 @@ public:
     void setCurrentValue(const QVariant& value) override {
         bool ok = false;
         const double v = value.toDouble(&ok);
-        if (ok && widget()->isEnabled()) owner_->setValue(v); // as the player's own move
+        // As the player's own move: onto the track's grid, within its range.
+        if (ok && widget()->isEnabled()) owner_->setValue(owner_->TrackValue(v));
     }
     QVariant maximumValue() const override { return owner_->Maximum(); }
     QVariant minimumValue() const override { return owner_->Minimum(); }
@@ -118,12 +119,14 @@ QString SliderAccessibleName(const usrSlider_dB& slider) {
 
 QString SliderValueText(const usrSlider_dB& slider) {
     const QString number = QString::fromLatin1(NumberText(slider.Value()));
+    QString text = number + QLatin1Char(' ') + slider.UnitName();
     if (slider.UnitName().isEmpty()) {
         // A Q has no unit: it is told as what it is.
         const QString title = slider.Title();
-        return title.startsWith(QLatin1Char('Q')) ? QStringLiteral("Q ") + number : number;
+        text = title.startsWith(QLatin1Char('Q')) ? QStringLiteral("Q ") + number : number;
     }
-    return number + QLatin1Char(' ') + slider.UnitName();
+    // A value held beyond the track is told as such, as the mark beside it shows.
+    return slider.holdsValueBeyondRange() ? text + QStringLiteral(", beyond the slider") : text;
 }
 
 } // namespace hpm

@@ -122,6 +122,13 @@ QStringList QtSerialPortSeam::devices() const {
     return SerialDeviceList(named_, finder_(), resolvedPath);
 }
 
+void QtSerialPortSeam::addNamedPathFirst(const QString& path) {
+    named_.removeAll(path);
+    named_.prepend(path);
+    // Without a watcher every round builds the list afresh from the named paths.
+    if (watcher_) rebuildList();
+}
+
 void QtSerialPortSeam::rebuildList() {
     list_ = SerialDeviceList(named_, finder_(), resolvedPath);
     qCDebug(lcLink) << "serial devices:" << list_;

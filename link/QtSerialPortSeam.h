@@ -69,6 +69,9 @@ public:
 
     // The device list as it is now.
     QStringList devices() const;
+    // Names one more device, ahead of the others: a simulated preamp started after the
+    // scan began (the waiting window's demo offer).
+    void addNamedPathFirst(const QString& path);
     // The watcher in use, or null when the list is read during the scan.
     PortWatcher* watcher() const { return watcher_.get(); }
 

@@ -15,19 +15,23 @@
 
 namespace {
 
-// Rendered once at the size the crop has on the plate, so the largest icon is not
-// blown up; the smaller ones are scaled down from it.
+// Rendered once at the size the crop has on the plate; the smaller icons are scaled down
+// from it. Larger ones (up to kLargest) draw the crop enlarged, but the rounded square
+// and its edge as lines at their own size, so that the outline stays sharp.
 constexpr int kMaster = 128;
+constexpr int kLargest = 256;
 
-QImage masterIcon() {
+QImage masterIcon(int size = kMaster) {
     const QImage plate = hpm::Artwork::picture(2);
     const QPoint knob = hpm::PlateLayout::Volume.center();
     const QRect crop(knob.x() - kMaster / 2 + 1, knob.y() - kMaster / 2 + 6, kMaster, kMaster);
 
-    QImage icon(kMaster, kMaster, QImage::Format_ARGB32_Premultiplied);
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter p(&icon);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(qreal(size) / kMaster, qreal(size) / kMaster);
     QPainterPath square;
     square.addRoundedRect(QRectF(0.5, 0.5, kMaster - 1, kMaster - 1), 22, 22);
     p.setClipPath(square);
@@ -50,14 +54,15 @@ int main(int argc, char** argv) {
     const QImage master = masterIcon();
     for (int i = 2; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
-        if (size < 8 || size > kMaster) {
-            std::fprintf(stderr, "hpm-render-icon: size %s is not 8 to %d\n", argv[i], kMaster);
+        if (size < 8 || size > kLargest) {
+            std::fprintf(stderr, "hpm-render-icon: size %s is not 8 to %d\n", argv[i], kLargest);
             return 2;
         }
         const QString dir = QStringLiteral("%1x%1").arg(size);
         if (!out.mkpath(dir)) return 1;
-        const QImage icon =
-            master.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage icon = size > kMaster ? masterIcon(size)
+                                           : master.scaled(size, size, Qt::IgnoreAspectRatio,
+                                                           Qt::SmoothTransformation);
         const QString file = out.filePath(dir + QStringLiteral("/harlowe-preamp-manager.png"));
         if (!icon.save(file)) {
             std::fprintf(stderr, "hpm-render-icon: cannot write %s\n", qPrintable(file));

@@ -2,23 +2,37 @@
 # SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs everything the program and its tests need, from Debian's archive only.
+# Run as root: `sudo bash scripts/install-deps.sh` or `su -c 'bash scripts/install-deps.sh'`.
+# Asks the archive for news only when a package is missing, and waits for another apt
+# (unattended-upgrades, say) to finish rather than failing on its lock.
 set -euo pipefail
 if [ "$(id -u)" -ne 0 ]; then
-  echo "run as root (sudo)" >&2
+  echo "install-deps.sh: run it as root: sudo bash scripts/install-deps.sh, or su -c 'bash scripts/install-deps.sh'" >&2
   exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends \
-  build-essential cmake ninja-build pkg-config \
-  qt6-base-dev qt6-serialport-dev libgl-dev \
-  libudev-dev desktop-file-utils file \
-  libgtest-dev libgmock-dev \
-  locales fonts-dejavu-core \
-  qemu-system-x86 \
-  busybox-static \
-  socat \
-  >/dev/null
+# One name a word; add lines as needed.
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-serialport-dev libgl-dev
+  libudev-dev desktop-file-utils file
+  libgtest-dev libgmock-dev
+  locales fonts-dejavu-core
+  dpkg-dev lintian appstream reuse bash-completion g++-mingw-w64-x86-64
+  qemu-system-x86
+  busybox-static
+  socat
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  lock=(-o DPkg::Lock::Timeout=600)
+  apt-get "${lock[@]}" update -qq
+  apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
 # A comma-decimal locale for the tests that prove protocol numbers ignore the locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen

@@ -1,26 +1,44 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the packages, builds the program and starts it on your desktop.
+# Installs the packages, builds the program and starts it on your desktop. Run as root,
+# with sudo or su:
 #   sudo bash scripts/run.sh            a plugged-in preamp is used; without one, a
-#                                       simulated preamp (demo mode)
+#   su -c 'bash scripts/run.sh'         simulated preamp (demo mode)
 #   sudo bash scripts/run.sh ARGS...    the program's own options instead, e.g. --demo=3
 #                                       or --port /dev/ttyACM1
 # Root is needed for the packages (and, with a preamp plugged in, to let you use serial
-# ports); the program itself runs as the user who called sudo, and the build as the owner
-# of the checkout.
+# ports); the program itself runs as you (the user who called sudo or su), and the build
+# as the owner of the checkout. It builds the command-line tool too:
+# build-run/bin/harlowe-preamp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "run.sh: please start it with sudo: sudo bash scripts/run.sh" >&2
+  echo "run.sh: run it as root: sudo bash scripts/run.sh, or su -c 'bash scripts/run.sh'" >&2
   exit 1
+fi
+
+# Who you are: sudo says so; after su, the login's own user id does (the kernel keeps it
+# across su); else the owner of the checkout.
+login_user() {
+  local uid
+  uid=$(cat /proc/self/loginuid 2>/dev/null || true)
+  if [ -n "$uid" ] && [ "$uid" != 4294967295 ]; then getent passwd "$uid" | cut -d: -f1; fi
+}
+user=${SUDO_USER:-$(login_user)}
+[ -n "$user" ] || user=$(stat -c %U "$repo")
+
+# Only one copy of the program runs for a user, and a second one ends silently: say so
+# here instead of building and starting one for nothing.
+if running=$(pgrep -u "$user" -f '(^|/)harlowe-preamp-manager( |$)' | head -n 1) && [ -n "$running" ]; then
+  echo "run.sh: harlowe-preamp-manager is already running for $user (process $running): use its window, or close it first."
+  exit 0
 fi
 
 bash scripts/install-deps.sh
 
-user=${SUDO_USER:-root}
 # Runs a command as another user (runuser sets that user's HOME and groups).
 as() {
   local who=$1
@@ -34,7 +52,8 @@ build="$repo/build-run"
 echo "Building in $build ..."
 as "$builder" cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DHPM_SANITIZE=OFF -DHPM_TESTS=OFF >/dev/null
-as "$builder" cmake --build "$build" -j"$(nproc)" --target harlowe-preamp-manager harlowe-preamp-sim
+as "$builder" cmake --build "$build" -j"$(nproc)" --target harlowe-preamp-manager harlowe-preamp-sim \
+  harlowe-preamp
 
 # A preamp shows up as a USB serial device.
 usb_serial_present() {

@@ -6,6 +6,9 @@
 #include "PreampSim.h"
 #include "PtyServer.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -23,33 +26,136 @@ void onStopSignal(int) {
     [[maybe_unused]] ssize_t n = ::write(stopPipe[1], &c, 1);
 }
 
-const char* const kUsage =
-    "Usage: harlowe-preamp-sim [options]\n"
-    "Serves a simulated preamp on a pseudo-terminal; prints its device path first.\n"
-    "  --model 2|3              model to report (default 2)\n"
-    "  --model-text TEXT        report TEXT as the model instead\n"
-    "  --options N              option bits reported (0..255, default 0)\n"
-    "  --challenge TEXT         handshake challenge (default hpm)\n"
-    "  --answer TEXT            handshake answer (default HPM-v1)\n"
-    "  --bad-handshake          answer the challenge with a wrong text\n"
-    "  --delay-ms N             delay of every reply\n"
-    "  --latency-ms N           per-reply latency, as over USB\n"
-    "  --drop-every N           no reply to every Nth line\n"
-    "  --garbage-every N        a garbage line before every Nth reply\n"
-    "  --out-of-range-every N   every Nth settings reply carries a bad index or number\n"
-    "  --hangup-after N         close the terminal after N lines, then exit\n"
-    "  --ignore-set PREFIX      answer \"set \" lines that begin with PREFIX as usual but\n"
-    "                           do not apply them (repeatable)\n"
-    "  --refuse-save            answer \"saveall\" with err and save nothing\n"
-    "  --log FILE               append every received line to FILE\n";
-
-bool parseInt(const std::string& text, int lo, int hi, int& out) {
+// An integer option's value within lo..hi, or false.
+bool parseInt(const QString& text, int lo, int hi, int& out) {
+    const std::string bytes = text.toLocal8Bit().toStdString();
     int v = 0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || v < lo || v > hi)
+    const auto res = std::from_chars(bytes.data(), bytes.data() + bytes.size(), v);
+    if (res.ec != std::errc() || res.ptr != bytes.data() + bytes.size() || v < lo || v > hi)
         return false;
     out = v;
     return true;
+}
+
+// Qt's help, with the program's name in its usage line, not the path it was started by.
+QString HelpText(const QCommandLineParser& parser, const char* program) {
+    QString text = parser.helpText();
+    const qsizetype end = text.indexOf(QLatin1Char('\n'));
+    const QString usage = text.left(end);
+    const qsizetype options = usage.indexOf(QLatin1String(" ["));
+    return QStringLiteral("Usage: ") + QLatin1String(program) +
+           (options < 0 ? QString() : usage.mid(options)) + text.mid(end);
+}
+
+// What the command line asks for: serve (the settings filled in), stop with status 0
+// (--help, --version) or stop with status 2 (a wrong option, told on standard error).
+enum class Parsed { Serve, Done, Wrong };
+
+Parsed parse(const QStringList& arguments, hpm::SimConfig& config, hpm::PtyOptions& pty) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Serves a simulated Harlowe preamp on a pseudo-terminal; prints its device path first."));
+    parser.addHelpOption();
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Show the version."));
+    struct Row {
+        const char* name;
+        const char* value; // nullptr: a flag
+        const char* help;
+    };
+    const Row rows[] = {
+        {"model", "2|3", "Model to report (default 2)."},
+        {"model-text", "TEXT", "Report TEXT as the model instead."},
+        {"options", "N", "Option bits reported (0..255, default 0)."},
+        {"challenge", "TEXT", "Handshake challenge (default hpm)."},
+        {"answer", "TEXT", "Handshake answer (default HPM-v1)."},
+        {"bad-handshake", nullptr, "Answer the challenge with a wrong text."},
+        {"delay-ms", "N", "Delay of every reply."},
+        {"latency-ms", "N", "Per-reply latency, as over USB."},
+        {"drop-every", "N", "No reply to every Nth line."},
+        {"garbage-every", "N", "A garbage line before every Nth reply."},
+        {"out-of-range-every", "N", "Every Nth settings reply carries a bad index or number."},
+        {"hangup-after", "N", "Close the terminal after N lines, then exit."},
+        {"ignore-set", "PREFIX",
+         "Answer \"set \" lines that begin with PREFIX as usual but do not apply them "
+         "(repeatable)."},
+        {"refuse-save", nullptr, "Answer \"saveall\" with err and save nothing."},
+        {"log", "FILE", "Append every received line to FILE."},
+    };
+    parser.addOption(version);
+    for (const Row& row : rows)
+        parser.addOption(
+            row.value
+                ? QCommandLineOption(QString::fromLatin1(row.name), QString::fromLatin1(row.help),
+                                     QString::fromLatin1(row.value))
+                : QCommandLineOption(QString::fromLatin1(row.name), QString::fromLatin1(row.help)));
+
+    const auto wrong = [](const QString& problem) {
+        std::fprintf(stderr, "harlowe-preamp-sim: %s\nTry 'harlowe-preamp-sim --help'.\n",
+                     problem.toLocal8Bit().constData());
+        return Parsed::Wrong;
+    };
+    if (!parser.parse(arguments)) return wrong(parser.errorText());
+    if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments); // prints, exits
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(HelpText(parser, "harlowe-preamp-sim").toLocal8Bit().constData(), stdout);
+        return Parsed::Done;
+    }
+    if (parser.isSet(version)) {
+        std::printf("harlowe-preamp-sim %s\n", HPM_VERSION);
+        return Parsed::Done;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return wrong(QStringLiteral("unexpected argument '%1'")
+                         .arg(parser.positionalArguments().constFirst()));
+
+    // Each value in turn; the last of a repeated option counts (all, for --ignore-set).
+    const int big = 1 << 30;
+    const auto number = [&](const char* name, int lo, int hi, int& out) {
+        const QString option = QString::fromLatin1(name);
+        if (!parser.isSet(option)) return true;
+        return parseInt(parser.value(option), lo, hi, out);
+    };
+    const auto text = [&](const char* name, bool mayBeEmpty, std::string& out) {
+        const QString option = QString::fromLatin1(name);
+        if (!parser.isSet(option)) return true;
+        out = parser.value(option).toLocal8Bit().toStdString();
+        return mayBeEmpty || !out.empty();
+    };
+    if (parser.isSet(QStringLiteral("model-text")))
+        config.modelText = parser.value(QStringLiteral("model-text")).toLocal8Bit().toStdString();
+    int optionBits = config.options;
+    std::string logPath;
+    const struct {
+        const char* name;
+        bool ok;
+    } checks[] = {
+        {"model", number("model", 2, 3, config.model)},
+        {"options", number("options", 0, 255, optionBits)},
+        {"challenge", text("challenge", false, config.challenge)},
+        {"answer", text("answer", true, config.answer)},
+        {"delay-ms", number("delay-ms", 0, big, pty.delayMs)},
+        {"latency-ms", number("latency-ms", 0, big, pty.latencyMs)},
+        {"drop-every", number("drop-every", 0, big, config.dropEvery)},
+        {"garbage-every", number("garbage-every", 0, big, config.garbageEvery)},
+        {"out-of-range-every", number("out-of-range-every", 0, big, config.outOfRangeEvery)},
+        {"hangup-after", number("hangup-after", 0, big, config.hangupAfter)},
+        {"log", text("log", false, logPath)},
+    };
+    for (const auto& check : checks)
+        if (!check.ok)
+            return wrong(QStringLiteral("bad value for --%1: '%2'")
+                             .arg(QString::fromLatin1(check.name),
+                                  parser.value(QString::fromLatin1(check.name))));
+    config.options = uint8_t(optionBits);
+    if (!logPath.empty()) pty.logPath = logPath;
+    config.badHandshake = parser.isSet(QStringLiteral("bad-handshake"));
+    config.refuseSave = parser.isSet(QStringLiteral("refuse-save"));
+    for (const QString& prefix : parser.values(QStringLiteral("ignore-set"))) {
+        if (prefix.isEmpty()) return wrong(QStringLiteral("bad value for --ignore-set: ''"));
+        config.ignoreSet.push_back(prefix.toLocal8Bit().toStdString());
+    }
+    return Parsed::Serve;
 }
 
 } // namespace
@@ -57,73 +163,18 @@ bool parseInt(const std::string& text, int lo, int hi, int& out) {
 int main(int argc, char** argv) {
     hpm::SimConfig config;
     hpm::PtyOptions pty;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        std::string value;
-        bool hasValue = false;
-        if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg.erase(eq);
-            hasValue = true;
-        }
-        auto need = [&]() -> bool {
-            if (hasValue) return true;
-            if (i + 1 >= argc) return false;
-            value = argv[++i];
-            return true;
-        };
-        auto number = [&](int lo, int hi, int& out) {
-            return need() && parseInt(value, lo, hi, out);
-        };
-        const int big = 1 << 30;
-        int n = 0;
-        bool ok = true;
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+    {
+        // Qt Core only reads the command line here; the server runs on its own loop.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("harlowe-preamp-sim"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(HPM_VERSION));
+        switch (parse(QCoreApplication::arguments(), config, pty)) {
+        case Parsed::Done:
             return 0;
-        } else if (arg == "--model") {
-            ok = number(2, 3, config.model);
-        } else if (arg == "--model-text") {
-            ok = need();
-            config.modelText = value;
-        } else if (arg == "--options") {
-            ok = number(0, 255, n);
-            config.options = uint8_t(n);
-        } else if (arg == "--challenge") {
-            ok = need() && !value.empty();
-            config.challenge = value;
-        } else if (arg == "--answer") {
-            ok = need();
-            config.answer = value;
-        } else if (arg == "--bad-handshake") {
-            config.badHandshake = true;
-        } else if (arg == "--delay-ms") {
-            ok = number(0, big, pty.delayMs);
-        } else if (arg == "--latency-ms") {
-            ok = number(0, big, pty.latencyMs);
-        } else if (arg == "--drop-every") {
-            ok = number(0, big, config.dropEvery);
-        } else if (arg == "--garbage-every") {
-            ok = number(0, big, config.garbageEvery);
-        } else if (arg == "--out-of-range-every") {
-            ok = number(0, big, config.outOfRangeEvery);
-        } else if (arg == "--hangup-after") {
-            ok = number(0, big, config.hangupAfter);
-        } else if (arg == "--ignore-set") {
-            ok = need() && !value.empty();
-            config.ignoreSet.push_back(value);
-        } else if (arg == "--refuse-save") {
-            config.refuseSave = true;
-        } else if (arg == "--log") {
-            ok = need() && !value.empty();
-            pty.logPath = value;
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            std::fprintf(stderr, "harlowe-preamp-sim: bad option or value: %s\n%s", argv[i],
-                         kUsage);
+        case Parsed::Wrong:
             return 2;
+        case Parsed::Serve:
+            break;
         }
     }
 

@@ -106,6 +106,7 @@ struct InstallCase {
     const char* usbId = "";
     bool driverFolder = true;
     bool rulesInstalledAlready = false;
+    bool rulesShippedByPackage = false;
     // What runs: pkexec with the helper and these arguments after it; nullopt: nothing.
     std::optional<QStringList> argsAfterHelper;
     int exitCode = 0; // of what runs
@@ -146,6 +147,7 @@ protected:
         setup.driverFolder = driver();
         setup.usbId = usbId;
         setup.rulesTarget = QDir(folder.path()).filePath(QStringLiteral("installed.rules"));
+        setup.packagedRules = QDir(folder.path()).filePath(QStringLiteral("packaged.rules"));
         auto installer = std::make_unique<LinuxDriverInstaller>(
             std::make_unique<FakeSystem>(journal, state), setup,
             [this](const QString& n) { form->setStatusNote(n); });
@@ -166,6 +168,11 @@ TEST_P(DriverInstallTest, ButtonFlow) {
         QFile target(QDir(folder.path()).filePath(QStringLiteral("installed.rules")));
         ASSERT_TRUE(target.open(QIODevice::WriteOnly));
         target.write(kRulesText);
+    }
+    if (c.rulesShippedByPackage) {
+        QFile packaged(QDir(folder.path()).filePath(QStringLiteral("packaged.rules")));
+        ASSERT_TRUE(packaged.open(QIODevice::WriteOnly));
+        packaged.write(kRulesText);
     }
     DriverInstallFlow* flow = attach(c.system, QString::fromLatin1(c.usbId));
     QSignalSpy finished(flow, &DriverInstallFlow::finished);
@@ -266,7 +273,12 @@ INSTANTIATE_TEST_SUITE_P(
         InstallCase{.name = "udev_rules_installed_already",
                     .system = {.inGroup = true, .processHasGroup = true},
                     .usbId = "1209:0001",
-                    .rulesInstalledAlready = true}),
+                    .rulesInstalledAlready = true},
+        // The package ships them in /usr/lib/udev/rules.d: nothing to write into /etc.
+        InstallCase{.name = "udev_rules_shipped_by_the_package",
+                    .system = {.inGroup = true, .processHasGroup = true},
+                    .usbId = "1209:0001",
+                    .rulesShippedByPackage = true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The real boxes: opened window-modal over the window (no nested event loop), one OK

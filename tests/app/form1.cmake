@@ -41,3 +41,10 @@ hpm_add_test(NAME app_form1_screens_test LABEL app
 target_include_directories(app_form1_screens_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/link)
 set_tests_properties(app_form1_screens_test PROPERTIES ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/laptop-screens.json;ASAN_OPTIONS=detect_leaks=0")
+
+# Not a test: renders the waiting window's demo offer and the About box (see
+# about_screenshot.cpp).
+add_executable(about_screenshot ${CMAKE_CURRENT_LIST_DIR}/about_screenshot.cpp)
+set_target_properties(about_screenshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(about_screenshot PRIVATE hpm_app Qt6::Test)
+target_compile_definitions(about_screenshot PRIVATE HPM_VERSION="${PROJECT_VERSION}")

@@ -10,6 +10,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QToolTip>
@@ -140,11 +141,12 @@ TEST_F(WindowTest, PopupMenuOffersSaveFactoryProfileOnlyInFactoryMode) {
     };
     const Case cases[] = {
         {false,
-         {"Load Profile", "Save Profile", "-", "Load Factory Profile", "-", "Exit Program", "-",
-          "Show Traffic…"}},
+         {"Load Profile", "Save Profile", "-", "Load Factory Profile", "Profile Library…", "-",
+          "Exit Program", "-", "Show Traffic…", "-", "About Harlowe Digital Preamp Manager…"}},
         {true,
-         {"Load Profile", "Save Profile", "-", "Load Factory Profile", "Save Factory Profile", "-",
-          "Exit Program", "-", "Show Traffic…"}},
+         {"Load Profile", "Save Profile", "-", "Load Factory Profile", "Save Factory Profile",
+          "Profile Library…", "-", "Exit Program", "-", "Show Traffic…", "-",
+          "About Harlowe Digital Preamp Manager…"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.factory ? "factory mode" : "user mode");
@@ -156,6 +158,68 @@ TEST_F(WindowTest, PopupMenuOffersSaveFactoryProfileOnlyInFactoryMode) {
         EXPECT_EQ(form->popupMenu()->objectName(), QStringLiteral("mnu_hidden"));
         form.reset();
     }
+}
+
+// The last entry of the popup menu: name, version, licence and where the files are, in a
+// window-modal box that is made once.
+TEST_F(WindowTest, AboutTellsVersionLicenceAndFolders) {
+    const QString version = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
+    start();
+    form->popupMenu()->actions().constLast()->trigger();
+    auto* box = form->findChild<QMessageBox*>(QStringLiteral("aboutBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    QTextDocument text;
+    text.setHtml(box->text());
+    const QString plain = text.toPlainText();
+    for (const QString& part :
+         {QStringLiteral("Harlowe Digital Preamp Manager"), QStringLiteral("Version 9.8.7"),
+          QStringLiteral("GNU General Public License, version 3 or (at your option) any later"),
+          QDir::toNativeSeparators(config.path()),
+          QDir::toNativeSeparators(QCoreApplication::applicationFilePath())})
+        EXPECT_TRUE(plain.contains(part)) << part.toStdString() << " in " << plain.toStdString();
+    form->showAbout();
+    EXPECT_EQ(form->findChildren<QMessageBox*>(QStringLiteral("aboutBox")).size(), 1);
+    box->close();
+    QCoreApplication::setApplicationVersion(version);
+}
+
+// The waiting window offers a simulated preamp once main() says how to start one; the
+// plate covers the offer and takes it out of the focus chain.
+TEST_F(WindowTest, DemoOfferShowsUnderTheStatusUntilTaken) {
+    start();
+    QLabel* offer = child<QLabel>("lblDemoOffer");
+    EXPECT_FALSE(offer->isVisible()) << "no starter, no offer";
+    int starts = 0;
+    bool starts_ok = false;
+    form->setDemoStarter([&] {
+        ++starts;
+        return starts_ok;
+    });
+    ASSERT_TRUE(offer->isVisible());
+    EXPECT_GE(offer->y(), child("Labels0")->geometry().bottom());
+    EXPECT_TRUE(offer->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(offer->accessibleName(), QStringLiteral("Try without a preamp"));
+
+    form->setStatusNote(QStringLiteral("A note\nof two lines"));
+    EXPECT_GT(offer->y(), child("lblStatusNote")->geometry().bottom()) << "under the note";
+
+    form->setPictureVisible(true);
+    EXPECT_FALSE(offer->isVisible());
+    form->setPictureVisible(false);
+    EXPECT_TRUE(offer->isVisible());
+
+    emit offer->linkActivated(QStringLiteral("demo")); // the start fails: the offer stays
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(offer->isVisible());
+    starts_ok = true;
+    emit offer->linkActivated(QStringLiteral("demo"));
+    EXPECT_EQ(starts, 2);
+    EXPECT_FALSE(offer->isVisible());
+    form->setPictureVisible(false);
+    EXPECT_FALSE(offer->isVisible()) << "taken once, never offered again";
 }
 
 TEST_F(WindowTest, StartUpRemovesTheStaleLogFromItsOwnFolderOnly) {

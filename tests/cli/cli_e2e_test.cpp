@@ -18,11 +18,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace hpm::cli {
 namespace {
@@ -258,6 +261,9 @@ TEST_F(CliRun, ABackupWithRepliesOutOfRangeWritesNothing) {
         EXPECT_EQ(dump.status, 5);
         EXPECT_TRUE(OneLine(dump.err, " unread, "));
         EXPECT_TRUE(dump.out.contains("set level ")) << dump.out.left(200).toStdString();
+        const Result diff = run({"diff", "factory", "user"});
+        EXPECT_EQ(diff.status, 5);
+        EXPECT_TRUE(OneLine(diff.err, "profile was not read back whole"));
     }
     const Result first = run({"backup", file("bad.pmprf")});
     // Every reply spoiled: every field of the profile is named as unread.
@@ -426,6 +432,89 @@ void WriteChangedProfile(CliRun& t, const QString& from, const QString& to) {
     ASSERT_TRUE(json.open(QIODevice::WriteOnly) && json.write(changed) == changed.size());
     json.close();
     ASSERT_EQ(t.run({"import", to + ".json", to}).status, 0);
+}
+
+TEST_F(CliRun, FilesThatAreNoProfilesAreRefusedWithOneLine) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file("pipe")).constData(), 0600), 0);
+    QFile shortFile(file("short.pmprf"));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly) && shortFile.write(QByteArray(600, 'x')));
+    shortFile.close();
+    QFile noise(file("noise.pmprf"));
+    ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
+    for (int i = 0; i < int(kProfileFileSize); ++i)
+        noise.putChar(char((i * 7919 + 13) % 251));
+    noise.close();
+    struct Case {
+        QStringList args;
+        const char* said;
+    };
+    // A named pipe would block for ever; nothing here may hang, and each says why.
+    const Case cases[] = {
+        {{"export", file("pipe")}, "Not a regular file"},
+        {{"import", file("pipe"), file("out.pmprf")}, "Not a regular file"},
+        {{"diff", file("pipe"), file("noise.pmprf")}, "Not a regular file"},
+        {{"export", "/proc/self/stat"}, "bytes long, shorter than a profile"},
+        {{"export", file("short.pmprf")}, "600 bytes long, shorter than a profile"},
+        {{"export", file("noise.pmprf")}, "its signature matches no profile"},
+        {{"restore", file("line\nbreak\x1b[31m.pmprf")}, "line\\nbreak\\x1b[31m.pmprf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 3);
+        EXPECT_TRUE(OneLine(r.err, c.said));
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(file("out.pmprf")));
+}
+
+TEST_F(CliRun, OutputToAClosedPipeIsReported) {
+    startSim(2, 0);
+    ASSERT_EQ(run({"backup", file("user.pmprf")}).status, 0);
+    // Standard output is a pipe whose reader has gone, as with "| head -3" once head has
+    // what it wants: every write fails.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    QProcess p;
+    p.setChildProcessModifier([w = ends[1]] { ::dup2(w, STDOUT_FILENO); });
+    p.start(SimProcess::programDir() + "/harlowe-preamp", {"export", file("user.pmprf")});
+    ASSERT_TRUE(p.waitForFinished(kRunMs));
+    ::close(ends[1]);
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "killed by SIGPIPE";
+    EXPECT_EQ(p.exitCode(), 3);
+    EXPECT_TRUE(OneLine(p.readAllStandardError(), "cannot write the output: Broken pipe"));
+}
+
+TEST_F(CliRun, APortHeldByAnotherProgramIsNamed) {
+    startSim(2, 0);
+    QSerialPort held(sim.path());
+    ASSERT_TRUE(held.open(QIODevice::ReadWrite)) << held.errorString().toStdString();
+    const Result r = run({"info", "--timeout", "2"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(OneLine(r.err, (sim.path() + " is in use by another program: process " +
+                                QString::number(QCoreApplication::applicationPid()))
+                                   .toLocal8Bit()
+                                   .constData()));
+}
+
+TEST_F(CliRun, AStopSignalClosesThePortFirst) {
+    startSim(2, 0, {"--delay-ms", "20"});
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", file("config"));
+    p.setProcessEnvironment(env);
+    p.start(SimProcess::programDir() + "/harlowe-preamp",
+            {"dump", "--port", sim.path(), "--no-scan"});
+    // Well into the read-back: the port is open and locked.
+    ASSERT_TRUE(test::waitUntil([&] { return wire().count("\nget ") > 20; }));
+    ::kill(pid_t(p.processId()), SIGINT);
+    ASSERT_TRUE(p.waitForFinished(kRunMs));
+    EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << "ends by the signal, as a shell expects";
+    EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+    // The port is free again for the next program: its lock file went with it.
+    QSerialPort next(sim.path());
+    EXPECT_TRUE(next.open(QIODevice::ReadWrite)) << next.errorString().toStdString();
 }
 
 TEST_F(CliRun, AWrongCommandLineEndsWithStatusOne) {

@@ -235,6 +235,20 @@ TEST_F(AccessTest, ListsAndPlotsAreNamedAndTheApplyResultIsTold) {
     EXPECT_FALSE(told.back().isEmpty());
 }
 
+// A value held beyond the slider is read as such; a value set by a screen reader is a move
+// of the player's, onto the slider's steps.
+TEST_F(AccessTest, AValueBeyondTheSliderIsToldAndASetValueGoesOntoTheSteps) {
+    fill(1, "set level 4,-19,-5");
+    auto d = open<frmVolCtrls>();
+    auto* slider = d->findChild<usrSlider_dB*>(QStringLiteral("sldOutputLevel_0"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(slider->track());
+    EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("-19 dB, beyond the slider"));
+    take();
+    a->valueInterface()->setCurrentValue(-55.57);
+    EXPECT_EQ(take(), std::vector<std::string>{"set level 4l-55.6"});
+    EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("-55.6 dB"));
+}
+
 } // namespace
 } // namespace hpm::test
 

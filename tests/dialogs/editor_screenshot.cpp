@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
         d.applyButton()->click();
         link.settle();
         ok &= save(d, out.filePath("dialog-volume-applied" + suffix + ".png"));
-        d.outputLevel(0)->track()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        d.outputLevel(0)->track()->setValue(600); // the player drags the minimum to -60 dB
         link.settle();
         ok &= save(d, out.filePath("dialog-volume-changed" + suffix + ".png"));
         d.close();

@@ -7,7 +7,9 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QSlider>
 #include <QTest>
 #include <cmath>
@@ -252,6 +254,41 @@ TEST(Slider, UpOnTheTrackRaisesTheValueUnlessInverted) {
 
         QTest::mouseClick(s.track(), Qt::LeftButton, {}, QPoint(s.track()->width() / 2, 2));
         EXPECT_EQ(s.Value() > afterKey, !inverted);
+    }
+}
+
+// Both volume faders fill their groove from the low end up to the handle, whatever their
+// range: empty at the bottom, half at the middle, full at the top.
+TEST(Slider, TheFillRisesFromTheLowEndToTheHandle) {
+    const Config minimum{.max = -40, .min = -80, .small = 0.1, .ticks = 2.5, .value = 400};
+    const Config maximum{.min = -10, .small = 0.1, .ticks = 2.5};
+    struct Case {
+        const char* name;
+        Config config;
+        double value, filled;
+    };
+    const Case cases[] = {
+        {"minimum at -80", minimum, -80, 0}, {"minimum at -60", minimum, -60, 0.5},
+        {"minimum at -40", minimum, -40, 1}, {"maximum at -10", maximum, -10, 0},
+        {"maximum at 0", maximum, 0, 0.5},   {"maximum at 10", maximum, 10, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        usrSlider_dB s(c.config);
+        QPalette pal = s.palette();
+        pal.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        s.setPalette(pal);
+        s.setPartSizes(96, 220);
+        s.setValue(c.value);
+        s.show();
+        const QImage track = s.track()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Down the middle of the groove: the rows whose colour is the highlight's blue.
+        const int x = track.width() / 2;
+        int blue = 0;
+        for (int y = 0; y < track.height(); ++y) {
+            const QRgb p = track.pixel(x, y);
+            blue += qBlue(p) > qRed(p) + 60;
+        }
+        EXPECT_NEAR(double(blue) / track.height(), c.filled, 0.15) << blue;
     }
 }
 

@@ -4,6 +4,7 @@
 // The QSerialPort seam: which device a port number names, and a real pseudo-terminal as
 // the device, including one that vanishes.
 #include "QtSerialPortSeam.h"
+#include "PortWatcher.h"
 #include "PtyPeer.h"
 
 #include <QCoreApplication>
@@ -122,6 +123,26 @@ TEST(QtSerialPortSeam, PortNumbersBeyondTheListDoNotOpen) {
     EXPECT_TRUE(seam.isOpen());
     seam.close();
     EXPECT_FALSE(seam.isOpen());
+}
+
+// A device named after the start (the demo offer's simulated preamp) comes first, with
+// a watcher (the kept list is rebuilt) and without one (each round builds it).
+TEST(QtSerialPortSeam, APathNamedLaterIsScannedFirst) {
+    struct QuietWatcher : hpm::PortWatcher {
+        QString kind() const override { return QStringLiteral("none"); }
+    };
+    const std::vector<FoundSerialPort> present{{"/dev/ttyACM0", true}};
+    QtSerialPortSeam watched(
+        {"/dev/ttyUSB7"}, [&] { return present; }, std::make_unique<QuietWatcher>());
+    QtSerialPortSeam unwatched({}, [&] { return present; });
+    for (QtSerialPortSeam* seam : {&watched, &unwatched}) {
+        seam->addNamedPathFirst(QStringLiteral("/dev/pts/9"));
+        seam->addNamedPathFirst(QStringLiteral("/dev/pts/9")); // named once only
+        EXPECT_EQ(seam->devices().front(), QStringLiteral("/dev/pts/9"));
+        EXPECT_EQ(seam->devices().count(QStringLiteral("/dev/pts/9")), 1);
+        EXPECT_TRUE(seam->devices().contains(QStringLiteral("/dev/ttyACM0")));
+    }
+    EXPECT_EQ(watched.devices().at(1), QStringLiteral("/dev/ttyUSB7"));
 }
 
 // The system's port list is costly to ask for: once a round of rising numbers has run

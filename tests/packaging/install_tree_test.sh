@@ -25,9 +25,20 @@ check "cmake --install succeeds" "[ $rc -eq 0 ]"
 [ $rc -eq 0 ] || cat "$prefix.log"
 rm -f "$prefix.log"
 
-for program in harlowe-preamp-manager harlowe-preamp-sim; do
+for program in harlowe-preamp-manager harlowe-preamp-sim harlowe-preamp; do
   check "bin/$program" "[ -x '$prefix/bin/$program' ]"
+  man="$prefix/share/man/man1/$program.1.gz"
+  check "the manual page of $program, gzipped" "gzip -t '$man' 2>/dev/null"
+  check "the manual page of $program, gzipped without name or time" \
+    "[ \"\$(od -An -tx1 -j4 -N4 '$man' | tr -d ' ')\" = 00000000 ]"
 done
+for package in harlowe-preamp-cli harlowe-preamp-manager; do
+  check "$package's copyright" "grep -q '^License: GPL-3.0-or-later' '$prefix/share/doc/$package/copyright'"
+  check "$package's changelog, gzipped" "gzip -t '$prefix/share/doc/$package/changelog.gz'"
+done
+check "the bash completion" "[ -f '$prefix/share/bash-completion/completions/harlowe-preamp' ]"
+check "the metainfo" "ls '$prefix'/share/metainfo/*.metainfo.xml >/dev/null 2>&1"
+check "the program once only" "[ \$(grep -c 'bin/harlowe-preamp\$' '$build/install_manifest.txt') -eq 1 ]"
 driver="$prefix/bin/$driver_from_bin"
 check "the Driver folder where the program looks" "[ -d '$driver' ]"
 check "the root helper, executable" "[ -x '$driver/harlowe-serial-access' ]"
@@ -37,7 +48,7 @@ desktop="$prefix/share/applications/harlowe-preamp-manager.desktop"
 check "the menu entry" "[ -f '$desktop' ]"
 check "the menu entry starts the program on the PATH" \
   "grep -qx 'Exec=harlowe-preamp-manager' '$desktop'"
-for size in 16 22 24 32 48 64 128; do
+for size in 16 22 24 32 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/harlowe-preamp-manager.png"
   # A PNG starts with its signature; its width and height stand at bytes 16 to 23.
   sig=$(od -An -tx1 -N8 "$icon" 2>/dev/null | tr -d ' \n')

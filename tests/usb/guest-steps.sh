@@ -24,6 +24,11 @@ say() { # STEP RESULT [DETAIL]
 # The file's lines after a failed step, for the log.
 show() { [ -s "$1" ] && sed 's/^/    | /' "$1" | head -n 40; }
 now_ms() { date +%s%3N; }
+# The process runs (an ended child stays a zombie until waited for, and kill -0 finds it).
+running() {
+    st=$(sed 's/.*) //' /proc/$1/stat 2>/dev/null | cut -c1)
+    [ -n "$st" ] && [ "$st" != Z ]
+}
 # Waits up to $1 tenths of a second for the shell condition $2; false when it never held.
 wait_for() {
     n=0
@@ -33,10 +38,9 @@ wait_for() {
         sleep 0.1
     done
 }
-finish() {
+finish() { # what is left running ends with the power
     [ -e $T/bridge.pid ] && kill "$(cat $T/bridge.pid)" 2>/dev/null
     kill $sim_a $sim_b 2>/dev/null
-    pkill -x socat 2>/dev/null
     udevadm control --exit 2>/dev/null
     if [ $failed -eq 0 ]; then say "guest done" ok; else echo "usb-vm: guest done: FAIL"; fi
     sync
@@ -185,16 +189,26 @@ fi
 cli --verbose dump --profile both >$T/lost.out 2>$T/lost.err &
 dump_pid=$!
 # The cable is pulled once the read-back is under way: the preamp has been found.
-if wait_for 300 "grep -q 'Connected' $T/lost.err" && kill -0 $dump_pid 2>/dev/null; then
+if wait_for 300 "grep -q 'Connected' $T/lost.err" && running $dump_pid; then
     t0=$(now_ms)
     unplug
+    # Under software emulation on a busy machine the kernel itself may take a while to
+    # remove the device: the program's 2 s count from then, both times are told.
+    t_gone= t1=
+    while [ -z "$t1" ]; do
+        [ -z "$t_gone" ] && [ ! -e /dev/ttyACM0 ] && t_gone=$(now_ms)
+        running $dump_pid || t1=$(now_ms)
+        [ -n "$t1" ] || sleep 0.05
+    done
     wait $dump_pid
     rc=$?
-    t1=$(now_ms)
-    if [ $rc -eq 4 ] && grep -q "lost the preamp on /dev/ttyACM0" $T/lost.err && [ $((t1 - t0)) -le 2000 ]; then
-        say "unplug during dump" ok "exit 4 $((t1 - t0)) ms after the unplug: $(grep -m1 'lost the preamp' $T/lost.err)"
+    [ -n "$t_gone" ] || t_gone=$t1
+    [ $t_gone -lt $t1 ] || t_gone=$t1
+    timing="$((t1 - t0)) ms after the unplug, $((t1 - t_gone)) ms after /dev/ttyACM0 went"
+    if [ $rc -eq 4 ] && grep -q "lost the preamp on /dev/ttyACM0" $T/lost.err && [ $((t1 - t_gone)) -le 2000 ]; then
+        say "unplug during dump" ok "exit 4 $timing: $(grep -m1 'lost the preamp' $T/lost.err)"
     else
-        say "unplug during dump" FAIL "exit $rc $((t1 - t0)) ms after the unplug"; tail -n 5 $T/lost.err
+        say "unplug during dump" FAIL "exit $rc $timing"; tail -n 5 $T/lost.err
     fi
 else
     say "unplug during dump" FAIL "the read-back did not start"; kill $dump_pid; tail -n 20 $T/lost.err

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Renders the README's pictures of the waiting window with its demo offer and of the
+// About box. Usage: about_screenshot OUTDIR [--dark] (QT_SCALE_FACTOR scales them).
+#include "Form1.h"
+#include "QtSerialPortSeam.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool save(QWidget& w, const QString& file) {
+    const bool ok = w.grab().save(file);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.toLocal8Bit().constData());
+    return ok;
+}
+
+QPalette darkPalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(37, 37, 38));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(30, 30, 30));
+    p.setColor(QPalette::Text, QColor(230, 230, 230));
+    p.setColor(QPalette::Button, QColor(53, 53, 53));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::Link, QColor(100, 170, 255));
+    return p;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fputs("usage: about_screenshot OUTDIR [--dark]\n", stderr);
+        return 2;
+    }
+    const bool dark = argc > 2 && std::strcmp(argv[2], "--dark") == 0;
+    if (dark) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(darkPalette());
+    }
+    QCoreApplication::setApplicationVersion(QStringLiteral(HPM_VERSION));
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral(".png");
+    QTemporaryDir config;
+    int failures = 0;
+
+    // A device path that does not exist: the scan runs and finds nothing.
+    hpm::Form1 w(
+        std::make_unique<hpm::QtSerialPortSeam>(QStringList{QStringLiteral("/dev/null/none")}),
+        config.path());
+    w.startUp();
+    w.setDemoStarter([] { return false; });
+    (void)QTest::qWaitForWindowExposed(&w);
+    QTest::qWait(1500);
+    failures += !save(w, out.filePath(QStringLiteral("screenshot-waiting-demo") + suffix));
+
+    w.showAbout();
+    auto* box = w.findChild<QMessageBox*>(QStringLiteral("aboutBox"));
+    if (!box) return 1;
+    (void)QTest::qWaitForWindowExposed(box);
+    QTest::qWait(300);
+    failures += !save(*box, out.filePath(QStringLiteral("screenshot-about") + suffix));
+    box->close();
+    return failures == 0 ? 0 : 1;
+}
