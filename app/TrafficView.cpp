@@ -3,6 +3,7 @@
 
 #include "TrafficView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -38,15 +39,15 @@ TrafficView::TrafficView(PreampSession& session, std::function<int64_t()> msSinc
     txtTraffic->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtTraffic->setMaximumBlockCount(int(log_.capacity()));
 
-    chkHideKeepAlive = new QCheckBox(QStringLiteral("Hide keep-alive"), this);
+    chkHideKeepAlive = new QCheckBox(tr("&Hide keep-alive"), this);
     chkHideKeepAlive->setObjectName(QStringLiteral("chkHideKeepAlive"));
     chkHideKeepAlive->setChecked(true);
-    cmdPause = new QPushButton(QStringLiteral("Pause"), this);
+    cmdPause = new QPushButton(tr("&Pause"), this);
     cmdPause->setObjectName(QStringLiteral("cmdPause"));
     cmdPause->setCheckable(true);
-    cmdCopy = new QPushButton(QStringLiteral("Copy"), this);
+    cmdCopy = new QPushButton(tr("&Copy"), this);
     cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
-    cmdSave = new QPushButton(QStringLiteral("Save…"), this);
+    cmdSave = new QPushButton(tr("&Save…"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     lblCount = new QLabel(this);
 
@@ -60,6 +61,14 @@ TrafficView::TrafficView(PreampSession& session, std::function<int64_t()> msSinc
     layout->addWidget(txtTraffic, 1);
     layout->addLayout(bar);
     resize(560, 420);
+
+    // A tool window closes from the keyboard as such windows do: Esc or Ctrl+W.
+    auto* closeView = new QAction(this);
+    closeView->setObjectName(QStringLiteral("actCloseTraffic"));
+    closeView->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    closeView->setShortcutContext(Qt::WindowShortcut);
+    addAction(closeView);
+    connect(closeView, &QAction::triggered, this, &QWidget::close);
 
     // Lines come in bursts of hundreds during a read-back: the view catches up a few
     // times a second instead of once a line.

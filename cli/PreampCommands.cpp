@@ -5,6 +5,7 @@
 #include "CliError.h"
 #include "Commands.h"
 #include "Errors.h"
+#include "LibraryCommand.h"
 #include "ProfileDiff.h"
 #include "ProfileFile.h"
 #include "ProfileFiles.h"
@@ -183,8 +184,10 @@ int RunDiff(const CliOptions& o, const ClientOptions& options, Progress& progres
     std::optional<PreampSettings> files[2];
     for (int i = 0; i < 2; ++i) {
         const QString& x = o.operands[i];
-        if (x != QLatin1String("user") && x != QLatin1String("factory"))
-            files[i] = ReadProfileFile(x);
+        if (x == QLatin1String("user") || x == QLatin1String("factory")) continue;
+        // A file of that name first; else a profile of the library by that name.
+        if (!QFileInfo::exists(x)) files[i] = LibraryProfile(x);
+        if (!files[i]) files[i] = ReadProfileFile(x);
     }
     std::optional<PreampClient> client;
     if (!files[0] || !files[1]) {

@@ -3,26 +3,40 @@
 
 #include "FilterControls.h"
 
+#include "clsSettings.h"
+
 #include <QComboBox>
 #include <QVariant>
 
 namespace hpm {
 
+namespace {
+
+struct TypeEntry {
+    const char* text;
+    int code;
+};
+// In list order, "Not Used" first.
+constexpr TypeEntry kTypeEntries[] = {
+    {"Not Used", 7}, {"Low Pass", 0},      {"High Pass", 1}, {"Band Pass", 2},
+    {"Notch", 3},    {"Parametric EQ", 4}, {"Low Shelf", 5}, {"High Shelf", 6},
+};
+
+} // namespace
+
 QComboBox* MakeFilterTypeList(const QString& objectName, QWidget* parent) {
-    struct Entry {
-        const char* text;
-        int code;
-    };
-    static constexpr Entry kEntries[] = {
-        {"Not Used", 7}, {"Low Pass", 0},      {"High Pass", 1}, {"Band Pass", 2},
-        {"Notch", 3},    {"Parametric EQ", 4}, {"Low Shelf", 5}, {"High Shelf", 6},
-    };
     auto* list = new QComboBox(parent);
     list->setObjectName(objectName);
-    for (const Entry& e : kEntries)
+    for (const TypeEntry& e : kTypeEntries)
         list->addItem(QString::fromLatin1(e.text), e.code);
     list->setCurrentIndex(-1);
     return list;
+}
+
+QString FilterTypeName(int code) {
+    for (const TypeEntry& e : kTypeEntries)
+        if (e.code == code) return QString::fromLatin1(e.text);
+    return {};
 }
 
 std::optional<int> SelectedTypeCode(const QComboBox* list) {
@@ -32,6 +46,17 @@ std::optional<int> SelectedTypeCode(const QComboBox* list) {
     const int code = list->itemData(index).toInt(&ok);
     if (!ok) return std::nullopt;
     return code;
+}
+
+std::array<int, 2> FilterTypeCodes(const clsSettings& s, int set) {
+    if (set < 0 || set > 3) return {-1, -1};
+    const auto filters = s.Settings().filterSet(set);
+    return {int(filters[0].filterType), int(filters[4].filterType)};
+}
+
+std::pair<std::string, std::string> FilterTypeCommands(int set, const std::array<int, 2>& codes) {
+    const std::string prefix = "set filter " + std::to_string(set);
+    return {prefix + ",0t" + std::to_string(codes[0]), prefix + ",4t" + std::to_string(codes[1])};
 }
 
 usrSlider_dB::Config LevelSliderConfig() {

@@ -7,6 +7,7 @@
 #include "PreampSession.h"
 #include "TrafficView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
@@ -85,6 +87,23 @@ TEST_F(TrafficViewTest, SavesTheShownLines) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().toStdString(), "    1500 ms  PC >   get options\n"
                                          "    1500 ms  < HPM  set options 3\n");
+}
+
+// A tool window closes from the keyboard, whichever of its controls has the focus.
+TEST_F(TrafficViewTest, EscapeAndCtrlWClose) {
+    const QKeyCombination keys[] = {QKeyCombination(Qt::Key_Escape),
+                                    QKeyCombination(Qt::CTRL, Qt::Key_W)};
+    for (const QKeyCombination key : keys) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        TrafficView view(session, [this] { return now; });
+        view.show();
+        view.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        view.textView()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(view.isVisible());
+        EXPECT_FALSE(session.hasWatchers());
+    }
 }
 
 TEST_F(TrafficViewTest, KeepsScrollingOnceTheLogIsFull) {

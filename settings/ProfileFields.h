@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace hpm::cli {
+namespace hpm {
 
 // Called in the order of the walk. A key is empty for an element of an array.
 class FieldVisitor {
@@ -51,4 +51,4 @@ int FilterTypeCode(std::string_view name);
 // as a user profile), "user" or "invalid" (refused by every load).
 std::string_view SignatureState(const PreampSettings& rec);
 
-} // namespace hpm::cli
+} // namespace hpm
