@@ -3,6 +3,7 @@
 
 // The help texts. The manual page harlowe-preamp.1 says the same at more length.
 #include "CliOptions.h"
+#include "LibraryCommand.h"
 
 #include <map>
 
@@ -28,8 +29,11 @@ Commands:
   export FILE               print the profile file FILE as JSON
   import JSON OUT           write the profile file OUT from a JSON profile
   diff A B                  list the fields in which two profiles differ; A
-                            and B are profile files, or user or factory of
-                            the preamp
+                            and B are profile files, library names, or user
+                            or factory of the preamp
+  library ACTION            the window's profile library: list, add NAME,
+                            show NAME, export NAME FILE, import FILE,
+                            remove NAME
 
 Options:
   --port PATH     scan this serial device first (repeatable, in order)
@@ -131,8 +135,9 @@ must not be FILE itself. No preamp is needed.
 
 Lists the fields in which two profiles differ, one line each with the field,
 its value in A and its value in B, separated by tabs; nothing when they
-agree. A and B are profile files, or "user" or "factory" for the profiles of
-the connected preamp (write ./user for a file of that name). When the preamp
+agree. A and B are profile files, names of profiles in the library (a file
+of that name goes first), or "user" or "factory" for the profiles of the
+connected preamp (write ./user for a file of that name). When the preamp
 takes part, only the fields that its read-back fills in are compared. As diff
 and cmp do, the exit status is 0 when the profiles agree and 1 when they
 differ.
@@ -142,6 +147,7 @@ differ.
 } // namespace
 
 std::string HelpText(const std::string& command) {
+    if (command == "library") return std::string(LibraryHelp()) + kPreampOptions;
     const auto it = kCommandHelp.find(command);
     if (it == kCommandHelp.end()) return kProgramHelp;
     const bool preamp = command != "export" && command != "import";

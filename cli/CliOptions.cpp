@@ -23,7 +23,7 @@ struct Command {
     const char* extras; // its own options, blank-separated
 };
 
-constexpr std::array<Command, 8> kCommands = {{
+constexpr std::array<Command, 9> kCommands = {{
     {"ports", 0, ""},
     {"info", 0, ""},
     {"dump", 0, "--profile --format"},
@@ -32,6 +32,8 @@ constexpr std::array<Command, 8> kCommands = {{
     {"export", 1, ""},
     {"import", 2, ""},
     {"diff", 2, ""},
+    // Its action and operands, read by LibraryCommand.cpp; -1: any number.
+    {"library", -1, "--factory --format --notes --guitar --name"},
 }};
 
 // Two names of one file (the same name, a link, another path to it), looked at by what
@@ -96,7 +98,7 @@ int TakeDemo(QStringList& args) {
 void CheckCommandOptions(const CliOptions& o, const QCommandLineParser& parser) {
     const Command* c = FindCommand(o.command);
     const std::string extras = std::string(" ") + c->extras + " ";
-    for (const char* option : {"profile", "format", "factory"}) {
+    for (const char* option : {"profile", "format", "factory", "notes", "guitar", "name"}) {
         if (!parser.isSet(QLatin1String(option))) continue;
         const std::string name = std::string("--") + option;
         if (extras.find(" " + name + " ") == std::string::npos)
@@ -136,7 +138,11 @@ CliOptions ParseOptions(const QStringList& arguments) {
     const QCommandLineOption profile("profile", {}, "P");
     const QCommandLineOption format("format", {}, "F");
     const QCommandLineOption factory("factory");
-    parser.addOptions({help, version, verbose, port, noScan, timeout, profile, format, factory});
+    const QCommandLineOption notes("notes", {}, "TEXT");   // library
+    const QCommandLineOption guitar("guitar", {}, "TEXT"); // library
+    const QCommandLineOption name("name", {}, "NAME");     // library
+    parser.addOptions({help, version, verbose, port, noScan, timeout, profile, format, factory,
+                       notes, guitar, name});
 
     // With --help nothing else counts: neither an unknown option nor a missing value.
     for (qsizetype i = 1; i < args.size() && args[i] != QLatin1String("--"); ++i)
@@ -172,13 +178,16 @@ CliOptions ParseOptions(const QStringList& arguments) {
         if (o.format != "text" && o.format != "json") Usage("--format takes text or json");
     }
     o.factory = parser.isSet(factory);
+    for (const QCommandLineOption* own : {&notes, &guitar, &name})
+        if (parser.isSet(*own))
+            o.libraryOptions << "--" + own->names().constFirst() << parser.values(*own).constLast();
 
     if (positional.isEmpty()) Usage("a command is needed");
     if (o.command.empty()) Usage("unknown command " + Text(positional[0]));
     o.operands = positional.mid(1);
     const Command* c = FindCommand(o.command);
     CheckCommandOptions(o, parser);
-    if (o.operands.size() != c->operands)
+    if (c->operands >= 0 && o.operands.size() != c->operands)
         Usage(o.command + " takes " + std::to_string(c->operands) +
               (c->operands == 1 ? " operand" : " operands") + ", not " +
               std::to_string(o.operands.size()));
@@ -192,6 +201,7 @@ CliOptions ParseOptions(const QStringList& arguments) {
 
 bool NeedsPreamp(const CliOptions& o) {
     if (o.command == "export" || o.command == "import") return false;
+    if (o.command == "library") return !o.operands.isEmpty() && o.operands[0] == "add";
     if (o.command != "diff") return true;
     for (const QString& x : o.operands)
         if (x == QLatin1String("user") || x == QLatin1String("factory")) return true;

@@ -21,7 +21,8 @@ struct CliOptions {
     bool version = false;         // --version: print the program's version and stop
     std::string profile = "user"; // dump: user, factory or both
     std::string format = "text";  // dump: text or json
-    bool factory = false;         // backup, restore
+    bool factory = false;         // backup, restore, library add
+    QStringList libraryOptions;   // library: "--notes", "TEXT", "--guitar", ... as given
 };
 
 // Throws CliError(Usage) naming what is wrong. With --help or --version, nothing else is

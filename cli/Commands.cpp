@@ -50,11 +50,12 @@ int RunCommand(const CliOptions& o) {
         Progress progress(::isatty(STDERR_FILENO) == 1 && !o.verbose);
         if (o.command == "diff") return RunDiff(o, client, progress);
         using Run = void (*)(const CliOptions&, const ClientOptions&, Progress&);
-        const Run run = o.command == "ports"    ? &RunPorts
-                        : o.command == "info"   ? &RunInfo
-                        : o.command == "dump"   ? &RunDump
-                        : o.command == "backup" ? &RunBackup
-                                                : &RunRestore;
+        const Run run = o.command == "ports"     ? &RunPorts
+                        : o.command == "info"    ? &RunInfo
+                        : o.command == "dump"    ? &RunDump
+                        : o.command == "backup"  ? &RunBackup
+                        : o.command == "library" ? &RunLibraryCommand
+                                                 : &RunRestore;
         run(o, client, progress);
     }
     return 0;

@@ -88,19 +88,24 @@ template <typename F> auto Refused(F&& f) {
 
 const char* LibraryHelp() {
     return R"(usage: harlowe-preamp library ACTION [options]
-The profile library of harlowe-preamp-manager (the window's "Profile Library").
 
-  list                       the library's profiles: name, model, guitar, changed, state
+The profile library of harlowe-preamp-manager (the window's "Profile
+Library").
+
+  list                      the library's profiles: name, model, guitar,
+                            changed, and why a file cannot be used
   add NAME [--notes TEXT] [--guitar TEXT] [--factory]
-                             stores the preamp's user profile (or, in factory mode, its
-                             factory profile) under NAME
-  show NAME                  an entry's details and main values
-  export NAME FILE           copies the entry's profile file, byte for byte, to FILE
-  import FILE [--name NAME]  copies a profile file into the library (named after the file)
-  remove NAME                moves the entry to the trash (or deletes it)
+                            store the preamp's user profile (in factory mode,
+                            with --factory, its factory profile) as NAME
+  show NAME                 an entry's details and main values
+  export NAME FILE          copy the entry's profile file, byte for byte
+  import FILE [--name NAME] copy a profile file into the library (named after
+                            the file unless --name is given)
+  remove NAME               move the entry to the trash (or delete it)
 
-  --format json              list and show in JSON
-Exit status: 0 done, 1 wrong command line, 2 no preamp (add), 3 refused by the library.
+  --format json             list and show in JSON
+Exit status: 0 done, 1 wrong command line, 2 no preamp found (add), 3 refused
+by the library.
 )";
 }
 
@@ -207,6 +212,13 @@ void RunLibrary(const QStringList& args, const ClientOptions& client, Progress& 
                            asFactory);
         });
     }
+}
+
+void RunLibraryCommand(const CliOptions& o, const ClientOptions& client, Progress& progress) {
+    QStringList words = o.operands + o.libraryOptions;
+    // --factory and --format are read by the program's own option parsing.
+    if (o.factory) words << QStringLiteral("--factory");
+    RunLibrary(words, client, progress, o.format == "json");
 }
 
 std::optional<PreampSettings> LibraryProfile(const QString& name) {

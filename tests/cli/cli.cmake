@@ -39,3 +39,9 @@ hpm_add_test(NAME cli_readback_audit_test LABEL cli
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/readback_audit_test.cpp
   LIBS hpm_cli)
 target_include_directories(cli_readback_audit_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/settings)
+
+# harlowe-preamp library and diff with library names, against the simulator program.
+hpm_add_test(NAME cli_library_test LABEL e2e TIMEOUT 600
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/cli_library_test.cpp
+  LIBS hpm_cli hpm_sim)
+add_dependencies(cli_library_test harlowe-preamp harlowe-preamp-sim)
