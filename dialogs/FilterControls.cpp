@@ -3,24 +3,23 @@
 
 #include "FilterControls.h"
 
+#include "PreampSettings.h"
+
 #include <QComboBox>
 #include <QVariant>
 
 namespace hpm {
 
 QComboBox* MakeFilterTypeList(const QString& objectName, QWidget* parent) {
-    struct Entry {
-        const char* text;
-        int code;
-    };
-    static constexpr Entry kEntries[] = {
-        {"Not Used", 7}, {"Low Pass", 0},      {"High Pass", 1}, {"Band Pass", 2},
-        {"Notch", 3},    {"Parametric EQ", 4}, {"Low Shelf", 5}, {"High Shelf", 6},
-    };
+    // "Not Used" first, then the types in the order of their codes.
+    static constexpr int kShownOrder[] = {kNotUsed, kLowPass,      kHighPass, kBandPass,
+                                          kNotch,   kParametricEq, kLowShelf, kHighShelf};
     auto* list = new QComboBox(parent);
     list->setObjectName(objectName);
-    for (const Entry& e : kEntries)
-        list->addItem(QString::fromLatin1(e.text), e.code);
+    for (int code : kShownOrder) {
+        const std::string_view name = FilterTypeName(code);
+        list->addItem(QString::fromLatin1(name.data(), qsizetype(name.size())), code);
+    }
     list->setCurrentIndex(-1);
     return list;
 }
