@@ -5,6 +5,7 @@
 
 #include "Logging.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,17 +46,6 @@ public:
     bool isSuperUser() const override { return ::geteuid() == 0; }
 
     QString serialGroup() const override {
-        const QStringList devices =
-            QDir(QStringLiteral("/dev"))
-                .entryList({QStringLiteral("ttyACM*"), QStringLiteral("ttyUSB*")}, QDir::System,
-                           QDir::Name);
-        for (const QString& name : devices) {
-            struct stat st {};
-            const QByteArray path = QFile::encodeName(QStringLiteral("/dev/") + name);
-            if (::stat(path.constData(), &st) != 0 || !S_ISCHR(st.st_mode) || st.st_gid == 0)
-                continue;
-            if (const group* g = ::getgrgid(st.st_gid)) return QString::fromLocal8Bit(g->gr_name);
-        }
         for (const char* usual : {"dialout", "uucp"})
             if (::getgrnam(usual)) return QString::fromLatin1(usual);
         return {};
@@ -90,7 +80,33 @@ public:
     }
 
     QString findProgram(const QString& name) const override {
-        return QStandardPaths::findExecutable(name);
+        // A program of the same name early in the user's PATH must never be the one that
+        // asks for the administrator's password.
+        return QStandardPaths::findExecutable(name,
+                                              {QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+    }
+
+    QString whyNotTrusted(const QString& path) const override {
+        const QFileInfo info(path);
+        // The path as given and where its links lead: both must be root's alone.
+        for (QString p : {info.absoluteFilePath(), info.canonicalFilePath()}) {
+            if (p.isEmpty()) return QStringLiteral("%1 does not exist").arg(path);
+            for (;;) {
+                struct stat st {};
+                if (::stat(QFile::encodeName(p).constData(), &st) != 0)
+                    return QStringLiteral("%1 cannot be looked at").arg(p);
+                const bool byGroup = (st.st_mode & S_IWGRP) && st.st_gid != 0;
+                // A world-writable folder with the sticky bit (/tmp) lets only the owner
+                // of an entry replace it, and the entry below is checked in its turn.
+                const bool byAll =
+                    (st.st_mode & S_IWOTH) && !(S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX));
+                if (st.st_uid != 0 || byGroup || byAll)
+                    return QStringLiteral("%1 can be changed by users other than root").arg(p);
+                if (p == QLatin1String("/")) break;
+                p = QFileInfo(p).absolutePath();
+            }
+        }
+        return {};
     }
 
     void run(const QString& program, const QStringList& args,
@@ -138,6 +154,14 @@ QString LinuxDriverInstaller::addedNote(const QString& user, const QString& grou
         .arg(user, group);
 }
 
+QString LinuxDriverInstaller::untrustedNote(const QString& why, const QString& group) {
+    return QCoreApplication::translate(
+               "LinuxDriverInstaller",
+               "Not run as root, because %1. Install the program from its package, or ask the "
+               "administrator to add you to the group %2.")
+        .arg(why, group);
+}
+
 QString LinuxDriverInstaller::nextLoginNote(const QString& user, const QString& group) {
     return QStringLiteral("%1 is in the group %2 that may use serial ports. This takes effect "
                           "for programs started after the next login.")
@@ -182,8 +206,19 @@ void LinuxDriverInstaller::install(std::function<void(bool ok)> done) {
         done(true);
         return;
     }
+    // Root runs the helper, which installs the rules beside it: none of them, nor the
+    // folders they sit in, may be open to changes by the player or anyone else.
+    for (const QString& path : {helper, folder.absoluteFilePath(QString::fromLatin1(kRules))}) {
+        if (path != helper && !QFileInfo::exists(path)) continue;
+        if (const QString why = system_->whyNotTrusted(path); !why.isEmpty()) {
+            qCWarning(lcDriver, "%s", qUtf8Printable(why));
+            note_(untrustedNote(why, group));
+            done(false);
+            return;
+        }
+    }
     const QString pkexec = system_->findProgram(QStringLiteral("pkexec"));
-    if (pkexec.isEmpty()) {
+    if (pkexec.isEmpty() || !system_->whyNotTrusted(pkexec).isEmpty()) {
         qCWarning(lcDriver,
                   "pkexec is not installed: cannot ask for the administrator's password (add "
                   "the user to the group %s by hand)",

@@ -26,15 +26,20 @@ public:
     // that anyone typed, nor from the environment).
     virtual QString userName() const = 0;
     virtual bool isSuperUser() const = 0;
-    // The group that owns the USB serial devices present; with none present (or only
-    // root-owned ones) the usual one, dialout or else uucp; empty when there is none.
+    // The serial devices' group: dialout, or else uucp; empty when there is none. Never
+    // the group of whatever device node is present: a node of group disk would otherwise
+    // make the player a member of disk.
     virtual QString serialGroup() const = 0;
     // The user database lists the user in the group.
     virtual bool userInGroup(const QString& user, const QString& group) const = 0;
     // This running program has the group (it got its groups at login).
     virtual bool processHasGroup(const QString& group) const = 0;
-    // The full path of a program on the PATH, or empty.
+    // The full path of a system program in the system's own folders (/usr/bin, /bin),
+    // never through the user's PATH; empty when it is not there.
     virtual QString findProgram(const QString& name) const = 0;
+    // Why root must not run or read the file at path: the file, or a folder above it, can
+    // be changed by someone other than root. Empty when only root can change it.
+    virtual QString whyNotTrusted(const QString& path) const = 0;
     // Runs a program with its arguments, without a shell; done gets its exit code, or -1
     // when it did not start or did not end normally.
     virtual void run(const QString& program, const QStringList& args,
@@ -70,6 +75,7 @@ public:
     // What the user is told in the status area.
     static QString addedNote(const QString& user, const QString& group);
     static QString nextLoginNote(const QString& user, const QString& group);
+    static QString untrustedNote(const QString& why, const QString& group);
 
 private:
     bool rulesNeeded() const;

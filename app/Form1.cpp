@@ -3,7 +3,11 @@
 
 #include "Form1.h"
 
+#include "LibraryWindow.h"
+
 #include "Artwork.h"
+#include "HitBox.h"
+#include "LevelMeter.h"
 #include "ProfileCommands.h"
 #include "ReadbackProgress.h"
 #include "RtComm.h"
@@ -26,6 +30,8 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace hpm {
@@ -55,59 +61,6 @@ protected:
 
 private:
     QPixmap pixmap_;
-};
-
-// An invisible area of the plate that reacts to the mouse. A box without a move handler
-// lets moves fall through to the plate underneath.
-class HitBox : public QWidget {
-public:
-    explicit HitBox(QWidget* parent) : QWidget(parent) {
-        setMouseTracking(true); // moves must reach the box to fall through to the plate
-    }
-
-    // A hand over what can be clicked, while it can be clicked.
-    void setClickable(bool clickable) {
-        clickable_ = clickable;
-        updateCursor();
-    }
-
-    std::function<void(const QPoint& globalPos)> onClick;
-    std::function<void()> onMouseMove;
-
-protected:
-    bool event(QEvent* e) override {
-        // A disabled plate is still being filled in: it offers nothing, not even a hint.
-        if (e->type() == QEvent::ToolTip && !isEnabled()) return true;
-        if (e->type() == QEvent::EnabledChange) updateCursor();
-        return QWidget::event(e);
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        pressed_ = e->button() == Qt::LeftButton;
-        e->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        const bool click =
-            pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-        pressed_ = false;
-        e->accept();
-        if (click && onClick) onClick(e->globalPosition().toPoint());
-    }
-    void mouseMoveEvent(QMouseEvent* e) override {
-        if (onMouseMove) {
-            onMouseMove();
-            e->accept();
-        } else {
-            e->ignore();
-        }
-    }
-
-private:
-    void updateCursor() {
-        setCursor(clickable_ && isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    }
-
-    bool pressed_ = false;
-    bool clickable_ = false;
 };
 
 // A push button whose caption wraps onto several lines, as the long caption of the
@@ -177,9 +130,7 @@ Form1::Form1(PreampConnection& connection, QString configDir, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(ClientWidth, ClientHeight);
 
-    const std::array<QImage, 4> pictures = Artwork::pictures();
-    for (size_t i = 0; i < pictures.size(); ++i)
-        images[i] = QPixmap::fromImage(pictures[i]);
+    drawArtwork();
 
     buildControls();
     statusText_ = Labels0->text();
@@ -191,7 +142,7 @@ Form1::Form1(PreampConnection& connection, QString configDir, QWidget* parent)
     buildPopupMenu();
 
     barReadback = new ReadbackProgress(this);
-    barReadback->setGeometry(Picture1->x() + 197, Picture1->y() + 330, 300, 26);
+    barReadback->setGeometry(197, 330, 300, 26);
     followConnection();
 
     profileCommands_ = std::make_unique<ProfileCommands>(session_, this);
@@ -266,6 +217,7 @@ void Form1::onReadbackFinished() {
     barReadback->finish();
     setPictureEnabled(true);
     showImage(session_.ModelImage);
+    if (libraryWindow_) libraryWindow_->setConnected(true);
 }
 
 void Form1::onDisconnected() {
@@ -275,6 +227,8 @@ void Form1::onDisconnected() {
     // It lies over the USB socket: without the plate it would stand alone on the wood,
     // offering a switch that no preamp can hear.
     setUserProfileButtonVisible(false);
+    // A profile being tried ends with the connection: nothing was stored.
+    if (libraryWindow_) libraryWindow_->setConnected(false);
 }
 
 void Form1::buildControls() {
@@ -337,6 +291,7 @@ void Form1::buildControls() {
     Picture1 = new form1::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(0, 0, 694, 706);
+    shownImage_ = 1;
     Picture1->setPixmap(images[1]);
     Picture1->hide();
     Picture1->onMouseMove = [this] {
@@ -348,33 +303,55 @@ void Form1::buildControls() {
         const char* name;
         QRect rect;
         const char* toolTip;
+        QString accessibleName;
+        QString description;
+        form1::HitBox::Outline outline;
     };
+    using Outline = form1::HitBox::Outline;
+    // In the order Tab visits them: the socket at the top, the row of knobs (and the LED
+    // among them) from left to right, the sliders below.
     const BoxRow boxes[] = {
+        {&hitBoxUSB, "hitBoxUSB", PlateLayout::Usb, "Click here for a popup menu", tr("USB socket"),
+         tr("Opens the menu: profiles, traffic, exit"), Outline::Box},
         {&hitBoxMixB_F, "hitBoxMixB_F", PlateLayout::MixB_F,
-         "Click here to adjust Bridge/Face Mix parameters"},
+         "Click here to adjust Bridge/Face Mix parameters", tr("Bridge/Face mix"),
+         tr("Opens the Bridge/Face mix editor"), Outline::Round},
+        {&hitBoxLED, "hitBoxLED", PlateLayout::Led, "Hover here to see Information",
+         tr("Status light"), tr("Peak levels and battery"), Outline::Round},
         {&hitBoxVolume, "hitBoxVolume", PlateLayout::Volume,
-         "Click here to adjust Volume Control parameters."},
+         "Click here to adjust Volume Control parameters.", tr("Volume"),
+         tr("Opens the Volume editor"), Outline::Round},
         {&hitBoxMixOrCurve, "hitBoxMixOrCurve", PlateLayout::MixOrCurve,
-         "Click here to adjust <THIS> parameters"},
-        {&hitBoxLED, "hitBoxLED", PlateLayout::Led, "Hover here to see Information"},
-        {&hitBoxUSB, "hitBoxUSB", PlateLayout::Usb, "Click here for a popup menu"},
+         "Click here to adjust <THIS> parameters", tr("Midrange curve"),
+         tr("Opens the Midrange curve editor"), Outline::Round},
         {&hitBoxTone, "hitBoxTone", PlateLayout::Tone,
-         "Click here to adjust Tone Control parameters"},
+         "Click here to adjust Tone Control parameters", tr("Tone"), tr("Opens the Tone editor"),
+         Outline::Box},
     };
     for (const BoxRow& row : boxes) {
         auto* box = new form1::HitBox(Picture1);
         box->setObjectName(QString::fromLatin1(row.name));
         box->setGeometry(row.rect);
         box->setToolTip(QString::fromLatin1(row.toolTip));
+        box->setAccessibleName(row.accessibleName);
+        box->setAccessibleDescription(row.description);
+        box->setOutline(row.outline);
         *row.box = box;
         if (box != hitBoxLED) { // the LED only shows; a click on it does nothing
             box->onClick = [this, box](const QPoint& at) { onHitBoxClicked(box, at); };
             box->setClickable(true);
         }
     }
+    hitBoxUSB->setOpensMenu(true);
     hitBoxLED->onMouseMove = [this] {
         if (FrameInfo->isHidden()) FrameInfo->show();
     };
+    // With the keyboard the LED shows its information while it has the focus.
+    hitBoxLED->onFocusChange = [this](bool focused) { FrameInfo->setVisible(focused); };
+
+    // The live status in sight on the wood below the plate, beside the information frame.
+    levelStrip = new LevelStrip(Picture1);
+    levelStrip->setGeometry(PlateLayout::StatusStrip);
 
     FrameInfo = new QGroupBox(QStringLiteral("Information"), this);
     FrameInfo->setObjectName(QStringLiteral("FrameInfo"));
@@ -423,6 +400,15 @@ void Form1::buildControls() {
     cmdUserProfile->resize(107, 78);
     cmdUserProfile->setStyleSheet(QString::fromLatin1(kButtonStyle));
     cmdUserProfile->hide();
+
+    // Tab follows the screen: the profile button (over the socket, when it shows), then
+    // the parts of the plate from the top down and from left to right.
+    QWidget* previous = cmdUserProfile;
+    for (const BoxRow& row : boxes) {
+        QWidget::setTabOrder(previous, *row.box);
+        previous = *row.box;
+    }
+    QWidget::setTabOrder(previous, levelStrip->mixed());
 }
 
 void Form1::buildPopupMenu() {
@@ -437,6 +423,11 @@ void Form1::buildPopupMenu() {
     mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep3"));
     item(mnu_load_factory2, "mnu_load_factory2", "Load Factory Profile");
     item(mnu_save_factory, "mnu_save_factory", "Save Factory Profile");
+    item(mnu_library, "mnu_library", "Profile Library…");
+    mnu_library->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnu_library->setShortcutContext(Qt::WindowShortcut);
+    addAction(mnu_library); // Ctrl+L works on the window, not only in the menu
+    connect(mnu_library, &QAction::triggered, this, &Form1::showLibrary);
     mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep_3"));
     item(mnu_exit_program, "mnu_exit_program", "Exit Program");
     mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep_traffic"));
@@ -445,6 +436,23 @@ void Form1::buildPopupMenu() {
     mnu_traffic->setShortcutContext(Qt::WindowShortcut);
     addAction(mnu_traffic); // Ctrl+T works on the window, not only in the menu
     connect(mnu_traffic, &QAction::triggered, this, &Form1::showTrafficView);
+
+    // The keys that open a context menu open the socket's menu, wherever the focus is on
+    // the window: the menu is the window's only one.
+    auto* usbMenuKeys = new QAction(this);
+    usbMenuKeys->setObjectName(QStringLiteral("actUsbMenu"));
+    usbMenuKeys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    usbMenuKeys->setShortcutContext(Qt::WindowShortcut);
+    addAction(usbMenuKeys);
+    connect(usbMenuKeys, &QAction::triggered, this, [this] {
+        // Only while a click on the socket would open it: a ready plate, the socket not
+        // covered by the profile button.
+        if (!hitBoxUSB->isVisibleTo(this) || !hitBoxUSB->isEnabled() ||
+            cmdUserProfile->isVisibleTo(this))
+            return;
+        hitBoxUSB->setFocus(Qt::ShortcutFocusReason);
+        hitBoxUSB->click();
+    });
     connect(mnu_exit_program, &QAction::triggered, this, [this] {
         // Nothing to save or to tell the preamp: the program simply ends.
         close();
@@ -475,14 +483,18 @@ void Form1::startUp() {
     // window manager, whose size the program cannot know before the window is shown; so
     // the client area is made the picture's size, 694 by 706, and the whole plate shows,
     // the information frame at its bottom right included.
-    setFixedSize(ClientWidth, ClientHeight);
-    Picture1->move(0, 0);
-    placeNotice();
+    // On a screen too small for it (a laptop's 768 lines, or 1080 lines at 150 %) the
+    // plate is drawn smaller, so that the whole window and its frame fit.
+    const double scale = PlateScaleFor(screen()->availableGeometry().size());
+    if (scale != plateScale_ || !qFuzzyCompare(images[0].devicePixelRatio(), devicePixelRatioF())) {
+        plateScale_ = scale;
+        drawArtwork();
+    }
+    layoutPlate();
 
     // The popup menu is never a menu bar: the window has none.
     show();
 
-    cmdUserProfile->setGeometry(hitBoxUSB->geometry().translated(Picture1->pos()));
     connection_.setEnabled(true);
 }
 
@@ -493,11 +505,77 @@ void Form1::startUp() {
 // on before the window is shown.
 void Form1::placeNotice() {
     const int top = height() / 2 - lblPleaseConnect->height() / 2;
-    lblPleaseConnect->move(350 - lblPleaseConnect->width() / 2, top);
-    Command2->move(350 - Command2->width() / 2, top + 32);
+    const int centre = onPlate(QPoint(350, 0)).x();
+    lblPleaseConnect->move(centre - lblPleaseConnect->width() / 2, top);
+    Command2->move(centre - Command2->width() / 2, top + 32);
+}
+
+double Form1::PlateScaleFor(const QSize& available) {
+    // Room for the window manager's title bar and borders, which the program cannot
+    // measure before the window shows.
+    constexpr int kFrameHeight = 40;
+    constexpr int kFrameWidth = 16;
+    const double k = std::min({1.0, double(available.height() - kFrameHeight) / ClientHeight,
+                               double(available.width() - kFrameWidth) / ClientWidth});
+    // Whole hundredths keep the picture's pixels from shimmering; never below half size.
+    return std::max(0.5, std::floor(k * 100) / 100);
+}
+
+QRect Form1::onPlate(const QRect& r) const {
+    const auto at = [this](int v) { return int(std::lround(v * plateScale_)); };
+    return QRect(QPoint(at(r.left()), at(r.top())), QPoint(at(r.right() + 1), at(r.bottom() + 1)))
+        .adjusted(0, 0, -1, -1);
+}
+
+QPoint Form1::onPlate(QPoint p) const {
+    return {int(std::lround(p.x() * plateScale_)), int(std::lround(p.y() * plateScale_))};
+}
+
+void Form1::layoutPlate() {
+    const QRect all = onPlate(QRect(0, 0, ClientWidth, ClientHeight));
+    setFixedSize(all.size());
+    Picture1->setGeometry(all);
+    for (auto [box, rect] :
+         {std::pair{hitBoxMixB_F, PlateLayout::MixB_F},
+          std::pair{hitBoxVolume, PlateLayout::Volume},
+          std::pair{hitBoxMixOrCurve, PlateLayout::MixOrCurve},
+          std::pair{hitBoxLED, PlateLayout::Led}, std::pair{hitBoxUSB, PlateLayout::Usb},
+          std::pair{hitBoxTone, PlateLayout::Tone}})
+        box->setGeometry(onPlate(rect));
+    cmdUserProfile->setGeometry(hitBoxUSB->geometry().translated(Picture1->pos()));
+    // The information frame keeps its size in the bottom right corner; the meters take
+    // the wood left of it, and at least the height their font needs.
+    FrameInfo->move(all.width() - FrameInfo->width() - 2, all.height() - FrameInfo->height() - 5);
+    const QRect strip = onPlate(PlateLayout::StatusStrip);
+    const int stripHeight = std::max(strip.height(), levelStrip->sizeHint().height());
+    levelStrip->setGeometry(strip.left(), all.height() - stripHeight - 4,
+                            FrameInfo->x() - 6 - strip.left(), stripHeight);
+    Labels0->move(onPlate(QPoint(296, 80)));
+    lblStatusNote->setGeometry(Labels0->x(), Labels0->y() + Labels0->height() + 4,
+                               all.width() - Labels0->x() - 16, lblStatusNote->height());
+    const QRect bar = onPlate(QRect(197, 330, 300, 26));
+    barReadback->setGeometry(bar.x(), bar.y(), bar.width(), 26); // its text keeps its room
+    placeNotice();
+}
+
+void Form1::drawArtwork() {
+    // Drawn at the screen's own pixels (and the plate's scale), then shown at the
+    // window's size.
+    const double dpr = devicePixelRatioF();
+    const std::array<QImage, 4> pictures = Artwork::pictures(dpr * plateScale_);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        QImage picture = pictures[i];
+        picture.setDevicePixelRatio(dpr);
+        images[i] = QPixmap::fromImage(picture);
+    }
+    shownImage_ = std::clamp(shownImage_, 0, int(images.size()) - 1);
+    if (Picture1) Picture1->setPixmap(images[size_t(shownImage_)]);
 }
 
 void Form1::paintEvent(QPaintEvent*) {
+    // On a screen of another pixel ratio (the window moved, or the scale changed) the
+    // artwork is drawn again for it before it shows.
+    if (!qFuzzyCompare(images[0].devicePixelRatio(), devicePixelRatioF())) drawArtwork();
     QPainter p(this);
     p.drawPixmap(0, 0, images[0]);
 }
@@ -553,11 +631,17 @@ void Form1::openDialog(EditorKind kind) {
     QDialog* dialog = made.release(); // from here on owned by this window (its parent)
     if (dialog->parent() != this) dialog->setParent(this, dialog->windowFlags());
     openDialog_ = dialog;
+    // Whoever opened the editor (a part of the plate, by key or click) has the focus back
+    // when it closes, so that a keyboard user goes on where they were.
+    QPointer<QWidget> opener = QApplication::focusWidget();
+    if (opener && opener->window() != this) opener = nullptr;
     // Window-modal and without a nested event loop: the link and the message routing go
     // on as usual while the editor is open, and the plate takes no clicks meanwhile.
-    connect(dialog, &QDialog::finished, this, [this, dialog] {
+    connect(dialog, &QDialog::finished, this, [this, dialog, opener] {
         if (openDialog_ == dialog) openDialog_ = nullptr;
         dialog->deleteLater();
+        if (opener && opener->isEnabled() && opener->isVisibleTo(this))
+            opener->setFocus(Qt::OtherFocusReason);
     });
     dialog->open();
 }
@@ -597,11 +681,37 @@ void Form1::showStatusText() {
 
 void Form1::showImage(int imageIndex) {
     if (imageIndex < 0 || imageIndex >= static_cast<int>(images.size())) return;
+    shownImage_ = imageIndex;
+    // The right knob is the midrange curve on the two-way plate and the microphone mix
+    // on the three-way one.
+    if (imageIndex == 2 || imageIndex == 3) {
+        const QString name =
+            imageIndex == 3 ? tr("Bridge+Face/Microphone mix") : tr("Midrange curve");
+        hitBoxMixOrCurve->setAccessibleName(name);
+        hitBoxMixOrCurve->setAccessibleDescription(tr("Opens the %1 editor").arg(name));
+    }
     Picture1->setPixmap(images[static_cast<size_t>(imageIndex)]);
 }
 
 TrafficView* Form1::trafficView() const {
     return trafficView_.data();
+}
+
+void Form1::showLibrary() {
+    if (!libraryWindow_) {
+        libraryWindow_ = new LibraryWindow(session_, ProfileLibrary::defaultFolder(), this);
+        libraryWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        // Connected once the profiles have been read back.
+        libraryWindow_->setConnected(session_.Profiles[1] && !session_.ReadbackPending &&
+                                     Picture1->isVisible());
+    }
+    libraryWindow_->show();
+    libraryWindow_->raise();
+    libraryWindow_->activateWindow();
+}
+
+LibraryWindow* Form1::libraryWindow() const {
+    return libraryWindow_;
 }
 
 void Form1::showTrafficView() {
@@ -620,12 +730,18 @@ void Form1::showTrafficView() {
 void Form1::setPictureVisible(bool visible) {
     if (!visible) barReadback->finish();
     Picture1->setVisible(visible);
+    // The plate covers the notice and the driver button; covered, they leave the window
+    // altogether, so that no key reaches the driver installation while a preamp is there.
+    lblPleaseConnect->setVisible(!visible);
+    Command2->setVisible(!visible);
 }
 void Form1::setPictureEnabled(bool enabled) {
     Picture1->setEnabled(enabled);
 }
 void Form1::setUserProfileButtonVisible(bool visible) {
     cmdUserProfile->setVisible(visible);
+    // The button covers the socket: the socket cannot be clicked, nor reached by Tab.
+    hitBoxUSB->setFocusPolicy(visible ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 } // namespace hpm

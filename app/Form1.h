@@ -28,6 +28,8 @@ class QPushButton;
 
 namespace hpm {
 
+class LevelStrip;
+class LibraryWindow;
 class ReadbackProgress;
 class TrafficView;
 class ProfileCommands;
@@ -72,6 +74,10 @@ public:
     void showTrafficView();
     TrafficView* trafficView() const;
 
+    // The profile library's window (Ctrl+L, or "Profile Library…" in the popup menu).
+    void showLibrary();
+    LibraryWindow* libraryWindow() const;
+
     // Called by the "Install/Update USB Driver" button.
     void setDriverInstaller(std::function<void()> install);
 
@@ -84,17 +90,27 @@ public:
     PreampSession& session() { return connection_.session(); }
     RtComm& link() { return connection_.link(); }
     QMenu* popupMenu() const { return mnu_hidden; }
+    LevelStrip* levels() const { return levelStrip; }
     const QPixmap& image(int index) const { return images.at(static_cast<size_t>(index)); }
 
     // The window's client area: the whole picture of the plate.
     static constexpr int ClientWidth = 694;
     static constexpr int ClientHeight = 706;
 
+    // How much of the plate's size fits a screen's available area with the window's
+    // frame: 1 on a desktop screen, less on a laptop's or a scaled one.
+    static double PlateScaleFor(const QSize& available);
+    double plateScale() const { return plateScale_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildControls();
+    void drawArtwork();
+    void layoutPlate();
+    QRect onPlate(const QRect& r) const; // plate pixels to window pixels
+    QPoint onPlate(QPoint p) const;
     void buildPopupMenu();
     // Draws what the preamp connection tells.
     void followConnection();
@@ -110,6 +126,8 @@ private:
     PreampSession& session_;
     QString configDir_;
     std::array<QPixmap, 4> images; // 0 wood, 1 blank plate, 2 two-way, 3 three-way
+    int shownImage_ = 1;           // the one Picture1 shows
+    double plateScale_ = 1.0;
 
     // Controls, named as the window's own parts.
     QPushButton* cmdUserProfile = nullptr;
@@ -126,6 +144,7 @@ private:
     form1::HitBox* hitBoxLED = nullptr;
     form1::HitBox* hitBoxUSB = nullptr;
     form1::HitBox* hitBoxTone = nullptr;
+    LevelStrip* levelStrip = nullptr;
     QPushButton* Command2 = nullptr;
     QLabel* Labels0 = nullptr; // element 0 of the Labels array: the link status
     QLabel* lblStatusNote = nullptr;
@@ -138,8 +157,10 @@ private:
     QAction* mnu_save_factory = nullptr;
     QAction* mnu_exit_program = nullptr;
     QAction* mnu_traffic = nullptr;
+    QAction* mnu_library = nullptr;
     ReadbackProgress* barReadback = nullptr;
     QPointer<TrafficView> trafficView_;
+    QPointer<LibraryWindow> libraryWindow_;
     QElapsedTimer connectedAt_;
     QString statusText_;        // what the link last reported; Labels0 follows it
     QElapsedTimer statusShown_; // when Labels0 last changed

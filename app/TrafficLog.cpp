@@ -21,6 +21,7 @@ void TrafficLog::add(Entry e) {
     if (capacity_ == 0) return;
     if (entries_.size() == capacity_) entries_.pop_front();
     entries_.push_back(std::move(e));
+    ++appended_;
 }
 
 QString TrafficLog::Format(const Entry& e) {

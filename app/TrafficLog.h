@@ -27,6 +27,9 @@ public:
     void clear() { entries_.clear(); }
 
     const std::deque<Entry>& entries() const { return entries_; }
+    // Every entry ever added, those dropped since included: once the log is full its size
+    // stays the same while lines keep coming, and this count still moves.
+    uint64_t appended() const { return appended_; }
     size_t capacity() const { return capacity_; }
 
     // One entry as a line of text: milliseconds since connect, direction, the line itself.
@@ -39,6 +42,7 @@ private:
 
     size_t capacity_;
     std::deque<Entry> entries_;
+    uint64_t appended_ = 0;
     bool answerIsKeepAlive_ = false; // the line in flight is the keep-alive poll
 };
 

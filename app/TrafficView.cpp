@@ -3,6 +3,7 @@
 
 #include "TrafficView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace hpm {
 
@@ -36,15 +39,15 @@ TrafficView::TrafficView(LineTraffic& traffic, std::function<int64_t()> msSinceC
     txtTraffic->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtTraffic->setMaximumBlockCount(int(log_.capacity()));
 
-    chkHideKeepAlive = new QCheckBox(QStringLiteral("Hide keep-alive"), this);
+    chkHideKeepAlive = new QCheckBox(tr("&Hide keep-alive"), this);
     chkHideKeepAlive->setObjectName(QStringLiteral("chkHideKeepAlive"));
     chkHideKeepAlive->setChecked(true);
-    cmdPause = new QPushButton(QStringLiteral("Pause"), this);
+    cmdPause = new QPushButton(tr("&Pause"), this);
     cmdPause->setObjectName(QStringLiteral("cmdPause"));
     cmdPause->setCheckable(true);
-    cmdCopy = new QPushButton(QStringLiteral("Copy"), this);
+    cmdCopy = new QPushButton(tr("&Copy"), this);
     cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
-    cmdSave = new QPushButton(QStringLiteral("Save…"), this);
+    cmdSave = new QPushButton(tr("&Save…"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     lblCount = new QLabel(this);
 
@@ -58,6 +61,14 @@ TrafficView::TrafficView(LineTraffic& traffic, std::function<int64_t()> msSinceC
     layout->addWidget(txtTraffic, 1);
     layout->addLayout(bar);
     resize(560, 420);
+
+    // A tool window closes from the keyboard as such windows do: Esc or Ctrl+W.
+    auto* closeView = new QAction(this);
+    closeView->setObjectName(QStringLiteral("actCloseTraffic"));
+    closeView->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    closeView->setShortcutContext(Qt::WindowShortcut);
+    addAction(closeView);
+    connect(closeView, &QAction::triggered, this, &QWidget::close);
 
     // Lines come in bursts of hundreds during a read-back: the view catches up a few
     // times a second instead of once a line.
@@ -97,17 +108,18 @@ void TrafficView::lineReceived(const std::string& line) {
 
 void TrafficView::flush() {
     const auto& entries = log_.entries();
-    // The log drops its oldest lines when full; the view follows by counting from the end.
-    if (shown_ > entries.size()) shown_ = entries.size();
+    // Counted by lines appended, not by the log's size: a full log drops a line for each
+    // new one and keeps its size.
+    const size_t fresh =
+        static_cast<size_t>(std::min<uint64_t>(log_.appended() - shown_, entries.size()));
+    shown_ = log_.appended();
     const bool hide = chkHideKeepAlive->isChecked();
     QString text;
-    const size_t fresh = entries.size() - std::min(shown_, entries.size());
     for (size_t i = entries.size() - fresh; i < entries.size(); ++i) {
         if (hide && entries[i].keepAlive) continue;
         if (!text.isEmpty()) text += QLatin1Char('\n');
         text += TrafficLog::Format(entries[i]);
     }
-    shown_ = entries.size();
     if (!text.isEmpty()) txtTraffic->appendPlainText(text);
     lblCount->setText(QStringLiteral("%1 lines").arg(entries.size()));
 }
@@ -116,7 +128,7 @@ void TrafficView::rebuild() {
     QString text = log_.text(!chkHideKeepAlive->isChecked());
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     txtTraffic->setPlainText(text);
-    shown_ = log_.entries().size();
+    shown_ = log_.appended();
     txtTraffic->moveCursor(QTextCursor::End);
 }
 
@@ -125,14 +137,36 @@ QString TrafficView::shownText() const {
 }
 
 bool TrafficView::saveTo(const QString& path) {
+    const QByteArray bytes = shownText().toUtf8();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) ||
-        file.write(shownText().toUtf8()) < 0 || !file.commit()) {
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Could not save %1: %2").arg(path, file.errorString()));
-        return false;
+    QString error;
+    // Unbuffered, so that a short write (a full disk) shows here: a buffered QSaveFile
+    // takes it for a success and commits the cut file over the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        error = file.errorString();
+    } else {
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+            if (n <= 0) {
+                error = file.errorString();
+                file.cancelWriting();
+                break;
+            }
+            done += n;
+        }
+        if (error.isEmpty() && !file.commit()) error = file.errorString();
     }
-    return true;
+    if (error.isEmpty()) return true;
+    // Window-modal and not waited for: the view goes on showing the traffic meanwhile.
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, windowTitle(),
+        tr("Could not save %1: %2. The file as it was before is kept.").arg(path, error),
+        QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("saveError"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
 }
 
 void TrafficView::save() {

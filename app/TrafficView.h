@@ -32,7 +32,8 @@ public:
     QPushButton* pauseButton() const { return cmdPause; }
     // The shown text as it would be copied or saved.
     QString shownText() const;
-    // Writes the shown text to a file; false with a message box when it cannot.
+    // Writes the shown text to a file; false with a message box when it cannot, and the
+    // file that was there before is kept.
     bool saveTo(const QString& path);
 
 protected:
@@ -50,7 +51,7 @@ private:
     QMetaObject::Connection written_, received_;
     std::function<int64_t()> clock_;
     TrafficLog log_;
-    size_t shown_ = 0; // entries of the log already in the text view
+    uint64_t shown_ = 0; // the log's count of appended entries when the view last caught up
     QTimer refresh_;
 
     QPlainTextEdit* txtTraffic = nullptr;

@@ -10,10 +10,12 @@ namespace hpm::cli {
 
 enum class ExitStatus : int {
     Done = 0,
-    Usage = 1,       // a wrong command line
-    NoPreamp = 2,    // no preamp answered in time
-    FileRefused = 3, // a file that cannot be read, written or taken
-    LinkLost = 4,    // the preamp went away in the middle of the work
+    Usage = 1,         // a wrong command line
+    NoPreamp = 2,      // no preamp answered in time
+    FileRefused = 3,   // a file that cannot be read, written or taken
+    LinkLost = 4,      // the preamp went away in the middle of the work
+    Unconfirmed = 5,   // the preamp's answers left values unread, or it did not keep a restore
+    Interrupted = 130, // a stop signal (Ctrl+C): main dies of that signal once all is closed
 };
 
 // Ends the command: main prints "harlowe-preamp: " and the message on standard error and

@@ -12,105 +12,130 @@ namespace {
 
 const char* const kProgramHelp = R"(usage: harlowe-preamp [options] COMMAND [ARGS]
 
-Backs up, restores, inspects and compares the profiles of a Harlowe preamp from a
-terminal, with the link, settings model and profile files of harlowe-preamp-manager.
+Backs up, restores, inspects and compares the profiles of a Harlowe preamp from
+a terminal, with the link, settings model and profile files of
+harlowe-preamp-manager.
 
 Commands:
-  ports                      list the serial ports in scan order, and the one a
-                             preamp answers on, with its model
-  info                       show the preamp's model, options and active profile
+  ports                     list the serial ports in scan order, and the one a
+                            preamp answers on, with its model
+  info                      show the preamp's model, options, active profile
   dump [--profile P] [--format F]
-                             read the profiles back and print them
-  backup FILE [--factory]    save the user (or factory) profile to FILE
-  restore FILE [--factory]   load FILE into the preamp's user (or factory) profile
-  export FILE                print the profile file FILE as JSON
-  import JSON OUT            write the profile file OUT from a JSON profile
-  diff A B                   list the fields in which two profiles differ; A and B
-                             are profile files, or user or factory of the preamp
+                            read the profiles back and print them
+  backup FILE [--factory]   save the user (or factory) profile to FILE
+  restore FILE [--factory]  load FILE into the preamp's user (or factory)
+                            profile, then read it back to confirm it
+  export FILE               print the profile file FILE as JSON
+  import JSON OUT           write the profile file OUT from a JSON profile
+  diff A B                  list the fields in which two profiles differ; A
+                            and B are profile files, or user or factory of
+                            the preamp
 
 Options:
-  --port PATH    scan this serial device first (repeatable, in the order given)
-  --no-scan      scan only the devices named with --port, no USB serial port
-  --demo[=2|3]   start a simulated preamp, model 2 (default) or 3, and scan it first
-  --timeout S    seconds to wait for a preamp to answer (default 10)
-  -v, --verbose  report the link's progress and the program's log on standard error
-  -h, --help     show this help; COMMAND --help shows the command's
+  --port PATH     scan this serial device first (repeatable, in order)
+  --no-scan       scan only the devices named with --port, no USB port
+  --demo[=2|3]    start a simulated preamp, model 2 (default) or 3, and scan
+                  it first
+  --timeout S     seconds to wait for a preamp to answer (default 10)
+  -v, --verbose   report the link's progress and the program's log on
+                  standard error
+  -h, --help      show this help; COMMAND --help shows the command's
+  --version       show the program's version
 
-Exit status: 0 done, 1 wrong command line, 2 no preamp found, 3 file refused or
-unreadable, 4 link to the preamp lost midway.
+Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
+2 no preamp found; 3 file refused or unreadable; 4 link to the preamp lost
+midway; 5 the preamp's answers were incomplete, or it did not keep what was
+restored.
 )";
 
 const char* const kPreampOptions = R"(
-Options: --port PATH (repeatable), --no-scan, --demo[=2|3], --timeout S, --verbose;
-see harlowe-preamp --help.
+Options: --port PATH (repeatable), --no-scan, --demo[=2|3], --timeout S,
+--verbose; see harlowe-preamp --help.
 )";
 
 const std::map<std::string, std::string> kCommandHelp = {
     {"ports", R"(usage: harlowe-preamp ports [options]
 
-Lists the serial ports that a scan tries, in scan order: first the devices named with
---port, then the USB serial ports. Tries them in turn, as the window does, until a preamp
-answers. One line a port, fields separated by a tab: the device, then "preamp" and the
-model text for the port a preamp answers on, "unknown-model" and the text for a device
-that answers with a model the program does not know, "no-answer" for a port tried
-without success, and "not-tried" for ports after the preamp.
+Lists the serial ports that a scan tries, in scan order: first the devices
+named with --port, then the USB serial ports. Tries them in turn, as the
+window does, until a preamp answers. One line a port, fields separated by a
+tab: the device, then "preamp" and the model text for the port a preamp
+answers on, "unknown-model" and the text for a device that answers with a
+model the program does not know, "no-answer" for a port tried without
+success, and "not-tried" for ports after the preamp.
 )"},
     {"info", R"(usage: harlowe-preamp info [options]
 
-Finds the preamp and shows its port, model text, option bits (the codec it carries and
-whether it has the extended group) and the profile it runs (0 factory, 1 user). Reads no
-profile back and leaves the preamp on the profile it runs.
+Finds the preamp and shows its port, model text, option bits (the codec it
+carries and whether it has the extended group) and the profile it runs
+(0 factory, 1 user). Reads no profile back and leaves the preamp on the
+profile it runs.
 )"},
-    {"dump",
-     R"(usage: harlowe-preamp dump [--profile user|factory|both] [--format text|json] [options]
+    {"dump", R"(usage: harlowe-preamp dump [--profile P] [--format F] [options]
 
-Reads both profiles back, as the window does on connecting, and prints one or both on
-standard output.
+Reads both profiles back, as the window does on connecting, and prints one or
+both on standard output.
   --profile P   user (the default), factory, or both
-  --format F    text (the default): the "set" command lines of every setting the
-                read-back fills in, the same lines the preamp sends; with both
-                profiles each follows a "# factory profile" or "# user profile" line.
-                json: an object with named fields, as export writes it; with both
-                profiles an object holding "factory" and "user".
+  --format F    text (the default): the "set" command lines of every setting
+                the read-back fills in, the same lines the preamp sends; with
+                both profiles each follows a "# factory profile" or
+                "# user profile" line.
+                json: an object with named fields, as export writes it; with
+                both profiles an object holding "factory" and "user".
+When a reply of the preamp could not be used (a value out of range) or a
+setting stayed unread, what was read is printed all the same, the settings
+missing are named on standard error, and the exit status is 5.
 )"},
     {"backup", R"(usage: harlowe-preamp backup FILE.pmprf [--factory] [options]
 
-Reads the profiles back and saves the user profile to FILE, signed as a user profile,
-exactly as the window's "Save Profile". With --factory, saves the factory profile signed
-as a factory profile, as "Save Factory Profile" does, which needs factory mode (the file
-wyrm.flg in ~/.config/harlowe-preamp-manager).
+Reads the profiles back and saves the user profile to FILE, signed as a user
+profile, exactly as the window's "Save Profile". With --factory, saves the
+factory profile signed as a factory profile, as "Save Factory Profile" does,
+which needs factory mode (the file wyrm.flg in
+~/.config/harlowe-preamp-manager). When a reply of the preamp could not be
+used or a setting stayed unread, nothing is written: the settings missing are
+named and the exit status is 5.
 )"},
     {"restore", R"(usage: harlowe-preamp restore FILE.pmprf [--factory] [options]
 
-Loads FILE into the preamp as the window's "Load Profile" does: the profile's settings
-go to the preamp's user profile, followed by "saveall". With --factory, as "Load Factory
-Profile": the file must be signed as a factory profile, and its settings go to the
-factory profile, after which the preamp goes back to the user profile. A file whose
-signature does not match is refused before anything is sent (exit status 3).
+Loads FILE into the preamp as the window's "Load Profile" does: the profile's
+settings go to the preamp's user profile, followed by "saveall". With
+--factory, as "Load Factory Profile": the file must be signed as a factory
+profile, and its settings go to the factory profile, after which the preamp
+goes back to the user profile. A file that would be refused (not a regular
+file, cut short, a value that is not a number, a signature that does not
+match) is refused before anything is sent (exit status 3). Afterwards the
+profile is read back: settings that the preamp does not hold as the file says
+are named, and the exit status is 5.
 )"},
     {"export", R"(usage: harlowe-preamp export FILE.pmprf
 
-Prints the profile file FILE as JSON on standard output: every field by name, filter
-types with their names, the signature with its state (unsigned, user, factory or
-invalid), and the bytes the file carries without using them. import turns the JSON back
-into the same 1053 bytes. No preamp is needed.
+Prints the profile file FILE as JSON on standard output: every field by name,
+filter types with their names, the signature with its state (unsigned, user or
+factory), and the bytes the file carries without using them. import turns the
+JSON back into the same 1053 bytes. A file that is no profile (shorter than
+1053 bytes, or a signature that matches nothing) is refused (exit status 3).
+No preamp is needed.
 )"},
     {"import", R"(usage: harlowe-preamp import FILE.json OUT.pmprf
 
-Writes the profile file OUT from a JSON profile as export writes it. Every field must be
-present; a field that is missing, unknown or of the wrong kind is named and nothing is
-written (exit status 3). A filter may give "typeName" in place of "type". Leaving out
-"signature.bytes" signs the profile as "signature.state" says: "user", "factory" or
-"unsigned". Reals that a JSON number cannot carry are the texts "-0", "inf", "-inf" and
-"nan". No preamp is needed.
+Writes the profile file OUT from a JSON profile as export writes it. Every
+field must be present, once; a field that is missing, repeated, unknown or of
+the wrong kind is named and nothing is written (exit status 3). A filter may
+give "typeName" in place of "type". Leaving out "signature.bytes" signs the
+profile as "signature.state" says: "user", "factory" or "unsigned". Reals that
+a JSON number cannot carry are the texts "-0", "inf", "-inf" and "nan". OUT
+must not be FILE itself. No preamp is needed.
 )"},
     {"diff", R"(usage: harlowe-preamp diff A B [options]
 
-Lists the fields in which two profiles differ, one line each with the field, its value in
-A and its value in B, separated by tabs; nothing when they agree. A and B are profile
-files, or "user" or "factory" for the profiles of the connected preamp (write ./user for
-a file of that name). When the preamp takes part, only the fields that its read-back
-fills in are compared.
+Lists the fields in which two profiles differ, one line each with the field,
+its value in A and its value in B, separated by tabs; nothing when they
+agree. A and B are profile files, or "user" or "factory" for the profiles of
+the connected preamp (write ./user for a file of that name). When the preamp
+takes part, only the fields that its read-back fills in are compared. As diff
+and cmp do, the exit status is 0 when the profiles agree and 1 when they
+differ.
 )"},
 };
 

@@ -5,9 +5,13 @@
 
 #include "CliError.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
 #include <array>
 #include <cmath>
-#include <vector>
+#include <sys/stat.h>
 
 namespace hpm::cli {
 
@@ -30,6 +34,17 @@ constexpr std::array<Command, 8> kCommands = {{
     {"diff", 2, ""},
 }};
 
+// Two names of one file (the same name, a link, another path to it), looked at by what
+// the file system holds: a file that does not exist yet is no other file.
+bool SameFile(const QString& a, const QString& b) {
+    struct stat sa {
+    }, sb{};
+    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
 const Command* FindCommand(const std::string& name) {
     for (const Command& c : kCommands)
         if (name == c.name) return &c;
@@ -44,112 +59,134 @@ std::string Text(const QString& s) {
     return s.toLocal8Bit().toStdString();
 }
 
-double Seconds(const QString& text) {
+constexpr double kMaxSeconds = 86400;
+
+int TimeoutMs(const QString& text) {
     bool ok = false;
     const double s = text.toDouble(&ok); // C locale: "2.5" whatever the user's settings
-    if (!ok || !(s > 0) || s > 86400) Usage("--timeout needs a number of seconds above 0");
-    return s;
+    // A millisecond is the link's finest step; a day is more than any preamp needs.
+    if (!ok || !(s >= 0.001) || s > kMaxSeconds)
+        Usage("--timeout takes a number of seconds from 0.001 to 86400, not \"" + Text(text) +
+              "\"");
+    return static_cast<int>(std::lround(s * 1000));
 }
 
-// Takes the value of an option given as "--name VALUE" or "--name=VALUE".
-class ArgReader {
-public:
-    explicit ArgReader(const QStringList& args) : args_(args) {}
-    bool more() const { return i_ < args_.size(); }
-    QString next() { return args_[i_++]; }
-    QString value(const QString& arg, const QString& name) {
-        if (arg.startsWith(name + '=')) return arg.mid(name.size() + 1);
-        if (!more()) Usage(Text(name) + " needs a value");
-        return next();
+// "--demo" takes an optional model ("--demo=3"), which QCommandLineParser cannot say:
+// the forms with a value are taken out before it parses. Anything after "--" is an
+// operand and stays.
+int TakeDemo(QStringList& args) {
+    int model = 0;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--")) break;
+        if (args[i] == QLatin1String("--demo")) {
+            model = 2;
+            args.removeAt(i--);
+        } else if (args[i].startsWith(QLatin1String("--demo="))) {
+            const QString value = args[i].mid(7);
+            if (value != QLatin1String("2") && value != QLatin1String("3"))
+                Usage("--demo takes the model 2 or 3, not \"" + Text(value) + "\"");
+            model = value.toInt();
+            args.removeAt(i--);
+        }
     }
-
-private:
-    const QStringList& args_;
-    qsizetype i_ = 1; // args[0] is the program
-};
-
-bool Is(const QString& arg, const char* name) {
-    return arg == QLatin1String(name) || arg.startsWith(QLatin1String(name) + '=');
+    return model;
 }
 
 // Options that belong to some commands only; checked once the command is known.
-void CheckCommandOptions(const CliOptions& o, const std::vector<std::string>& given) {
+void CheckCommandOptions(const CliOptions& o, const QCommandLineParser& parser) {
     const Command* c = FindCommand(o.command);
     const std::string extras = std::string(" ") + c->extras + " ";
-    for (const std::string& option : given)
-        if (extras.find(" " + option + " ") == std::string::npos)
-            Usage(option + " is not an option of " + o.command);
+    for (const char* option : {"profile", "format", "factory"}) {
+        if (!parser.isSet(QLatin1String(option))) continue;
+        const std::string name = std::string("--") + option;
+        if (extras.find(" " + name + " ") == std::string::npos)
+            Usage(name + " is not an option of " + o.command);
+    }
 }
 
-// One option; false when arg is not an option at all.
-bool TakeOption(const QString& arg, ArgReader& in, CliOptions& o,
-                std::vector<std::string>& commandOptions) {
-    if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
-        o.help = true;
-    } else if (arg == QLatin1String("-v") || arg == QLatin1String("--verbose")) {
-        o.verbose = true;
-    } else if (Is(arg, "--port")) {
-        const QString path = in.value(arg, QStringLiteral("--port"));
-        if (path.isEmpty()) Usage("--port needs a device path");
-        o.ports << path;
-    } else if (arg == QLatin1String("--no-scan")) {
-        o.noScan = true;
-    } else if (arg == QLatin1String("--demo") || arg == QLatin1String("--demo=2")) {
-        o.demoModel = 2;
-    } else if (arg == QLatin1String("--demo=3")) {
-        o.demoModel = 3;
-    } else if (Is(arg, "--timeout")) {
-        o.timeoutMs = static_cast<int>(
-            std::lround(Seconds(in.value(arg, QStringLiteral("--timeout"))) * 1000));
-    } else if (Is(arg, "--profile")) {
-        commandOptions.push_back("--profile");
-        o.profile = Text(in.value(arg, QStringLiteral("--profile")));
-        if (o.profile != "user" && o.profile != "factory" && o.profile != "both")
-            Usage("--profile takes user, factory or both");
-    } else if (Is(arg, "--format")) {
-        commandOptions.push_back("--format");
-        o.format = Text(in.value(arg, QStringLiteral("--format")));
-        if (o.format != "text" && o.format != "json") Usage("--format takes text or json");
-    } else if (arg == QLatin1String("--factory")) {
-        commandOptions.push_back("--factory");
-        o.factory = true;
-    } else if (arg.startsWith('-') && arg != QLatin1String("-")) {
-        Usage("unknown option " + Text(arg));
-    } else {
-        return false;
+std::string Problem(const QCommandLineParser& parser) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().first();
+        return "unknown option " + Text((name.size() == 1 ? "-" : "--") + name);
     }
-    return true;
+    // "Missing value after '--profile'." and the like: Qt's words, made ours.
+    const QString text = parser.errorText();
+    const qsizetype open = text.indexOf('\'');
+    const qsizetype close = text.indexOf('\'', open + 1);
+    if (text.startsWith(QLatin1String("Missing value")) && open >= 0 && close > open)
+        return Text(text.mid(open + 1, close - open - 1)) + " needs a value";
+    if (text.startsWith(QLatin1String("Unexpected value")) && open >= 0 && close > open)
+        return Text(text.mid(open + 1, close - open - 1)) + " takes no value";
+    return Text(text);
 }
 
 } // namespace
 
-CliOptions ParseOptions(const QStringList& args) {
+CliOptions ParseOptions(const QStringList& arguments) {
     CliOptions o;
-    std::vector<std::string> commandOptions;
-    ArgReader in(args);
-    bool optionsEnd = false;
-    while (in.more()) {
-        const QString arg = in.next();
-        if (!optionsEnd && arg == QLatin1String("--")) {
-            optionsEnd = true;
-        } else if (optionsEnd || !TakeOption(arg, in, o, commandOptions)) {
-            if (!o.command.empty()) {
-                o.operands << arg;
-            } else if (FindCommand(Text(arg))) {
-                o.command = Text(arg);
-            } else {
-                if (!o.help) Usage("unknown command " + Text(arg));
-            }
-        }
+    QStringList args = arguments;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{"h", "help"});
+    const QCommandLineOption version("version");
+    const QCommandLineOption verbose(QStringList{"v", "verbose"});
+    const QCommandLineOption port("port", {}, "PATH");
+    const QCommandLineOption noScan("no-scan");
+    const QCommandLineOption timeout("timeout", {}, "S");
+    const QCommandLineOption profile("profile", {}, "P");
+    const QCommandLineOption format("format", {}, "F");
+    const QCommandLineOption factory("factory");
+    parser.addOptions({help, version, verbose, port, noScan, timeout, profile, format, factory});
+
+    // With --help nothing else counts: neither an unknown option nor a missing value.
+    for (qsizetype i = 1; i < args.size() && args[i] != QLatin1String("--"); ++i)
+        o.help = o.help || args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h");
+    if (o.help) {
+        parser.parse(args);
+        const QStringList positional = parser.positionalArguments();
+        if (!positional.isEmpty() && FindCommand(Text(positional[0])))
+            o.command = Text(positional[0]);
+        return o;
     }
-    if (o.help) return o;
+    o.demoModel = TakeDemo(args);
+    if (!parser.parse(args)) Usage(Problem(parser));
+    o.version = parser.isSet(version);
+    if (o.version) return o;
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty() && FindCommand(Text(positional[0]))) o.command = Text(positional[0]);
+
+    o.verbose = parser.isSet(verbose);
+    o.noScan = parser.isSet(noScan);
+    for (const QString& path : parser.values(port)) {
+        if (path.isEmpty()) Usage("--port needs a device path");
+        o.ports << path;
+    }
+    if (parser.isSet(timeout)) o.timeoutMs = TimeoutMs(parser.values(timeout).constLast());
+    if (parser.isSet(profile)) {
+        o.profile = Text(parser.values(profile).constLast());
+        if (o.profile != "user" && o.profile != "factory" && o.profile != "both")
+            Usage("--profile takes user, factory or both");
+    }
+    if (parser.isSet(format)) {
+        o.format = Text(parser.values(format).constLast());
+        if (o.format != "text" && o.format != "json") Usage("--format takes text or json");
+    }
+    o.factory = parser.isSet(factory);
+
+    if (positional.isEmpty()) Usage("a command is needed");
+    if (o.command.empty()) Usage("unknown command " + Text(positional[0]));
+    o.operands = positional.mid(1);
     const Command* c = FindCommand(o.command);
-    if (!c) Usage("a command is needed");
-    CheckCommandOptions(o, commandOptions);
+    CheckCommandOptions(o, parser);
     if (o.operands.size() != c->operands)
         Usage(o.command + " takes " + std::to_string(c->operands) +
               (c->operands == 1 ? " operand" : " operands") + ", not " +
               std::to_string(o.operands.size()));
+    for (const QString& operand : o.operands)
+        if (operand.isEmpty()) Usage(o.command + ": a file name is empty");
+    if (o.command == "import" && SameFile(o.operands[0], o.operands[1]))
+        Usage("import would write over its own input " + Text(o.operands[0]) +
+              ": give another OUT");
     return o;
 }
 

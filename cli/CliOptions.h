@@ -18,12 +18,14 @@ struct CliOptions {
     int timeoutMs = 10000;
     bool verbose = false;
     bool help = false;
+    bool version = false;         // --version: print the program's version and stop
     std::string profile = "user"; // dump: user, factory or both
     std::string format = "text";  // dump: text or json
     bool factory = false;         // backup, restore
 };
 
-// Throws CliError(Usage) naming what is wrong. With --help, nothing else is checked.
+// Throws CliError(Usage) naming what is wrong. With --help or --version, nothing else is
+// checked.
 CliOptions ParseOptions(const QStringList& args);
 
 // The help of the program, or of one command (the program's for an unknown one).

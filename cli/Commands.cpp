@@ -4,6 +4,7 @@
 #include "Commands.h"
 
 #include "CliError.h"
+#include "ProfileFiles.h"
 #include "Progress.h"
 #include "SimProcess.h"
 
@@ -17,12 +18,16 @@ void Print(const std::string& text) {
 }
 
 void Warn(const std::string& text) {
-    std::fprintf(stderr, "harlowe-preamp: %s\n", text.c_str());
+    std::fprintf(stderr, "harlowe-preamp: %s\n", OneLine(text).c_str());
 }
 
 int RunCommand(const CliOptions& o) {
     if (o.help) {
         Print(HelpText(o.command));
+        return 0;
+    }
+    if (o.version) {
+        Print("harlowe-preamp " HPM_VERSION "\n");
         return 0;
     }
     if (o.command == "export") {
@@ -31,7 +36,7 @@ int RunCommand(const CliOptions& o) {
         RunImport(o);
     } else if (o.command == "diff" && !NeedsPreamp(o)) {
         Progress none(false);
-        RunDiff(o, {}, none);
+        return RunDiff(o, {}, none);
     } else {
         // Declared before the client, so the simulated preamp outlives the link to it.
         SimProcess sim;
@@ -43,13 +48,13 @@ int RunCommand(const CliOptions& o) {
             client.ports.prepend(sim.path());
         }
         Progress progress(::isatty(STDERR_FILENO) == 1 && !o.verbose);
+        if (o.command == "diff") return RunDiff(o, client, progress);
         using Run = void (*)(const CliOptions&, const ClientOptions&, Progress&);
-        const Run run = o.command == "ports"     ? &RunPorts
-                        : o.command == "info"    ? &RunInfo
-                        : o.command == "dump"    ? &RunDump
-                        : o.command == "backup"  ? &RunBackup
-                        : o.command == "restore" ? &RunRestore
-                                                 : &RunDiff;
+        const Run run = o.command == "ports"    ? &RunPorts
+                        : o.command == "info"   ? &RunInfo
+                        : o.command == "dump"   ? &RunDump
+                        : o.command == "backup" ? &RunBackup
+                                                : &RunRestore;
         run(o, client, progress);
     }
     return 0;

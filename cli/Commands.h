@@ -26,7 +26,8 @@ void RunInfo(const CliOptions& o, const ClientOptions& client, Progress& progres
 void RunDump(const CliOptions& o, const ClientOptions& client, Progress& progress);
 void RunBackup(const CliOptions& o, const ClientOptions& client, Progress& progress);
 void RunRestore(const CliOptions& o, const ClientOptions& client, Progress& progress);
-void RunDiff(const CliOptions& o, const ClientOptions& client, Progress& progress);
+// 0 when the profiles agree, 1 when they differ, as diff and cmp do.
+int RunDiff(const CliOptions& o, const ClientOptions& client, Progress& progress);
 
 // Writes text to standard output as it stands (bytes, no conversion).
 void Print(const std::string& text);

@@ -4,6 +4,7 @@
 // export and import: profile files and JSON, without a preamp.
 #include "CliError.h"
 #include "Commands.h"
+#include "ProfileFields.h"
 #include "ProfileFile.h"
 #include "ProfileFiles.h"
 #include "ProfileJson.h"
@@ -14,14 +15,23 @@ namespace hpm::cli {
 
 void RunExport(const CliOptions& o) {
     const QString path = o.operands[0];
-    const std::string bytes = ReadProfileBytes(path);
-    const qint64 size = QFileInfo(path).size();
-    if (size != static_cast<qint64>(kProfileFileSize))
-        Warn("warning: " + Shown(path) + " is " + std::to_string(size) +
-             " bytes long, a profile file 1053: " +
-             (size < static_cast<qint64>(kProfileFileSize) ? "the missing bytes read as zero"
-                                                           : "only the first 1053 bytes count"));
-    Print(ProfileToJson(ParseProfile(bytes)));
+    bool longer = false;
+    const std::string bytes = ReadProfileBytes(path, &longer);
+    const PreampSettings rec = ParseProfile(bytes);
+    // As the window's Load: a cut file would show zeros that it never held, and random
+    // bytes make no profile at all. Values that are not numbers are shown as such.
+    if (bytes.size() < kProfileFileSize)
+        throw CliError(ExitStatus::FileRefused,
+                       "cannot export " + Shown(path) + ": it is " + std::to_string(bytes.size()) +
+                           " bytes long, shorter than a profile (1053 bytes): cut off");
+    if (SignatureState(rec) == "invalid")
+        throw CliError(ExitStatus::FileRefused,
+                       "cannot export " + Shown(path) +
+                           ": its signature matches no profile (damaged, or not a profile file)");
+    if (longer)
+        Warn("warning: " + Shown(path) +
+             " is longer than a profile file (1053 bytes): only the first 1053 bytes count");
+    Print(ProfileToJson(rec));
 }
 
 void RunImport(const CliOptions& o) {

@@ -7,10 +7,12 @@
 #include "ProfileFiles.h"
 #include "QtSerialPortSeam.h"
 #include "RtComm.h"
+#include "StopSignal.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -67,6 +69,7 @@ void PreampClient::connectLink() {
             &PreampClient::onLineBeforeRouting);
     connect(connection_.get(), &PreampConnection::lineReceived, this,
             &PreampClient::onLineAfterRouting);
+    connect(connection_.get(), &PreampConnection::lineWritten, this, &PreampClient::onLineWritten);
     connect(connection_.get(), &PreampConnection::disconnected, this,
             &PreampClient::onDisconnected);
     connect(connection_.get(), &PreampConnection::statusTextChanged, this, &PreampClient::onStatus);
@@ -90,7 +93,20 @@ QStringList PreampClient::devices() const {
     return seam_->devices();
 }
 
+// The profile (0 or 1) that a read-back is filling in at the moment, or -1.
+static int ReadingProfile(const PreampSession& s) {
+    if (!s.ReadbackPending || !s.ReadbackTarget) return -1;
+    for (int p = 0; p < 2; ++p)
+        if (s.Profiles[size_t(p)] == s.ReadbackTarget) return p;
+    return -1;
+}
+
+void PreampClient::onLineWritten(const std::string& line) {
+    if (line == "saveall" && store_ == Store::None) store_ = Store::Asked;
+}
+
 void PreampClient::onLineBeforeRouting(const std::string& line) {
+    audit_.received(ReadingProfile(session_), line);
     // Once the options are known, the routing starts the read-back; hold that back until
     // a command asks for it.
     if (!identified_ && session_.ModelImage != 0 && StartsWith(line, "set options ")) {
@@ -112,6 +128,12 @@ void PreampClient::onLineAfterRouting(const std::string& line) {
         }
     }
     if (markerPending_ && StartsWith(line, "set profile ")) markerPending_ = false;
+    // A profile report during a read-back starts (or repeats the start of) a pass.
+    if (StartsWith(line, "set profile ")) {
+        const int p = ReadingProfile(session_);
+        if (p >= 0) audit_.begin(p, session_.ModelImage);
+    }
+    if (store_ == Store::Asked && line == "ok") store_ = Store::Done;
 }
 
 void PreampClient::onDisconnected() {
@@ -141,9 +163,15 @@ void PreampClient::waitFor(const std::function<bool()>& done, int timeoutMs, Exi
     QTimer wake; // looks at the deadline now and then
     wake.start(50);
     while (!done()) {
-        if (lost_)
+        if (StopSignal() != 0) throw CliError(ExitStatus::Interrupted, "interrupted");
+        if (lost_) {
+            // A device that is still there but no longer answers has not been unplugged.
+            const bool there = QFileInfo::exists(devicePath_);
             throw CliError(ExitStatus::LinkLost,
-                           "lost the preamp on " + Shown(devicePath_) + " while " + doing);
+                           (there ? "the preamp on " + Shown(devicePath_) + " stopped answering"
+                                  : "lost the preamp on " + Shown(devicePath_)) +
+                               " while " + doing);
+        }
         if (deadline.hasExpired()) throw CliError(status, failure());
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

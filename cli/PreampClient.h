@@ -8,6 +8,7 @@
 // throws a CliError when it cannot: NoPreamp, LinkLost or FileRefused.
 #include "CliError.h"
 #include "PreampConnection.h"
+#include "ReadBackAudit.h"
 
 #include <QObject>
 #include <QString>
@@ -57,8 +58,13 @@ public:
     // After identify(): reads both profiles back as the window does. Throws LinkLost.
     void readBack();
     // After readBack(): the window's Load (or LoadFactory) of the file, waiting until
-    // the preamp has taken all of it. Throws FileRefused (nothing sent) or LinkLost.
+    // the preamp has taken all of it, then reads the profile back and compares it with
+    // the file. Throws FileRefused (nothing sent), LinkLost (saying how far the restore
+    // got) or Unconfirmed (the fields that the preamp does not hold as the file says).
     void restore(const QString& path, bool factory);
+
+    // What the last read-back of each profile really filled in.
+    const ReadBackAudit& audit() const { return audit_; }
 
     PreampSession& session() { return session_; }
     QString devicePath() const { return devicePath_; }
@@ -75,6 +81,9 @@ private:
     void onLineBeforeRouting(const std::string& line);
     void onLineAfterRouting(const std::string& line);
     void onDisconnected();
+    void onLineWritten(const std::string& line);
+    // Reads profile p back once more (both when p is 0) and names what differs from want.
+    void verify(int profile, const PreampSettings& want, const std::string& sent);
     // Runs the event loop until done() holds; throws LinkLost if the link goes first,
     // and CliError(status, failure) if the deadline passes first.
     void waitFor(const std::function<bool()>& done, int timeoutMs, ExitStatus status,
@@ -100,6 +109,8 @@ private:
     int lastPortTried_ = 0;
     bool markerPending_ = false;
     std::string refusal_; // what the profile operation refused, if it did
+    ReadBackAudit audit_;
+    enum class Store { None, Asked, Done } store_ = Store::None; // "saveall" of a restore
 };
 
 } // namespace hpm::cli

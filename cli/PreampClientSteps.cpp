@@ -7,6 +7,7 @@
 
 #include "Errors.h"
 #include "NumberText.h"
+#include "ProfileDiff.h"
 #include "ProfileFiles.h"
 #include "Progress.h"
 #include "ReadBack.h"
@@ -15,11 +16,16 @@
 #include "clsSettings.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <signal.h>
+#include <unistd.h>
 
 namespace hpm::cli {
 
@@ -28,6 +34,41 @@ namespace {
 // Time for the read-back and a restore beyond the --timeout: a preamp that answers at
 // all goes through both profiles in a few seconds even at USB speed.
 constexpr int kWorkMs = 60000;
+
+// Two number texts of one value, allowing for a preamp that keeps single-precision
+// numbers and answers with the digits of its own rounding.
+bool SameNumber(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    double x = 0, y = 0;
+    const auto ra = std::from_chars(a.data(), a.data() + a.size(), x);
+    const auto rb = std::from_chars(b.data(), b.data() + b.size(), y);
+    if (ra.ec != std::errc() || rb.ec != std::errc() || ra.ptr != a.data() + a.size() ||
+        rb.ptr != b.data() + b.size())
+        return false;
+    return std::fabs(x - y) <= 1e-6 * std::max({std::fabs(x), std::fabs(y), 1e-3});
+}
+
+// The program that holds a device's lock file, as the serial-port library names and
+// writes it ("LCK..ttyUSB0" holding the process number first): "process 1234 (minicom)",
+// or nothing when the device is free or the holder is gone.
+std::string LockHolder(const QString& device) {
+    QString name =
+        device.startsWith(QLatin1String("/dev/")) ? device.mid(5) : QFileInfo(device).fileName();
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    for (const char* dir : {"/run/lock", "/var/lock", "/var/spool/locks", "/tmp"}) {
+        QFile lock(QString::fromLatin1(dir) + QLatin1String("/LCK..") + name);
+        if (!lock.open(QIODevice::ReadOnly)) continue;
+        const qint64 pid = lock.readLine(64).trimmed().toLongLong();
+        if (pid <= 0 || pid == ::getpid()) return {};
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return {};
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        const QByteArray program =
+            comm.open(QIODevice::ReadOnly) ? comm.readLine(64).trimmed() : QByteArray();
+        return "process " + std::to_string(pid) +
+               (program.isEmpty() ? "" : " (" + OneLine(program.toStdString()) + ")");
+    }
+    return {};
+}
 
 // The window holds its lock while it runs, and with it usually the preamp's port. Only
 // looked at, never taken: a window starting meanwhile must not find it held.
@@ -98,6 +139,7 @@ void PreampClient::restore(const QString& path, bool factory) {
     const int start = linesSeen_;
     finished_ = false;
     refusal_.clear();
+    store_ = Store::None;
     try {
         if (factory)
             target->LoadFactory(path);
@@ -107,6 +149,9 @@ void PreampClient::restore(const QString& path, bool factory) {
         throw CliError(ExitStatus::FileRefused, "cannot read " + Shown(path) + ": " + e.reason());
     }
     if (!refusal_.empty()) throw CliError(ExitStatus::FileRefused, Shown(path) + ": " + refusal_);
+    // What the preamp must hold from now on: the file as the model adopted it.
+    const PreampSettings want = target->Settings();
+    const std::string sent = target->getAllSettings();
 
     // A user profile is done once a question asked behind it is answered; a factory
     // profile once the preamp is back on the user profile and that has been read back.
@@ -117,15 +162,77 @@ void PreampClient::restore(const QString& path, bool factory) {
     }
     progress_.begin(factory ? "restoring the factory profile" : "restoring the user profile",
                     factory ? 42 + 2 * lines : 40);
+    try {
+        waitFor(
+            [&] {
+                progress_.update(linesSeen_ - start);
+                return factory ? finished_ : !markerPending_;
+            },
+            options_.timeoutMs + kWorkMs, ExitStatus::LinkLost,
+            [] { return std::string("the preamp did not take the profile in time"); },
+            "restoring the profile");
+        progress_.end();
+        verify(factory ? 0 : 1, want, sent);
+    } catch (const CliError& e) {
+        progress_.end();
+        if (e.status() != ExitStatus::LinkLost) throw;
+        const std::string lost = "lost the preamp on " + Shown(devicePath_) + " ";
+        switch (store_) {
+        case Store::None:
+            throw CliError(e.status(),
+                           lost + "before it stored " + Shown(path) +
+                               ": its stored profile is unchanged, but it plays a mix of the "
+                               "two until it is power-cycled or the restore is run again");
+        case Store::Asked:
+            throw CliError(e.status(), lost + "just after asking it to store " + Shown(path) +
+                                           ": whether it did is not known; run the restore "
+                                           "again");
+        case Store::Done:
+            throw CliError(e.status(), lost + "after it stored " + Shown(path) +
+                                           ", before the profile could be read back to "
+                                           "confirm it");
+        }
+        throw;
+    }
+}
+
+void PreampClient::verify(int profile, const PreampSettings& want, const std::string& sent) {
+    finished_ = false;
+    session_.ReadbackPending = true;
+    // Reading the factory profile means switching to it and back, as on connecting.
+    if (profile == 0) session_.Transmit("set profile 0");
+    session_.Transmit("get profile");
+    const int lines = static_cast<int>(ReadBackCommands(session_.PreampOptions).size());
+    const int start = linesSeen_;
+    progress_.begin("reading the profile back", (profile == 0 ? 2 : 1) * lines);
     waitFor(
         [&] {
             progress_.update(linesSeen_ - start);
-            return factory ? finished_ : !markerPending_;
+            return finished_;
         },
         options_.timeoutMs + kWorkMs, ExitStatus::LinkLost,
-        [] { return std::string("the preamp did not take the profile in time"); },
-        "restoring the profile");
+        [] { return std::string("the preamp did not read its profile back in time"); },
+        "reading the profile back");
     progress_.end();
+
+    const char* const name = profile == 0 ? "factory" : "user";
+    const std::vector<std::string> unread = audit_.unread(profile, session_.PreampOptions);
+    if (audit_.skipped(profile) > 0 || !unread.empty())
+        throw CliError(ExitStatus::Unconfirmed, std::string("the ") + name +
+                                                    " profile was stored but could not be "
+                                                    "confirmed: the preamp's answers left " +
+                                                    FieldList(unread) + " unread");
+    const std::vector<std::string> covered = FieldsSetBy(sent, session_.ModelImage);
+    std::vector<std::string> differ;
+    const PreampSettings& held = session_.Profiles[size_t(profile)]->Settings();
+    for (const FieldDifference& d : DiffProfiles(want, held, [&](std::string_view f) {
+             return std::find(covered.begin(), covered.end(), f) != covered.end();
+         }))
+        if (!SameNumber(d.a, d.b)) differ.push_back(d.field);
+    if (!differ.empty())
+        throw CliError(ExitStatus::Unconfirmed, std::string("the preamp does not hold the ") +
+                                                    name + " profile as sent, in " +
+                                                    FieldList(differ));
 }
 
 std::string PreampClient::noPreampReason() const {
@@ -141,6 +248,12 @@ std::string PreampClient::noPreampReason() const {
         if (strange != reports_.end()) {
             reason += Shown(strange->path) + " answered as \"" + strange->idText +
                       "\", which is no known preamp model";
+        } else if (const auto held = std::find_if(
+                       reports_.begin(), reports_.end(),
+                       [](const PortReport& r) { return !LockHolder(r.path).empty(); });
+                   held != reports_.end()) {
+            reason +=
+                Shown(held->path) + " is in use by another program: " + LockHolder(held->path);
         } else {
             std::string list;
             for (const PortReport& r : reports_)

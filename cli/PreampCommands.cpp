@@ -5,12 +5,14 @@
 #include "CliError.h"
 #include "Commands.h"
 #include "Errors.h"
+#include "LibraryCommand.h"
 #include "ProfileDiff.h"
 #include "ProfileFile.h"
 #include "ProfileFiles.h"
 #include "ProfileJson.h"
 #include "ProfileText.h"
 #include "ReadBack.h"
+#include "ReadBackAudit.h"
 #include "clsSettings.h"
 
 #include <QDir>
@@ -40,6 +42,23 @@ QString FactoryMarker() {
 void ReadPreamp(PreampClient& client) {
     client.identify();
     client.readBack();
+}
+
+// Why the read-back of these profiles cannot be trusted, or nothing: a reply that was
+// skipped (a value out of range, a bad number) or a field that no reply filled in.
+std::string Incomplete(PreampClient& client, const std::vector<int>& profiles) {
+    std::string why;
+    for (const int p : profiles) {
+        const std::vector<std::string> unread =
+            client.audit().unread(p, client.session().PreampOptions);
+        const int skipped = client.audit().skipped(p);
+        if (unread.empty() && skipped == 0) continue;
+        why += std::string(why.empty() ? "" : "; ") + "the " + (p == 0 ? "factory" : "user") +
+               " profile was not read back whole: " + FieldList(unread) + " unread, " +
+               std::to_string(skipped) + (skipped == 1 ? " reply" : " replies") +
+               " out of range skipped";
+    }
+    return why;
 }
 
 const PreampSettings& Profile(PreampClient& client, int index) {
@@ -95,20 +114,30 @@ void RunDump(const CliOptions& o, const ClientOptions& options, Progress& progre
     std::vector<std::pair<const char*, int>> chosen;
     if (o.profile != "user") chosen.emplace_back("factory", 0);
     if (o.profile != "factory") chosen.emplace_back("user", 1);
+    std::vector<int> indexes;
+    for (const auto& [name, index] : chosen)
+        indexes.push_back(index);
 
     if (o.format == "json") {
-        if (chosen.size() == 1) return Print(ProfileToJson(Profile(client, chosen[0].second)));
-        JsonNode both;
-        for (const auto& [name, index] : chosen) {
-            both.children.push_back(ProfileJsonTree(Profile(client, index)));
-            both.children.back().key = name;
+        if (chosen.size() == 1) {
+            Print(ProfileToJson(Profile(client, chosen[0].second)));
+        } else {
+            JsonNode both;
+            for (const auto& [name, index] : chosen) {
+                both.children.push_back(ProfileJsonTree(Profile(client, index)));
+                both.children.back().key = name;
+            }
+            Print(WriteJson(both));
         }
-        return Print(WriteJson(both));
+    } else {
+        for (const auto& [name, index] : chosen) {
+            if (chosen.size() > 1) Print(std::string("# ") + name + " profile\n");
+            Print(ProfileSetLines(Profile(client, index), bits));
+        }
     }
-    for (const auto& [name, index] : chosen) {
-        if (chosen.size() > 1) Print(std::string("# ") + name + " profile\n");
-        Print(ProfileSetLines(Profile(client, index), bits));
-    }
+    // What was printed is what the preamp gave; say when that was not all of it.
+    if (const std::string why = Incomplete(client, indexes); !why.empty())
+        throw CliError(ExitStatus::Unconfirmed, why);
 }
 
 void RunBackup(const CliOptions& o, const ClientOptions& options, Progress& progress) {
@@ -122,6 +151,9 @@ void RunBackup(const CliOptions& o, const ClientOptions& options, Progress& prog
     CheckWritable(path);
     PreampClient client(options, progress);
     ReadPreamp(client);
+    // A backup is a promise that every value came from the preamp.
+    if (const std::string why = Incomplete(client, {o.factory ? 0 : 1}); !why.empty())
+        throw CliError(ExitStatus::Unconfirmed, why + "; nothing was written");
     client.session().FactoryMode = factoryMode;
     try {
         client.session().Profiles[o.factory ? 0 : 1]->SaveAs(path, o.factory);
@@ -132,26 +164,30 @@ void RunBackup(const CliOptions& o, const ClientOptions& options, Progress& prog
 
 void RunRestore(const CliOptions& o, const ClientOptions& options, Progress& progress) {
     const QString path = o.operands[0];
-    // The load itself checks again; looking first spares the preamp a read-back and
-    // sends nothing at all for a file that would be refused.
-    const PreampSettings rec = ReadProfileFile(path);
-    if (o.factory ? !HasFactorySignature(rec) : !HasProfileSignature(rec))
-        throw CliError(ExitStatus::FileRefused,
-                       "cannot load " + Shown(path) + ": " +
-                           (o.factory ? "File is not marked for Factory profile"
-                                      : "File does not hold valid info."));
+    // Every check the load makes, made before the preamp is even looked for: a refused
+    // file sends nothing at all, not even the read-back that switches profiles.
+    std::string refusal;
+    try {
+        refusal = clsSettings::Refusal(path, o.factory);
+    } catch (const FileError& e) {
+        throw CliError(ExitStatus::FileRefused, "cannot read " + Shown(path) + ": " + e.reason());
+    }
+    if (!refusal.empty())
+        throw CliError(ExitStatus::FileRefused, "cannot load " + Shown(path) + ": " + refusal);
     PreampClient client(options, progress);
     ReadPreamp(client);
     client.restore(path, o.factory);
 }
 
-void RunDiff(const CliOptions& o, const ClientOptions& options, Progress& progress) {
+int RunDiff(const CliOptions& o, const ClientOptions& options, Progress& progress) {
     // Files are read first: a missing one costs no read-back.
     std::optional<PreampSettings> files[2];
     for (int i = 0; i < 2; ++i) {
         const QString& x = o.operands[i];
-        if (x != QLatin1String("user") && x != QLatin1String("factory"))
-            files[i] = ReadProfileFile(x);
+        if (x == QLatin1String("user") || x == QLatin1String("factory")) continue;
+        // A file of that name first; else a profile of the library by that name.
+        if (!QFileInfo::exists(x)) files[i] = LibraryProfile(x);
+        if (!files[i]) files[i] = ReadProfileFile(x);
     }
     std::optional<PreampClient> client;
     if (!files[0] || !files[1]) {
@@ -167,8 +203,10 @@ void RunDiff(const CliOptions& o, const ClientOptions& options, Progress& progre
         const uint8_t bits = client->session().PreampOptions;
         compared = [bits](std::string_view field) { return ReadBackField(field, bits); };
     }
-    for (const FieldDifference& d : DiffProfiles(profile(0), profile(1), compared))
+    const std::vector<FieldDifference> differences = DiffProfiles(profile(0), profile(1), compared);
+    for (const FieldDifference& d : differences)
         Print(d.field + "\t" + d.a + "\t" + d.b + "\n");
+    return differences.empty() ? 0 : 1;
 }
 
 } // namespace hpm::cli

@@ -4,11 +4,15 @@
 #include "ProfileFiles.h"
 
 #include "CliError.h"
+#include "Errors.h"
 #include "ProfileFile.h"
+#include "clsSettings.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace hpm::cli {
 
@@ -21,27 +25,52 @@ constexpr qint64 kJsonLimit = 1 << 20;
                                                 reason.toLocal8Bit().toStdString());
 }
 
+// Only regular files: a named pipe would block the read forever, a device has effects
+// of its own when opened. Refused before anything is opened.
 QByteArray ReadUpTo(const QString& path, qint64 limit, bool& more) {
-    QFile file(path);
-    if (QFileInfo(path).isDir()) Refuse(path, "read", QStringLiteral("it is a folder"));
-    if (!file.open(QIODevice::ReadOnly)) Refuse(path, "read", file.errorString());
-    QByteArray bytes = file.read(limit + 1);
-    if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
-        Refuse(path, "read", file.errorString());
-    more = bytes.size() > limit;
-    bytes.truncate(limit);
-    return bytes;
+    if (path.isEmpty()) Refuse(path, "read", QStringLiteral("no file name given"));
+    std::string bytes;
+    try {
+        bytes = ReadRegularFile(path, static_cast<std::size_t>(limit) + 1);
+    } catch (const FileError& e) {
+        Refuse(path, "read", QString::fromLocal8Bit(e.reason()));
+    }
+    more = static_cast<qint64>(bytes.size()) > limit;
+    bytes.resize(std::min(bytes.size(), static_cast<std::size_t>(limit)));
+    return QByteArray::fromStdString(bytes);
 }
 
 } // namespace
 
 std::string Shown(const QString& path) {
-    return path.toLocal8Bit().toStdString();
+    return OneLine(path.toLocal8Bit().toStdString());
 }
 
-std::string ReadProfileBytes(const QString& path) {
+std::string OneLine(const std::string& text) {
+    static const char* const kHex = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (u < 0x20 || u == 0x7f) {
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string ReadProfileBytes(const QString& path, bool* longer) {
     bool more = false;
     const QByteArray bytes = ReadUpTo(path, kProfileFileSize, more);
+    if (longer) *longer = more;
     return bytes.toStdString();
 }
 
@@ -57,6 +86,7 @@ QByteArray ReadJsonFile(const QString& path) {
 }
 
 void WriteProfileFile(const QString& path, const PreampSettings& rec) {
+    CheckWritable(path);
     const std::string bytes = SerializeProfile(rec);
     QSaveFile file(path);
     // Unbuffered, so that a short write (disk full) shows here and is never committed.
@@ -74,6 +104,9 @@ void WriteProfileFile(const QString& path, const PreampSettings& rec) {
 void CheckWritable(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir()) Refuse(path, "write", QStringLiteral("it is a folder"));
+    // A named pipe or a device would be replaced by a file, or written to as it is.
+    if (info.exists() && !info.isFile())
+        Refuse(path, "write", QStringLiteral("it is not a regular file"));
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir()) Refuse(path, "write", QStringLiteral("no such folder"));
     // The file is replaced by a new one made in its folder.

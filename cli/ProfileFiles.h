@@ -13,8 +13,9 @@
 namespace hpm::cli {
 
 // The first 1053 bytes of a profile file, as the program's Load reads them: a shorter
-// file gives fewer bytes (the rest of the record reads as zero).
-std::string ReadProfileBytes(const QString& path);
+// file gives fewer bytes (the rest of the record reads as zero); *longer tells whether
+// the file goes on. Only a regular file is read.
+std::string ReadProfileBytes(const QString& path, bool* longer = nullptr);
 PreampSettings ReadProfileFile(const QString& path);
 
 // A JSON file as it stands (at most 1 MiB: no profile comes near that).
@@ -28,7 +29,10 @@ void WriteProfileFile(const QString& path, const PreampSettings& rec);
 // the preamp is touched, so a typing error costs no read-back.
 void CheckWritable(const QString& path);
 
-// The path as the user wrote it, for messages.
+// The path as the user wrote it, for messages, with its control characters escaped.
 std::string Shown(const QString& path);
+// The text with its control characters (a line break, an escape that would change the
+// terminal's colours) written as \n, \t or \xHH, so that a message stays one line.
+std::string OneLine(const std::string& text);
 
 } // namespace hpm::cli

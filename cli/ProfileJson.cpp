@@ -52,8 +52,10 @@ public:
     void text(std::string_view key, std::string& s) override { add(key, JsonString(s)); }
     void filterType(std::string_view key, uint8_t& type) override {
         add(key, std::to_string(type));
-        if (const std::string_view name = FilterTypeName(type); !name.empty())
-            add("typeName", Quoted(name));
+        // A code of no type the preamp knows is said to be one, so that import can tell
+        // it from a typing error.
+        const std::string_view name = FilterTypeName(type);
+        add("typeName", Quoted(name.empty() ? kUnknownTypeName : name));
     }
     void signature(std::string_view key, std::string& bytes) override {
         open(JsonNode::Kind::Object, key);

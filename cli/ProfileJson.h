@@ -37,6 +37,10 @@ std::string ProfileToJson(const PreampSettings& rec);
 // preamp does. Throws JsonFieldError.
 PreampSettings ProfileFromJson(const QByteArray& json);
 
+// The "typeName" of a filter type code that names no type: export writes it, and import
+// takes such a code only with it.
+inline constexpr const char* kUnknownTypeName = "unknown";
+
 // The JSON text of a real: a number that reads back as exactly the same double, or for
 // values a JSON number cannot carry the string "-0" (negative zero), "inf", "-inf",
 // "nan" or "nan:0x" with the 16 hex digits of any other not-a-number.

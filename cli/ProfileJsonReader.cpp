@@ -193,16 +193,29 @@ void TreeReader::text(std::string_view key, std::string& s) {
 void TreeReader::filterType(std::string_view key, uint8_t& type) {
     std::optional<int> code;
     if (has(key) || !has("typeName")) code = whole(take(key), 255);
+    const bool named = code && !FilterTypeName(static_cast<uint8_t>(*code)).empty();
     if (has("typeName")) {
         const QJsonValue v = take("typeName");
-        const int named = FilterTypeCode(v.toString().toStdString());
-        if (!v.isString() || named < 0)
+        if (code && !named && v.toString() == QLatin1String(kUnknownTypeName)) {
+            type = static_cast<uint8_t>(*code); // kept as the file had it
+            return;
+        }
+        const int byName = FilterTypeCode(v.toString().toStdString());
+        if (!v.isString() || byName < 0)
             fail("one of \"Low Pass\", \"High Pass\", \"Band Pass\", \"Notch\", \"Parametric EQ\", "
                  "\"Low Shelf\", \"High Shelf\" or \"Not Used\" is needed");
-        if (code && *code != named)
-            fail("does not match type " + std::to_string(*code) + " (" +
-                 std::string(FilterTypeName(static_cast<uint8_t>(*code))) + ")");
-        code = named;
+        if (code && *code != byName)
+            fail("does not match type " + std::to_string(*code) +
+                 (named ? " (" + std::string(FilterTypeName(static_cast<uint8_t>(*code))) + ")"
+                        : std::string()));
+        code = byName;
+    } else if (!named) {
+        // Only a code that export wrote for a file that held it (with "typeName":
+        // "unknown") may name no type; one typed by hand is most likely a mistake.
+        take(key);
+        fail(std::to_string(*code) +
+             " is no filter type: 0 (Low Pass) to 7 (Not Used), or with \"typeName\": \"" +
+             kUnknownTypeName + "\" a code the preamp does not know");
     }
     type = static_cast<uint8_t>(*code);
 }
@@ -227,6 +240,85 @@ void TreeReader::signature(std::string_view key, std::string& bytes) {
     endObject();
 }
 
+// A member named twice in one object: Qt's reader keeps one of the two values without a
+// word, so the other one, which the person may have meant, would be lost. The text has
+// been read as JSON already, so this walk only needs to follow strings and nesting.
+class RepeatedKeys {
+public:
+    explicit RepeatedKeys(const QByteArray& json) : json_(json) {}
+
+    void check() {
+        while (i_ < json_.size()) {
+            const char c = json_[i_];
+            if (c == '"') {
+                const QByteArray raw = string();
+                if (!stack_.empty() && stack_.back().object && nextIs(':')) key(raw);
+            } else if (c == '{' || c == '[') {
+                stack_.push_back({c == '{', {}, path(), 0});
+                ++i_;
+            } else if (c == '}' || c == ']') {
+                stack_.pop_back();
+                ++i_;
+            } else if (c == ',' && !stack_.empty() && !stack_.back().object) {
+                ++stack_.back().index;
+                ++i_;
+            } else {
+                ++i_;
+            }
+        }
+    }
+
+private:
+    struct Level {
+        bool object;
+        std::set<QString> keys;
+        std::string path; // of the object or array itself
+        int index;        // of the current element of an array
+        std::string key;  // the member being read
+    };
+
+    // Where a value opened here sits.
+    std::string path() const {
+        if (stack_.empty()) return {};
+        const Level& l = stack_.back();
+        if (!l.object) return l.path + "[" + std::to_string(l.index) + "]";
+        return l.path.empty() ? l.key : l.path + "." + l.key;
+    }
+
+    QByteArray string() {
+        const qsizetype start = i_++;
+        while (i_ < json_.size() && json_[i_] != '"')
+            i_ += json_[i_] == '\\' ? 2 : 1;
+        ++i_;
+        return json_.mid(start, i_ - start);
+    }
+
+    bool nextIs(char c) const {
+        qsizetype k = i_;
+        while (k < json_.size() &&
+               (json_[k] == ' ' || json_[k] == '\n' || json_[k] == '\r' || json_[k] == '\t'))
+            ++k;
+        return k < json_.size() && json_[k] == c;
+    }
+
+    void key(const QByteArray& raw) {
+        // The name as JSON means it: "\u0061" and "a" are one name.
+        const QString name = QJsonDocument::fromJson("[" + raw + "]").array().at(0).toString();
+        Level& l = stack_.back();
+        l.key = name.toStdString();
+        if (!l.keys.insert(name).second)
+            throw JsonFieldError(path(), "given twice; each field must be given once");
+    }
+
+    const QByteArray& json_;
+    qsizetype i_ = 0;
+    std::vector<Level> stack_;
+};
+
+void RefuseRepeatedKeys(const QByteArray& json) {
+    RepeatedKeys(json).check();
+}
+
 } // namespace
 
 PreampSettings ProfileFromJson(const QByteArray& json) {
@@ -236,6 +328,7 @@ PreampSettings ProfileFromJson(const QByteArray& json) {
         throw JsonFieldError({}, "not JSON: " + error.errorString().toStdString() +
                                      " at character " + std::to_string(error.offset));
     if (!doc.isObject()) throw JsonFieldError({}, "a profile must be a JSON object {...}");
+    RefuseRepeatedKeys(json);
 
     PreampSettings rec;
     TreeReader reader(doc.object());

@@ -8,6 +8,7 @@
 #include "CliOptions.h"
 #include "Commands.h"
 #include "Logging.h"
+#include "StopSignal.h"
 
 #include <QCoreApplication>
 
@@ -19,6 +20,8 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("harlowe-preamp"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HPM_VERSION));
+    hpm::cli::CatchStopSignals();
     using hpm::cli::ExitStatus;
     int status = 0;
     try {
@@ -27,6 +30,8 @@ int main(int argc, char** argv) {
         status = hpm::cli::RunCommand(options);
     } catch (const hpm::cli::CliError& e) {
         std::fflush(stdout);
+        // Everything is closed by now; the shell learns of the signal as it expects.
+        if (e.status() == ExitStatus::Interrupted) hpm::cli::DieOf(hpm::cli::StopSignal());
         hpm::cli::Warn(e.what());
         return static_cast<int>(e.status());
     } catch (const std::exception& e) {

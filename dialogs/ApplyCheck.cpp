@@ -6,6 +6,7 @@
 #include "Logging.h"
 #include "clsSettings.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <optional>
 #include <sstream>
@@ -13,6 +14,7 @@
 namespace hpm {
 
 const char* const ApplyCheck::kStored = "Stored in the preamp";
+const char* const ApplyCheck::kNotStored = "Not stored in the preamp";
 
 namespace {
 
@@ -74,7 +76,8 @@ std::vector<std::pair<std::string, std::string>> Fields(const std::string& line)
 
 } // namespace
 
-QString GroupDifferences(const std::string& applied, const std::string& answered) {
+QString GroupDifferences(const std::string& applied, const std::string& answered,
+                         const FieldWords& words) {
     const auto want = SplitLines(applied);
     const auto have = SplitLines(answered);
     QStringList out;
@@ -84,19 +87,41 @@ QString GroupDifferences(const std::string& applied, const std::string& answered
         for (size_t k = 0; k < wantFields.size(); ++k) {
             const std::string got = k < haveFields.size() ? haveFields[k].second : "?";
             if (got == wantFields[k].second) continue;
-            out << QStringLiteral("%1: applied %2, preamp %3")
-                       .arg(QString::fromLatin1(wantFields[k].first),
-                            QString::fromLatin1(wantFields[k].second), QString::fromLatin1(got));
+            const std::string& key = wantFields[k].first;
+            if (!words.name && !words.value) {
+                out << QStringLiteral("%1: applied %2, preamp %3")
+                           .arg(QString::fromLatin1(key), QString::fromLatin1(wantFields[k].second),
+                                QString::fromLatin1(got));
+                continue;
+            }
+            auto value = [&](const std::string& number) {
+                return words.value ? words.value(key, number) : QString::fromLatin1(number);
+            };
+            out << QCoreApplication::translate("hpm::ApplyCheck",
+                                               "%1: applied %2, the preamp holds %3")
+                       .arg(words.name ? words.name(key) : QString::fromLatin1(key),
+                            value(wantFields[k].second), value(got));
         }
     }
     return out.join(QStringLiteral("; "));
 }
 
+bool ApplyCheck::IsRefusal(const std::string& answer) {
+    QString a = QString::fromLatin1(answer).trimmed().toLower();
+    return a == QLatin1String("?") || a.startsWith(QLatin1String("err")) ||
+           a.startsWith(QLatin1String("fail")) || a.contains(QLatin1String("refused")) ||
+           a.contains(QLatin1String("denied"));
+}
+
+QString ApplyCheck::nameOf(const std::string& key) const {
+    return words_.name ? words_.name(key) : QString::fromLatin1(key);
+}
+
 ApplyCheck::ApplyCheck(PreampSession& session, std::string applied,
                        std::vector<std::string> requests, GroupOf groupOf, int timeoutMs,
-                       QObject* parent)
+                       QObject* parent, FieldWords words, bool checkSave)
     : QObject(parent), session_(session), applied_(std::move(applied)),
-      groupOf_(std::move(groupOf)) {
+      groupOf_(std::move(groupOf)), words_(std::move(words)), save_(checkSave ? 1 : 0) {
     for (const std::string& request : requests) {
         const std::string key = request.rfind("get ", 0) == 0 ? request.substr(4) : request;
         keys_.push_back(key);
@@ -132,6 +157,7 @@ void ApplyCheck::listen() {
 
 void ApplyCheck::lineWritten(const std::string& line) {
     lastWritten_ = line;
+    if (line == "saveall" && save_ == 1) save_ = 2;
     if (line.rfind("get ", 0) != 0) return;
     auto it = state_.find(line.substr(4));
     if (it == state_.end() || it->second != 0) return;
@@ -144,7 +170,13 @@ void ApplyCheck::lineWritten(const std::string& line) {
 
 void ApplyCheck::lineReceived(const std::string& line) {
     if (done_) return;
-    if (line.rfind("set ", 0) == 0) {
+    if (save_ == 2 && lastWritten_ == "saveall") {
+        // The first line after the save is its answer.
+        // The verdict waits for the requests' answers all the same, so that none of them
+        // is left for a later check to take.
+        saveAnswer_ = line;
+        save_ = IsRefusal(line) ? 4 : 3;
+    } else if (line.rfind("set ", 0) == 0) {
         const std::string rest = line.substr(4);
         for (auto& [key, state] : state_) {
             if (state != 1 || rest.rfind(key, 0) != 0 || rest.size() == key.size()) continue;
@@ -168,11 +200,22 @@ void ApplyCheck::lineReceived(const std::string& line) {
 
 void ApplyCheck::conclude() {
     if (done_) return;
+    const QString notStored = tr(kNotStored) + QStringLiteral(": ");
+    if (save_ == 4) {
+        give(notStored + tr("the preamp refused to save (it answered \u201c%1\u201d)")
+                             .arg(QString::fromLatin1(saveAnswer_)),
+             false);
+        return;
+    }
+    if (save_ == 1 || save_ == 2) {
+        give(notStored + tr("the preamp did not answer the save"), false);
+        return;
+    }
     QStringList unanswered;
     for (const std::string& key : keys_)
-        if (state_[key] != 2) unanswered << QString::fromLatin1(key);
+        if (state_[key] != 2) unanswered << nameOf(key);
     if (!unanswered.isEmpty()) {
-        give(QStringLiteral("Not confirmed by the preamp (no answer for %1)")
+        give(tr("Not confirmed by the preamp (no answer for %1)")
                  .arg(unanswered.join(QStringLiteral(", "))),
              false);
         return;
@@ -185,14 +228,12 @@ void ApplyCheck::conclude() {
     QString differs;
     try {
         scratch.Received(answers_, true);
-        differs = GroupDifferences(applied_, groupOf_(scratch));
+        differs = GroupDifferences(applied_, groupOf_(scratch), words_);
     } catch (const std::exception& e) {
-        give(QStringLiteral("Not confirmed by the preamp (%1)").arg(QString::fromLatin1(e.what())),
-             false);
+        give(tr("Not confirmed by the preamp (%1)").arg(QString::fromLatin1(e.what())), false);
         return;
     }
-    give(differs.isEmpty() ? QString::fromLatin1(kStored)
-                           : QStringLiteral("Differs in the preamp: ") + differs,
+    give(differs.isEmpty() ? tr(kStored) : tr("Differs in the preamp: ") + differs,
          differs.isEmpty());
 }
 

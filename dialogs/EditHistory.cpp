@@ -36,14 +36,14 @@ void SliderStep::redo() {
     if (slider_) replay_(context_, [this] { slider_->setValue(after_); });
 }
 
-TypeStep::TypeStep(QComboBox* list, int beforeIndex, int afterIndex, int context, Replay replay)
-    : list_(list), before_(beforeIndex), after_(afterIndex), context_(context),
-      replay_(std::move(replay)) {
+TypeStep::TypeStep(QComboBox* list, Codes before, Codes after, int context, Replay replay, Put put)
+    : list_(list), before_(before), after_(after), context_(context), replay_(std::move(replay)),
+      put_(std::move(put)) {
     setText(QStringLiteral("Filter Type"));
 }
 
 void TypeStep::undo() {
-    if (list_) replay_(context_, [this] { list_->setCurrentIndex(before_); });
+    if (list_) replay_(context_, [this] { put_(list_, before_); });
 }
 
 void TypeStep::redo() {
@@ -51,7 +51,7 @@ void TypeStep::redo() {
         applied_ = false;
         return;
     }
-    if (list_) replay_(context_, [this] { list_->setCurrentIndex(after_); });
+    if (list_) replay_(context_, [this] { put_(list_, after_); });
 }
 
 } // namespace hpm

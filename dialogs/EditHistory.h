@@ -7,6 +7,7 @@
 // preamp follows an undo as it follows the hand.
 #include <QPointer>
 #include <QUndoCommand>
+#include <array>
 #include <functional>
 
 class QComboBox;
@@ -21,6 +22,8 @@ using Replay = std::function<void(int context, const std::function<void()>& move
 
 // One slider gesture: from the press to the release, or a run of key presses on the
 // slider until another control is touched.
+// The values are those the profile held, which a slider may be unable to show (beyond its
+// range or between its steps): a step puts back exactly what was there.
 class SliderStep : public QUndoCommand {
 public:
     SliderStep(usrSlider_dB* slider, double before, double after, int context, Replay replay);
@@ -42,18 +45,24 @@ private:
     bool applied_ = true; // pushed after the move happened: the first redo does nothing
 };
 
-// One choice in a filter type list (the list sends both knob positions).
+// One choice in a filter type list. The list shows one knob end's type but a choice
+// sends it to both ends, which may have held different types: the step keeps each end's
+// own type and puts each back where it was.
 class TypeStep : public QUndoCommand {
 public:
-    TypeStep(QComboBox* list, int beforeIndex, int afterIndex, int context, Replay replay);
+    using Codes = std::array<int, 2>; // the type codes of knob positions 0 and 4
+    // Sends each knob end its code and shows the list as binding would.
+    using Put = std::function<void(QComboBox* list, const Codes& codes)>;
+    TypeStep(QComboBox* list, Codes before, Codes after, int context, Replay replay, Put put);
     void undo() override;
     void redo() override;
 
 private:
     QPointer<QComboBox> list_;
-    int before_, after_;
+    Codes before_, after_;
     int context_;
     Replay replay_;
+    Put put_;
     bool applied_ = true;
 };
 

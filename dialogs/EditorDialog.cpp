@@ -6,8 +6,10 @@
 #include "ApplyCheck.h"
 #include "Binding.h"
 #include "EditHistory.h"
+#include "FilterControls.h"
 #include "Logging.h"
 #include "PreampSession.h"
+#include "QBandwidth.h"
 #include "clsSettings.h"
 #include "frmQdialog.h"
 #include "usrSlider_dB.h"
@@ -24,6 +26,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace hpm {
 
@@ -159,6 +162,7 @@ void EditorDialog::selectTab() {
     boundSettings_ = session_.Profiles[static_cast<size_t>(2 - k)];
     if (!boundSettings_) return; // no preamp identified: nothing to show
     quietly([this] { bindControls(*boundSettings_, QStringLiteral("yes")); });
+    rememberControls();
     afterBind();
     if (!traits_.tabChangeEnablesAndSends) return;
     setEditingEnabled(k == 0);
@@ -176,6 +180,7 @@ void EditorDialog::sendChange(const QWidget* control, const std::string& command
         const std::shared_ptr<clsSettings> keep = boundSettings_;
         keep->Received(command, false);
     });
+    changedSinceApply();
 }
 
 void EditorDialog::sendChange(const QWidget* control, const std::string& first,
@@ -186,6 +191,15 @@ void EditorDialog::sendChange(const QWidget* control, const std::string& first,
         keep->Received(first, false);
         keep->Received(second, false);
     });
+    changedSinceApply();
+}
+
+// What the last Apply's check said holds for what was applied; an edit after it (an undo
+// too) makes the preamp run something that is not stored.
+void EditorDialog::changedSinceApply() {
+    if (!check_ && lblApplyStatus->text().isEmpty()) return; // nothing applied yet
+    changedSinceCheck_ = true;
+    if (!check_) lblApplyStatus->setText(tr("Changed since Apply"));
 }
 
 void EditorDialog::apply() {
@@ -210,16 +224,73 @@ void EditorDialog::apply() {
 // overtaken by a newer Apply is dropped.
 void EditorDialog::checkApply(const std::string& group) {
     ApplyCheck* previous = check_;
+    FieldWords words{
+        [this](const std::string& key) { return fieldName(key); },
+        [](const std::string& key, const std::string& number) { return fieldValue(key, number); }};
     auto* check = new ApplyCheck(
         session_, group, groupRequests(), [this](const clsSettings& s) { return groupText(s); },
-        checkTimeoutMs_, this);
+        checkTimeoutMs_, this, std::move(words), true);
     check_ = check;
-    lblApplyStatus->setText(QStringLiteral("Checking with the preamp…"));
-    connect(check, &ApplyCheck::finished, this, [this, check](const QString& verdict, bool) {
-        if (check == check_) lblApplyStatus->setText(verdict);
+    changedSinceCheck_ = false;
+    lblApplyStatus->setText(tr("Checking with the preamp…"));
+    connect(check, &ApplyCheck::finished, this, [this, check](const QString& verdict, bool stored) {
+        if (check == check_) {
+            check_ = nullptr; // answered: the next edit speaks at once
+            // Edits made while the preamp was asked are not part of what it stored.
+            if (!changedSinceCheck_)
+                lblApplyStatus->setText(verdict);
+            else if (stored)
+                lblApplyStatus->setText(tr("Changed since Apply"));
+            else
+                lblApplyStatus->setText(verdict + QStringLiteral(". ") + tr("Changed since Apply"));
+        }
         check->deleteLater();
     });
     check->start(previous);
+}
+
+QString EditorDialog::fieldName(const std::string& key) const {
+    // "level 4h", "filter 2,4f", "svfilt 1q", "virtcent"
+    const QString k = QString::fromLatin1(key);
+    const QStringList words = k.split(QLatin1Char(' '));
+    if (words.size() == 2 && !words[1].isEmpty()) {
+        const QString arg = words[1].chopped(1);
+        const QChar letter = words[1].back();
+        if (words[0] == QLatin1String("level"))
+            return letter == QLatin1Char('l') ? tr("Level %1 Minimum").arg(arg)
+                                              : tr("Level %1 Maximum").arg(arg);
+        if (words[0] == QLatin1String("filter")) {
+            const QStringList at = arg.split(QLatin1Char(','));
+            const QString what = letter == QLatin1Char('t')   ? tr("Filter Type")
+                                 : letter == QLatin1Char('f') ? tr("Frequency")
+                                 : letter == QLatin1Char('q') ? tr("Q Factor")
+                                                              : tr("Power");
+            if (at.size() == 2)
+                return tr("Filter %1 at knob position %2: %3").arg(at[0], at[1], what);
+        }
+        if (words[0] == QLatin1String("svfilt"))
+            return letter == QLatin1Char('f') ? tr("Crossover %1 Frequency").arg(arg)
+                                              : tr("Crossover %1 Q").arg(arg);
+    }
+    if (k == QLatin1String("virtcent")) return tr("Virtual Centre");
+    return k;
+}
+
+QString EditorDialog::fieldValue(const std::string& key, const std::string& number) {
+    const QString n = QString::fromLatin1(number);
+    if (number == "?") return tr("nothing");
+    const char letter = key.empty() ? '\0' : key.back();
+    if (key.rfind("level ", 0) == 0) return n + QStringLiteral("dB");
+    if (key.rfind("filter ", 0) == 0) {
+        if (letter == 'f') return n + QStringLiteral("Hz");
+        if (letter == 'd') return n + QStringLiteral("dB");
+        if (letter == 't') {
+            const QString name = FilterTypeLabel(int(std::lround(NumberAtStart(n))));
+            return name.isEmpty() ? n : QStringLiteral("\u201c%1\u201d").arg(name);
+        }
+    }
+    if (key.rfind("svfilt ", 0) == 0 && letter == 'f') return n + QStringLiteral("Hz");
+    return n;
 }
 
 void EditorDialog::done(int result) {
@@ -254,10 +325,13 @@ QWidget* EditorDialog::withQButton(usrSlider_dB* qSlider) {
     // accepted there moves the slider, which sends it as a drag would.
     connect(button, &QToolButton::clicked, this, [this, qSlider] {
         if (ControlTag(qSlider).isEmpty()) return;
-        frmQdialog* q = frmQdialog::openForValue(qSlider->Value(), this);
+        // The dialog accepts the Q values this slider can take, and none else.
+        const QRange range{std::min(qSlider->Minimum(), qSlider->Maximum()),
+                           std::max(qSlider->Minimum(), qSlider->Maximum())};
+        frmQdialog* q = frmQdialog::openForValue(qSlider->Value(), this, range);
         connect(q, &frmQdialog::qAccepted, qSlider, [this, qSlider](double value) {
-            closeOpenStep(); // a Q set is a step of its own
-            qSlider->setValue(value);
+            closeOpenStep();                               // a Q set is a step of its own
+            qSlider->setValue(qSlider->TrackValue(value)); // as a drag to it would send
             closeOpenStep();
         });
     });
@@ -268,17 +342,24 @@ QWidget* EditorDialog::withQButton(usrSlider_dB* qSlider) {
 // command has gone out.
 void EditorDialog::watchControls() {
     for (usrSlider_dB* slider : findChildren<usrSlider_dB*>()) {
-        lastValue_[slider] = slider->Value();
         connect(slider, &usrSlider_dB::Change, this,
                 [this, slider](double v) { sliderMoved(slider, v); });
         // A mouse gesture is one step from the press to the release.
         connect(slider->track(), &QSlider::sliderPressed, this, &EditorDialog::closeOpenStep);
         connect(slider->track(), &QSlider::sliderReleased, this, &EditorDialog::closeOpenStep);
     }
-    for (QComboBox* list : findChildren<QComboBox*>()) {
-        lastIndex_[list] = list->currentIndex();
+    for (QComboBox* list : findChildren<QComboBox*>())
         connect(list, &QComboBox::currentIndexChanged, this, [this, list] { typeChosen(list); });
-    }
+    rememberControls();
+}
+
+// A slider holds its profile's value exactly, also one it cannot show; the type codes are
+// read from the profile, since one list stands for two knob positions.
+void EditorDialog::rememberControls() {
+    for (usrSlider_dB* slider : findChildren<usrSlider_dB*>())
+        lastValue_[slider] = slider->Value();
+    for (QComboBox* list : findChildren<QComboBox*>())
+        lastTypes_[list] = typeCodes(list);
 }
 
 bool EditorDialog::recording(const QWidget* control) const {
@@ -295,13 +376,17 @@ void EditorDialog::sliderMoved(usrSlider_dB* slider, double value) {
 }
 
 void EditorDialog::typeChosen(QComboBox* list) {
-    const int before = lastIndex_.value(list, -1);
-    const int after = list->currentIndex();
-    lastIndex_[list] = after;
-    if (!recording(list) || after < 0 || before == after) return;
+    // The member's handler has already stored the choice: the profile holds the "after".
+    const std::array<int, 2> none{-1, -1};
+    const std::array<int, 2> before = lastTypes_.value(list, none);
+    const std::array<int, 2> after = typeCodes(list);
+    lastTypes_[list] = after;
+    if (!recording(list) || list->currentIndex() < 0 || before == after || before == none) return;
     closeOpenStep();
-    history_->push(new TypeStep(list, before, after, undoContext(),
-                                [this](int c, const std::function<void()>& m) { replay(c, m); }));
+    history_->push(new TypeStep(
+        list, before, after, undoContext(),
+        [this](int c, const std::function<void()>& m) { replay(c, m); },
+        [this](QComboBox* l, const std::array<int, 2>& codes) { putTypeCodes(l, codes); }));
 }
 
 void EditorDialog::closeOpenStep() {
@@ -319,9 +404,11 @@ void EditorDialog::replay(int context, const std::function<void()>& move) {
         move();
     } catch (...) {
         replaying_ = false;
+        rememberControls();
         throw;
     }
     replaying_ = false;
+    rememberControls();
 }
 
 void EditorDialog::updateHistoryActions() {

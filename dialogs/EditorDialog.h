@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,10 +84,21 @@ protected:
     virtual void setEditingEnabled(bool on) = 0;
     // Runs after every bind; a member refreshes what follows the bound values.
     virtual void afterBind() {}
+    // A field of the group (a request key: "level 4h", "filter 2,4f", "svfilt 1q") in the
+    // player's words, for what Apply's check reports. The frame names every field in
+    // general terms; a member names those it shows as its controls are titled.
+    virtual QString fieldName(const std::string& key) const;
+    // One number of a field as the controls show it: with its unit, a type by its name.
+    static QString fieldValue(const std::string& key, const std::string& number);
     // The part of the dialog's state that a history step needs back before its control
     // moves (the mix dialog's knob end); 0 where there is none.
     virtual int undoContext() const { return 0; }
     virtual void setUndoContext(int) {}
+    // The type codes of knob positions 0 and 4 that a filter type list serves, as the
+    // bound profile holds them ({-1, -1} for a list of no filter).
+    virtual std::array<int, 2> typeCodes(const QComboBox*) const { return {-1, -1}; }
+    // Sends each knob position its own type code and shows the list as binding does.
+    virtual void putTypeCodes(QComboBox*, const std::array<int, 2>&) {}
 
     // The change step of every control: when the control is bound, the bound profile
     // queues each command for the preamp and takes its value.
@@ -116,6 +128,7 @@ private:
     void formLoad();
     void apply();
     void checkApply(const std::string& group);
+    void changedSinceApply();
     void formUnload();
     void unbind();
     void reportError(const char* what, const std::exception& e);
@@ -123,6 +136,7 @@ private:
     bool recording(const QWidget* control) const;
     void sliderMoved(usrSlider_dB* slider, double value);
     void typeChosen(QComboBox* list);
+    void rememberControls();
     void closeOpenStep();
     void replay(int context, const std::function<void()>& move);
     void updateHistoryActions();
@@ -135,9 +149,10 @@ private:
     QUndoStack* history_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
-    // What each control showed last, the "before" of the next step.
+    // What each control held last (the bound profile's values), the "before" of the next
+    // step.
     QHash<const usrSlider_dB*, double> lastValue_;
-    QHash<const QComboBox*, int> lastIndex_;
+    QHash<const QComboBox*, std::array<int, 2>> lastTypes_;
     bool loaded_ = false;
     bool unloaded_ = false;
 
@@ -148,6 +163,7 @@ private:
     QPushButton* cmdCancelVol = nullptr;
     QLabel* lblApplyStatus = nullptr;
     QPointer<ApplyCheck> check_;
+    bool changedSinceCheck_ = false; // an edit went out after the last Apply
     int checkTimeoutMs_ = 5000;
 };
 

@@ -4,6 +4,7 @@
 #include "FilterControls.h"
 
 #include "PreampSettings.h"
+#include "clsSettings.h"
 
 #include <QComboBox>
 #include <QVariant>
@@ -24,6 +25,11 @@ QComboBox* MakeFilterTypeList(const QString& objectName, QWidget* parent) {
     return list;
 }
 
+QString FilterTypeLabel(int code) {
+    const std::string_view name = FilterTypeName(code);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
 std::optional<int> SelectedTypeCode(const QComboBox* list) {
     const int index = list->currentIndex();
     if (index < 0) return std::nullopt;
@@ -31,6 +37,17 @@ std::optional<int> SelectedTypeCode(const QComboBox* list) {
     const int code = list->itemData(index).toInt(&ok);
     if (!ok) return std::nullopt;
     return code;
+}
+
+std::array<int, 2> FilterTypeCodes(const clsSettings& s, int set) {
+    if (set < 0 || set > 3) return {-1, -1};
+    const auto filters = s.Settings().filterSet(set);
+    return {int(filters[0].filterType), int(filters[4].filterType)};
+}
+
+std::pair<std::string, std::string> FilterTypeCommands(int set, const std::array<int, 2>& codes) {
+    const std::string prefix = "set filter " + std::to_string(set);
+    return {prefix + ",0t" + std::to_string(codes[0]), prefix + ",4t" + std::to_string(codes[1])};
 }
 
 usrSlider_dB::Config LevelSliderConfig() {

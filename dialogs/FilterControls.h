@@ -6,17 +6,30 @@
 // type list and the stored configurations of the level, frequency, Q and gain sliders.
 #include "usrSlider_dB.h"
 
+#include <array>
 #include <optional>
+#include <string>
+#include <utility>
 
 class QComboBox;
 class QWidget;
 
 namespace hpm {
 
+class clsSettings;
+
 // The eight filter types, "Not Used" first, each entry carrying its type code.
 QComboBox* MakeFilterTypeList(const QString& objectName, QWidget* parent);
+// The name the list gives a type code; empty for a code it does not have.
+QString FilterTypeLabel(int code);
 // The type code of the selected entry; none when nothing is selected.
 std::optional<int> SelectedTypeCode(const QComboBox* list);
+
+// The type codes that filter set `set` holds at knob positions 0 and 4; {-1, -1} for a set
+// the profile does not have.
+std::array<int, 2> FilterTypeCodes(const clsSettings& s, int set);
+// The commands that give knob positions 0 and 4 of filter set `set` their own type codes.
+std::pair<std::string, std::string> FilterTypeCommands(int set, const std::array<int, 2>& codes);
 
 // Points of a response curve: about one a semitone across 20 Hz .. 20 kHz.
 inline constexpr int kPlotPoints = 129;

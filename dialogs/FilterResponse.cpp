@@ -126,6 +126,16 @@ QVector<double> LogFrequencies(int n, double lowHz, double highHz) {
     return out;
 }
 
+QVector<double> PlotFrequencies(int columns, const QVector<double>& marks, double lowHz,
+                                double highHz) {
+    QVector<double> out = LogFrequencies(std::max(columns, 2), lowHz, highHz);
+    for (double f : marks)
+        if (f > lowHz && f < highHz) out.append(f); // NaN stays out as well
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 QVector<double> MagnitudeDb(const BiquadSpec& spec, const QVector<double>& freqsHz) {
     const Biquad h = CookbookBiquad(spec);
     QVector<double> out;

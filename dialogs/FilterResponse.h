@@ -47,6 +47,13 @@ double BiquadMagnitudeDb(const Biquad& filter, double freqHz,
 QVector<double> LogFrequencies(int n, double lowHz = kResponseLowHz,
                                double highHz = kResponseHighHz);
 
+// The frequencies at which a plot samples its curves: at least `columns` log-spaced ones
+// (a plot passes one per pixel column of its drawing), and each of `marks` inside the
+// axis, where a filter has its extreme (a notch's zero, a peak's top, a crossover). In
+// rising order, without repeats.
+QVector<double> PlotFrequencies(int columns, const QVector<double>& marks = {},
+                                double lowHz = kResponseLowHz, double highHz = kResponseHighHz);
+
 // The magnitude in dB of one filter at each of the frequencies.
 QVector<double> MagnitudeDb(const BiquadSpec& spec, const QVector<double>& freqsHz);
 
@@ -56,9 +63,11 @@ QVector<double> MagnitudeDb(const BiquadSpec& spec, const QVector<double>& freqs
 //   mid    = high-pass output of crossover 1 through the low-pass output of crossover 2,
 //            at the midrange level (the band between the two crossovers);
 //   treble = high-pass output of crossover 2, at the treble level;
-//   sum    = the power sum of the three bands. How the preamp recombines the bands'
-//            phases is its own affair; the power sum is the balance heard as tone and is
-//            flat for Butterworth (Q 0.707) crossovers at equal levels.
+//   sum    = the power sum of the three bands: an estimate, not a measurement. How the
+//            preamp recombines the bands' phases is its own affair; the power sum is the
+//            balance heard as tone, but it is not quite flat even at equal levels (+0.23 dB
+//            at 599 Hz with crossovers at 440 and 800 Hz, Q 0.707), and a summed signal may
+//            differ from it by up to about 20 dB near the crossovers.
 struct ToneSpec {
     double xover1Hz = 320, xover1Q = 0.707;
     double xover2Hz = 4000, xover2Q = 0.707;

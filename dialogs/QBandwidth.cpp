@@ -82,15 +82,15 @@ bool QInDialogRange(double q) {
     return q >= kQdialogMinQ && q <= kQdialogMaxQ;
 }
 
-QString BandwidthTextForQ(double q) {
-    if (!QInDialogRange(q)) return kInvalidText;
+QString BandwidthTextForQ(double q, const QRange& range) {
+    if (!range.contains(q)) return kInvalidText;
     return shown(QToOctaves(q));
 }
 
-QString QTextForBandwidth(double octaves) {
+QString QTextForBandwidth(double octaves, const QRange& range) {
     if (octaves == 0) return kInvalidText;
     const double q = OctavesToQ(octaves);
-    if (!QInDialogRange(q)) return kInvalidText; // also NaN and the infinities
+    if (!range.contains(q)) return kInvalidText; // also NaN and the infinities
     return shown(q);
 }
 

@@ -12,6 +12,15 @@ namespace hpm {
 inline constexpr double kQdialogMinQ = 0.001;
 inline constexpr double kQdialogMaxQ = 11.707;
 
+// The Q values a dialog accepts, both ends included: by default the dialog's own, or the
+// range of the slider that opened it.
+struct QRange {
+    double min = kQdialogMinQ;
+    double max = kQdialogMaxQ;
+    // False for NaN.
+    bool contains(double q) const { return q >= min && q <= max; }
+};
+
 // What a box shows when its value cannot be a Q in that range.
 inline const QString kInvalidText = QStringLiteral("(Invalid)");
 
@@ -30,12 +39,13 @@ double OctavesToQ(double n);
 // True for kQdialogMinQ <= q <= kQdialogMaxQ; false for NaN.
 bool QInDialogRange(double q);
 
-// The bandwidth box's text for a Q: rounded to four decimals, or kInvalidText.
-QString BandwidthTextForQ(double q);
+// The bandwidth box's text for a Q: rounded to four decimals, or kInvalidText for a Q
+// outside the range.
+QString BandwidthTextForQ(double q, const QRange& range = {});
 
 // The Q box's text for a bandwidth in octaves: rounded to four decimals, or kInvalidText
-// (also for 0 and for bandwidths whose Q cannot be computed).
-QString QTextForBandwidth(double octaves);
+// (also for 0 and for bandwidths whose Q cannot be computed, or lies outside the range).
+QString QTextForBandwidth(double octaves, const QRange& range = {});
 
 // The number at the start of a box's text: blanks, an optional sign, digits with one
 // ".", an optional exponent ("1e-3"). "." is the decimal mark whatever the locale. A text

@@ -6,7 +6,9 @@
 #include "FilterResponse.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -102,7 +104,7 @@ void ResponsePlot::setCurves(QVector<Curve> curves) {
     bool sameLegend = range == range_ && curves.size() == curves_.size();
     for (qsizetype i = 0; sameLegend && i < curves.size(); ++i)
         sameLegend = curves[i].label == curves_[i].label && curves[i].colour == curves_[i].colour &&
-                     curves[i].style == curves_[i].style;
+                     curves[i].style == curves_[i].style && curves[i].toolTip == curves_[i].toolTip;
     if (!sameLegend) background_ = QImage();
     curves_ = std::move(curves);
     range_ = range;
@@ -187,9 +189,43 @@ void ResponsePlot::paintEvent(QPaintEvent*) {
     if (r.width() >= 10 && r.height() >= 10) drawCurves(p, r);
 }
 
+int ResponsePlot::columns() const {
+    const qreal dpr = devicePixelRatioF();
+    return std::max(2, int(std::ceil(plotRect().width() * dpr)) + 1);
+}
+
+void ResponsePlot::checkColumns() {
+    const int now = columns();
+    if (now == columns_) return;
+    columns_ = now;
+    emit columnsChanged();
+}
+
 void ResponsePlot::resizeEvent(QResizeEvent* event) {
     background_ = QImage();
     QWidget::resizeEvent(event);
+    checkColumns();
+}
+
+bool ResponsePlot::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        // Over a legend entry: what that curve is. Elsewhere: the plot's own tool tip.
+        const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+        const QFontMetrics fm = fontMetrics();
+        const QRect r = plotRect();
+        for (const LegendItem& item : legendLayout(r.left(), r.right() + 1)) {
+            const QRect box(item.at.x(), item.at.y(),
+                            kSampleWidth + kSampleGap + fm.horizontalAdvance(item.curve->label),
+                            fm.height() + 2);
+            if (!box.contains(at) || item.curve->toolTip.isEmpty()) continue;
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), item.curve->toolTip,
+                               this, box);
+            return true;
+        }
+    }
+    const bool done = QWidget::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal) checkColumns();
+    return done;
 }
 
 void ResponsePlot::changeEvent(QEvent* event) {
@@ -271,6 +307,7 @@ void ResponsePlot::drawCurves(QPainter& p, const QRect& r) const {
     for (const Curve& c : curves_) {
         const qsizetype n = c.db.size();
         if (n < 2) continue;
+        const bool atHz = c.hz.size() == n;
         const QColor colour = curveColour(c.colour);
         run.clear();
         for (qsizetype i = 0; i <= n; ++i) {
@@ -283,7 +320,8 @@ void ResponsePlot::drawCurves(QPainter& p, const QRect& r) const {
             // Far outside the plot the line only needs to leave it.
             const double v =
                 std::clamp(c.db[i], range_.bottomDb - range_.stepDb, range_.topDb + range_.stepDb);
-            run.append(QPointF(r.left() + double(i) / double(n - 1) * r.width(), yFor(v, r)));
+            const double x = atHz ? xFraction(c.hz[i]) : double(i) / double(n - 1);
+            run.append(QPointF(r.left() + x * r.width(), yFor(v, r)));
         }
     }
     p.restore();

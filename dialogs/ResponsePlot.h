@@ -27,12 +27,16 @@ public:
 
     struct Curve {
         QString label; // legend text; an empty label stays out of the legend
-        // Values at LogFrequencies(db.size()): evenly spaced on the log axis from 20 Hz to
-        // 20 kHz. Values that are not finite leave a gap. About one value every two or
-        // three pixels looks smooth: 128 at the default size (256 cost 1.6 times as much).
+        // Values at the frequencies hz, or, without them, at LogFrequencies(db.size()):
+        // evenly spaced on the log axis from 20 Hz to 20 kHz. Values that are not finite
+        // leave a gap. A filter's curve is sampled at every pixel column (columns()) and
+        // at its extremes (PlotFrequencies): coarser, a narrow notch or peak is drawn at a
+        // fraction of its height, and that fraction jumps as its frequency moves.
         QVector<double> db;
         int colour = 0;
         Qt::PenStyle style = Qt::SolidLine;
+        QVector<double> hz;
+        QString toolTip; // shown over the curve's legend entry
     };
 
     // The dB scale: -30 .. +12 dB in 6 dB steps unless the curves go beyond; it then
@@ -48,6 +52,10 @@ public:
     explicit ResponsePlot(QWidget* parent = nullptr);
 
     void setCurves(QVector<Curve> curves);
+    // The pixel columns of the drawing area, in device pixels: how many log-spaced points
+    // a curve needs to be sampled once per column. columnsChanged() says when it grows
+    // or shrinks (a resize, another screen).
+    int columns() const;
     const QVector<Curve>& curves() const { return curves_; }
     Range range() const { return range_; }
 
@@ -56,7 +64,11 @@ public:
     QSize sizeHint() const override { return {360, 160}; }
     QSize minimumSizeHint() const override { return {220, 110}; }
 
+signals:
+    void columnsChanged();
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -78,7 +90,10 @@ private:
 
     QVector<Curve> curves_;
     Range range_;
+    void checkColumns();
+
     QImage background_; // all but the curves; null when it must be drawn again
+    int columns_ = 0;
 };
 
 } // namespace hpm

@@ -37,6 +37,7 @@ frmCurveCtrls::frmCurveCtrls(PreampSession& session, QWidget* parent)
     plot_ = new ResponsePlot(this);
     plot_->setObjectName(QStringLiteral("plotResponse"));
     plot_->setMinimumHeight(190);
+    connect(plot_, &ResponsePlot::columnsChanged, this, [this] { showResponse(); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(typeFrame, 0, 0, Qt::AlignLeft);
@@ -103,6 +104,35 @@ std::string frmCurveCtrls::groupText(const clsSettings& s) const {
     return s.strBF2MmixControls();
 }
 
+std::array<int, 2> frmCurveCtrls::typeCodes(const QComboBox* list) const {
+    if (!boundSettings() || list != cmbFirstFilterType) return {-1, -1};
+    return FilterTypeCodes(*boundSettings(), 2);
+}
+
+void frmCurveCtrls::putTypeCodes(QComboBox* list, const std::array<int, 2>& codes) {
+    if (list != cmbFirstFilterType) return;
+    // The list shows the clockwise end's type, as binding leaves it.
+    quietly([&] { list->setCurrentIndex(list->findData(codes[1])); });
+    const auto [first, second] = FilterTypeCommands(2, codes);
+    sendChange(list, first, second);
+    showResponse();
+}
+
+QString frmCurveCtrls::fieldName(const std::string& key) const {
+    // The curve is filter set 2 at the two knob ends; the rest of its group has no control.
+    for (int position : {0, 4}) {
+        const std::string at = "filter 2," + std::to_string(position);
+        if (key.size() != at.size() + 1 || key.rfind(at, 0) != 0) continue;
+        const char letter = key.back();
+        const QString what = letter == 't'   ? tr("Filter Type")
+                             : letter == 'f' ? tr("Frequency")
+                             : letter == 'q' ? tr("Q Factor")
+                                             : tr("Power");
+        return (position == 0 ? tr("Anti-Clockwise %1") : tr("Clockwise %1")).arg(what);
+    }
+    return EditorDialog::fieldName(key);
+}
+
 void frmCurveCtrls::afterBind() {
     showResponse();
 }
@@ -110,14 +140,22 @@ void frmCurveCtrls::afterBind() {
 void frmCurveCtrls::showResponse() {
     const clsSettings* s = boundSettings();
     if (!s) return;
-    const QVector<double> freqs = LogFrequencies(kPlotPoints);
+    const auto set = s->Settings().filterSet(2);
+    const FilterRec ends[2] = {set[0], set[4]};
+    // Each filter's centre is among the points, so a narrow notch or peak is drawn at its
+    // true depth.
+    const QVector<double> freqs =
+        PlotFrequencies(plot_->columns(), {ends[0].filterFreq, ends[1].filterFreq});
     QVector<ResponsePlot::Curve> curves;
     const char* labels[2] = {"Anti-clockwise", "Clockwise"};
     for (int end = 0; end < 2; ++end) {
-        const FilterRec& f = s->Settings().filterSet(2)[static_cast<size_t>(end * 4)];
+        const FilterRec& f = ends[end];
         curves.push_back({QString::fromLatin1(labels[end]),
                           MagnitudeDb({f.filterType, f.filterFreq, f.filterQ, f.filterdB}, freqs),
-                          end});
+                          end,
+                          Qt::SolidLine,
+                          freqs,
+                          {}});
     }
     plot_->setCurves(std::move(curves));
 }

@@ -34,6 +34,9 @@ protected:
     std::vector<std::string> groupRequests() const override;
     void setEditingEnabled(bool) override {} // the curve dialog never locks its controls
     void afterBind() override;
+    std::array<int, 2> typeCodes(const QComboBox* list) const override;
+    void putTypeCodes(QComboBox* list, const std::array<int, 2>& codes) override;
+    QString fieldName(const std::string& key) const override;
 
 private:
     static size_t index(int position) { return position == 0 ? 0 : 1; }

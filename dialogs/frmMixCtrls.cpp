@@ -79,6 +79,7 @@ frmMixCtrls::frmMixCtrls(PreampSession& session, bool micMixMode, QWidget* paren
     plot_ = new ResponsePlot(this);
     plot_->setObjectName(QStringLiteral("plotResponse"));
     plot_->setMinimumWidth(340);
+    connect(plot_, &ResponsePlot::columnsChanged, this, [this] { showResponse(); });
 
     auto* row = new QHBoxLayout;
     row->addLayout(frames);
@@ -163,6 +164,51 @@ void frmMixCtrls::setUndoContext(int knobEnd) {
     SSTab1->setCurrentIndex(knobEnd); // the step's knob end, bound and shown again
 }
 
+int frmMixCtrls::sourceOf(const QComboBox* list) const {
+    for (int i = 0; i < 2; ++i)
+        if (list && sources_[static_cast<size_t>(i)].type == list) return i;
+    return -1;
+}
+
+std::array<int, 2> frmMixCtrls::typeCodes(const QComboBox* list) const {
+    const int i = sourceOf(list);
+    if (!boundSettings() || i < 0) return {-1, -1};
+    return FilterTypeCodes(*boundSettings(), setOf(i) - '0');
+}
+
+void frmMixCtrls::putTypeCodes(QComboBox* list, const std::array<int, 2>& codes) {
+    const int i = sourceOf(list);
+    if (i < 0) return;
+    // The list shows the clockwise end's type, as binding leaves it.
+    quietly([&] { list->setCurrentIndex(list->findData(codes[1])); });
+    const auto [first, second] = FilterTypeCommands(setOf(i) - '0', codes);
+    sendChange(list, first, second);
+    showResponse();
+}
+
+QString frmMixCtrls::fieldName(const std::string& key) const {
+    // "level 0l", "filter 0,4f": the source and knob end as the dialog names them.
+    const ModeTexts& texts = kModes[micMixMode_ ? 1 : 0];
+    for (int i = 0; i < 2; ++i) {
+        const std::string n(1, setOf(i));
+        const QString source = QString::fromLatin1(texts.source[i]);
+        auto end = [&](int tab) { return QString::fromLatin1(texts.knobTab[tab]); };
+        if (key == "level " + n + "l" || key == "level " + n + "h")
+            return tr("%1 Level, %2").arg(source, end(key.back() == 'l' ? 0 : 1));
+        for (int tab = 0; tab < 2; ++tab) {
+            const std::string at = "filter " + n + "," + (tab == 0 ? "0" : "4");
+            if (key.size() != at.size() + 1 || key.rfind(at, 0) != 0) continue;
+            const char letter = key.back();
+            const QString what = letter == 't'   ? tr("Filter Type")
+                                 : letter == 'f' ? tr("Frequency")
+                                 : letter == 'q' ? tr("Q Factor")
+                                                 : tr("Power");
+            return tr("%1 %2, %3").arg(source, what, end(tab));
+        }
+    }
+    return EditorDialog::fieldName(key);
+}
+
 int frmMixCtrls::knobTab() const {
     return SSTab1->currentIndex() == 1 ? 1 : 0;
 }
@@ -228,14 +274,24 @@ void frmMixCtrls::showResponse() {
     const clsSettings* s = boundSettings();
     if (!s) return;
     const ModeTexts& texts = kModes[micMixMode_ ? 1 : 0];
-    const QVector<double> freqs = LogFrequencies(kPlotPoints);
     const int position = knobTab() == 0 ? 0 : 4;
+    std::array<FilterRec, 2> filters;
+    for (int i = 0; i < 2; ++i)
+        filters[static_cast<size_t>(i)] =
+            s->Settings().filterSet(setOf(i) - '0')[static_cast<size_t>(position)];
+    // Each filter's centre is among the points, so a narrow notch or peak is drawn at its
+    // true depth.
+    const QVector<double> freqs =
+        PlotFrequencies(plot_->columns(), {filters[0].filterFreq, filters[1].filterFreq});
     QVector<ResponsePlot::Curve> curves;
     for (int i = 0; i < 2; ++i) {
-        const FilterRec& f = s->Settings().filterSet(setOf(i) - '0')[static_cast<size_t>(position)];
+        const FilterRec& f = filters[static_cast<size_t>(i)];
         curves.push_back({QString::fromLatin1(texts.source[i]),
                           MagnitudeDb({f.filterType, f.filterFreq, f.filterQ, f.filterdB}, freqs),
-                          i});
+                          i,
+                          Qt::SolidLine,
+                          freqs,
+                          {}});
     }
     plot_->setCurves(std::move(curves));
 }

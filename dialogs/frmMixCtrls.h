@@ -47,11 +47,15 @@ protected:
     void afterBind() override;
     int undoContext() const override { return knobTab(); }
     void setUndoContext(int knobEnd) override;
+    std::array<int, 2> typeCodes(const QComboBox* list) const override;
+    void putTypeCodes(QComboBox* list, const std::array<int, 2>& codes) override;
+    QString fieldName(const std::string& key) const override;
 
 private:
     Source makeSource(int i);
     void connectSource(int i);
     int knobTab() const;
+    int sourceOf(const QComboBox* list) const; // -1 for a list of neither source
     // The filter set (and level slot) of a source in this mode.
     char setOf(int i) const;
     void setFrameCaptions();

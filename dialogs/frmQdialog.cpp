@@ -3,6 +3,7 @@
 
 #include "frmQdialog.h"
 
+#include "Helpers.h"
 #include "Logging.h"
 #include "NumberText.h"
 #include "QBandwidth.h"
@@ -49,6 +50,9 @@ frmQdialog::frmQdialog(QWidget* parent) : QDialog(parent) {
     Label3->setObjectName(QStringLiteral("Label3"));
     txtQ = new QLineEdit(QStringLiteral("0"), this);
     txtQ->setObjectName(QStringLiteral("txtQ"));
+    lblRange = new QLabel(this);
+    lblRange->setObjectName(QStringLiteral("lblRange"));
+    lblRange->setWordWrap(true);
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
@@ -71,10 +75,12 @@ frmQdialog::frmQdialog(QWidget* parent) : QDialog(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(Label1);
     outer->addLayout(boxes);
+    outer->addWidget(lblRange);
     const int boxWidth = txtQ->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000000"));
     txtBandwidth->setMinimumWidth(boxWidth);
     txtQ->setMinimumWidth(boxWidth);
     Label1->setMaximumWidth(boxWidth * 3);
+    lblRange->setMaximumWidth(boxWidth * 3);
     // The window takes the size its parts ask for: a wrapped instruction otherwise lets
     // the window system make it narrower than the row of boxes and buttons.
     outer->setSizeConstraint(QLayout::SetFixedSize);
@@ -85,6 +91,8 @@ frmQdialog::frmQdialog(QWidget* parent) : QDialog(parent) {
     connect(txtBandwidth, &QLineEdit::textChanged, this, [this] { txtBandwidth_Change(); });
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    showRange();
 
     askYesNo = [this](const QString& title, const QString& text) {
         return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) ==
@@ -100,9 +108,10 @@ frmQdialog* frmQdialog::openFor(QLineEdit* receiver, QWidget* parent) {
     return dialog;
 }
 
-frmQdialog* frmQdialog::openForValue(double q, QWidget* parent) {
+frmQdialog* frmQdialog::openForValue(double q, QWidget* parent, const QRange& range) {
     auto* dialog = new frmQdialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setRange(range);
     auto* holder = new QLineEdit(QString::fromLatin1(NumberText(q)), dialog);
     holder->setObjectName(QStringLiteral("valueHolder"));
     holder->hide();
@@ -117,6 +126,28 @@ void frmQdialog::setReceiver(QLineEdit* box) {
     dontdothat = true;
     txtQ->setText(box->text());
     dontdothat = false;
+}
+
+void frmQdialog::setRange(const QRange& range) {
+    range_ = range;
+    // The boxes follow the new range: the Q box keeps its text, the bandwidth is judged again.
+    following = true;
+    txtBandwidth->setText(BandwidthTextForQ(NumberAtStart(txtQ->text()), range_));
+    following = false;
+    showRange();
+}
+
+void frmQdialog::showRange() {
+    // The widest bandwidth belongs to the smallest Q.
+    const auto number = [](double v) { return QString::fromLatin1(NumberText(RoundTo4(v))); };
+    lblRange->setText(tr("Q from %1 to %2 (a bandwidth of %3 to %4 octaves)")
+                          .arg(number(range_.min), number(range_.max),
+                               number(QToOctaves(range_.max)), number(QToOctaves(range_.min))));
+    // Said louder while a box holds a value outside it.
+    const bool invalid = txtQ->text() == kInvalidText || txtBandwidth->text() == kInvalidText;
+    QFont font = this->font();
+    font.setBold(invalid);
+    lblRange->setFont(font);
 }
 
 void frmQdialog::showEvent(QShowEvent* event) {
@@ -145,28 +176,30 @@ void frmQdialog::txtQ_Change() {
     // While the user types the bandwidth, the Q it produces must not rewrite it.
     if (hasFocusTag(txtBandwidth) || following) return;
     following = true;
-    txtBandwidth->setText(BandwidthTextForQ(NumberAtStart(txtQ->text())));
+    txtBandwidth->setText(BandwidthTextForQ(NumberAtStart(txtQ->text()), range_));
     following = false;
+    showRange();
 }
 
 void frmQdialog::txtBandwidth_Change() {
     if (dontdothat) return;
     if (hasFocusTag(txtQ) || following) return;
     following = true;
-    txtQ->setText(QTextForBandwidth(NumberAtStart(txtBandwidth->text())));
+    txtQ->setText(QTextForBandwidth(NumberAtStart(txtBandwidth->text()), range_));
     following = false;
+    showRange();
 }
 
 void frmQdialog::OKButton_Click() {
     const double q = NumberAtStart(txtQ->text());
-    if (QInDialogRange(q)) {
+    if (range_.contains(q)) {
         if (recObject) recObject->setText(txtQ->text());
         emit qAccepted(q);
         accept();
         return;
     }
-    qCDebug(lcDialogs) << "Q text" << txtQ->text() << "is not a Q from" << kQdialogMinQ << "to"
-                       << kQdialogMaxQ;
+    qCDebug(lcDialogs) << "Q text" << txtQ->text() << "is not a Q from" << range_.min << "to"
+                       << range_.max;
     if (askYesNo(QStringLiteral("Q factor is invalid"),
                  QStringLiteral("Do you want to cancel editing this item?")))
         reject();

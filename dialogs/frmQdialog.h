@@ -16,6 +16,8 @@
 // set Receiver first (the boxes are filled from it), then open(). The dialog deletes
 // itself when it closes; qAccepted comes only after OK has written a valid Q into the
 // receiver, and before the dialog's own finished signal.
+#include "QBandwidth.h"
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -35,8 +37,14 @@ public:
 
     // Opens a new dialog window-modally on receiver's text. Deleted on close.
     static frmQdialog* openFor(QLineEdit* receiver, QWidget* parent);
-    // Same, on a hidden text box of the dialog that holds the number text of q.
-    static frmQdialog* openForValue(double q, QWidget* parent);
+    // Same, on a hidden text box of the dialog that holds the number text of q. A slider
+    // passes its own range: a Q it cannot take is not offered as valid.
+    static frmQdialog* openForValue(double q, QWidget* parent, const QRange& range = {});
+
+    // The Q values OK accepts; the boxes show "(Invalid)" outside them, and the dialog
+    // tells the range.
+    const QRange& range() const { return range_; }
+    void setRange(const QRange& range);
 
     // The text box being edited. Writing it copies its text into the Q box (which
     // recomputes the bandwidth) without letting the bandwidth box recompute Q.
@@ -50,6 +58,7 @@ public:
     // The parts, for tests and screenshots.
     QLineEdit* bandwidthBox() const { return txtBandwidth; }
     QLineEdit* qBox() const { return txtQ; }
+    QLabel* rangeLabel() const { return lblRange; }
     QPushButton* okButton() const { return OKButton; }
     QPushButton* cancelButton() const { return CancelButton; }
 
@@ -65,16 +74,19 @@ private:
     void txtQ_Change();
     void txtBandwidth_Change();
     void OKButton_Click();
+    void showRange();
 
     QLabel* Label1;
     QLabel* Label2;
     QLineEdit* txtBandwidth;
     QLabel* Label3;
     QLineEdit* txtQ;
+    QLabel* lblRange;
     QPushButton* OKButton;
     QPushButton* CancelButton;
 
     QPointer<QLineEdit> recObject;
+    QRange range_;
     bool dontdothat = false;
     // True while one box follows the other. Without it, a change that reaches a box
     // while neither has the focus tag (text dropped on it with the caret on a button)

@@ -101,6 +101,9 @@ frmToneCtrls::frmToneCtrls(PreampSession& session, QWidget* parent)
     plot_ = new ResponsePlot(this);
     plot_->setObjectName(QStringLiteral("plotResponse"));
     plot_->setMinimumHeight(190);
+    plot_->setToolTip(tr("Levels of the bands with the tone controls at their maximum; the "
+                         "totals are estimated"));
+    connect(plot_, &ResponsePlot::columnsChanged, this, [this] { showResponse(); });
     contentLayout()->addWidget(plot_);
     for (usrSlider_dB* slider : findChildren<usrSlider_dB*>())
         connect(slider, &usrSlider_dB::Change, this, &frmToneCtrls::showResponse);
@@ -140,6 +143,25 @@ std::string frmToneCtrls::groupText(const clsSettings& s) const {
     return s.strToneControls();
 }
 
+QString frmToneCtrls::fieldName(const std::string& key) const {
+    // As the frames and sliders are titled.
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"level 5l", "Bass Minimum"},
+        {"level 5h", "Bass Maximum"},
+        {"level 6l", "Midrange Minimum"},
+        {"level 6h", "Midrange Maximum"},
+        {"level 7l", "Treble Minimum"},
+        {"level 7h", "Treble Maximum"},
+        {"svfilt 1f", "Bass to Midrange Xover Frequency"},
+        {"svfilt 1q", "Bass to Midrange Xover Q"},
+        {"svfilt 2f", "Midrange to Treble Xover Frequency"},
+        {"svfilt 2q", "Midrange to Treble Xover Q"},
+    };
+    for (const auto& [k, name] : kNames)
+        if (key == k) return tr(name);
+    return EditorDialog::fieldName(key);
+}
+
 void frmToneCtrls::afterBind() {
     showResponse();
 }
@@ -149,7 +171,9 @@ void frmToneCtrls::showResponse() {
     const clsSettings* s = boundSettings();
     if (!s) return;
     const PreampSettings& rec = s->Settings();
-    const QVector<double> freqs = LogFrequencies(kPlotPoints);
+    // The crossovers are among the points: where the bands meet is drawn exactly.
+    const QVector<double> freqs =
+        PlotFrequencies(plot_->columns(), {rec.svFilters[1].freq, rec.svFilters[2].freq});
     auto spec = [&](bool high) {
         auto level = [&](int slot) { return high ? rec.levels[slot].high : rec.levels[slot].low; };
         return ToneSpec{rec.svFilters[1].freq,
@@ -162,12 +186,19 @@ void frmToneCtrls::showResponse() {
     };
     const ToneCurves high = ToneResponseDb(spec(true), freqs);
     const ToneCurves low = ToneResponseDb(spec(false), freqs);
-    plot_->setCurves(
-        {{QStringLiteral("Bass"), high.bass, 1},
-         {QStringLiteral("Midrange"), high.mid, 2},
-         {QStringLiteral("Treble"), high.treble, 3},
-         {QStringLiteral("All at max"), high.sum, ResponsePlot::kTextColour},
-         {QStringLiteral("All at min"), low.sum, ResponsePlot::kTextColour, Qt::DashLine}});
+    // The totals are a model (the power sum of the bands), not a measurement: the legend
+    // and its tool tip say so.
+    const QString estimate =
+        tr("An estimate: the power sum of the three bands. It is not quite flat even at "
+           "equal levels, and the preamp's summed signal can differ from it by up to about "
+           "20 dB near the crossovers, as the bands' phases add up.");
+    plot_->setCurves({{tr("Bass"), high.bass, 1, Qt::SolidLine, freqs, {}},
+                      {tr("Midrange"), high.mid, 2, Qt::SolidLine, freqs, {}},
+                      {tr("Treble"), high.treble, 3, Qt::SolidLine, freqs, {}},
+                      {tr("Total at max, estimated"), high.sum, ResponsePlot::kTextColour,
+                       Qt::SolidLine, freqs, estimate},
+                      {tr("Total at min, estimated"), low.sum, ResponsePlot::kTextColour,
+                       Qt::DashLine, freqs, estimate}});
 }
 
 void frmToneCtrls::setEditingEnabled(bool on) {

@@ -38,6 +38,7 @@ protected:
     std::vector<std::string> groupRequests() const override;
     void setEditingEnabled(bool on) override;
     void afterBind() override;
+    QString fieldName(const std::string& key) const override;
 
 private:
     usrSlider_dB* addSlider(const char* name, int index, const usrSlider_dB::Config& config);

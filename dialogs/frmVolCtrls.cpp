@@ -69,6 +69,12 @@ std::string frmVolCtrls::groupText(const clsSettings& s) const {
     return s.strVolumeControls();
 }
 
+QString frmVolCtrls::fieldName(const std::string& key) const {
+    if (key == "level 4l") return tr("Volume Minimum");
+    if (key == "level 4h") return tr("Volume Maximum");
+    return EditorDialog::fieldName(key);
+}
+
 void frmVolCtrls::setEditingEnabled(bool on) {
     for (usrSlider_dB* slider : sldOutputLevel)
         slider->setEnabled(on);

@@ -27,6 +27,7 @@ protected:
     std::string groupText(const clsSettings& s) const override;
     std::vector<std::string> groupRequests() const override;
     void setEditingEnabled(bool on) override;
+    QString fieldName(const std::string& key) const override;
 
 private:
     std::array<usrSlider_dB*, 2> sldOutputLevel{};

@@ -6,6 +6,7 @@
 #include "Errors.h"
 #include "Helpers.h"
 #include "NumberText.h"
+#include "SliderAccess.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -64,6 +65,7 @@ const QString kDefaultUnits = QStringLiteral("dB");
 } // namespace
 
 usrSlider_dB::usrSlider_dB(QWidget* parent) : QWidget(parent) {
+    InstallSliderAccessibility(); // the track reads its value with its unit
     Frame1 = new QGroupBox(kDefaultTitle, this);
     Label1 = new QLabel(QStringLiteral("0dB"), Frame1);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -77,7 +79,14 @@ usrSlider_dB::usrSlider_dB(QWidget* parent) : QWidget(parent) {
     Check1->setVisible(false);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    connect(Slider1, &QSlider::valueChanged, this, [this] { ShowValue(); });
+    connect(Slider1, &QSlider::valueChanged, this, [this] {
+        // A move of the player's replaces a value the track could not show.
+        if (!writing_) {
+            held_.reset();
+            offTrack_ = false;
+        }
+        ShowValue();
+    });
     // Only a click by the user counts: a state copied in by the program raises nothing.
     connect(Check1, &QCheckBox::clicked, this, [this] { EnableBoxClick(); });
 
@@ -141,20 +150,61 @@ usrSlider_dB::Config usrSlider_dB::SaveConfig() const {
     return c;
 }
 
-double usrSlider_dB::Value() const {
+double usrSlider_dB::positionValue(int position) const {
     // The sign goes onto the integer position first, so position 0 reads +0.
-    const long long signedPosition = static_cast<long long>(sign()) * Slider1->value();
+    const long long signedPosition = static_cast<long long>(sign()) * position;
     return static_cast<double>(signedPosition) * smallChange_;
+}
+
+int usrSlider_dB::positionFor(double value) const {
+    double p = RoundHalfEven(sign() * value / smallChange_);
+    p = std::max(p, static_cast<double>(Slider1->minimum()));
+    p = std::min(p, static_cast<double>(Slider1->maximum()));
+    return static_cast<int>(p);
+}
+
+double usrSlider_dB::Value() const {
+    return held_ ? *held_ : positionValue(Slider1->value());
+}
+
+double usrSlider_dB::TrackValue(double value) const {
+    if (std::isnan(value)) return Value();
+    return positionValue(positionFor(value));
+}
+
+bool usrSlider_dB::holdsValueBeyondRange() const {
+    if (!offTrack_) return false;
+    const double lo = std::min(minimum_, maximum_);
+    const double hi = std::max(minimum_, maximum_);
+    return *held_ < lo || *held_ > hi;
 }
 
 void usrSlider_dB::setValue(double value) {
     if (std::isnan(value)) return;
-    // Values from the preamp or a profile may lie outside this slider's range; the
-    // track stops at the nearest end, which is then what Value reads.
-    double p = RoundHalfEven(sign() * value / smallChange_);
-    p = std::max(p, static_cast<double>(Slider1->minimum()));
-    p = std::min(p, static_cast<double>(Slider1->maximum()));
-    Slider1->setValue(static_cast<int>(p));
+    // Values from the preamp or a profile may lie outside this slider's range or between
+    // its steps. The track goes as near as it can; the value itself is kept exactly, so
+    // that what was stored is shown, read and sent back as it is.
+    const int position = positionFor(value);
+    const double before = Value();
+    const bool offBefore = offTrack_;
+    if (std::isinf(value))
+        held_.reset(); // no value to keep: the track's end is the value
+    else
+        held_ = value;
+    // Decimal steps are not exact in binary: a value within a hair of its grid point is
+    // on the track.
+    offTrack_ = held_ && std::abs(positionValue(position) - value) > std::abs(smallChange_) * 1e-9;
+    writing_ = true;
+    try {
+        if (Slider1->value() != position)
+            Slider1->setValue(position); // runs ShowValue
+        else if (Value() != before || offTrack_ != offBefore)
+            ShowValue();
+    } catch (...) {
+        writing_ = false;
+        throw;
+    }
+    writing_ = false;
 }
 
 void usrSlider_dB::ApplyScale() {
@@ -181,12 +231,35 @@ void usrSlider_dB::ApplyScale() {
     Slider1->update();
 }
 
+QString usrSlider_dB::ValueText(double value) const {
+    return QString::fromLatin1(NumberText(value)) + unitName_;
+}
+
 void usrSlider_dB::ShowValue() {
     const double v = Value();
-    const QString text = QString::fromLatin1(NumberText(v)) + unitName_;
+    QString text = ValueText(v);
+    QString tip = text;
+    QFont font = Frame1->font();
+    if (holdsValueBeyondRange()) {
+        // The track stands at its end; the text says where the value really lies and
+        // stands out from the values the track can show.
+        const bool aboveTop = (v > std::max(minimum_, maximum_)) != inverted_;
+        text += aboveTop ? QStringLiteral(" \u25B2") : QStringLiteral(" \u25BC");
+        font.setBold(true);
+        tip = tr("%1 is held, beyond this slider's range of %2 to %3: the slider stands at its "
+                 "nearest end. Moving the slider replaces the value.")
+                  .arg(ValueText(v), ValueText(std::min(minimum_, maximum_)),
+                       ValueText(std::max(minimum_, maximum_)));
+    } else if (offTrack_) {
+        tip = tr("%1 is held, between this slider's steps of %2: the slider stands at the "
+                 "nearest step. Moving the slider replaces the value.")
+                  .arg(ValueText(v), ValueText(std::abs(smallChange_)));
+    }
+    Label1->setFont(font);
     Label1->setText(text);
-    Slider1->setToolTip(text);
-    if (Slider1->isSliderDown()) QToolTip::showText(QCursor::pos(), text, Slider1);
+    Label1->setToolTip(offTrack_ ? tip : QString());
+    Slider1->setToolTip(tip);
+    if (Slider1->isSliderDown()) QToolTip::showText(QCursor::pos(), tip, Slider1);
     if (suppressChange_) {
         suppressChange_ = false;
         return;
@@ -256,7 +329,7 @@ void usrSlider_dB::setInverted(bool value) {
 
 void usrSlider_dB::setUnitName(const QString& value) {
     unitName_ = value;
-    Label1->setText(QString::fromLatin1(NumberText(Value())) + unitName_);
+    Label1->setText(ValueText(Value()));
 }
 
 QString usrSlider_dB::Title() const {

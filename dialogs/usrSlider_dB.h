@@ -57,11 +57,21 @@ public:
     void LoadConfig(const Config& config);
     Config SaveConfig() const;
 
+    // The value the control holds: the last one written through setValue, exactly, until
+    // the player moves the track; then the track's own grid value.
     double Value() const;
-    // Moves the track to the grid point nearest to value. A value beyond the range
-    // stops the track at the nearest end, and Value then reads that end; a NaN
-    // leaves the track where it is.
+    // Moves the track to the grid point nearest to value. The value itself is held as
+    // written, also one that the track cannot show (beyond the range, or between two
+    // steps), shown so and reported by Change: a profile's value reads back and goes out
+    // again unchanged. The track then stands at the nearest end or step. An infinity stops
+    // the track at its end and is not held; a NaN leaves everything as it is.
     void setValue(double value);
+    // The grid value the track would take for value: what a player's move could give.
+    double TrackValue(double value) const;
+    // True while the value held is one the track cannot show.
+    bool holdsValueOffTrack() const { return offTrack_; }
+    // True while the value held lies beyond the track's range.
+    bool holdsValueBeyondRange() const;
 
     double Minimum() const { return minimum_; }
     void setMinimum(double value);
@@ -109,8 +119,11 @@ protected:
 
 private:
     int sign() const { return inverted_ ? 1 : -1; }
+    double positionValue(int position) const;
+    int positionFor(double value) const;
     void ApplyScale();
     void ShowValue();
+    QString ValueText(double value) const;
     void ArrangeParts();
     void EnableBoxClick();
     void LinkedBoxClick();
@@ -130,6 +143,10 @@ private:
     bool inverted_ = false;
     bool showEnableBox_ = false;
     bool suppressChange_ = false;
+    // The value last written, kept exactly; cleared by a move of the player's.
+    std::optional<double> held_;
+    bool offTrack_ = false; // held_ is a value the track cannot show
+    bool writing_ = false;  // the track moves for setValue, not for the player
     bool arranging_ = false;
     int frameWidth_ = 84;
     int trackHeight_ = 160;

@@ -44,6 +44,22 @@ QStringList SerialDeviceList(const QStringList& named, const std::vector<FoundSe
     return list;
 }
 
+bool IsUsbSerialDevice(const QString& devicePath, const QString& sysClassTty) {
+    const QString name = QFileInfo(devicePath).fileName();
+    if (name.isEmpty()) return false;
+    const QFileInfo device(sysClassTty + QLatin1Char('/') + name + QStringLiteral("/device"));
+    if (device.exists()) {
+        // cdc_acm's tty hangs off the USB interface (subsystem "usb"), a converter's off
+        // its port (subsystem "usb-serial"); an on-board port off "platform" or "pnp".
+        const QString subsystem =
+            QFileInfo(
+                QFileInfo(device.filePath() + QStringLiteral("/subsystem")).canonicalFilePath())
+                .fileName();
+        return subsystem == QLatin1String("usb") || subsystem == QLatin1String("usb-serial");
+    }
+    return name.startsWith(QLatin1String("ttyACM")) || name.startsWith(QLatin1String("ttyUSB"));
+}
+
 namespace {
 
 QString resolvedPath(const QString& path) {
@@ -94,8 +110,10 @@ QtSerialPortSeam::~QtSerialPortSeam() {
 
 std::vector<FoundSerialPort> QtSerialPortSeam::systemPorts() {
     std::vector<FoundSerialPort> found;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        found.push_back({info.systemLocation(), info.hasVendorIdentifier()});
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        const QString path = info.systemLocation();
+        found.push_back({path, info.hasVendorIdentifier() || IsUsbSerialDevice(path)});
+    }
     return found;
 }
 

@@ -30,6 +30,14 @@ struct FoundSerialPort {
 QStringList SerialDeviceList(const QStringList& named, const std::vector<FoundSerialPort>& found,
                              const std::function<QString(const QString&)>& identityOf = {});
 
+// Whether the serial device at devicePath (e.g. "/dev/ttyACM0") sits on USB, told
+// without udev's database, which is missing in containers and minimal systems (then Qt
+// reports no USB ids): by sysfs, where the tty's device is a USB interface or a USB serial
+// converter's port, or where sysfs does not know the device, by the names Linux's USB
+// serial drivers give (ttyACM*, ttyUSB*). sysClassTty: sysfs's tty class folder.
+bool IsUsbSerialDevice(const QString& devicePath,
+                       const QString& sysClassTty = QStringLiteral("/sys/class/tty"));
+
 class PortWatcher;
 
 class QtSerialPortSeam : public SerialPortSeam {
@@ -49,7 +57,8 @@ public:
     QtSerialPortSeam(QStringList namedPaths, PortFinder finder, QObject* parent = nullptr);
     ~QtSerialPortSeam() override;
 
-    // The serial ports that QSerialPortInfo reports.
+    // The serial ports that QSerialPortInfo reports; a port is a USB one when Qt reports
+    // its vendor id or, without udev's database, when IsUsbSerialDevice says so.
     static std::vector<FoundSerialPort> systemPorts();
 
     bool open(int portNumber) override;

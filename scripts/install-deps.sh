@@ -15,6 +15,9 @@ apt-get install -y -qq --no-install-recommends \
   libudev-dev desktop-file-utils file \
   libgtest-dev libgmock-dev \
   locales fonts-dejavu-core \
+  qemu-system-x86 \
+  busybox-static \
+  socat \
   >/dev/null
 # A comma-decimal locale for the tests that prove protocol numbers ignore the locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then

@@ -63,15 +63,16 @@ int OpenRegularFile(const QString& path) {
     return fd;
 }
 
-// At most the first 1053 bytes; a shorter file gives fewer bytes, not an error.
-std::string ReadProfileBytes(const QString& path) {
+} // namespace
+
+std::string ReadRegularFile(const QString& path, std::size_t limit) {
     QFile file;
     const int fd = OpenRegularFile(path);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         ThrowFileError(path, file);
     }
-    std::string bytes(kProfileFileSize, '\0');
+    std::string bytes(limit, '\0');
     qint64 got = 0;
     while (got < static_cast<qint64>(bytes.size())) {
         const qint64 n = file.read(bytes.data() + got, static_cast<qint64>(bytes.size()) - got);
@@ -81,6 +82,13 @@ std::string ReadProfileBytes(const QString& path) {
     }
     bytes.resize(static_cast<size_t>(got));
     return bytes;
+}
+
+namespace {
+
+// At most the first 1053 bytes; a shorter file gives fewer bytes, not an error.
+std::string ReadProfileBytes(const QString& path) {
+    return ReadRegularFile(path, kProfileFileSize);
 }
 
 // The new content goes to a temporary file beside the target, which replaces the target
@@ -146,27 +154,47 @@ void clsSettings::SaveAs(const QString& aFilename, bool asFactory) {
     rec_.signature = signedRec.signature;
 }
 
+namespace {
+
+// What a load would make of the file: the record, and why it is refused (null when not).
+struct Checked {
+    PreampSettings rec;
+    const char* why = nullptr;  // for the log
+    const char* text = nullptr; // for the player
+};
+
+Checked CheckProfileFile(const QString& path, bool asFactory) {
+    const std::string bytes = ReadProfileBytes(path);
+    Checked c{ParseProfile(bytes)};
+    if (const char* damage = Damage(bytes, c.rec)) {
+        c.why = damage;
+        c.text = kNotValid;
+    } else if (asFactory ? !HasFactorySignature(c.rec) : !HasProfileSignature(c.rec)) {
+        c.why = asFactory ? "not signed as a factory profile" : "the signature does not match";
+        c.text = asFactory ? "File is not marked for Factory profile" : kNotValid;
+    }
+    return c;
+}
+
+} // namespace
+
+std::string clsSettings::Refusal(const QString& aFilename, bool asFactory) {
+    const Checked c = CheckProfileFile(aFilename, asFactory);
+    return c.text ? c.text : "";
+}
+
 void clsSettings::Load(const QString& aFilename) {
-    const std::string bytes = ReadProfileBytes(aFilename);
-    const PreampSettings loaded = ParseProfile(bytes);
-    if (const char* damage = Damage(bytes, loaded))
-        return Refuse(session_, aFilename, damage, kNotValid);
-    if (!HasProfileSignature(loaded))
-        return Refuse(session_, aFilename, "the signature does not match", kNotValid);
-    Adopt(*this, session_, loaded);
+    const Checked c = CheckProfileFile(aFilename, false);
+    if (c.text) return Refuse(session_, aFilename, c.why, c.text);
+    Adopt(*this, session_, c.rec);
     session_.Transmit(getAllSettings());
     session_.Transmit("saveall");
 }
 
 void clsSettings::LoadFactory(const QString& aFilename) {
-    const std::string bytes = ReadProfileBytes(aFilename);
-    const PreampSettings loaded = ParseProfile(bytes);
-    if (const char* damage = Damage(bytes, loaded))
-        return Refuse(session_, aFilename, damage, kNotValid);
-    if (!HasFactorySignature(loaded))
-        return Refuse(session_, aFilename, "not signed as a factory profile",
-                      "File is not marked for Factory profile");
-    Adopt(*this, session_, loaded);
+    const Checked c = CheckProfileFile(aFilename, true);
+    if (c.text) return Refuse(session_, aFilename, c.why, c.text);
+    Adopt(*this, session_, c.rec);
     // The settings and "saveall" must reach the factory profile; the preamp's report of
     // the switch back to the user profile then starts a fresh read-back.
     session_.Transmit("set profile 0");

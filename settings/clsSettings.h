@@ -9,6 +9,7 @@
 #include "ControlSink.h"
 #include "PreampSettings.h"
 #include <QString>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,11 @@ class QWidget;
 namespace hpm {
 
 struct PreampSession;
+
+// At most the first `limit` bytes of a regular file (or a link to one). Anything else (a
+// named pipe, a device, a folder) is refused before it is opened, and the open never
+// waits. Throws FileError with the system's reason.
+std::string ReadRegularFile(const QString& path, std::size_t limit);
 
 class clsSettings {
 public:
@@ -89,6 +95,11 @@ public:
     void SaveAs(const QString& aFilename, bool asFactory);
     void Load(const QString& aFilename);
     void LoadFactory(const QString& aFilename);
+    // What Load (asFactory: LoadFactory) would refuse the file with, without loading it:
+    // the message for the player, or empty when the file would be taken. The same checks
+    // in the same order: a regular file, its size, finite values, the signature.
+    // Errors of the file system throw FileError.
+    static std::string Refusal(const QString& aFilename, bool asFactory);
 
     // Read access for tests, the simulator and the profile file; loading replaces the
     // whole record in one step.

@@ -65,6 +65,7 @@ std::vector<std::string> PreampSim::handle(const std::string& line) {
     if (line == "id") return {"id:" + modelText()};
     if (line == "peaks") return {statusLine()};
     if (line == "saveall") {
+        if (config_.refuseSave) return {"err"};
         saved_ = live_;
         return {"ok"};
     }

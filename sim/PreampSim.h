@@ -31,6 +31,8 @@ struct SimConfig {
     // "set " lines beginning with one of these are answered as usual but not applied, as by
     // a preamp that drops a command.
     std::vector<std::string> ignoreSet;
+    // "saveall" is answered "err" and nothing is saved, as by a preamp whose store failed.
+    bool refuseSave = false;
 };
 
 class PreampSim {

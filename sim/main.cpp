@@ -40,6 +40,7 @@ const char* const kUsage =
     "  --hangup-after N         close the terminal after N lines, then exit\n"
     "  --ignore-set PREFIX      answer \"set \" lines that begin with PREFIX as usual but\n"
     "                           do not apply them (repeatable)\n"
+    "  --refuse-save            answer \"saveall\" with err and save nothing\n"
     "  --log FILE               append every received line to FILE\n";
 
 bool parseInt(const std::string& text, int lo, int hi, int& out) {
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--ignore-set") {
             ok = need() && !value.empty();
             config.ignoreSet.push_back(value);
+        } else if (arg == "--refuse-save") {
+            config.refuseSave = true;
         } else if (arg == "--log") {
             ok = need() && !value.empty();
             pty.logPath = value;

@@ -750,8 +750,17 @@ QImage picture(int index) {
     }
 }
 
-std::array<QImage, 4> pictures() {
-    const QImage wood = woodImage(); // the plates lie on the same board
+std::array<QImage, 4> pictures(double devicePixelRatio) {
+    QImage wood = woodImage(); // the plates lie on the same board
+    if (devicePixelRatio != 1.0) {
+        // The grain is a texture and keeps its look when stretched or shrunk; the plate,
+        // its lettering and its parts are drawn again at the screen's own pixels, so
+        // strokes and type stay crisp at 1.5 and 2 times (and on a smaller plate).
+        wood = wood.scaled(QSize(int(std::ceil(Width * devicePixelRatio)),
+                                 int(std::ceil(Height * devicePixelRatio))),
+                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        wood.setDevicePixelRatio(devicePixelRatio);
+    }
     const QImage bare = bareplate(wood);
     return {wood, plateImage(bare, 0), plateImage(bare, 2), plateImage(bare, 3)};
 }

@@ -21,6 +21,9 @@ inline constexpr QRect MixOrCurve{521, 165, 106, 106}; // right knob
 inline constexpr QRect Led{211, 194, 49, 49};
 inline constexpr QRect Usb{418, 67, 107, 78};
 inline constexpr QRect Tone{172, 370, 351, 213}; // the three slider slots
+// Not part of the artwork: the wood below the plate, left of the information frame, where
+// the window shows the level meters.
+inline constexpr QRect StatusStrip{28, 614, 520, 88};
 } // namespace PlateLayout
 
 namespace Artwork {
@@ -29,8 +32,9 @@ namespace Artwork {
 // 2 the two-way plate, 3 the three-way plate; each Width by Height pixels.
 QImage picture(int index);
 
-// All four, in index order.
-std::array<QImage, 4> pictures();
+// All four, in index order, drawn for a screen of the given device pixel ratio: the
+// images have that many pixels per picture pixel and say so (QImage::devicePixelRatio).
+std::array<QImage, 4> pictures(double devicePixelRatio = 1.0);
 
 } // namespace Artwork
 } // namespace hpm

@@ -7,9 +7,12 @@
 #include "DriverInstall_linux.h"
 #include "form1_support.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <grp.h>
 #include <optional>
 #include <pwd.h>
@@ -64,6 +67,7 @@ struct SystemState {
     bool inGroup = false;
     bool processHasGroup = false;
     bool hasPkexec = true;
+    bool helperTrusted = true; // only root can change the Driver folder
 };
 
 class FakeSystem : public SerialAccessSystem {
@@ -78,6 +82,10 @@ public:
     bool processHasGroup(const QString&) const override { return s_.processHasGroup; }
     QString findProgram(const QString& name) const override {
         return name == "pkexec" && s_.hasPkexec ? QStringLiteral("/usr/bin/pkexec") : QString();
+    }
+    QString whyNotTrusted(const QString& path) const override {
+        return s_.helperTrusted || path == "/usr/bin/pkexec" ? QString()
+                                                             : path + " can be changed by alice";
     }
     void run(const QString& program, const QStringList& args,
              std::function<void(int)> done) override {
@@ -102,7 +110,7 @@ struct InstallCase {
     std::optional<QStringList> argsAfterHelper;
     int exitCode = 0; // of what runs
     bool fails = false;
-    const char* note = ""; // "added", "login" or none
+    const char* note = ""; // "added", "login", "untrusted" or none
 };
 
 void PrintTo(const InstallCase& c, std::ostream* os) {
@@ -206,6 +214,11 @@ TEST_P(DriverInstallTest, ButtonFlow) {
         EXPECT_EQ(form->statusNote(), LinuxDriverInstaller::addedNote("alice", "dialout"));
     else if (note == "login")
         EXPECT_EQ(form->statusNote(), LinuxDriverInstaller::nextLoginNote("alice", "dialout"));
+    else if (note == "untrusted")
+        EXPECT_EQ(form->statusNote(),
+                  LinuxDriverInstaller::untrustedNote(
+                      QDir(driver()).filePath("harlowe-serial-access") + " can be changed by alice",
+                      "dialout"));
     else
         EXPECT_EQ(form->statusNote(), QString());
 }
@@ -237,6 +250,11 @@ INSTANTIATE_TEST_SUITE_P(
         InstallCase{
             .name = "helper_failure_fails", .argsAfterHelper = kJoin, .exitCode = 1, .fails = true},
         InstallCase{.name = "no_driver_folder_fails", .driverFolder = false, .fails = true},
+        // Root never runs what the player could have changed, and says why.
+        InstallCase{.name = "helper_the_user_can_change_is_not_run",
+                    .system = {.helperTrusted = false},
+                    .fails = true,
+                    .note = "untrusted"},
         InstallCase{.name = "known_preamp_gets_its_udev_rules_with_the_group",
                     .usbId = "1209:0001",
                     .argsAfterHelper = kJoinAndRules,
@@ -288,6 +306,37 @@ TEST(LocalSerialAccessSystem, RunReportsTheExitCodeOrThatNothingStarted) {
     system->run(QStringLiteral("/nonexistent/pkexec"), {}, [&](int c) { code = c; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return code.has_value(); }, 30000));
     EXPECT_EQ(*code, -1);
+}
+
+// pkexec is the system's, whatever the PATH says; and what others than root can change
+// is named as such.
+TEST(LocalSerialAccessSystem, TrustsOnlyWhatRootAloneCanChange) {
+    QTemporaryDir dir;
+    const QString fake = QDir(dir.path()).filePath("pkexec");
+    QFile f(fake);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("#!/bin/sh\nexit 0\n") > 0);
+    f.close();
+    ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                 QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                 QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir.path().toLocal8Bit() + ":" + path);
+    auto system = LocalSerialAccessSystem();
+    const QString found = system->findProgram(QStringLiteral("pkexec"));
+    qputenv("PATH", path);
+    EXPECT_NE(found, fake);
+    EXPECT_TRUE(found.isEmpty() || found.startsWith("/usr/bin/") || found.startsWith("/bin/"));
+
+    EXPECT_EQ(system->whyNotTrusted(QStringLiteral("/bin/sh")), QString());
+    EXPECT_TRUE(system->whyNotTrusted(fake).contains("can be changed by users other than root"))
+        << "a file anyone may write";
+    EXPECT_FALSE(system->whyNotTrusted(QDir(dir.path()).filePath("missing")).isEmpty());
+    if (::geteuid() == 0) {
+        ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        EXPECT_EQ(system->whyNotTrusted(fake), QString()) << "root's own, in root's own folder";
+        ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), 65534, 65534), 0);
+        EXPECT_TRUE(system->whyNotTrusted(fake).startsWith(dir.path() + " can be changed"));
+    }
 }
 
 // The user and group databases as the system keeps them.

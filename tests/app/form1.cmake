@@ -7,10 +7,16 @@ hpm_add_test(NAME app_form1_test LABEL app TIMEOUT 300
           ${CMAKE_CURRENT_LIST_DIR}/form1_support.h
           ${CMAKE_CURRENT_LIST_DIR}/form1_window_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/form1_mouse_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/form1_keyboard_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/level_meter_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/form1_link_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/form1_instance_test.cpp
   LIBS hpm_app Qt6::Test)
 target_include_directories(app_form1_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/link)
+# On a desktop's screen, where the plate shows at its full size (the offscreen platform's
+# own screen is 800 by 600).
+set_tests_properties(app_form1_test PROPERTIES ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/wide-screen.json;HPM_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ASAN_OPTIONS=detect_leaks=0")
 # The single-instance test starts the program itself.
 add_dependencies(app_form1_test harlowe-preamp-manager)
 
@@ -24,3 +30,13 @@ hpm_add_test(NAME app_form1_tooltip_test LABEL app
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/form1_tooltip_test.cpp ${CMAKE_CURRENT_LIST_DIR}/form1_support.h
   LIBS hpm_app Qt6::Test)
 target_include_directories(app_form1_tooltip_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/link)
+
+# The window on a laptop's screen and on a 1920 by 1080 screen at 150 %.
+hpm_add_test(NAME app_form1_screens_test LABEL app
+  SOURCES ${PROJECT_SOURCE_DIR}/tests/support/QtTestApp.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/form1_support.h
+          ${CMAKE_CURRENT_LIST_DIR}/form1_screens_test.cpp
+  LIBS hpm_app Qt6::Test)
+target_include_directories(app_form1_screens_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/link)
+set_tests_properties(app_form1_screens_test PROPERTIES ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/laptop-screens.json;ASAN_OPTIONS=detect_leaks=0")

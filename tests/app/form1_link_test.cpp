@@ -106,8 +106,7 @@ TEST_F(LinkEventsTest, FinishedReadBackEnablesThePlateWithTheModelsPicture) {
     emit form->connection().readbackFinished();
     QWidget* picture = child("Picture1");
     EXPECT_TRUE(picture->isEnabled());
-    EXPECT_EQ(picture->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              form->image(3).toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(plateShown(), plateImage(3));
 }
 
 // The whole path through the window: the link finds a preamp on the port, the window asks
@@ -132,8 +131,7 @@ TEST_F(LinkEventsTest, AnIdentifiedPreampBringsUpTheBlankPlateDisabled) {
     ASSERT_TRUE(picture->isVisible());
     EXPECT_FALSE(picture->isEnabled());
     EXPECT_EQ(form->session().ModelImage, 2);
-    EXPECT_EQ(picture->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              form->image(1).toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(plateShown(), plateImage(1));
     EXPECT_EQ(port->written().back(), "get options\n");
     EXPECT_EQ(child("hitBoxMixOrCurve")->toolTip(),
               QStringLiteral("Click here to adjust Midrange Curve parameters"));

@@ -4,7 +4,9 @@
 // Renders the README's pictures of the main window: before a preamp is found, and with a
 // simulated two-way and three-way preamp connected (the information frame shown, as when
 // the mouse rests on the LED). Usage: form1_screenshot OUTDIR (HPM_BIN_DIR names the
-// folder of harlowe-preamp-sim).
+// folder of harlowe-preamp-sim). With --dark the editors show in a dark palette. The
+// screen, its scale and the font size come from the environment (QT_QPA_PLATFORM's
+// offscreen configfile, QT_SCALE_FACTOR, QT_FONT_DPI).
 #include "Form1.h"
 #include "QtSerialPortSeam.h"
 #include "SimProcess.h"
@@ -18,7 +20,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QProgressBar>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,13 +101,31 @@ int saveEditors(hpm::Form1& w, const QDir& out, const char* model) {
     return failures;
 }
 
+QPalette darkPalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(53, 53, 53));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(30, 30, 30));
+    p.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+    p.setColor(QPalette::Text, QColor(230, 230, 230));
+    p.setColor(QPalette::Button, QColor(53, 53, 53));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    p.setColor(QPalette::Mid, QColor(90, 90, 90));
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    return p;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fputs("usage: form1_screenshot OUTDIR\n", stderr);
+        std::fputs("usage: form1_screenshot OUTDIR [--dark]\n", stderr);
         return 2;
+    }
+    if (app.arguments().contains(QStringLiteral("--dark"))) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(darkPalette());
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir config; // no factory marker, nothing of the user's touched
@@ -162,6 +184,13 @@ int main(int argc, char** argv) {
             w,
             out.filePath(
                 QStringLiteral("screenshot-connected-%1way.png").arg(QString::fromLatin1(model))));
+        if (model[0] == '2') {
+            // The keyboard's view: the volume knob has the focus and shows its mark.
+            w.activateWindow();
+            w.findChild<QWidget*>(QStringLiteral("hitBoxVolume"))->setFocus(Qt::TabFocusReason);
+            QTest::qWait(300);
+            failures += !save(w, out.filePath(QStringLiteral("screenshot-keyboard-focus.png")));
+        }
         failures += saveEditors(w, out, model);
         if (model[0] == '2') {
             QWidget* traffic = w.trafficView();

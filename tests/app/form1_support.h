@@ -71,6 +71,22 @@ protected:
         form->showImage(model);
     }
 
+    // The picture as shown above the level meters (which stand on it), and the same part
+    // of the artwork.
+    QRect plateArea() const {
+        QWidget* strip = form->findChild<QWidget*>(QStringLiteral("LevelStrip"));
+        return {0, 0, form->width(), strip->y()};
+    }
+    QImage plateShown() const {
+        return form->findChild<QWidget*>(QStringLiteral("Picture1"))
+            ->grab(plateArea())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QImage plateImage(int index) const {
+        return form->image(index).copy(plateArea()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
     QTemporaryDir config;
     FakeSerialPort* port = nullptr;               // owned by the connection's link
     std::unique_ptr<PreampConnection> connection; // outlives the window

@@ -40,12 +40,24 @@ in_copy "PKEXEC_UID=65534 '$helper' dialout nobody --udev-rules"
 check "installs the udev rules" \
   "cmp -s '$driver/60-harlowe-preamp.rules' '$work/etc/udev/rules.d/60-harlowe-preamp.rules'"
 
-refused() { # name, environment and arguments
+refused() { # name, environment and arguments[, group that must stay without nobody]
   in_copy "$2 '$helper' $3" 2>/dev/null
   rc=$?
   check "refuses $1 (exit $rc)" "[ $rc -eq 2 ] && ! member dialout nobody && ! member root nobody \
-    && [ ! -e '$work/etc/udev/rules.d/60-harlowe-preamp.rules' ]"
+    && ! member '${4:-dialout}' nobody && [ ! -e '$work/etc/udev/rules.d/60-harlowe-preamp.rules' ]"
 }
+# A /dev of its own holding one USB serial device node of group $1, as a system could
+# have it after a bad udev rule.
+with_device_of() {
+  echo "mount -t tmpfs -o size=64k tmpfs /dev && mknod -m 666 /dev/null c 1 3 && \
+    mknod -m 660 /dev/ttyUSB0 c 188 0 && chgrp $1 /dev/ttyUSB0 &&"
+}
+refused "a group that owns a serial device but is no serial group (disk)" \
+  "$(with_device_of disk) PKEXEC_UID=65534" "disk nobody" disk
+refused "a group that owns a serial device but is no serial group (shadow)" \
+  "$(with_device_of shadow) PKEXEC_UID=65534" "shadow nobody" shadow
+refused "a caller named by SUDO_UID without sudo" "SUDO_UID=65534" "dialout nobody"
+refused "PKEXEC_UID and SUDO_UID both set" "PKEXEC_UID=65534 SUDO_UID=0" "dialout nobody"
 refused "another user than the one who asked" "PKEXEC_UID=0" "dialout nobody"
 refused "a call without pkexec or sudo" "" "dialout nobody"
 refused "the group root" "PKEXEC_UID=65534" "root nobody"

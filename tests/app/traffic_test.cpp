@@ -7,12 +7,20 @@
 #include "PreampSession.h"
 #include "TrafficView.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace hpm::test {
 namespace {
@@ -81,6 +89,89 @@ TEST_F(TrafficViewTest, SavesTheShownLines) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().toStdString(), "    1500 ms  PC >   get options\n"
                                          "    1500 ms  < HPM  set options 3\n");
+}
+
+// A tool window closes from the keyboard, whichever of its controls has the focus.
+TEST_F(TrafficViewTest, EscapeAndCtrlWClose) {
+    const QKeyCombination keys[] = {QKeyCombination(Qt::Key_Escape),
+                                    QKeyCombination(Qt::CTRL, Qt::Key_W)};
+    for (const QKeyCombination key : keys) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        TrafficView view(session, [this] { return now; });
+        view.show();
+        view.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        view.textView()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(view.isVisible());
+        EXPECT_FALSE(session.hasWatchers());
+    }
+}
+
+TEST_F(TrafficViewTest, KeepsScrollingOnceTheLogIsFull) {
+    TrafficView view(session, [this] { return now; });
+    view.show();
+    const auto last = [&] { return view.textView()->document()->lastBlock().text(); };
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 12000; ++i) {
+            ++now;
+            session.tellWritten("get level " + std::to_string(round) + "," + std::to_string(i));
+        }
+        const QString newest = QStringLiteral("get level %1,11999").arg(round);
+        ASSERT_TRUE(PumpUntil([&] { return last().endsWith(newest); }))
+            << "round " << round << " shows " << last().toStdString();
+    }
+    EXPECT_EQ(view.log().entries().size(), view.log().capacity());
+    EXPECT_EQ(view.textView()->blockCount(), int(view.log().capacity()));
+    EXPECT_TRUE(view.textView()->document()->firstBlock().text().endsWith("get level 1,4000"));
+}
+
+// The operating system refuses writes past a file-size limit, as a full disk refuses them
+// past its end: the save fails part-way, and the file that was there is kept.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN); // EFBIG instead of the signal
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+TEST_F(TrafficViewTest, ASaveThatRunsOutOfSpaceKeepsTheOldFileAndSaysSo) {
+    TrafficView view(session, [this] { return now; });
+    view.show();
+    for (int i = 0; i < 4000; ++i)
+        session.tellReceived("set filter 1,2,4,1200,0.707,-3");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("traffic.txt");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("the old traffic\n") == 16);
+    old.close();
+    ASSERT_GT(view.shownText().size(), 64 * 1024);
+    {
+        FileSizeLimit limit(64 * 1024);
+        ASSERT_TRUE(limit.ok());
+        EXPECT_FALSE(view.saveTo(path));
+    }
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll().toStdString(), "the old traffic\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"traffic.txt"})
+        << "a temporary file was left behind";
+    const auto* box = view.findChild<QMessageBox*>("saveError");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains(path)) << box->text().toStdString();
 }
 
 } // namespace

@@ -34,3 +34,8 @@ add_test(NAME cli_links_no_widgets
           $<TARGET_FILE:harlowe-preamp>
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(cli_links_no_widgets PROPERTIES LABELS cli)
+
+hpm_add_test(NAME cli_readback_audit_test LABEL cli
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/readback_audit_test.cpp
+  LIBS hpm_cli)
+target_include_directories(cli_readback_audit_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/settings)

@@ -21,6 +21,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <sys/stat.h>
+
 namespace hpm::cli {
 namespace {
 
@@ -38,7 +41,7 @@ struct Result {
 };
 
 class CliRun : public testing::Test {
-protected:
+public:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         // The program's own configuration folder (the factory-mode marker) lives here.
@@ -168,7 +171,7 @@ TEST_F(CliRun, RestoringABackupGivesBackTheOriginalValues) {
     ASSERT_EQ(restoreChanged.status, 0) << restoreChanged.err.toStdString();
 
     const Result diff = run({"diff", original, "user"});
-    ASSERT_EQ(diff.status, 0) << diff.err.toStdString();
+    ASSERT_EQ(diff.status, 1) << diff.err.toStdString(); // they differ, as diff says it
     EXPECT_EQ(diff.out, QByteArray("levels.output.low\t") + RealJson(saved.levels[4].low).c_str() +
                             "\t-33.5\n" + "filters.face[4].freq\t" +
                             RealJson(saved.faceFilt[4].filterFreq).c_str() + "\t4321\n");
@@ -177,6 +180,7 @@ TEST_F(CliRun, RestoringABackupGivesBackTheOriginalValues) {
     ASSERT_EQ(restore.status, 0) << restore.err.toStdString();
     EXPECT_TRUE(restore.err.isEmpty()) << restore.err.toStdString();
     EXPECT_EQ(run({"dump", "--format", "json"}).out, before.out);
+    EXPECT_EQ(run({"diff", original, "user"}).status, 0); // they agree
     // As the window's Load does it: the profile, then "saveall" so that the preamp keeps it.
     const QByteArray lastRestore = wire().mid(wire().lastIndexOf("set level 0,"));
     EXPECT_TRUE(lastRestore.contains("set filter 3,4,")) << lastRestore.left(400).toStdString();
@@ -232,6 +236,111 @@ TEST_F(CliRun, ARefusedOrUnreadableFileSendsNothing) {
     EXPECT_TRUE(OneLine(missing.err, "missing.pmprf"));
     EXPECT_TRUE(refused.out.isEmpty() && missing.out.isEmpty());
     EXPECT_TRUE(wire().isEmpty()) << wire().left(200).toStdString();
+}
+
+// A user profile file whose values differ from the simulator's in the levels and one
+// filter, signed as a user profile.
+void WriteChangedProfile(CliRun& t, const QString& from, const QString& to);
+
+TEST_F(CliRun, ABackupWithRepliesOutOfRangeWritesNothing) {
+    for (const char* every : {"5", "1"}) {
+        SCOPED_TRACE(std::string("out of range every ") + every);
+        startSim(2, 0, {"--out-of-range-every", every});
+        const QString path = file("bad.pmprf");
+        const Result backup = run({"backup", path});
+        EXPECT_EQ(backup.status, 5);
+        EXPECT_TRUE(OneLine(backup.err, "the user profile was not read back whole: "));
+        EXPECT_TRUE(OneLine(backup.err, "nothing was written"));
+        EXPECT_FALSE(QFile::exists(path));
+
+        // dump shows what it has, and says so.
+        const Result dump = run({"dump"});
+        EXPECT_EQ(dump.status, 5);
+        EXPECT_TRUE(OneLine(dump.err, " unread, "));
+        EXPECT_TRUE(dump.out.contains("set level ")) << dump.out.left(200).toStdString();
+    }
+    const Result first = run({"backup", file("bad.pmprf")});
+    // Every reply spoiled: every field of the profile is named as unread.
+    EXPECT_TRUE(OneLine(first.err, "fields (Bridge Minimum, Bridge Maximum, Face Minimum, "
+                                   "Face Maximum and "))
+        << first.err.toStdString();
+}
+
+TEST_F(CliRun, ARestoreOfACutOrNotANumberFileSendsNothing) {
+    startSim(2, 0);
+    ASSERT_EQ(run({"backup", file("good.pmprf")}).status, 0);
+    const QByteArray good = ReadAll(file("good.pmprf"));
+    QFile cut(file("cut.pmprf"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly) && cut.write(good.left(1000)) == 1000);
+    cut.close();
+    // NaN is written into the signature as "0", so this file's signature matches.
+    PreampSettings rec = ParseProfile(good.toStdString());
+    rec.levels[4].low = std::numeric_limits<double>::quiet_NaN();
+    rec.signature = ProfileSignature(rec, false);
+    ASSERT_TRUE(HasProfileSignature(rec));
+    const std::string nan = SerializeProfile(rec);
+    QFile nanFile(file("nan.pmprf"));
+    ASSERT_TRUE(nanFile.open(QIODevice::WriteOnly) &&
+                nanFile.write(nan.data(), qint64(nan.size())) == qint64(nan.size()));
+    nanFile.close();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file("pipe.pmprf")).constData(), 0600), 0);
+
+    startSim(2, 0); // a fresh log
+    for (const char* name : {"cut.pmprf", "nan.pmprf", "pipe.pmprf"}) {
+        SCOPED_TRACE(name);
+        for (const char* factory : {"", "--factory"}) {
+            QStringList args{"restore", file(name)};
+            if (*factory) args << factory;
+            const Result r = run(args);
+            EXPECT_EQ(r.status, 3);
+            EXPECT_TRUE(OneLine(r.err, name));
+        }
+    }
+    EXPECT_TRUE(wire().isEmpty()) << wire().left(200).toStdString();
+}
+
+TEST_F(CliRun, ARestoreThatThePreampDoesNotKeepFails) {
+    startSim(2, 0, {"--ignore-set", "set level"});
+    ASSERT_EQ(run({"backup", file("original.pmprf")}).status, 0);
+    WriteChangedProfile(*this, file("original.pmprf"), file("changed.pmprf"));
+    const Result r = run({"restore", file("changed.pmprf")});
+    EXPECT_EQ(r.status, 5);
+    EXPECT_TRUE(OneLine(r.err, "the preamp does not hold the user profile as sent, in 1 field "
+                               "(Volume Minimum)"))
+        << r.err.toStdString();
+
+    // Without the fault the same file is kept, and confirmed.
+    startSim(2, 0);
+    const Result kept = run({"restore", file("changed.pmprf")});
+    EXPECT_EQ(kept.status, 0) << kept.err.toStdString();
+}
+
+TEST_F(CliRun, ARestoreCutShortSaysHowFarItGot) {
+    startSim(2, 0);
+    ASSERT_EQ(run({"backup", file("original.pmprf")}).status, 0);
+    WriteChangedProfile(*this, file("original.pmprf"), file("changed.pmprf"));
+    startSim(2, 0);
+    ASSERT_EQ(run({"restore", file("changed.pmprf")}).status, 0);
+    const int saveall = int(wire().left(wire().indexOf("\nsaveall\n")).count('\n')) + 1;
+    struct Case {
+        int hangupAfter;
+        const char* said;
+    };
+    // Well before "saveall", and during the read-back that confirms it (idle polls may
+    // shift the count by a few lines).
+    for (const Case& c :
+         {Case{saveall - 25, "before it stored"}, Case{saveall + 30, "after it stored"}}) {
+        startSim(2, 0, {"--hangup-after", QString::number(c.hangupAfter)});
+        const Result r = run({"restore", file("changed.pmprf")});
+        EXPECT_EQ(r.status, 4);
+        EXPECT_TRUE(OneLine(r.err, c.said));
+    }
+    const Result before = [&] {
+        startSim(2, 0, {"--hangup-after", QString::number(saveall - 25)});
+        return run({"restore", file("changed.pmprf")});
+    }();
+    EXPECT_TRUE(OneLine(before.err, "plays a mix of the two until it is power-cycled or the "
+                                    "restore is run again"));
 }
 
 TEST_F(CliRun, APreampThatHangsUpMidwayEndsWithStatusFour) {
@@ -305,6 +414,18 @@ TEST_F(CliRun, ExportThenImportKeepsEveryByteOfTheFuzzSeeds) {
     EXPECT_EQ(refused.status, 3);
     EXPECT_TRUE(OneLine(refused.err, "filters.bridgeFace[3].q: a number is needed"));
     EXPECT_FALSE(QFile::exists(file("broken.pmprf")));
+}
+
+void WriteChangedProfile(CliRun& t, const QString& from, const QString& to) {
+    const Result exported = t.run({"export", from});
+    ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
+    QByteArray changed = test::SetJson(exported.out, "levels.output.low", -33.5);
+    changed = test::SetJson(changed, "filters.face[4].freq", 4321);
+    changed = test::SetJson(changed, "signature", QJsonObject{{"state", "user"}});
+    QFile json(to + ".json");
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly) && json.write(changed) == changed.size());
+    json.close();
+    ASSERT_EQ(t.run({"import", to + ".json", to}).status, 0);
 }
 
 TEST_F(CliRun, AWrongCommandLineEndsWithStatusOne) {

@@ -43,10 +43,20 @@ TEST(ParseOptions, TakesOptionsAnywhere) {
 
 TEST(ParseOptions, HelpNeedsNothingElse) {
     EXPECT_TRUE(ParseOptions(Args({"--help"})).help);
+    EXPECT_TRUE(ParseOptions(Args({"--help", "--colour", "--demo=9"})).help);
+    EXPECT_TRUE(ParseOptions(Args({"--version"})).version);
     const CliOptions o = ParseOptions(Args({"backup", "-h"}));
     EXPECT_TRUE(o.help);
     EXPECT_NE(HelpText(o.command), HelpText());
     EXPECT_NE(HelpText("backup").find("usage: harlowe-preamp backup"), std::string::npos);
+    // Every help fits a terminal of 80 columns.
+    for (const char* command :
+         {"", "ports", "info", "dump", "backup", "restore", "export", "import", "diff"}) {
+        const std::string text = HelpText(command);
+        size_t start = 0;
+        for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+            EXPECT_LT(end - start, 80u) << command << ": " << text.substr(start, end - start);
+    }
 }
 
 TEST(ParseOptions, RefusesWhatItCannotRun) {
@@ -65,10 +75,16 @@ TEST(ParseOptions, RefusesWhatItCannotRun) {
         {{"dump", "--profile"}, "--profile needs a value"},
         {{"dump", "--factory"}, "--factory is not an option of dump"},
         {{"--profile", "user", "backup", "f"}, "--profile is not an option of backup"},
-        {{"info", "--timeout", "0"}, "--timeout needs a number of seconds above 0"},
-        {{"info", "--timeout", "soon"}, "--timeout needs a number of seconds above 0"},
-        {{"info", "--demo=4"}, "unknown option --demo=4"},
+        {{"info", "--timeout", "0"}, "--timeout takes a number of seconds from 0.001 to 86400"},
+        {{"info", "--timeout", "soon"}, "not \"soon\""},
+        {{"info", "--timeout", "0.0001"}, "not \"0.0001\""},
+        {{"info", "--timeout", "2147484"}, "not \"2147484\""},
+        {{"info", "--demo=4"}, "--demo takes the model 2 or 3, not \"4\""},
         {{"info", "--port="}, "--port needs a device path"},
+        {{"info", "--factory=yes"}, "--factory takes no value"},
+        {{"backup", ""}, "backup: a file name is empty"},
+        {{"restore", ""}, "restore: a file name is empty"},
+        {{"import", "p.json", "p.json"}, "import would write over its own input p.json"},
     };
     for (const Case& c : cases) {
         try {

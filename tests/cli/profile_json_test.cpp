@@ -136,7 +136,7 @@ TEST(ProfileJson, FieldsReadByName) {
     EXPECT_EQ(at("filters.face[4].type").toInt(), 6);
     EXPECT_EQ(at("filters.face[4].typeName").toString(), "High Shelf");
     EXPECT_EQ(at("filters.face[4].freq").toDouble(), 90);
-    EXPECT_TRUE(at("filters.final[0].typeName").isUndefined());
+    EXPECT_EQ(at("filters.final[0].typeName").toString(), "unknown"); // a code of no type
     EXPECT_EQ(at("filters.microphone[0].freq").toDouble(), rec.micFilt[0].filterFreq);
     EXPECT_EQ(at("filters.bridgeFace[0].freq").toDouble(), rec.brfaFilt[0].filterFreq);
     EXPECT_EQ(at("crossovers[2].q").toDouble(), rec.svFilters[2].Q);
@@ -221,6 +221,18 @@ TEST(ProfileJson, MalformedDocumentsNameTheField) {
         {SetJson(good, "signature", QJsonObject{{"state", "invalid"}}), "signature.state"},
         {SetJson(good, "signature.bytes", "abc"), "signature.bytes"},
         {SetJson(good, "virtualCentre", "nan:0x1"), "virtualCentre"},
+        // A code of no type, typed by hand without saying it is meant.
+        {test::EditJsonText(good, "filters.face[1]",
+                            [](const QJsonValue& v) {
+                                QJsonObject f = v.toObject();
+                                f.remove("typeName");
+                                f["type"] = 99;
+                                return f;
+                            }),
+         "filters.face[1].type"},
+        // A field given twice, where Qt's reader would silently keep one of the two.
+        {QByteArray(good).replace("{", "{\n  \"model\": 2,"), "model"},
+        {QByteArray(good).replace("\"low\": ", "\"l\\u006fw\": 1, \"low\": "), "levels.bridge.low"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json.left(200).toStdString());

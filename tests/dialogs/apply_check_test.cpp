@@ -18,6 +18,26 @@
 namespace hpm::test {
 namespace {
 
+// The frame's own words for a field, reached through a member that names nothing itself.
+class Plain : public EditorDialog {
+public:
+    using EditorDialog::EditorDialog;
+    using EditorDialog::fieldName;
+    using EditorDialog::fieldValue;
+    void bindControls(clsSettings&, const QString&) override {}
+    std::string groupText(const clsSettings&) const override { return {}; }
+    std::vector<std::string> groupRequests() const override { return {}; }
+    void setEditingEnabled(bool) override {}
+};
+
+QString EditorDialogNames(const std::string& key) {
+    PreampSession session;
+    return Plain(session, {}).fieldName(key);
+}
+QString EditorDialogValue(const std::string& key, const std::string& number) {
+    return Plain::fieldValue(key, number);
+}
+
 class ApplyCheckTest : public EditorFixture {
 protected:
     void SetUp() override {
@@ -70,7 +90,8 @@ TEST_F(ApplyCheckTest, AFieldThePreampDidNotTakeShowsWithBothValues) {
     d->outputLevel(0)->setValue(-52.5);
     d->applyButton()->click();
     pump();
-    EXPECT_EQ(verdict(*d), "Differs in the preamp: level 4l: applied -52.5, preamp -40");
+    EXPECT_EQ(verdict(*d),
+              "Differs in the preamp: Volume Minimum: applied -52.5dB, the preamp holds -40dB");
 }
 
 TEST_F(ApplyCheckTest, ALostOrRefusedAnswerIsNotConfirmed) {
@@ -90,7 +111,8 @@ TEST_F(ApplyCheckTest, ALostOrRefusedAnswerIsNotConfirmed) {
         pump();
         const QString v = verdict(*d);
         EXPECT_TRUE(v.startsWith("Not confirmed by the preamp")) << v.toStdString();
-        EXPECT_TRUE(v.contains(c.drop.empty() ? "virtcent" : "level 4h")) << v.toStdString();
+        EXPECT_TRUE(v.contains(c.drop.empty() ? "Virtual Centre" : "Volume Maximum"))
+            << v.toStdString();
         dropReplyTo.clear();
         refuse.clear();
         d->close();
@@ -112,6 +134,72 @@ TEST_F(ApplyCheckTest, ANewerApplyOvertakesTheCheckInFlightAndEditsGoOnMeanwhile
     EXPECT_EQ(profile(1).Settings().levels[3].low, -12);
 }
 
+// The preamp's answer to the save counts: a refusal or no answer is never "Stored".
+TEST_F(ApplyCheckTest, ASaveThePreampRefusedOrLeftUnansweredIsNotStored) {
+    struct Case {
+        const char* name;
+        std::set<std::string> drop, refuse;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"refused",
+         {},
+         {"saveall"},
+         "Not stored in the preamp: the preamp refused to save (it answered \u201c?\u201d)"},
+        {"unanswered",
+         {"saveall"},
+         {},
+         "Not stored in the preamp: the preamp did not answer the save"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = open<frmVolCtrls>();
+        d->setApplyCheckTimeout(200);
+        pump();
+        dropReplyTo = c.drop;
+        refuse = c.refuse;
+        d->outputLevel(0)->setValue(-52.5);
+        d->applyButton()->click();
+        pump();
+        EXPECT_EQ(verdict(*d).toStdString(), c.verdict);
+        dropReplyTo.clear();
+        refuse.clear();
+        d->close();
+        pump();
+    }
+    for (const char* answer : {"ok", "saved", "done 42"})
+        EXPECT_FALSE(ApplyCheck::IsRefusal(answer)) << answer;
+    for (const char* answer : {"?", "err", "ERROR: flash", "failed", "save refused", "denied"})
+        EXPECT_TRUE(ApplyCheck::IsRefusal(answer)) << answer;
+}
+
+// A verdict speaks of what was applied: the next edit, an undo too, turns it into "Changed
+// since Apply", also when it comes while the preamp is still being asked.
+TEST_F(ApplyCheckTest, TheVerdictGivesWayToTheNextChange) {
+    auto d = open<frmVolCtrls>();
+    pump();
+    d->outputLevel(0)->setValue(-52.5);
+    EXPECT_EQ(d->applyStatus()->text(), ""); // nothing applied yet
+    d->applyButton()->click();
+    pump();
+    EXPECT_EQ(verdict(*d), "Stored in the preamp");
+    d->outputLevel(0)->setValue(-50);
+    EXPECT_EQ(d->applyStatus()->text(), "Changed since Apply");
+    d->applyButton()->click();
+    pump();
+    EXPECT_EQ(verdict(*d), "Stored in the preamp");
+    d->undoAction()->trigger();
+    EXPECT_EQ(d->applyStatus()->text(), "Changed since Apply");
+
+    d->applyButton()->click();
+    d->outputLevel(1)->setValue(-3); // while the check is on its way
+    pump();
+    EXPECT_EQ(verdict(*d), "Changed since Apply");
+    selectTab(*d, 1); // looking at another profile is no change
+    pump();
+    EXPECT_EQ(d->applyStatus()->text(), "Changed since Apply");
+}
+
 TEST(GroupDifferences, NamesEachFieldWithBothNumbers) {
     EXPECT_EQ(GroupDifferences("set level 4,-40,0\nset virtcent 0\n",
                                "set level 4,-40,0\nset virtcent 0\n"),
@@ -120,6 +208,17 @@ TEST(GroupDifferences, NamesEachFieldWithBothNumbers) {
                                "set filter 2,4,5,2000,0.707,4\nset svfilt 1f330\n")
                   .toStdString(),
               "filter 2,4q: applied 0.7, preamp 0.707; svfilt 1f: applied 320, preamp 330");
+    // In a dialog's words: its names, the units, a type by its name.
+    const FieldWords words{[](const std::string& key) { return EditorDialogNames(key); },
+                           [](const std::string& key, const std::string& number) {
+                               return EditorDialogValue(key, number);
+                           }};
+    EXPECT_EQ(
+        GroupDifferences("set filter 2,4,5,2000,0.7,4\nset level 4,-40,-4.7\n",
+                         "set filter 2,4,4,2000,0.7,4\nset level 4,-40,-5\n", words)
+            .toStdString(),
+        "Filter 2 at knob position 4: Filter Type: applied \u201cLow Shelf\u201d, the preamp "
+        "holds \u201cParametric EQ\u201d; Level 4 Maximum: applied -4.7dB, the preamp holds -5dB");
 }
 
 } // namespace

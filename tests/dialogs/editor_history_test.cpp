@@ -4,6 +4,7 @@
 // Undo and redo on the editors' "Edit" tab: a step is one gesture, undoing moves the
 // control back, which sends its command as a move would.
 #include "editor_support.h"
+#include "frmCurveCtrls.h"
 #include "frmMixCtrls.h"
 #include "frmQdialog.h"
 #include "frmVolCtrls.h"
@@ -139,6 +140,75 @@ TEST_F(HistoryTest, AQSetFromTheBandwidthEditorIsOneStep) {
     take();
     d->undoAction()->trigger();
     EXPECT_EQ(take(), S{"set filter 0,0q0.6"});
+}
+
+// A profile may hold a value that its slider cannot show: beyond its range (the volume
+// minimum runs -80 .. -40 dB) or between its steps (frequencies go in 10 Hz). Undo puts
+// back what the profile held, not where the slider stood.
+TEST_F(HistoryTest, UndoPutsBackTheHeldValueThatTheSliderCannotShow) {
+    fill(1, "set level 4,-19,-5");
+    auto d = open<frmVolCtrls>();
+    usrSlider_dB* minimum = d->outputLevel(0);
+    EXPECT_EQ(minimum->Value(), -19);
+    take();
+    QTest::keyClick(minimum->track(), Qt::Key_Down);
+    EXPECT_EQ(take(), S{"set level 4l-40.1"});
+    d->undoAction()->trigger();
+    EXPECT_EQ(take(), S{"set level 4l-19"});
+    EXPECT_EQ(minimum->Value(), -19);
+    EXPECT_EQ(profile(2).Settings().levels[4].low, -19);
+    d->redoAction()->trigger();
+    EXPECT_EQ(take(), S{"set level 4l-40.1"});
+    d->undoAction()->trigger();
+    take();
+    d->applyButton()->click();
+    EXPECT_EQ(UpToSaveall(take()), (S{"set level 4,-19,-5", "set virtcent 0", "saveall"}));
+    EXPECT_EQ(profile(1).Settings().levels[4].low, -19);
+
+    // Back to the very end of the track and undone: the held value comes back although
+    // the track does not move.
+    QTest::keyClick(minimum->track(), Qt::Key_Down);
+    QTest::keyClick(minimum->track(), Qt::Key_Up);
+    take();
+    d->undoAction()->trigger();
+    EXPECT_EQ(take(), S{"set level 4l-19"});
+
+    auto mix = std::make_unique<frmMixCtrls>(session, false);
+    fill(1, "set filter 0,4,4,610.5,2,3");
+    d->close();
+    mix->open();
+    mix->knobTabs()->setCurrentIndex(1);
+    usrSlider_dB* freq = mix->source(0).freq;
+    EXPECT_EQ(freq->Value(), 610.5);
+    take();
+    QTest::keyClick(freq->track(), Qt::Key_Up);
+    EXPECT_EQ(take(), S{"set filter 0,4f620"});
+    mix->undoAction()->trigger();
+    EXPECT_EQ(take(), S{"set filter 0,4f610.5"});
+}
+
+// One list stands for both knob ends of a filter; they may hold different types.
+TEST_F(HistoryTest, TypeUndoGivesEachKnobEndItsOwnType) {
+    fill(1, "set filter 2,0,7,1000,0.7,0\nset filter 2,4,4,2000,0.7,-6");
+    auto d = open<frmCurveCtrls>();
+    QComboBox* type = d->filterType();
+    EXPECT_EQ(type->currentData().toInt(), 4); // the clockwise end's type
+    take();
+    type->setCurrentIndex(type->findData(5));
+    EXPECT_EQ(take(), (S{"set filter 2,0t5", "set filter 2,4t5"}));
+    d->undoAction()->trigger();
+    EXPECT_EQ(take(), (S{"set filter 2,0t7", "set filter 2,4t4"}));
+    EXPECT_EQ(type->currentData().toInt(), 4);
+    EXPECT_EQ(profile(2).Settings().filterSet(2)[0].filterType, 7);
+    EXPECT_EQ(profile(2).Settings().filterSet(2)[4].filterType, 4);
+    d->redoAction()->trigger();
+    EXPECT_EQ(take(), (S{"set filter 2,0t5", "set filter 2,4t5"}));
+    EXPECT_EQ(type->currentData().toInt(), 5);
+    // A second choice after the redo starts from what the profile then holds.
+    type->setCurrentIndex(type->findData(3));
+    take();
+    d->undoAction()->trigger();
+    EXPECT_EQ(take(), (S{"set filter 2,0t5", "set filter 2,4t5"}));
 }
 
 } // namespace

@@ -8,11 +8,15 @@
 #include "editor_support.h"
 #include "frmCurveCtrls.h"
 #include "frmMixCtrls.h"
+#include "frmQdialog.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace hpm::test {
@@ -188,11 +192,70 @@ TEST_F(MixTest, ThePlotShowsTheFilterOfEachSourceAtTheKnobEndShown) {
     auto d = openMix(false);
     const auto& curves = d->plot()->curves();
     ASSERT_EQ(curves.size(), 2);
-    const QVector<double> freqs = LogFrequencies(curves[0].db.size());
-    EXPECT_EQ(curves[0].db, MagnitudeDb({4, 1000, 0.5, -6}, freqs));
+    EXPECT_EQ(curves[0].db, MagnitudeDb({4, 1000, 0.5, -6}, curves[0].hz));
     d->knobTabs()->setCurrentIndex(1);
     d->source(1).power->setValue(6);
-    EXPECT_EQ(d->plot()->curves()[1].db, MagnitudeDb({6, 5000, 2, 6}, freqs));
+    const ResponsePlot::Curve& other = d->plot()->curves()[1];
+    EXPECT_EQ(other.db, MagnitudeDb({6, 5000, 2, 6}, other.hz));
+    EXPECT_TRUE(other.hz.contains(5000)); // each filter's centre is among the points
+}
+
+// The bandwidth editor opened from a Q slider takes that slider's range: what it accepts is
+// what the slider sends, and a Q the slider cannot take is refused with a word.
+TEST_F(MixTest, TheBandwidthEditorTakesTheRangeOfItsSlider) {
+    auto d = openMix(false);
+    usrSlider_dB* q = d->source(0).q;
+    q->setValue(13.139);
+    auto openEditor = [&] {
+        d->findChild<QToolButton*>("sldFirstQ_bw")->click();
+        auto* editor = d->findChild<frmQdialog*>();
+        EXPECT_TRUE(editor);
+        return editor;
+    };
+    frmQdialog* editor = openEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->bandwidthBox()->text().toStdString(), "0.1098");
+    int asked = 0;
+    editor->askYesNo = [&](const QString&, const QString&) { return ++asked, false; };
+    editor->qBox()->setText("13.5");
+    take();
+    editor->okButton()->click();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(take(), S{"set filter 0,0q13.5"});
+    delete editor;
+
+    editor = openEditor();
+    ASSERT_TRUE(editor);
+    editor->askYesNo = [&](const QString&, const QString&) { return ++asked, false; };
+    editor->qBox()->setText("0.001");
+    editor->okButton()->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(take().empty()); // no clamped 0.07 behind the player's back
+    EXPECT_EQ(q->Value(), 13.5);
+    delete editor;
+}
+
+// A narrow notch wherever its frequency slider stands: the plot samples every pixel
+// column and the notch's centre, so it is drawn at least 40 dB deep.
+TEST_F(MixTest, ThePlotDrawsANarrowNotchAtItsTrueDepth) {
+    // Stored below the slider's 350 Hz: the slider says so, the plot draws it where it is.
+    fill(1, "set filter 0,0,3,117,14.14,0");
+    auto d = openMix(false);
+    usrSlider_dB* freq = d->source(0).freq;
+    ResponsePlot* plot = d->plot();
+    EXPECT_EQ(freq->valueLabel()->text(), QStringLiteral("117Hz \u25BC"));
+    {
+        const ResponsePlot::Curve& notch = plot->curves().at(0);
+        const auto deepest = std::min_element(notch.db.begin(), notch.db.end());
+        EXPECT_EQ(notch.hz.at(deepest - notch.db.begin()), 117);
+    }
+    for (double f = 350; f <= 20000; f += 10) {
+        freq->setValue(f);
+        const ResponsePlot::Curve& notch = plot->curves().at(0);
+        ASSERT_GE(notch.hz.size(), plot->columns());
+        ASSERT_LE(*std::min_element(notch.db.begin(), notch.db.end()), -40) << f;
+        ASSERT_LE(plot->range().bottomDb, -40) << f;
+    }
 }
 
 class CurveTest : public EditorFixture {

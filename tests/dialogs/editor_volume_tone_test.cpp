@@ -3,10 +3,13 @@
 
 // The editor frame through its two smallest members: what opening, moving, switching
 // tabs, Apply and closing send, and which profile object takes each value.
+#include "ResponsePlot.h"
 #include "editor_support.h"
 #include "frmQdialog.h"
 #include "frmToneCtrls.h"
 #include "frmVolCtrls.h"
+
+#include <QLabel>
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -139,7 +142,45 @@ TEST_F(VolumeTest, WithoutProfilesTheDialogOpensEmptyAndSendsNothing) {
     EXPECT_EQ(value(*d, 1), 0); // the value shown before binding
 }
 
+// A stored value beyond a slider: the track stands at its end, the text tells the value
+// on every tab, and what is sent stays the stored value.
+TEST_F(VolumeTest, AStoredValueBeyondTheSliderIsShownAsItIs) {
+    fill(1, "set level 4,-19,-5");
+    auto d = open<frmVolCtrls>();
+    const S opening = take();
+    ASSERT_FALSE(opening.empty());
+    EXPECT_EQ(opening.front(), "set level 4,-19,-5"); // the stored value, not the slider's end
+    usrSlider_dB* minimum = d->outputLevel(0);
+    for (int tab : {0, 1}) {
+        selectTab(*d, tab);
+        EXPECT_EQ(minimum->valueLabel()->text(), QStringLiteral("-19dB \u25B2")) << tab;
+        EXPECT_EQ(minimum->track()->value(), minimum->track()->minimum()); // the top end
+        EXPECT_TRUE(minimum->valueLabel()->toolTip().contains("-80dB to -40dB"));
+    }
+    selectTab(*d, 2); // the factory profile's -60 is on the slider: no mark
+    EXPECT_EQ(minimum->valueLabel()->text(), QStringLiteral("-60dB"));
+    selectTab(*d, 0);
+    take();
+    d->applyButton()->click();
+    const S applied = UpToSaveall(take());
+    ASSERT_FALSE(applied.empty());
+    EXPECT_EQ(applied.front(), "set level 4,-19,-5");
+}
+
 class ToneTest : public EditorFixture {};
+
+// The totals are a model of the summed signal: the legend and its tool tip say so.
+TEST_F(ToneTest, TheTotalCurvesAreMarkedAsEstimates) {
+    auto d = open<frmToneCtrls>();
+    int totals = 0;
+    for (const ResponsePlot::Curve& c : d->plot()->curves()) {
+        if (!c.label.contains("Total")) continue;
+        ++totals;
+        EXPECT_TRUE(c.label.endsWith(", estimated")) << c.label.toStdString();
+        EXPECT_TRUE(c.toolTip.contains("estimate")) << c.toolTip.toStdString();
+    }
+    EXPECT_EQ(totals, 2);
+}
 
 TEST_F(ToneTest, ControlsShowTheirStoredConfigurationBeforeBinding) {
     frmToneCtrls d(session);
@@ -188,7 +229,8 @@ TEST_F(ToneTest, EachSliderSendsItsCommandWithTheCrossoverNumber) {
         {d->svFiltFreq(2), 2500, "set svfilt 2f2500"},
         {d->svFiltQ(1), 1.2, "set svfilt 1q1.2"},
         {d->svFiltQ(2), 3.125, "set svfilt 2q3.125"},
-        {d->svFiltFreq(1), 335, "set svfilt 1f340"}, // on the 10 Hz grid (halves to even steps)
+        // Between two 10 Hz steps: a written value is held as it is (the profile's).
+        {d->svFiltFreq(1), 335, "set svfilt 1f335"},
     };
     for (const Case& c : cases) {
         c.slider->setValue(c.v);

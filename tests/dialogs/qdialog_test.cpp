@@ -283,6 +283,46 @@ TEST_F(QdialogFixture, EnterInTheQBoxIsOk) {
 
 // ---- Hosts ----
 
+// A range of a host's own (a slider's 0.07 .. 14.14): the boxes and OK judge by it, and the
+// dialog says what it is.
+TEST(QdialogRange, AHostRangeDecidesWhatIsValidAndIsShown) {
+    const QRange slider{0.07, 14.14};
+    EXPECT_EQ(BandwidthTextForQ(13.139, slider), "0.1098");
+    EXPECT_EQ(BandwidthTextForQ(13.139), kInvalid); // beyond the dialog's own 11.707
+    EXPECT_EQ(BandwidthTextForQ(0.001, slider), kInvalid);
+    EXPECT_EQ(QTextForBandwidth(8, slider), kInvalid); // Q 0.0627
+    EXPECT_EQ(QTextForBandwidth(8), "0.0627");
+
+    QWidget host;
+    host.show();
+    QPointer<frmQdialog> dialog = frmQdialog::openForValue(13.139, &host, slider);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Text(dialog->bandwidthBox()), "0.1098");
+    EXPECT_TRUE(dialog->rangeLabel()->text().contains("Q from 0.07 to 14.14"))
+        << dialog->rangeLabel()->text().toStdString();
+    EXPECT_FALSE(dialog->rangeLabel()->font().bold());
+    std::vector<std::string> asked;
+    dialog->askYesNo = [&](const QString&, const QString& text) {
+        asked.push_back(text.toStdString());
+        return false;
+    };
+    std::optional<double> got;
+    QObject::connect(dialog, &frmQdialog::qAccepted, [&](double q) { got = q; });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    TypeAsUser(dialog->qBox(), "0.001");
+    EXPECT_EQ(Text(dialog->bandwidthBox()), kInvalid);
+    EXPECT_TRUE(dialog->rangeLabel()->font().bold());
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(got);
+    TypeAsUser(dialog->bandwidthBox(), "8");
+    EXPECT_EQ(Text(dialog->qBox()), kInvalid);
+    TypeAsUser(dialog->qBox(), "13.139");
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(got, 13.139);
+}
+
 TEST(QdialogHost, OpenForValueIsWindowModalReportsTheQAndGoesAway) {
     QWidget host;
     host.show();

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -94,6 +95,33 @@ TEST(Response, LogFrequenciesSpanTheAxisEvenly) {
     EXPECT_NEAR(hz[1], 200, 1e-9);
     EXPECT_NEAR(hz[2], 2000, 1e-9);
     EXPECT_TRUE(LogFrequencies(0).isEmpty());
+}
+
+// The points of a plot: one per pixel column at least, and the filters' own frequencies.
+TEST(Response, PlotFrequenciesTakeEveryColumnAndTheMarks) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QVector<double> hz = PlotFrequencies(600, {1010, 5, 20000, 1010, nan, 30000});
+    EXPECT_EQ(hz.size(), 601); // the marks inside the axis add one point
+    EXPECT_EQ(hz.front(), 20);
+    EXPECT_EQ(hz.back(), 20000);
+    EXPECT_TRUE(std::is_sorted(hz.begin(), hz.end()));
+    EXPECT_EQ(std::adjacent_find(hz.begin(), hz.end()), hz.end());
+    EXPECT_TRUE(hz.contains(1010));
+}
+
+// A Q 14.14 notch is infinitely deep at its centre and a +10 dB peak tops out at +10 dB:
+// sampled at its centre, every frequency of the slider (and between its steps) draws so,
+// and the drawn depth no longer jumps as the frequency moves.
+TEST(Response, NarrowFiltersDrawAtTheirTrueExtremeAtEveryFrequency) {
+    for (double step = 350; step <= 20000; step += 10) {
+        for (double f : {step, std::min(step + 3.3, 20000.0)}) {
+            const QVector<double> hz = PlotFrequencies(400, {f});
+            const QVector<double> notch = MagnitudeDb({kNotch, f, 14.14, 0}, hz);
+            ASSERT_LE(*std::min_element(notch.begin(), notch.end()), -40) << f;
+            const QVector<double> peak = MagnitudeDb({kParametricEq, f, 14.14, 10}, hz);
+            ASSERT_NEAR(*std::max_element(peak.begin(), peak.end()), 10, 1e-6) << f;
+        }
+    }
 }
 
 // ---- Tone section ----

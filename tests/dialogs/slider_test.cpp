@@ -7,7 +7,9 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QSlider>
 #include <QTest>
 #include <cmath>
@@ -132,18 +134,29 @@ TEST(Slider, LoadingReportsTheLoadedValueOnceTheTrackHasMoved) {
     EXPECT_EQ(quietLog.values, std::vector<double>{-3});
 }
 
-TEST(Slider, ValueSnapsToTheGridAndRepeatsNothing) {
+// A value between two steps (a profile's, never a player's) is held as written: the
+// track stands at the nearest step until the player moves it.
+TEST(Slider, AValueBetweenStepsIsHeldUntilThePlayerMovesTheTrack) {
     usrSlider_dB s;
     ChangeLog log(s);
     s.setValue(-12.3);
     EXPECT_EQ(s.track()->value(), 49);
-    EXPECT_DOUBLE_EQ(s.Value(), -12.25);
-    EXPECT_EQ(Text(s), "-12.25dB");
-    EXPECT_EQ(log.values, std::vector<double>{-12.25});
-
+    EXPECT_DOUBLE_EQ(s.Value(), -12.3);
+    EXPECT_DOUBLE_EQ(s.TrackValue(-12.3), -12.25);
+    EXPECT_TRUE(s.holdsValueOffTrack());
+    EXPECT_FALSE(s.holdsValueBeyondRange());
+    EXPECT_EQ(Text(s), "-12.3dB");
+    s.setValue(-12.3);  // the same value: nothing
+    s.setValue(-12.25); // the step itself: the track stays, the value changes
     s.setValue(-12.25);
-    s.setValue(-12.3); // the same grid point
-    EXPECT_EQ(log.values.size(), 1u);
+    EXPECT_EQ(log.values, (std::vector<double>{-12.3, -12.25}));
+    EXPECT_FALSE(s.holdsValueOffTrack());
+
+    s.setValue(-12.3);
+    s.track()->triggerAction(QAbstractSlider::SliderSingleStepAdd); // the player's move
+    EXPECT_FALSE(s.holdsValueOffTrack());
+    EXPECT_DOUBLE_EQ(s.Value(), -12.5);
+    EXPECT_EQ(log.values.back(), -12.5);
 }
 
 TEST(Slider, PositionZeroIsPlusZero) {
@@ -158,21 +171,43 @@ TEST(Slider, PositionZeroIsPlusZero) {
     EXPECT_FALSE(std::signbit(s.Value()));
 }
 
-TEST(Slider, ValuesBeyondTheRangeStopAtTheNearestEnd) {
+// A value beyond the range stops the track at its nearest end, but the control keeps it,
+// shows it with a mark that points past the end and says why in its tool tip.
+TEST(Slider, AValueBeyondTheRangeIsHeldAndMarkedWithTheTrackAtItsEnd) {
     usrSlider_dB s; // -90 .. 10 dB
     ChangeLog log(s);
     s.setValue(50);
+    EXPECT_EQ(s.track()->value(), s.track()->minimum()); // the top end
+    EXPECT_DOUBLE_EQ(s.Value(), 50);
+    EXPECT_TRUE(s.holdsValueBeyondRange());
+    EXPECT_EQ(s.valueLabel()->text(), QStringLiteral("50dB \u25B2"));
+    EXPECT_TRUE(s.valueLabel()->font().bold());
+    EXPECT_TRUE(s.valueLabel()->toolTip().contains("-90dB to 10dB"))
+        << s.valueLabel()->toolTip().toStdString();
+    s.setValue(std::numeric_limits<double>::infinity()); // no value to hold: the end
     EXPECT_DOUBLE_EQ(s.Value(), 10);
+    EXPECT_FALSE(s.holdsValueOffTrack());
     EXPECT_EQ(Text(s), "10dB");
-    s.setValue(1e300); // already at the top end: nothing moves
-    s.setValue(std::numeric_limits<double>::infinity());
-    EXPECT_EQ(log.values, std::vector<double>{10});
+    s.setValue(1e300);
+    EXPECT_DOUBLE_EQ(s.Value(), 1e300);
 
     s.setValue(-1000);
-    EXPECT_DOUBLE_EQ(s.Value(), -90);
+    EXPECT_DOUBLE_EQ(s.Value(), -1000);
+    EXPECT_EQ(s.valueLabel()->text(), QStringLiteral("-1000dB \u25BC"));
     s.setValue(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_DOUBLE_EQ(s.Value(), -90);
-    EXPECT_EQ(log.values, (std::vector<double>{10, -90}));
+    EXPECT_DOUBLE_EQ(s.Value(), -1000);
+    EXPECT_EQ(log.values, (std::vector<double>{50, 10, 1e300, -1000}));
+
+    // Inverted, the low end is at the top: the mark points up for a value below it.
+    usrSlider_dB inv(Config{.inverted = true});
+    inv.setValue(-100);
+    EXPECT_EQ(inv.valueLabel()->text(), QStringLiteral("-100dB \u25B2"));
+
+    s.track()->triggerAction(QAbstractSlider::SliderSingleStepSub); // the player's move
+    EXPECT_DOUBLE_EQ(s.Value(), -89.75);
+    EXPECT_EQ(Text(s), "-89.75dB");
+    EXPECT_FALSE(s.valueLabel()->font().bold());
+    EXPECT_TRUE(s.valueLabel()->toolTip().isEmpty());
 }
 
 TEST(Slider, RangeWritesReorderAndRescale) {
@@ -219,6 +254,41 @@ TEST(Slider, UpOnTheTrackRaisesTheValueUnlessInverted) {
 
         QTest::mouseClick(s.track(), Qt::LeftButton, {}, QPoint(s.track()->width() / 2, 2));
         EXPECT_EQ(s.Value() > afterKey, !inverted);
+    }
+}
+
+// Both volume faders fill their groove from the low end up to the handle, whatever their
+// range: empty at the bottom, half at the middle, full at the top.
+TEST(Slider, TheFillRisesFromTheLowEndToTheHandle) {
+    const Config minimum{.max = -40, .min = -80, .small = 0.1, .ticks = 2.5, .value = 400};
+    const Config maximum{.min = -10, .small = 0.1, .ticks = 2.5};
+    struct Case {
+        const char* name;
+        Config config;
+        double value, filled;
+    };
+    const Case cases[] = {
+        {"minimum at -80", minimum, -80, 0}, {"minimum at -60", minimum, -60, 0.5},
+        {"minimum at -40", minimum, -40, 1}, {"maximum at -10", maximum, -10, 0},
+        {"maximum at 0", maximum, 0, 0.5},   {"maximum at 10", maximum, 10, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        usrSlider_dB s(c.config);
+        QPalette pal = s.palette();
+        pal.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        s.setPalette(pal);
+        s.setPartSizes(96, 220);
+        s.setValue(c.value);
+        s.show();
+        const QImage track = s.track()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Down the middle of the groove: the rows whose colour is the highlight's blue.
+        const int x = track.width() / 2;
+        int blue = 0;
+        for (int y = 0; y < track.height(); ++y) {
+            const QRgb p = track.pixel(x, y);
+            blue += qBlue(p) > qRed(p) + 60;
+        }
+        EXPECT_NEAR(double(blue) / track.height(), c.filled, 0.15) << blue;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "RtComm.h"
 #include "usrSlider_dB.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -72,10 +73,11 @@ double Number(const SimStore& store, const std::string& name) {
 
 class EditorsE2E : public ::testing::Test {
 protected:
-    void start(int model, std::vector<std::string> ignoreSet = {}) {
+    void start(int model, std::vector<std::string> ignoreSet = {}, bool refuseSave = false) {
         SimConfig simConfig;
         simConfig.model = model;
         simConfig.ignoreSet = std::move(ignoreSet);
+        simConfig.refuseSave = refuseSave;
         sim = std::make_unique<SimThread>(std::move(simConfig));
         ASSERT_TRUE(sim->open());
         sim->resume();
@@ -183,19 +185,69 @@ TEST_F(EditorsE2E, CurveOfTheTwoWayModelSetsBothKnobPositions) {
     sim->resume();
 }
 
+// The two-way model's user profile holds a volume minimum of -19 dB, beyond the slider's
+// -80 .. -40 dB: undo sends back what the preamp held, and Apply stores that.
+TEST_F(EditorsE2E, UndoOfAMoveFromAValueBeyondTheSliderPutsBackWhatThePreampHeld) {
+    start(2);
+    QDialog* d = click("hitBoxVolume");
+    ASSERT_TRUE(d);
+    auto* minimum = control<usrSlider_dB>(d, "sldOutputLevel_0");
+    EXPECT_EQ(minimum->Value(), -19);
+    QTest::keyClick(minimum->track(), Qt::Key_Down);
+    settle();
+    EXPECT_NE(std::find(received.begin(), received.end(), "set level 4l-40.1"), received.end());
+    auto* undo = d->findChild<QAction*>("actUndo");
+    ASSERT_TRUE(undo);
+    received.clear();
+    undo->trigger();
+    settle();
+    EXPECT_NE(std::find(received.begin(), received.end(), "set level 4l-19"), received.end());
+    control<QPushButton>(d, "cmdApplyVol")->click();
+    settle();
+    PreampSim& s = sim->pause();
+    EXPECT_EQ(Number(s.store(1), "level 4l"), -19);
+    EXPECT_EQ(Number(s.savedStore(1), "level 4l"), -19);
+    sim->resume();
+}
+
+// Its EQ curve holds "Not Used" anti-clockwise and "Parametric EQ" clockwise; a type choice
+// undone gives each end its own type back.
+TEST_F(EditorsE2E, UndoOfATypeChoiceGivesEachKnobEndItsOwnType) {
+    start(2);
+    QDialog* d = click("hitBoxMixOrCurve");
+    ASSERT_TRUE(d);
+    auto* type = control<QComboBox>(d, "cmbFirstFilterType");
+    type->setCurrentIndex(type->findData(5)); // "Low Shelf"
+    settle();
+    received.clear();
+    d->findChild<QAction*>("actUndo")->trigger();
+    settle();
+    const std::vector<std::string> types = {"set filter 2,0t7", "set filter 2,4t4"};
+    EXPECT_NE(std::search(received.begin(), received.end(), types.begin(), types.end()),
+              received.end());
+    PreampSim& s = sim->pause();
+    EXPECT_EQ(Number(s.store(1), "filter 2,0t"), 7);
+    EXPECT_EQ(Number(s.store(1), "filter 2,4t"), 4);
+    sim->resume();
+}
+
 // Apply asks the preamp what it stored and says so under the controls.
 TEST_F(EditorsE2E, ApplyIsConfirmedByThePreampOrShowsWhatItDidNotTake) {
     struct Case {
         std::vector<std::string> ignore;
+        bool refuseSave;
         std::string verdictStart;
     };
     const Case cases[] = {
-        {{}, "Stored in the preamp"},
-        {{"set level 4"}, "Differs in the preamp: level 4l: applied -52.5, preamp "},
+        {{}, false, "Stored in the preamp"},
+        {{"set level 4"},
+         false,
+         "Differs in the preamp: Volume Minimum: applied -52.5dB, the preamp holds "},
+        {{}, true, "Not stored in the preamp: the preamp refused to save"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verdictStart);
-        start(2, c.ignore);
+        start(2, c.ignore, c.refuseSave);
         QDialog* d = click("hitBoxVolume");
         ASSERT_TRUE(d);
         control<usrSlider_dB>(d, "sldOutputLevel_0")->setValue(-52.5);

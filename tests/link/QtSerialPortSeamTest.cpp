@@ -7,7 +7,10 @@
 #include "PtyPeer.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -66,6 +69,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 QSerialPort* innerPort(QtSerialPortSeam& seam) {
     return seam.findChild<QSerialPort*>();
+}
+
+// Without udev's database the USB serial devices are told from sysfs, as the kernel lays
+// it out, or by their drivers' names where sysfs does not know them; never ttyS*.
+TEST(UsbSerialDevice, ToldFromSysfsOrByName) {
+    QTemporaryDir sys;
+    ASSERT_TRUE(sys.isValid());
+    const QDir root(sys.path());
+    // A tty of the class folder whose device is of the given subsystem.
+    auto tty = [&](const QString& name, const QString& subsystem) {
+        const QString dev = "devices/" + name + "-parent";
+        ASSERT_TRUE(root.mkpath(dev) && root.mkpath("bus/" + subsystem) &&
+                    root.mkpath("class/tty/" + name));
+        ASSERT_TRUE(
+            QFile::link(root.filePath("bus/" + subsystem), root.filePath(dev + "/subsystem")));
+        ASSERT_TRUE(
+            QFile::link(root.filePath(dev), root.filePath("class/tty/" + name + "/device")));
+    };
+    tty("ttyACM0", "usb");        // cdc_acm: the USB interface
+    tty("ttyUSB0", "usb-serial"); // a converter: its USB serial port
+    tty("ttyS0", "pnp");          // on-board
+    tty("ttyS1", "platform");
+    tty("ttyACM1", "platform"); // sysfs knows better than the name
+    tty("ttyGadget", "usb");    // an unusual name on USB
+    const QString classTty = root.filePath("class/tty");
+
+    const struct {
+        const char* path;
+        bool usb;
+    } cases[] = {
+        {"/dev/ttyACM0", true},  {"/dev/ttyUSB0", true},  {"/dev/ttyS0", false},
+        {"/dev/ttyS1", false},   {"/dev/ttyACM1", false}, {"/dev/ttyGadget", true},
+        {"/dev/ttyACM7", true},  {"/dev/ttyUSB3", true},  {"/dev/ttyS4", false},
+        {"/dev/ttyAMA0", false}, {"/dev/pts/3", false},   {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hpm::IsUsbSerialDevice(QString::fromLatin1(c.path), classTty), c.usb) << c.path;
 }
 
 TEST(QtSerialPortSeam, PortNumbersBeyondTheListDoNotOpen) {

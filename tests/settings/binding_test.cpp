@@ -110,10 +110,11 @@ TEST(SetControlValue, MovesSliderOnlyWhenDifferent) {
     SetControlValue(&slider, -12.25);
     EXPECT_DOUBLE_EQ(slider.Value(), -12.25);
     EXPECT_EQ(changes, 1);
-    // Beyond the range the slider stops at its end and a repeat changes nothing.
+    // Beyond the range the slider's track stops at its end, the value is held as it is
+    // and a repeat changes nothing.
     SetControlValue(&slider, 40);
     SetControlValue(&slider, 40);
-    EXPECT_DOUBLE_EQ(slider.Value(), 10);
+    EXPECT_DOUBLE_EQ(slider.Value(), 40);
     EXPECT_EQ(changes, 2);
 }
 

@@ -355,6 +355,17 @@ TEST(PreampSimFaults, IgnoredSetLinesAreAnsweredButNotApplied) {
     EXPECT_EQ(only(sim->feed("set level 4l")), "err");
 }
 
+// A preamp whose store fails: the save is refused and the saved values stay as they were.
+TEST(PreampSimFaults, ARefusedSaveKeepsNothing) {
+    SimConfig cfg;
+    cfg.refuseSave = true;
+    auto sim = connectedSim(cfg);
+    EXPECT_EQ(only(sim->feed("set level 0l-1")), "set level 0l-1");
+    EXPECT_EQ(only(sim->feed("saveall")), "err");
+    EXPECT_EQ(sim->savedStore(0), seedStore(0));
+    EXPECT_EQ(number(sim->store(0), "level 0l"), -1);
+}
+
 TEST(PreampSim, SaveAllKeepsASnapshot) {
     auto sim = connectedSim();
     sim->feed("set level 0l-1");

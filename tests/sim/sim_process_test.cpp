@@ -90,6 +90,17 @@ TEST(SimProcess, IgnoredSetLinesAreAnsweredButNotKept) {
     ::close(fd);
 }
 
+TEST(SimProcess, RefusedSaveIsAnsweredErr) {
+    ensureApp();
+    SimProcess sim;
+    ASSERT_TRUE(sim.start({"--refuse-save"})) << sim.errorText().toStdString();
+    const int fd = openRaw(sim.path());
+    ASSERT_GE(fd, 0) << sim.path().toStdString();
+    EXPECT_EQ(exchange(fd, "hpm"), "HPM-v1");
+    EXPECT_EQ(exchange(fd, "saveall"), "err");
+    ::close(fd);
+}
+
 TEST(SimProcess, HangupFaultEndsTheProgram) {
     ensureApp();
     SimProcess sim;

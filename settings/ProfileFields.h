@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace hpm::cli {
+namespace hpm {
 
 // Called in the order of the walk. A key is empty for an element of an array.
 class FieldVisitor {
@@ -46,4 +46,4 @@ void VisitProfile(PreampSettings& rec, FieldVisitor& v);
 // as a user profile), "user" or "invalid" (refused by every load).
 std::string_view SignatureState(const PreampSettings& rec);
 
-} // namespace hpm::cli
+} // namespace hpm

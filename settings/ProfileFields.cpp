@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace hpm::cli {
+namespace hpm {
 
 namespace {
 
@@ -154,4 +154,4 @@ std::string_view SignatureState(const PreampSettings& rec) {
     return "invalid";
 }
 
-} // namespace hpm::cli
+} // namespace hpm

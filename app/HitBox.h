@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// One part of the plate's picture (a knob, the LED, the USB socket, the sliders) as a
+// control: the mouse clicks it, Tab reaches it, Space or Enter presses it, and a screen
+// reader finds it as a button with a name. It draws nothing but its focus mark; the
+// artwork underneath is the picture.
+#include <QAbstractButton>
+#include <QPoint>
+#include <functional>
+#include <optional>
+
+namespace hpm::form1 {
+
+class HitBox : public QAbstractButton {
+    Q_OBJECT
+public:
+    // The focus mark follows the part's outline: a ring round a knob or the LED, a
+    // rounded box round the socket or the sliders.
+    enum class Outline { Round, Box };
+
+    explicit HitBox(QWidget* parent);
+
+    // A part that opens something: a hand under the mouse, a button for a screen reader.
+    // A part that only shows (the LED) is an indicator that still takes the focus.
+    void setClickable(bool clickable);
+    bool isClickable() const { return clickable_; }
+    void setOutline(Outline outline);
+    // The part opens a menu rather than a window; a screen reader says so.
+    void setOpensMenu(bool opensMenu) { opensMenu_ = opensMenu; }
+    bool opensMenu() const { return opensMenu_; }
+
+    // Where a menu that this part opens goes: at the mouse for a click, under the part
+    // for a key or a screen reader's press.
+    std::function<void(const QPoint& globalPos)> onClick;
+    // A box with a move handler keeps the moves; one without lets them fall through to
+    // the plate underneath.
+    std::function<void()> onMouseMove;
+    // The LED shows its information while it has the focus, as it does under the mouse.
+    std::function<void(bool focused)> onFocusChange;
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void updateCursor();
+    void clickedNow();
+
+    bool clickable_ = false;
+    bool opensMenu_ = false;
+    Outline outline_ = Outline::Round;
+    std::optional<QPoint> releasedAt_; // the mouse's global position of the click under way
+};
+
+} // namespace hpm::form1

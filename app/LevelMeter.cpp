@@ -1,0 +1,342 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "LevelMeter.h"
+
+#include "Helpers.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QGridLayout>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace hpm {
+
+namespace {
+
+const QColor kPanel(22, 22, 24);
+const QColor kTrack(52, 52, 56);
+const QColor kInk(236, 230, 214);
+const QColor kScaleInk(196, 150, 80);
+
+// A meter as a screen reader sees it: a progress bar whose value is the level in its
+// units.
+class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit GaugeAccessible(StatusGauge* gauge)
+        : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* gauge = static_cast<const StatusGauge*>(widget());
+        if (t == QAccessible::Value) return gauge->valueText();
+        if (t == QAccessible::Name && gauge->accessibleName().isEmpty()) return gauge->caption();
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    // The fill in per cent: the number a reader that ignores the text falls back on.
+    QVariant currentValue() const override {
+        return int(std::lround(static_cast<const StatusGauge*>(widget())->fill() * 100));
+    }
+    void setCurrentValue(const QVariant&) override {} // read only
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+QAccessibleInterface* gaugeAccessible(const QString&, QObject* object) {
+    if (auto* gauge = qobject_cast<StatusGauge*>(object)) return new GaugeAccessible(gauge);
+    return nullptr;
+}
+
+QString oneDecimal(double v) {
+    return QString::number(v, 'f', 1);
+}
+
+} // namespace
+
+StatusGauge::StatusGauge(const QString& caption, QWidget* parent)
+    : QWidget(parent), caption_(caption) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(gaugeAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
+    ownClock_.start();
+    // Reached by Tab so that a screen reader can be taken to it; it takes no keys.
+    setFocusPolicy(Qt::TabFocus);
+    // A move over the meters reaches the plate (which hides the information frame).
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void StatusGauge::setCaptionWidth(int width) {
+    captionWidth_ = width;
+    updateGeometry();
+    update();
+}
+
+qint64 StatusGauge::now() const {
+    return clock_ ? clock_() : ownClock_.elapsed();
+}
+
+QSize StatusGauge::sizeHint() const {
+    return {captionWidth_ + 120 + valueWidth() + 4, QFontMetrics(font()).height() + 6};
+}
+
+QSize StatusGauge::minimumSizeHint() const {
+    const QSize hint = sizeHint();
+    return {hint.width() - 60, hint.height()};
+}
+
+void StatusGauge::display(double fill, double held, bool warning, const QString& valueText) {
+    fill = std::clamp(fill, 0.0, 1.0);
+    held = held < 0 ? -1 : std::clamp(held, 0.0, 1.0);
+    // Only what changes on the screen is drawn: a bar moves by whole pixels.
+    const int span = std::max(1, barRect().width());
+    const auto px = [span](double f) { return f < 0 ? -1L : std::lround(f * span); };
+    const bool visibleChange = px(fill) != px(fill_) || px(held) != px(held_) ||
+                               warning != warning_ || valueText != valueText_;
+    fill_ = fill;
+    held_ = held;
+    warning_ = warning;
+    const bool textChanged = valueText != valueText_;
+    valueText_ = valueText;
+    if (visibleChange && isVisible()) {
+        ++redraws_;
+        update();
+    }
+    if (textChanged) tell();
+}
+
+void StatusGauge::tell() {
+    // Nobody hears a hidden meter; a reader hears the newest value, every few seconds at
+    // most.
+    if (!isVisible() || valueText_ == toldText_) return;
+    const qint64 t = now();
+    if (toldOnce_ && t - toldAt_ < TellEveryMs) return;
+    toldOnce_ = true;
+    toldAt_ = t;
+    toldText_ = valueText_;
+    QAccessibleValueChangeEvent event(this, valueText_);
+    QAccessible::updateAccessibility(&event); // goes out only while a reader listens
+    emit told(valueText_);
+}
+
+void StatusGauge::drawScale(QPainter&, const QRect&) const {}
+
+int StatusGauge::valueWidth() const {
+    return QFontMetrics(font()).horizontalAdvance(widestValue()) + 8;
+}
+
+QString StatusGauge::widestValue() const {
+    return tr("no signal");
+}
+
+QRect StatusGauge::barRect() const {
+    return {captionWidth_, 3, std::max(10, width() - captionWidth_ - valueWidth() - 4),
+            height() - 6};
+}
+
+void StatusGauge::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const int valueWidth = this->valueWidth();
+    const QRect all = rect();
+    p.fillRect(all, kPanel);
+    p.setPen(kInk);
+    p.drawText(QRect(4, 0, captionWidth_ - 4, all.height()), Qt::AlignVCenter | Qt::AlignLeft,
+               caption_);
+    p.drawText(QRect(all.width() - valueWidth, 0, valueWidth - 4, all.height()),
+               Qt::AlignVCenter | Qt::AlignRight, valueText_);
+
+    const QRect bar = barRect();
+    p.fillRect(bar, kTrack);
+    const int filled = static_cast<int>(std::lround(fill_ * bar.width()));
+    // The bar is drawn in bands so that its colour says where the level stands.
+    for (int x = 0; x < filled; x += 2)
+        p.fillRect(QRect(bar.left() + x, bar.top(), std::min(2, filled - x), bar.height()),
+                   barColour(static_cast<double>(x) / bar.width()));
+    if (held_ >= 0) {
+        const int x = bar.left() + std::min(bar.width() - 2, int(std::lround(held_ * bar.width())));
+        p.fillRect(QRect(x, bar.top(), 2, bar.height()), kInk);
+    }
+    drawScale(p, bar);
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(255, 196, 64), 2));
+        p.drawRect(all.adjusted(1, 1, -1, -1));
+    }
+}
+
+// ---------------------------------------------------------------- LevelMeter
+
+LevelMeter::LevelMeter(const QString& caption, QWidget* parent) : StatusGauge(caption, parent) {
+    display(0, -1, false, tr("no signal"));
+}
+
+void LevelMeter::setLevel(double dB) {
+    const qint64 t = now();
+    level_ = dB;
+    // A new peak, or the old one has been held long enough: the line moves.
+    if (dB >= heldDb_ || t - heldAt_ >= HoldMs) {
+        heldDb_ = dB;
+        heldAt_ = t;
+    }
+    const auto at = [](double v) { return (v - FloorDb) / -FloorDb; };
+    const bool silent = !(dB > FloorDb - 100) || !std::isfinite(dB);
+    const QString text = silent ? tr("no signal") : tr("%1 dB").arg(oneDecimal(std::min(dB, 99.9)));
+    display(silent ? 0 : at(dB), heldDb_ > FloorDb ? at(heldDb_) : -1, dB > 0, text);
+}
+
+QString LevelMeter::widestValue() const {
+    return tr("%1 dB").arg(QStringLiteral("-60.0"));
+}
+
+QColor LevelMeter::barColour(double at) const {
+    const double dB = FloorDb + at * -FloorDb;
+    if (dB >= -6) return QColor(232, 72, 56);   // near clipping
+    if (dB >= -18) return QColor(236, 184, 56); // loud
+    return QColor(86, 196, 96);
+}
+
+void LevelMeter::drawScale(QPainter& p, const QRect& bar) const {
+    // A tick every 10 dB, dark on the bar and light on the empty track.
+    for (int dB = -50; dB <= -10; dB += 10) {
+        const int x = bar.left() + int(std::lround((dB - FloorDb) / -FloorDb * bar.width()));
+        p.fillRect(QRect(x, bar.bottom() - 3, 1, 4), kScaleInk);
+    }
+}
+
+// ---------------------------------------------------------------- BatteryGauge
+
+BatteryGauge::BatteryGauge(const QString& caption, QWidget* parent) : StatusGauge(caption, parent) {
+    display(0, -1, false, tr("not reported"));
+}
+
+void BatteryGauge::setVoltage(double volts) {
+    volts_ = volts;
+    refresh();
+}
+
+void BatteryGauge::setMarks(double dead, double low, double full) {
+    dead_ = dead;
+    low_ = low;
+    full_ = full;
+    refresh();
+}
+
+void BatteryGauge::refresh() {
+    if (volts_ < 0) return;
+    const bool marked = dead_ > 0 && full_ > dead_;
+    const double from = marked ? dead_ : 0;
+    const double to = marked ? full_ : 10;
+    const bool low = marked && low_ > 0 && volts_ < low_;
+    QString text = tr("%1 V").arg(QString::number(volts_, 'f', 2));
+    if (low) text = tr("%1, low").arg(text);
+    display((volts_ - from) / (to - from), -1, low, text);
+}
+
+QString BatteryGauge::widestValue() const {
+    return tr("%1, low").arg(tr("%1 V").arg(QStringLiteral("10.00")));
+}
+
+QColor BatteryGauge::barColour(double) const {
+    return warning() ? QColor(232, 72, 56) : QColor(86, 196, 96);
+}
+
+// ---------------------------------------------------------------- the strip
+
+DbScale::DbScale(const LevelMeter* meter, QWidget* parent) : QWidget(parent), meter_(meter) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(tr("Level scale"));
+    setMouseTracking(true);
+}
+
+QSize DbScale::sizeHint() const {
+    return {100, QFontMetrics(font()).height()};
+}
+
+void DbScale::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), kPanel);
+    p.setPen(kScaleInk);
+    const QRect bar = meter_->barRect();
+    const QFontMetrics fm(font());
+    // Every 10 dB where the labels have room, else every 20 dB; the unit after the last.
+    const int room = bar.width() / 6;
+    const int step = room >= fm.horizontalAdvance(QStringLiteral("-60")) + 6 ? 10 : 20;
+    for (int dB = -60; dB <= 0; dB += step) {
+        const int x =
+            bar.left() +
+            int(std::lround((dB - LevelMeter::FloorDb) / -LevelMeter::FloorDb * bar.width()));
+        const QString label = QString::number(dB);
+        const int w = fm.horizontalAdvance(label);
+        // The first and the last label stay inside the bar's ends.
+        const int left = std::clamp(x - w / 2, bar.left(), bar.right() + 1 - w);
+        p.drawText(QRect(left, 0, w, height()), Qt::AlignCenter, label);
+    }
+    p.drawText(QRect(bar.right() + 6, 0, width() - bar.right() - 6, height()),
+               Qt::AlignLeft | Qt::AlignVCenter, tr("dB"));
+}
+
+LevelStrip::LevelStrip(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LevelStrip"));
+    setAccessibleName(tr("Live status"));
+    setMouseTracking(true); // moves go on to the plate underneath
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kPanel);
+    pal.setColor(QPalette::WindowText, kInk);
+    setPalette(pal);
+
+    mixed_ = new LevelMeter(tr("Mixed"), this);
+    mixed_->setObjectName(QStringLiteral("meterMixed"));
+    mixed_->setAccessibleName(tr("Mixed peak level"));
+    output_ = new LevelMeter(tr("Output"), this);
+    output_->setObjectName(QStringLiteral("meterOutput"));
+    output_->setAccessibleName(tr("Output peak level"));
+    battery_ = new BatteryGauge(tr("Battery"), this);
+    battery_->setObjectName(QStringLiteral("gaugeBattery"));
+    battery_->setAccessibleName(tr("Battery voltage"));
+    auto* scale = new DbScale(output_, this);
+
+    const QFontMetrics fm(font());
+    int captionWidth = 0;
+    for (const StatusGauge* g :
+         {static_cast<StatusGauge*>(mixed_), static_cast<StatusGauge*>(output_),
+          static_cast<StatusGauge*>(battery_)})
+        captionWidth = std::max(captionWidth, fm.horizontalAdvance(g->caption()) + 10);
+    for (StatusGauge* g : {static_cast<StatusGauge*>(mixed_), static_cast<StatusGauge*>(output_),
+                           static_cast<StatusGauge*>(battery_)})
+        g->setCaptionWidth(captionWidth);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 3, 4, 3);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(1);
+    grid->addWidget(mixed_, 0, 0);
+    grid->addWidget(output_, 1, 0);
+    grid->addWidget(scale, 2, 0);
+    grid->addWidget(battery_, 0, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    grid->setRowStretch(3, 1);
+    setTabOrder(mixed_, output_);
+    setTabOrder(output_, battery_);
+}
+
+void LevelStrip::setMixedPeak(double peak) {
+    if (peak < 0) return;
+    mixed_->setLevel(peak == 0 ? -HUGE_VAL : TenLog(peak));
+}
+
+void LevelStrip::setOutputPeak(double peak) {
+    if (peak < 0) return;
+    output_->setLevel(peak == 0 ? -HUGE_VAL : TenLog(peak));
+}
+
+} // namespace hpm

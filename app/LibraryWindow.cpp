@@ -1,0 +1,646 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "LibraryWindow.h"
+
+#include "ApplyCheck.h"
+#include "FilterResponse.h"
+#include "Requests.h"
+#include "PreampSession.h"
+#include "ProfileCompare.h"
+#include "ResponsePlot.h"
+#include "clsSettings.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace hpm {
+
+namespace {
+
+constexpr int kPlotPoints = 128;
+
+// Every value that Load Profile sends, as the verification of a kept profile asks for it.
+std::vector<std::string> ProfileRequests() {
+    std::vector<std::string> r;
+    for (int i = 0; i < kLevelSlots; ++i)
+        AddLevelRequests(r, i);
+    for (int g = 0; g <= 4; ++g)
+        for (int p = 0; p < (g == 4 ? kFinalFilters : kFilterPositions); ++p)
+            AddFilterRequests(r, g, p);
+    for (int i = 0; i < kSvFilters; ++i)
+        AddSvFilterRequests(r, i);
+    return r;
+}
+
+QVector<double> Filter(const FilterRec& f, const QVector<double>& freqs) {
+    return MagnitudeDb({f.filterType, f.filterFreq, f.filterQ, f.filterdB}, freqs);
+}
+
+std::optional<LibraryWindow::Details> EditDetails(QWidget* parent, const QString& title,
+                                                  const LibraryWindow::Details& start) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    auto* form = new QFormLayout(&dialog);
+    auto* name = new QLineEdit(start.name, &dialog);
+    auto* guitar = new QLineEdit(start.guitar, &dialog);
+    auto* notes = new QPlainTextEdit(start.notes, &dialog);
+    notes->setTabChangesFocus(true);
+    form->addRow(LibraryWindow::tr("&Name:"), name);
+    form->addRow(LibraryWindow::tr("&Guitar:"), guitar);
+    form->addRow(LibraryWindow::tr("N&otes:"), notes);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return LibraryWindow::Details{name->text(), guitar->text(), notes->toPlainText()};
+}
+
+} // namespace
+
+LibraryWindow::LibraryWindow(PreampSession& session, QString folder, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session), library_(std::move(folder)) {
+    setObjectName(QStringLiteral("LibraryWindow"));
+    setWindowTitle(tr("Profile Library"));
+    ask_ = [this](const QString& title, const QString& text) {
+        return QMessageBox::question(this, title, text) == QMessageBox::Yes;
+    };
+    files_ = [this](bool save, const QString& suggested) {
+        const QString filter = tr("Preamp profiles (*.pmprf)");
+        if (save) {
+            const QString path =
+                QFileDialog::getSaveFileName(this, tr("Export Profile"), suggested, filter);
+            return path.isEmpty() ? QStringList() : QStringList{path};
+        }
+        return QFileDialog::getOpenFileNames(this, tr("Import Profiles"), QString(), filter);
+    };
+    details_ = [this](const QString& title, const Details& start) {
+        return EditDetails(this, title, start);
+    };
+    build();
+    reload();
+}
+
+LibraryWindow::~LibraryWindow() {
+    if (trial_) trial_->close();
+}
+
+void LibraryWindow::build() {
+    auto* searchLabel = new QLabel(tr("&Search:"), this);
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("txtSearch"));
+    search_->setAccessibleName(tr("Search the library"));
+    search_->setClearButtonEnabled(true);
+    searchLabel->setBuddy(search_);
+    connect(search_, &QLineEdit::textChanged, this, [this] { reload(); });
+
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("lstProfiles"));
+    list_->setAccessibleName(tr("Library profiles"));
+    list_->setHeaderLabels({tr("Name"), tr("Model"), tr("Guitar"), tr("Changed")});
+    list_->setRootIsDecorated(false);
+    list_->setAllColumnsShowFocus(true);
+    list_->setUniformRowHeights(true);
+    list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list_->header()->setStretchLastSection(false);
+    connect(list_, &QTreeWidget::currentItemChanged, this, [this] { showEntry(); });
+
+    auto button = [this](const QString& text, const char* name, void (LibraryWindow::*slot)()) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    addButton_ = new QPushButton(tr("&Add Preamp Profile…"), this);
+    addButton_->setObjectName(QStringLiteral("cmdAdd"));
+    connect(addButton_, &QPushButton::clicked, this, [this] { addPreampProfile(false); });
+    addFactoryButton_ = new QPushButton(tr("Add &Factory Profile…"), this);
+    addFactoryButton_->setObjectName(QStringLiteral("cmdAddFactory"));
+    connect(addFactoryButton_, &QPushButton::clicked, this, [this] { addPreampProfile(true); });
+    importButton_ = button(tr("&Import Files…"), "cmdImport", &LibraryWindow::importFiles);
+    exportButton_ = button(tr("E&xport…"), "cmdExport", &LibraryWindow::exportSelected);
+    renameButton_ = button(tr("Re&name…"), "cmdRename", &LibraryWindow::renameSelected);
+    deleteButton_ = button(tr("&Delete"), "cmdDelete", &LibraryWindow::deleteSelected);
+
+    auto* fileButtons = new QHBoxLayout;
+    for (QPushButton* b : {importButton_, exportButton_, renameButton_, deleteButton_})
+        fileButtons->addWidget(b);
+    auto* addButtons = new QHBoxLayout;
+    addButtons->addWidget(addButton_);
+    addButtons->addWidget(addFactoryButton_);
+    addButtons->addStretch();
+
+    auto* left = new QWidget(this);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(search_, 1);
+    leftLayout->addLayout(searchRow);
+    leftLayout->addWidget(list_, 1);
+    leftLayout->addLayout(addButtons);
+    leftLayout->addLayout(fileButtons);
+
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("lblProfile"));
+    title_->setWordWrap(true);
+    title_->setTextFormat(Qt::PlainText);
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+
+    plots_ = new QTabWidget(this);
+    plots_->setObjectName(QStringLiteral("tabCurves"));
+    plots_->setAccessibleName(tr("Response curves"));
+    auto plot = [this](const QString& tab, const char* name, const QString& accessible) {
+        auto* p = new ResponsePlot(plots_);
+        p->setObjectName(QLatin1String(name));
+        p->setAccessibleName(accessible);
+        plots_->addTab(p, tab);
+        return p;
+    };
+    mixPlot_ = plot(tr("&Mix"), "plotMix", tr("Mix response"));
+    tonePlot_ = plot(tr("T&one"), "plotTone", tr("Tone response"));
+    curvePlot_ = plot(tr("EQ C&urve"), "plotCurve", tr("EQ curve response"));
+    curveCaption_ = new QLabel(this);
+    curveCaption_->setObjectName(QStringLiteral("lblCurves"));
+    curveCaption_->setWordWrap(true);
+
+    auto* valuesLabel = new QLabel(tr("&Values:"), this);
+    values_ = new QListWidget(this);
+    values_->setObjectName(QStringLiteral("lstValues"));
+    values_->setAccessibleName(tr("Values"));
+    valuesLabel->setBuddy(values_);
+
+    auto* compareLabel = new QLabel(tr("Compare &with:"), this);
+    compareWith_ = new QComboBox(this);
+    compareWith_->setObjectName(QStringLiteral("cmbCompareWith"));
+    compareWith_->setAccessibleName(tr("Compare with"));
+    compareWith_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    compareWith_->setMinimumContentsLength(16);
+    compareLabel->setBuddy(compareWith_);
+    compareButton_ = button(tr("&Compare"), "cmdCompare", &LibraryWindow::compareSelected);
+    tryButton_ = button(tr("&Try on the Preamp"), "cmdTry", &LibraryWindow::trySelected);
+    auto* compareRow = new QHBoxLayout;
+    compareRow->addWidget(compareLabel);
+    compareRow->addWidget(compareWith_, 1);
+    compareRow->addWidget(compareButton_);
+    compareRow->addWidget(tryButton_);
+
+    auto* right = new QWidget(this);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(title_);
+    rightLayout->addWidget(plots_, 3);
+    rightLayout->addWidget(curveCaption_);
+    rightLayout->addLayout(compareRow);
+    rightLayout->addWidget(valuesLabel);
+    rightLayout->addWidget(values_, 2);
+
+    auto* split = new QSplitter(this);
+    split->setChildrenCollapsible(false);
+    split->addWidget(left);
+    split->addWidget(right);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 3);
+
+    // The trying bar: shown only while a profile is tried.
+    tryBar_ = new QFrame(this);
+    tryBar_->setObjectName(QStringLiteral("barTrying"));
+    tryBar_->setFrameShape(QFrame::StyledPanel);
+    tryBar_->setAutoFillBackground(true);
+    tryBar_->setBackgroundRole(QPalette::AlternateBase);
+    tryLabel_ = new QLabel(tryBar_);
+    tryLabel_->setObjectName(QStringLiteral("lblTrying"));
+    tryLabel_->setTextFormat(Qt::PlainText);
+    keepButton_ = button(tr("&Keep"), "cmdKeep", &LibraryWindow::keepTried);
+    backButton_ = button(tr("&Back"), "cmdBack", &LibraryWindow::backFromTrial);
+    abButton_ = button(tr("A/B (F&5)"), "cmdAB", &LibraryWindow::switchAB);
+    keepButton_->setToolTip(tr("Store the tried profile as the preamp's user profile"));
+    backButton_->setToolTip(tr("Play the stored user profile again and end trying"));
+    abButton_->setToolTip(tr("Switch between the tried and the stored profile (F5)"));
+    auto* barLayout = new QHBoxLayout(tryBar_);
+    barLayout->addWidget(tryLabel_, 1);
+    barLayout->addWidget(abButton_);
+    barLayout->addWidget(keepButton_);
+    barLayout->addWidget(backButton_);
+    tryBar_->hide();
+    auto* ab = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(ab, &QShortcut::activated, this, &LibraryWindow::switchAB);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("lblMessage"));
+    status_->setWordWrap(true);
+    status_->setAccessibleName(tr("Library message"));
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tryBar_);
+    layout->addWidget(split, 1);
+    layout->addWidget(status_);
+
+    // Screen order: search, list, add, file actions, the curves, compare, try, values.
+    QWidget* order[] = {search_,       list_,         addButton_,     addFactoryButton_,
+                        importButton_, exportButton_, renameButton_,  deleteButton_,
+                        plots_,        compareWith_,  compareButton_, tryButton_,
+                        values_,       abButton_,     keepButton_,    backButton_};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    resize(1000, 640);
+}
+
+void LibraryWindow::setConnected(bool connected) {
+    connected_ = connected;
+    if (!connected && trial_) trial_->connectionLost();
+    fillCompareChoices();
+    updateActions();
+}
+
+void LibraryWindow::reload() {
+    const QString keep = selectedName();
+    entries_ = library_.entries();
+    const QString filter = search_->text().trimmed();
+    list_->clear();
+    for (const LibraryEntry& e : entries_) {
+        const QString modelText =
+            e.state == LibraryEntry::State::Good
+                ? ModelName(e.model)
+                : (e.state == LibraryEntry::State::Damaged ? tr("damaged") : tr("not a profile"));
+        if (!filter.isEmpty() && !e.name.contains(filter, Qt::CaseInsensitive) &&
+            !e.guitar.contains(filter, Qt::CaseInsensitive) &&
+            !e.notes.contains(filter, Qt::CaseInsensitive))
+            continue;
+        auto* item = new QTreeWidgetItem(list_);
+        const bool other = e.usable() && OtherModel(e.model, session_.ModelImage);
+        item->setText(0, e.name);
+        item->setText(1, other ? tr("%1 (other model)").arg(modelText) : modelText);
+        item->setText(2, e.guitar);
+        item->setText(3, QLocale().toString(e.changed.toLocalTime(), QLocale::ShortFormat));
+        item->setData(0, Qt::UserRole, e.name);
+        if (!e.usable()) item->setToolTip(0, e.problem);
+        if (!e.usable() || other) {
+            item->setForeground(1, palette().brush(QPalette::Disabled, QPalette::Text));
+            QFont f = item->font(1);
+            f.setItalic(true);
+            item->setFont(1, f);
+        }
+        if (e.name == keep) list_->setCurrentItem(item);
+    }
+    if (!list_->currentItem() && list_->topLevelItemCount() > 0)
+        list_->setCurrentItem(list_->topLevelItem(0));
+    for (int c = 1; c < 4; ++c)
+        list_->resizeColumnToContents(c);
+    showEntry();
+}
+
+void LibraryWindow::selectEntry(const QString& name) {
+    for (int i = 0; i < list_->topLevelItemCount(); ++i)
+        if (list_->topLevelItem(i)->data(0, Qt::UserRole).toString() == name)
+            list_->setCurrentItem(list_->topLevelItem(i));
+}
+
+QString LibraryWindow::selectedName() const {
+    const QTreeWidgetItem* item = list_ ? list_->currentItem() : nullptr;
+    return item ? item->data(0, Qt::UserRole).toString() : QString();
+}
+
+std::optional<LibraryEntry> LibraryWindow::selected() const {
+    const QString name = selectedName();
+    for (const LibraryEntry& e : entries_)
+        if (e.name == name) return e;
+    return std::nullopt;
+}
+
+void LibraryWindow::showEntry() {
+    const std::optional<LibraryEntry> e = selected();
+    values_->clear();
+    fillCompareChoices();
+    updateActions();
+    if (!e) {
+        title_->setText(entries_.empty() ? tr("The library is empty. Add the preamp's profile or "
+                                              "import profile files.")
+                                         : tr("No profile selected."));
+        for (ResponsePlot* p : {mixPlot_, tonePlot_, curvePlot_})
+            p->setCurves({});
+        curveCaption_->clear();
+        return;
+    }
+    QString head = e->name;
+    if (!e->guitar.isEmpty()) head += QStringLiteral(" — ") + e->guitar;
+    if (!e->usable())
+        head += QLatin1Char('\n') + e->problem;
+    else if (OtherModel(e->model, session_.ModelImage))
+        head += QLatin1Char('\n') + tr("A profile for the %1 model; this preamp is %2.")
+                                        .arg(ModelName(e->model), ModelName(session_.ModelImage));
+    if (!e->metaProblem.isEmpty()) head += QLatin1Char('\n') + e->metaProblem;
+    title_->setText(head);
+    if (!e->notes.isEmpty()) values_->addItem(tr("Notes: %1").arg(e->notes));
+    if (!e->usable()) {
+        for (ResponsePlot* p : {mixPlot_, tonePlot_, curvePlot_})
+            p->setCurves({});
+        curveCaption_->clear();
+        return;
+    }
+    for (const auto& [field, value] : MainValues(e->settings))
+        values_->addItem(field + QStringLiteral(": ") + value);
+    showCurves(e->settings, nullptr, QString());
+}
+
+void LibraryWindow::showCurves(const PreampSettings& a, const PreampSettings* b,
+                               const QString& caption) {
+    const QVector<double> freqs = LogFrequencies(kPlotPoints);
+    QVector<ResponsePlot::Curve> mix, tone, curve;
+    const PreampSettings* sides[] = {&a, b};
+    for (int s = 0; s < 2; ++s) {
+        const PreampSettings* r = sides[s];
+        if (!r) continue;
+        const Qt::PenStyle style = s == 0 ? Qt::SolidLine : Qt::DashLine;
+        // The second profile's curves share the first one's colours and legend.
+        auto label = [&](const QString& text) { return s == 0 ? text : QString(); };
+        mix.push_back({label(tr("Bridge, clockwise")), Filter(r->bridgeFilt[4], freqs), 1, style});
+        mix.push_back({label(tr("Face, clockwise")), Filter(r->faceFilt[4], freqs), 2, style});
+        auto toneSpec = [&](bool high) {
+            auto level = [&](int k) { return high ? r->levels[k].high : r->levels[k].low; };
+            return ToneSpec{r->svFilters[1].freq,
+                            r->svFilters[1].Q,
+                            r->svFilters[2].freq,
+                            r->svFilters[2].Q,
+                            level(5),
+                            level(6),
+                            level(7)};
+        };
+        tone.push_back(
+            {label(tr("All at max")), ToneResponseDb(toneSpec(true), freqs).sum, 1, style});
+        tone.push_back(
+            {label(tr("All at min")), ToneResponseDb(toneSpec(false), freqs).sum, 2, style});
+        curve.push_back({label(tr("Anti-clockwise")), Filter(r->brfaFilt[0], freqs), 1, style});
+        curve.push_back({label(tr("Clockwise")), Filter(r->brfaFilt[4], freqs), 2, style});
+    }
+    mixPlot_->setCurves(mix);
+    tonePlot_->setCurves(tone);
+    curvePlot_->setCurves(curve);
+    curveCaption_->setText(caption);
+    curveCaption_->setVisible(!caption.isEmpty());
+}
+
+void LibraryWindow::fillCompareChoices() {
+    const QString current = compareWith_->currentData().toString();
+    const QString sel = selectedName();
+    compareWith_->clear();
+    if (connected_ && session_.Profiles[1])
+        compareWith_->addItem(tr("The preamp's user profile"), QStringLiteral("\x01user"));
+    if (connected_ && session_.Profiles[0])
+        compareWith_->addItem(tr("The preamp's factory profile"), QStringLiteral("\x01factory"));
+    for (const LibraryEntry& e : entries_)
+        if (e.usable() && e.name != sel) compareWith_->addItem(e.name, e.name);
+    const int at = compareWith_->findData(current);
+    if (at >= 0) compareWith_->setCurrentIndex(at);
+}
+
+void LibraryWindow::updateActions() {
+    const std::optional<LibraryEntry> e = selected();
+    const bool usable = e && e->usable();
+    const bool trying = trial_ && trial_->active();
+    const bool haveUser = connected_ && session_.Profiles[1] != nullptr;
+    addButton_->setEnabled(haveUser && !trying);
+    addFactoryButton_->setVisible(session_.FactoryMode);
+    addFactoryButton_->setEnabled(connected_ && session_.Profiles[0] && !trying);
+    exportButton_->setEnabled(e.has_value());
+    renameButton_->setEnabled(e.has_value() && !trying);
+    deleteButton_->setEnabled(e.has_value() && !trying);
+    compareButton_->setEnabled(usable && compareWith_->count() > 0);
+    tryButton_->setEnabled(usable && haveUser && !trying && session_.ActiveProfile == 1);
+    tryButton_->setToolTip(haveUser && session_.ActiveProfile != 1
+                               ? tr("Switch the preamp to its user profile first")
+                               : QString());
+    tryBar_->setVisible(trying);
+}
+
+void LibraryWindow::say(const QString& text) {
+    status_->setText(text);
+}
+
+QString LibraryWindow::message() const {
+    return status_->text();
+}
+
+void LibraryWindow::addPreampProfile(bool factory) {
+    const std::shared_ptr<clsSettings> source = session_.Profiles[factory ? 0 : 1];
+    if (!source || (factory && !session_.FactoryMode)) return;
+    const std::optional<Details> d =
+        details_(factory ? tr("Add the Factory Profile") : tr("Add the Preamp's Profile"), {});
+    if (!d) return;
+    try {
+        library_.add(d->name, source->Settings(), {d->notes, d->guitar}, factory);
+        search_->clear();
+        reload();
+        selectEntry(d->name);
+        say(tr("\"%1\" added to the library.").arg(d->name));
+    } catch (const LibraryError& e) {
+        say(e.text());
+    }
+}
+
+void LibraryWindow::importFiles() {
+    const QStringList paths = files_(false, QString());
+    QStringList done, refused;
+    QString last;
+    for (const QString& path : paths) {
+        try {
+            last = library_.importFile(path).name;
+            done << last;
+        } catch (const LibraryError& e) {
+            refused << e.text();
+        }
+    }
+    reload();
+    if (!last.isEmpty()) selectEntry(last);
+    QString text;
+    if (!done.isEmpty()) text = tr("Imported: %1.").arg(done.join(QStringLiteral(", ")));
+    if (!refused.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + refused.join(QLatin1Char(' '));
+    if (!text.isEmpty()) say(text);
+}
+
+void LibraryWindow::exportSelected() {
+    const std::optional<LibraryEntry> e = selected();
+    if (!e) return;
+    const QStringList target = files_(true, QFileInfo(e->profilePath).fileName());
+    if (target.isEmpty()) return;
+    try {
+        library_.exportEntry(e->name, target.front());
+        say(tr("\"%1\" exported to %2.").arg(e->name, QDir::toNativeSeparators(target.front())));
+    } catch (const LibraryError& error) {
+        say(error.text());
+    }
+}
+
+void LibraryWindow::renameSelected() {
+    const std::optional<LibraryEntry> e = selected();
+    if (!e) return;
+    const std::optional<Details> d = details_(tr("Rename"), {e->name, e->guitar, e->notes});
+    if (!d) return;
+    try {
+        if (d->guitar != e->guitar || d->notes != e->notes)
+            library_.setDetails(e->name, {d->notes, d->guitar});
+        library_.rename(e->name, d->name);
+        reload();
+        selectEntry(d->name);
+        say(tr("\"%1\" is now \"%2\".").arg(e->name, d->name));
+    } catch (const LibraryError& error) {
+        reload();
+        say(error.text());
+    }
+}
+
+void LibraryWindow::deleteSelected() {
+    const std::optional<LibraryEntry> e = selected();
+    if (!e || !ask_(tr("Delete"), tr("Delete \"%1\" from the library?").arg(e->name))) return;
+    try {
+        const bool trashed = library_.remove(e->name);
+        reload();
+        say(trashed ? tr("\"%1\" moved to the trash.").arg(e->name)
+                    : tr("\"%1\" deleted.").arg(e->name));
+    } catch (const LibraryError& error) {
+        say(error.text());
+    }
+}
+
+void LibraryWindow::compareSelected() {
+    const std::optional<LibraryEntry> e = selected();
+    if (!e || !e->usable()) return;
+    const QString with = compareWith_->currentData().toString();
+    PreampSettings other;
+    QString otherName;
+    if (with == QStringLiteral("\x01user") || with == QStringLiteral("\x01factory")) {
+        const int index = with == QStringLiteral("\x01user") ? 1 : 0;
+        if (!session_.Profiles[index]) return;
+        other = session_.Profiles[index]->Settings();
+        otherName = compareWith_->currentText();
+    } else {
+        const std::optional<LibraryEntry> o = library_.find(with);
+        if (!o || !o->usable()) return;
+        other = o->settings;
+        otherName = o->name;
+    }
+    const std::vector<ProfileChange> changes = CompareProfiles(e->settings, other);
+    values_->clear();
+    values_->addItem(changes.empty() ? tr("\"%1\" and %2 sound the same.").arg(e->name, otherName)
+                                     : tr("%n field(s) differ, \"%1\" → %2:", nullptr,
+                                          static_cast<int>(changes.size()))
+                                           .arg(e->name, otherName));
+    for (const ProfileChange& c : changes)
+        values_->addItem(c.text());
+    if (e->model != other.model)
+        values_->addItem(tr("Model %1 → %2").arg(ModelName(e->model), ModelName(other.model)));
+    showCurves(e->settings, &other, tr("Solid: \"%1\"; dashed: %2.").arg(e->name, otherName));
+}
+
+bool LibraryWindow::confirmOtherModel(const LibraryEntry& e, const QString& action) {
+    if (!OtherModel(e.model, session_.ModelImage)) return true;
+    return ask_(tr("Other Model"),
+                tr("\"%1\" is a profile for the %2 model; this preamp is %3. Its bridge+face "
+                   "and microphone settings are left as the preamp has them. %4 it anyway?")
+                    .arg(e.name, ModelName(e.model), ModelName(session_.ModelImage), action));
+}
+
+void LibraryWindow::trySelected() {
+    const std::optional<LibraryEntry> e = selected();
+    if (!e || !e->usable() || trial_ || !connected_) return;
+    if (!confirmOtherModel(*e, tr("Try"))) return;
+    auto* trial = new ProfileTrial(session_, e->name, e->profilePath, e->settings, this);
+    connect(trial, &ProfileTrial::ended, this, &LibraryWindow::trialEnded);
+    connect(trial, &ProfileTrial::switched, this, [this](ProfileTrial::Playing playing) {
+        if (!trial_) return;
+        tryLabel_->setText(
+            playing == ProfileTrial::Playing::Tried
+                ? tr("Trying \"%1\" (A). The stored profile is unchanged.").arg(trial_->name())
+                : tr("Playing the stored profile (B) while trying \"%1\".").arg(trial_->name()));
+        tryBar_->setAccessibleDescription(tryLabel_->text());
+    });
+    trial_ = trial;
+    if (!trial->start()) {
+        trial->deleteLater();
+        say(tr("The preamp cannot try a profile now."));
+        return;
+    }
+    const int lines =
+        static_cast<int>(std::count(trial->lastSent().begin(), trial->lastSent().end(), '\n'));
+    say(tr("%n change(s) sent; nothing is stored until Keep.", nullptr, lines));
+    updateActions();
+    abButton_->setFocus();
+}
+
+void LibraryWindow::switchAB() {
+    if (!trial_ || !trial_->active()) return;
+    const int lines = trial_->toggle();
+    say(tr("%n change(s) sent.", nullptr, lines));
+}
+
+void LibraryWindow::backFromTrial() {
+    if (trial_) trial_->back();
+}
+
+void LibraryWindow::keepTried() {
+    if (!trial_ || !trial_->active()) return;
+    const std::optional<LibraryEntry> e = library_.find(trial_->name());
+    if (e && !confirmOtherModel(*e, tr("Keep"))) return;
+    if (!trial_->keep()) say(tr("\"%1\" was not stored.").arg(trial_->name()));
+}
+
+void LibraryWindow::trialEnded(ProfileTrial::Outcome outcome, const QString& text) {
+    ProfileTrial* trial = trial_;
+    trial_ = nullptr;
+    if (trial) trial->deleteLater();
+    updateActions();
+    say(text);
+    tryButton_->setFocus();
+    if (outcome == ProfileTrial::Outcome::Kept) verifyKeep();
+}
+
+void LibraryWindow::verifyKeep() {
+    const std::shared_ptr<clsSettings> user = session_.Profiles[1];
+    if (!user) return;
+    // Apply's verification: the preamp's answers compared with what was stored.
+    auto* check = new ApplyCheck(
+        session_, user->getAllSettings(), ProfileRequests(),
+        [](const clsSettings& s) { return s.getAllSettings(); }, 5000, this);
+    check_ = check;
+    connect(check, &ApplyCheck::finished, this, [this, check](const QString& verdict, bool) {
+        say(message() + QLatin1Char(' ') + verdict);
+        check->deleteLater();
+    });
+    check->start();
+}
+
+void LibraryWindow::closeEvent(QCloseEvent* event) {
+    if (trial_ && trial_->active()) {
+        trial_->close();
+        // The main window shows what happened: this one is going.
+        if (session_.showMessage)
+            session_.showMessage(tr("Profile Library").toStdString(), message().toStdString());
+    }
+    event->accept();
+}
+
+} // namespace hpm

@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The profile library's window: the library's profiles with a search, the selected one's
+// response curves and main values, the library's file actions, a comparison of two
+// profiles with their curves overlaid, and trying a profile on the preamp with Keep, Back
+// and A/B before anything is stored.
+#include "ProfileLibrary.h"
+#include "ProfileTrial.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+
+namespace hpm {
+
+class ApplyCheck;
+class ResponsePlot;
+struct PreampSession;
+
+class LibraryWindow : public QWidget {
+    Q_OBJECT
+public:
+    LibraryWindow(PreampSession& session, QString folder, QWidget* parent = nullptr);
+    ~LibraryWindow() override;
+
+    // What the window asks the player, replaceable so that tests answer.
+    using AskFn = std::function<bool(const QString& title, const QString& text)>;
+    using FilesFn = std::function<QStringList(bool save, const QString& suggested)>;
+    struct Details {
+        QString name, guitar, notes;
+    };
+    using DetailsFn = std::function<std::optional<Details>(const QString& title, const Details&)>;
+    void setAsk(AskFn fn) { ask_ = std::move(fn); }
+    void setFileChooser(FilesFn fn) { files_ = std::move(fn); }
+    void setDetailsEditor(DetailsFn fn) { details_ = std::move(fn); }
+
+    // The preamp's state, told by the main window.
+    void setConnected(bool connected);
+
+    void reload();
+    void selectEntry(const QString& name);
+    QString selectedName() const;
+    ProfileLibrary& library() { return library_; }
+
+    // The actions, as the buttons call them.
+    void addPreampProfile(bool factory);
+    void importFiles();
+    void exportSelected();
+    void renameSelected();
+    void deleteSelected();
+    // Compares the selection with the entry chosen beside "Compare with".
+    void compareSelected();
+    void trySelected();
+    void keepTried();
+    void backFromTrial();
+    void switchAB();
+
+    ProfileTrial* trial() const { return trial_; }
+    QString message() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build();
+    void showEntry();
+    void fillCompareChoices();
+    void showCurves(const PreampSettings& a, const PreampSettings* b, const QString& caption);
+    void say(const QString& text);
+    void updateActions();
+    void trialEnded(ProfileTrial::Outcome outcome, const QString& text);
+    void verifyKeep();
+    std::optional<LibraryEntry> selected() const;
+    bool confirmOtherModel(const LibraryEntry& e, const QString& action);
+
+    PreampSession& session_;
+    ProfileLibrary library_;
+    std::vector<LibraryEntry> entries_;
+    bool connected_ = false;
+    AskFn ask_;
+    FilesFn files_;
+    DetailsFn details_;
+
+    QLineEdit* search_ = nullptr;
+    QTreeWidget* list_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* addFactoryButton_ = nullptr;
+    QPushButton* importButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* renameButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QLabel* title_ = nullptr;
+    QTabWidget* plots_ = nullptr;
+    ResponsePlot* mixPlot_ = nullptr;
+    ResponsePlot* tonePlot_ = nullptr;
+    ResponsePlot* curvePlot_ = nullptr;
+    QLabel* curveCaption_ = nullptr;
+    QListWidget* values_ = nullptr;
+    QComboBox* compareWith_ = nullptr;
+    QPushButton* compareButton_ = nullptr;
+    QPushButton* tryButton_ = nullptr;
+    QFrame* tryBar_ = nullptr;
+    QLabel* tryLabel_ = nullptr;
+    QPushButton* keepButton_ = nullptr;
+    QPushButton* backButton_ = nullptr;
+    QPushButton* abButton_ = nullptr;
+    QLabel* status_ = nullptr;
+
+    QPointer<ProfileTrial> trial_;
+    QPointer<ApplyCheck> check_;
+};
+
+} // namespace hpm

@@ -1,0 +1,232 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ReadBackAudit.h"
+
+#include "PreampSession.h"
+#include "ProfileDiff.h"
+#include "ProfileFields.h"
+#include "clsSettings.h"
+
+#include <array>
+#include <charconv>
+
+namespace hpm::cli {
+
+namespace {
+
+// Moves every value of a record away from what it was; the signature, the spare bytes
+// and the model are never read back and stay as they are.
+class Perturb final : public FieldVisitor {
+public:
+    void beginObject(std::string_view) override {}
+    void endObject() override {}
+    void beginArray(std::string_view) override {}
+    void endArray() override {}
+    void real(std::string_view, double& v) override { v = v == 1 ? 2 : 1; }
+    void byte(std::string_view key, uint8_t& v) override {
+        if (key != "model") v = static_cast<uint8_t>(v + 1);
+    }
+    void nibble(std::string_view, uint8_t& flags, int shift) override {
+        flags = static_cast<uint8_t>(flags ^ (0x0F << shift));
+    }
+    void hex(std::string_view, std::span<uint8_t>) override {}
+    void text(std::string_view, std::string& s) override {
+        for (char& c : s)
+            c = c == 'x' ? 'y' : 'x';
+    }
+    void filterType(std::string_view, uint8_t& type) override {
+        type = static_cast<uint8_t>(type + 1);
+    }
+    void signature(std::string_view, std::string&) override {}
+};
+
+std::vector<std::string> Names(const std::vector<FieldDifference>& diffs) {
+    std::vector<std::string> out;
+    out.reserve(diffs.size());
+    for (const FieldDifference& d : diffs)
+        out.push_back(d.field);
+    return out;
+}
+
+bool StartsWith(std::string_view s, std::string_view head) {
+    return s.substr(0, head.size()) == head;
+}
+
+// "face[1]" -> ("face", 1); a name without an index gives -1.
+std::pair<std::string_view, int> Indexed(std::string_view part) {
+    const auto open = part.find('[');
+    if (open == std::string_view::npos) return {part, -1};
+    int n = -1;
+    std::from_chars(part.data() + open + 1, part.data() + part.size(), n);
+    return {part.substr(0, open), n};
+}
+
+std::vector<std::string_view> Split(std::string_view s) {
+    std::vector<std::string_view> out;
+    for (size_t start = 0;;) {
+        const size_t dot = s.find('.', start);
+        out.push_back(s.substr(start, dot - start));
+        if (dot == std::string_view::npos) return out;
+        start = dot + 1;
+    }
+}
+
+std::string_view GroupWords(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kGroups = {{
+        {"bridge", "Bridge"},
+        {"face", "Face"},
+        {"bridgeFace", "Bridge+Face"},
+        {"microphone", "Microphone"},
+        {"output", "Volume"},
+        {"bass", "Bass"},
+        {"midrange", "Midrange"},
+        {"treble", "Treble"},
+        {"final", "Final"},
+    }};
+    for (const auto& [key, words] : kGroups)
+        if (key == name) return words;
+    return {};
+}
+
+std::string_view FilterPart(std::string_view name) {
+    if (name == "type") return "type";
+    if (name == "freq") return "frequency";
+    if (name == "q") return "Q";
+    if (name == "dB") return "gain";
+    return {};
+}
+
+std::string Number(int index) {
+    return std::to_string(index + 1);
+}
+
+} // namespace
+
+ReadBackAudit::ReadBackAudit() = default;
+ReadBackAudit::~ReadBackAudit() = default;
+
+void ReadBackAudit::begin(int profile, uint8_t model) {
+    Pass& p = passes_[size_t(profile)];
+    p.b.reset();
+    p.a.reset();
+    p.session = std::make_unique<PreampSession>();
+    p.session->ModelImage = model;
+    p.a = std::make_unique<clsSettings>(*p.session);
+    p.b = std::make_unique<clsSettings>(*p.session);
+    p.b->ReplaceSettings(Perturbed(p.a->Settings()));
+    p.skipped = 0;
+}
+
+void ReadBackAudit::received(int profile, const std::string& line) {
+    if (profile < 0 || profile > 1) return;
+    Pass& p = passes_[size_t(profile)];
+    if (!p.a) return;
+    const auto first = line.find_first_not_of(' ');
+    if (first == std::string::npos || line.compare(first, 4, "set ") != 0) return;
+    // The routing reads these itself; they carry no field of the profile.
+    if (line.compare(first, 12, "set profile ") == 0 ||
+        line.compare(first, 12, "set options ") == 0)
+        return;
+    // Crossovers 3 and 4 of the extended group have no place in a profile: the routing
+    // refuses their replies by design, and so does the record here.
+    if (line.compare(first, 12, "set svfilt 3") == 0 ||
+        line.compare(first, 12, "set svfilt 4") == 0)
+        return;
+    try {
+        p.a->Received(line, true);
+        p.b->Received(line, true);
+    } catch (const std::exception&) {
+        ++p.skipped;
+    }
+}
+
+std::vector<std::string> ReadBackAudit::unread(int profile, uint8_t options) const {
+    const Pass& p = passes_[size_t(profile)];
+    if (!p.a) return {};
+    return Names(DiffProfiles(p.a->Settings(), p.b->Settings(),
+                              [options](std::string_view f) { return ReadBackField(f, options); }));
+}
+
+PreampSettings Perturbed(PreampSettings rec) {
+    Perturb perturb;
+    VisitProfile(rec, perturb);
+    return rec;
+}
+
+std::vector<std::string> FieldsSetBy(const std::string& text, uint8_t model) {
+    PreampSession session;
+    session.ModelImage = model;
+    clsSettings a(session);
+    clsSettings b(session);
+    b.ReplaceSettings(Perturbed(a.Settings()));
+    a.Received(text, true);
+    b.Received(text, true);
+    std::vector<std::string> set;
+    const auto all = DiffProfiles(a.Settings(), Perturbed(a.Settings()));
+    const auto unset = DiffProfiles(a.Settings(), b.Settings());
+    for (const FieldDifference& d : all) {
+        bool left = false;
+        for (const FieldDifference& u : unset)
+            left = left || u.field == d.field;
+        if (!left) set.push_back(d.field);
+    }
+    return set;
+}
+
+std::string PlayerWords(std::string_view field) {
+    const std::vector<std::string_view> parts = Split(field);
+    const std::string whole(field);
+    if (parts.size() == 3 && parts[0] == "levels") {
+        const std::string_view group = GroupWords(parts[1]);
+        if (group.empty()) return whole;
+        if (parts[2] == "low") return std::string(group) + " Minimum";
+        if (parts[2] == "high") return std::string(group) + " Maximum";
+        return whole;
+    }
+    if (parts.size() == 1 && parts[0] == "virtualCentre") return "Volume Virtual Centre";
+    if (parts.size() == 2 && StartsWith(parts[0], "crossovers[")) {
+        static constexpr std::array<std::string_view, 3> kCrossovers = {
+            "Bass to Midrange crossover", "Midrange to Treble crossover", "Crossover 3"};
+        const auto [name, n] = Indexed(parts[0]);
+        if (n < 0 || n >= int(kCrossovers.size())) return whole;
+        return std::string(kCrossovers[size_t(n)]) + (parts[1] == "freq" ? " frequency"
+                                                      : parts[1] == "q"  ? " Q"
+                                                                         : "");
+    }
+    if (parts.size() == 3 && parts[0] == "filters") {
+        const auto [set, n] = Indexed(parts[1]);
+        const std::string_view group = GroupWords(set);
+        const std::string_view part = FilterPart(parts[2]);
+        if (group.empty() || part.empty() || n < 0) return whole;
+        return std::string(group) + " filter " + Number(n) + " " + std::string(part);
+    }
+    if (parts.size() >= 2 && parts[0] == "battery") {
+        const auto [name, n] = Indexed(parts[1]);
+        const std::string base = "Battery " + std::string(name);
+        return n < 0 ? base : base + " " + Number(n);
+    }
+    if (parts.size() == 2 && parts[0] == "tuner") return "Tuner " + std::string(parts[1]);
+    if (parts.size() == 1 && StartsWith(parts[0], "labels[")) {
+        const auto [name, n] = Indexed(parts[0]);
+        return "Label " + Number(n);
+    }
+    if (parts.size() >= 3 && parts[0] == "codec") {
+        const auto [name, n] = Indexed(parts[2]);
+        const std::string base = "Codec " + std::string(name);
+        return n < 0 ? base : base + " " + Number(n);
+    }
+    return whole;
+}
+
+std::string FieldList(const std::vector<std::string>& fields, size_t shown) {
+    std::string out = std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields");
+    if (fields.empty()) return out;
+    out += " (";
+    for (size_t i = 0; i < fields.size() && i < shown; ++i)
+        out += (i == 0 ? "" : ", ") + PlayerWords(fields[i]);
+    if (fields.size() > shown) out += " and " + std::to_string(fields.size() - shown) + " more";
+    return out + ")";
+}
+
+} // namespace hpm::cli

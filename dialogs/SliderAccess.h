@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// How a screen reader meets a usrSlider_dB: its track is a slider named with its group
+// ("Midrange minimum", "Face Q factor", "Clockwise frequency") whose value is the real
+// value in its units ("-40 dB", "300 Hz", "Q 0.707"), not the track's inner position.
+#include <QString>
+
+namespace hpm {
+
+class usrSlider_dB;
+
+// Makes every usrSlider_dB's track answer a screen reader as above; idempotent.
+void InstallSliderAccessibility();
+
+// The name: the slider's own accessible name when it has one, else its group (the
+// enclosing frame's caption, or the dialog's) and its title.
+QString SliderAccessibleName(const usrSlider_dB& slider);
+// The value as it is read out: the number and its unit, or "Q" and the number.
+QString SliderValueText(const usrSlider_dB& slider);
+
+} // namespace hpm

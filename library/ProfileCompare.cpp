@@ -1,0 +1,236 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ProfileCompare.h"
+
+#include "NumberText.h"
+#include "PreampSession.h"
+#include "ProfileFields.h"
+#include "clsSettings.h"
+
+#include <QCoreApplication>
+
+#include <map>
+
+namespace hpm {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("ProfileCompare", text);
+}
+
+// One value of the walk over the record, by its path ("filters", "face", "4", "type").
+struct Value {
+    std::vector<std::string> path;
+    double number = 0;
+    bool isType = false;
+    std::string key() const {
+        std::string k;
+        for (const std::string& p : path) {
+            const bool index = !p.empty() && std::isdigit(static_cast<unsigned char>(p[0]));
+            if (index)
+                k += "[" + p + "]";
+            else
+                k += (k.empty() ? "" : ".") + p;
+        }
+        return k;
+    }
+};
+
+// Collects the sounding values of the record from the profile's own walk, so the fields
+// and their names are those of every other view of a profile.
+class Collector final : public FieldVisitor {
+public:
+    std::vector<Value> values;
+
+    void beginObject(std::string_view key) override { push(key); }
+    void endObject() override { pop(); }
+    void beginArray(std::string_view key) override {
+        push(key);
+        stack_.back().array = true;
+    }
+    void endArray() override { pop(); }
+    void real(std::string_view key, double& v) override { add(key, v, false); }
+    void byte(std::string_view, uint8_t&) override {}
+    void nibble(std::string_view, uint8_t&, int) override {}
+    void hex(std::string_view, std::span<uint8_t>) override {}
+    void text(std::string_view, std::string&) override {}
+    void filterType(std::string_view key, uint8_t& type) override { add(key, type, true); }
+    void signature(std::string_view, std::string&) override {}
+
+private:
+    struct Frame {
+        std::string key;
+        bool array = false;
+        int next = 0;
+    };
+    std::string name(std::string_view key) {
+        if (!stack_.empty() && stack_.back().array) return std::to_string(stack_.back().next++);
+        return std::string(key);
+    }
+    void push(std::string_view key) {
+        std::string n = stack_.empty() ? std::string() : name(key);
+        stack_.push_back({std::move(n)});
+    }
+    void pop() { stack_.pop_back(); }
+    void add(std::string_view key, double v, bool isType) {
+        Value value;
+        for (size_t i = 1; i < stack_.size(); ++i)
+            value.path.push_back(stack_[i].key);
+        value.path.push_back(name(key));
+        const std::string& top = value.path.front();
+        if (top != "levels" && top != "virtualCentre" && top != "crossovers" && top != "filters")
+            return;
+        value.number = v;
+        value.isType = isType;
+        values.push_back(std::move(value));
+    }
+    std::vector<Frame> stack_;
+};
+
+std::vector<Value> Sounding(const PreampSettings& rec) {
+    PreampSettings copy = rec;
+    Collector c;
+    VisitProfile(copy, c);
+    return std::move(c.values);
+}
+
+QString Source(const std::string& key) {
+    static const std::map<std::string, const char*> names = {
+        {"bridge", QT_TRANSLATE_NOOP("ProfileCompare", "Bridge")},
+        {"face", QT_TRANSLATE_NOOP("ProfileCompare", "Face")},
+        {"bridgeFace", QT_TRANSLATE_NOOP("ProfileCompare", "Bridge+Face")},
+        {"microphone", QT_TRANSLATE_NOOP("ProfileCompare", "Mic")},
+        {"output", QT_TRANSLATE_NOOP("ProfileCompare", "Volume")},
+        {"bass", QT_TRANSLATE_NOOP("ProfileCompare", "Bass")},
+        {"midrange", QT_TRANSLATE_NOOP("ProfileCompare", "Midrange")},
+        {"treble", QT_TRANSLATE_NOOP("ProfileCompare", "Treble")},
+        {"final", QT_TRANSLATE_NOOP("ProfileCompare", "Output EQ")}};
+    const auto it = names.find(key);
+    return it == names.end() ? QString::fromStdString(key) : tr(it->second);
+}
+
+QString Part(const std::string& part) {
+    if (part == "freq") return tr("Frequency");
+    if (part == "q") return tr("Q");
+    if (part == "dB") return tr("Gain");
+    if (part == "type") return tr("Type");
+    return QString::fromStdString(part);
+}
+
+QString FieldName(const std::vector<std::string>& p) {
+    if (p[0] == "levels")
+        return Source(p[1]) + QLatin1Char(' ') + (p[2] == "low" ? tr("Minimum") : tr("Maximum"));
+    if (p[0] == "virtualCentre") return tr("Volume Centre");
+    if (p[0] == "crossovers") {
+        static const char* const xovers[] = {
+            QT_TRANSLATE_NOOP("ProfileCompare", "Input Xover"),
+            QT_TRANSLATE_NOOP("ProfileCompare", "Bass to Midrange Xover"),
+            QT_TRANSLATE_NOOP("ProfileCompare", "Midrange to Treble Xover")};
+        const int i = std::stoi(p[1]);
+        return (i >= 0 && i < 3 ? tr(xovers[i]) : tr("Xover %1").arg(i + 1)) + QLatin1Char(' ') +
+               Part(p[2]);
+    }
+    // filters.<set>.<position>.<part>
+    const int position = std::stoi(p[2]);
+    QString where;
+    if (p[1] == "final")
+        where = tr("Filter %1").arg(position + 1);
+    else if (position == 0)
+        where = tr("Anti-Clockwise");
+    else if (position == kFilterPositions - 1)
+        where = tr("Clockwise");
+    else
+        where = tr("Knob Step %1").arg(position);
+    return Source(p[1]) + QLatin1Char(' ') + where + QLatin1Char(' ') + Part(p[3]);
+}
+
+QString ValueText(const Value& v) {
+    const QString n = QString::fromStdString(NumberText(v.number));
+    if (v.isType) {
+        const std::string_view name = FilterTypeName(static_cast<uint8_t>(v.number));
+        return name.empty() ? n : QString::fromLatin1(name.data(), static_cast<int>(name.size()));
+    }
+    const std::string& last = v.path.back();
+    if (v.path[0] == "levels" || last == "dB") return n + QStringLiteral("dB");
+    if (last == "freq") return n + QStringLiteral("Hz");
+    return n;
+}
+
+} // namespace
+
+QString ProfileChange::text() const {
+    return field + QLatin1Char(' ') + from + QStringLiteral(" → ") + to;
+}
+
+std::vector<ProfileChange> CompareProfiles(const PreampSettings& from, const PreampSettings& to) {
+    const std::vector<Value> a = Sounding(from);
+    const std::vector<Value> b = Sounding(to);
+    std::vector<ProfileChange> out;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a[i].number == b[i].number) continue;
+        out.push_back({a[i].key(), FieldName(a[i].path), ValueText(a[i]), ValueText(b[i])});
+    }
+    return out;
+}
+
+std::vector<std::pair<QString, QString>> MainValues(const PreampSettings& rec) {
+    std::vector<std::pair<QString, QString>> out;
+    for (const Value& v : Sounding(rec))
+        if (v.path[0] != "filters") out.emplace_back(FieldName(v.path), ValueText(v));
+    return out;
+}
+
+std::string ChangeCommands(const PreampSettings& playing, const PreampSettings& wanted) {
+    // The record's own builders write the lines, so they are those a load sends.
+    PreampSession scratch;
+    clsSettings w(scratch);
+    w.ReplaceSettings(wanted);
+    using Level = std::string (clsSettings::*)() const;
+    static constexpr Level levels[kLevelSlots] = {
+        &clsSettings::strBridgeLevel, &clsSettings::strFaceLevel,   &clsSettings::strBrFaLevel,
+        &clsSettings::strMicLevel,    &clsSettings::strOutputLevel, &clsSettings::strBassLevel,
+        &clsSettings::strMidsLevel,   &clsSettings::strTrebLevel};
+    std::string text;
+    for (int k = 0; k < kLevelSlots; ++k)
+        if (playing.levels[k] != wanted.levels[k]) text += (w.*levels[k])();
+    if (playing.virtCent != wanted.virtCent)
+        text += "set virtcent " + NumberText(wanted.virtCent) + "\r\n";
+    for (int i = 0; i < kSvFilters; ++i) {
+        if (playing.svFilters[i].freq != wanted.svFilters[i].freq)
+            text += w.strStateVarFilterFreq(i);
+        if (playing.svFilters[i].Q != wanted.svFilters[i].Q) text += w.strStateVarFilterQ(i);
+    }
+    using Filter = std::string (clsSettings::*)(int) const;
+    static constexpr Filter sets[] = {&clsSettings::strBridgeFilter, &clsSettings::strFaceFilter,
+                                      &clsSettings::strBrFaFilter, &clsSettings::strMicFilter,
+                                      &clsSettings::strFinalFilter};
+    for (int g = 0; g < 5; ++g) {
+        const auto a = playing.filterSet(g);
+        const auto b = wanted.filterSet(g);
+        for (size_t p = 0; p < a.size(); ++p)
+            if (a[p] != b[p]) text += (w.*sets[g])(static_cast<int>(p));
+    }
+    return text;
+}
+
+PreampSettings AsLoadedOn(PreampSettings loaded, const PreampSettings& playing, int model) {
+    if (loaded.model == model) return loaded;
+    loaded.model = static_cast<uint8_t>(model);
+    for (int slot : {2, 3})
+        loaded.levels[slot] = playing.levels[slot];
+    for (int p : {0, kFilterPositions - 1}) {
+        loaded.brfaFilt[p] = playing.brfaFilt[p];
+        loaded.micFilt[p] = playing.micFilt[p];
+    }
+    return loaded;
+}
+
+QString ModelName(int model) {
+    if (model == 2) return tr("two-way");
+    if (model == 3) return tr("three-way");
+    return tr("unknown model");
+}
+
+} // namespace hpm

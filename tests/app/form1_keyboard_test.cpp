@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The plate without a mouse: what a screen reader finds on it, where Tab goes, what
+// Space, Enter, Esc and the menu keys do, and that no key reaches the driver
+// installation while a preamp is connected.
+#include "LevelMeter.h"
+#include "form1_support.h"
+
+#include <QAccessible>
+#include <QDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <cmath>
+#include <vector>
+
+namespace hpm::test {
+namespace {
+
+class KeyboardTest : public Form1Fixture {
+protected:
+    void SetUp() override {
+        start();
+        form->setDriverInstaller([this] { ++installs; });
+        // A plain dialog stands in for an editor: Esc closes it as it closes an editor.
+        form->setDialogFactory([this](EditorKind kind, QWidget* owner) {
+            opened.push_back(kind);
+            auto dialog = std::make_unique<QDialog>(owner);
+            new QPushButton(QStringLiteral("OK"), dialog.get());
+            return dialog;
+        });
+    }
+
+    void activate() {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    QString focusName() const { return focused() ? focused()->objectName() : QString(); }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* target = focused() ? focused() : form.get();
+        QTest::keyClick(target, Qt::Key(k), mods);
+    }
+
+    int installs = 0;
+    std::vector<EditorKind> opened;
+};
+
+struct PartRow {
+    const char* object;
+    QAccessible::Role role;
+    const char* name2; // on the two-way plate
+    const char* name3; // on the three-way plate
+};
+
+const PartRow kParts[] = {
+    {"hitBoxUSB", QAccessible::ButtonMenu, "USB socket", "USB socket"},
+    {"hitBoxMixB_F", QAccessible::Button, "Bridge/Face mix", "Bridge/Face mix"},
+    {"hitBoxLED", QAccessible::Indicator, "Status light", "Status light"},
+    {"hitBoxVolume", QAccessible::Button, "Volume", "Volume"},
+    {"hitBoxMixOrCurve", QAccessible::Button, "Midrange curve", "Bridge+Face/Microphone mix"},
+    {"hitBoxTone", QAccessible::Button, "Tone", "Tone"},
+};
+
+TEST_F(KeyboardTest, EveryPartIsANamedControlForAScreenReader) {
+    for (int model : {2, 3}) {
+        plateReady(model);
+        for (const PartRow& row : kParts) {
+            SCOPED_TRACE(std::string(row.object) + " model " + std::to_string(model));
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(child(row.object));
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->role(), row.role);
+            EXPECT_EQ(a->text(QAccessible::Name),
+                      QString::fromUtf8(model == 2 ? row.name2 : row.name3));
+            EXPECT_TRUE(a->state().focusable);
+            EXPECT_FALSE(a->state().invisible);
+            QAccessibleActionInterface* actions = a->actionInterface();
+            ASSERT_NE(actions, nullptr);
+            const bool presses = row.role != QAccessible::Indicator;
+            EXPECT_EQ(
+                actions->actionNames().contains(row.role == QAccessible::ButtonMenu
+                                                    ? QAccessibleActionInterface::showMenuAction()
+                                                    : QAccessibleActionInterface::pressAction()),
+                presses);
+        }
+    }
+    // A screen reader's press opens the editor as a click does.
+    QAccessible::queryAccessibleInterface(child("hitBoxVolume"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], EditorKind::Volume);
+    form->closeOpenDialog();
+}
+
+TEST_F(KeyboardTest, TabVisitsThePartsInScreenOrderThenTheMeters) {
+    plateReady();
+    activate();
+    child("hitBoxTone")->setFocus(Qt::TabFocusReason);
+    std::vector<QString> order;
+    for (int i = 0; i < 9; ++i) {
+        key(Qt::Key_Tab);
+        order.push_back(focusName());
+    }
+    const std::vector<QString> expected = {"meterMixed",   "meterOutput",      "gaugeBattery",
+                                           "hitBoxUSB",    "hitBoxMixB_F",     "hitBoxLED",
+                                           "hitBoxVolume", "hitBoxMixOrCurve", "hitBoxTone"};
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(KeyboardTest, SpaceOrEnterOpensTheEditorAndEscapeReturnsToThePart) {
+    struct Row {
+        const char* part;
+        int key;
+        EditorKind kind;
+    };
+    const Row rows[] = {{"hitBoxVolume", Qt::Key_Space, EditorKind::Volume},
+                        {"hitBoxTone", Qt::Key_Return, EditorKind::Tone},
+                        {"hitBoxMixB_F", Qt::Key_Space, EditorKind::Mix},
+                        {"hitBoxMixOrCurve", Qt::Key_Enter, EditorKind::Curve}};
+    plateReady();
+    activate();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.part);
+        opened.clear();
+        child(row.part)->setFocus(Qt::TabFocusReason);
+        key(row.key);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0], row.kind);
+        QDialog* dialog = form->OpenDialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_EQ(form->OpenDialog(), nullptr);
+        EXPECT_EQ(focusName(), QString::fromLatin1(row.part));
+    }
+}
+
+TEST_F(KeyboardTest, MenuKeyAndShiftF10OpenTheSocketsMenuOnlyWhereAClickWould) {
+    plateReady();
+    activate();
+    child("hitBoxTone")->setFocus();
+    for (const QKeyCombination k :
+         {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::SHIFT, Qt::Key_F10)}) {
+        SCOPED_TRACE(QKeySequence(k).toString().toStdString());
+        key(k.key(), k.keyboardModifiers());
+        EXPECT_TRUE(form->popupMenu()->isVisible());
+        form->popupMenu()->hide();
+        activate();
+    }
+    // The factory profile's button covers the socket: neither click nor key reaches it.
+    form->setUserProfileButtonVisible(true);
+    key(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_FALSE(form->popupMenu()->isVisible());
+    EXPECT_EQ(child("hitBoxUSB")->focusPolicy(), Qt::NoFocus);
+    form->setUserProfileButtonVisible(false);
+    // No plate, no menu.
+    form->setPictureVisible(false);
+    key(Qt::Key_Menu);
+    EXPECT_FALSE(form->popupMenu()->isVisible());
+}
+
+TEST_F(KeyboardTest, NoKeyStartsTheDriverInstallationWhileConnected) {
+    activate();
+    auto* driver = child<QPushButton>("Command2");
+    EXPECT_TRUE(driver->isVisible()); // nothing connected: the button is there to be used
+    plateReady();
+    EXPECT_FALSE(driver->isVisible());
+    EXPECT_FALSE(child("lblPleaseConnect")->isVisible());
+    form->setFocus();
+    for (int i = 0; i < 12; ++i) {
+        key(Qt::Key_Tab);
+        EXPECT_NE(focused(), driver);
+        // Space on anything but a part that opens an editor does nothing at all.
+        if (focused() && !focusName().startsWith("hitBox")) key(Qt::Key_Space);
+    }
+    EXPECT_EQ(installs, 0);
+    // Disconnected again, the button is back in the chain.
+    form->setPictureVisible(false);
+    EXPECT_TRUE(driver->isVisible());
+}
+
+TEST_F(KeyboardTest, TheLedShowsItsInformationWhileItHasTheFocus) {
+    plateReady();
+    activate();
+    child("hitBoxLED")->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(child("FrameInfo")->isVisible());
+    child("hitBoxVolume")->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(child("FrameInfo")->isHidden());
+}
+
+} // namespace
+} // namespace hpm::test

@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The level meters and the battery gauge: what they show and read out, the held peak,
+// that they draw only on a change, and that a screen reader hears a value every few
+// seconds at most (and nothing from a meter nobody can see).
+#include "LevelMeter.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace hpm::test {
+namespace {
+
+struct LevelRow {
+    double dB;
+    const char* text;
+    double fill;
+};
+
+TEST(LevelMeter, ShowsAndReadsTheLevelInDecibels) {
+    LevelMeter meter(QStringLiteral("Mixed"), nullptr);
+    meter.setAccessibleName(QStringLiteral("Mixed peak level"));
+    const LevelRow rows[] = {
+        {-HUGE_VAL, "no signal", 0},
+        {-17.76, "-17.8 dB", (60 - 17.76) / 60},
+        {-75, "-75.0 dB", 0},
+        {-0.04, "-0.0 dB", 1 - 0.04 / 60},
+        {3, "3.0 dB", 1},
+    };
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&meter);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Mixed peak level"));
+    for (const LevelRow& row : rows) {
+        SCOPED_TRACE(row.text);
+        meter.setLevel(row.dB);
+        EXPECT_EQ(meter.valueText(), QString::fromUtf8(row.text));
+        EXPECT_EQ(a->text(QAccessible::Value), QString::fromUtf8(row.text));
+        EXPECT_NEAR(meter.fill(), row.fill, 1e-9);
+        EXPECT_EQ(meter.warning(), row.dB > 0);
+    }
+}
+
+TEST(LevelMeter, HoldsThePeakForAMomentThenFollows) {
+    qint64 now = 0;
+    LevelMeter meter(QStringLiteral("Output"), nullptr);
+    meter.setClock([&] { return now; });
+    meter.setLevel(-12);
+    now = 500;
+    meter.setLevel(-30);
+    EXPECT_NEAR(meter.held(), 48.0 / 60, 1e-9);
+    now = 1000;
+    meter.setLevel(-6); // a higher peak takes over at once
+    EXPECT_NEAR(meter.held(), 54.0 / 60, 1e-9);
+    now = 1000 + qint64(LevelMeter::HoldMs);
+    meter.setLevel(-40);
+    EXPECT_NEAR(meter.held(), 20.0 / 60, 1e-9);
+    EXPECT_NEAR(meter.fill(), 20.0 / 60, 1e-9);
+}
+
+TEST(LevelMeter, DrawsOnlyWhenWhatItShowsChanges) {
+    QWidget window;
+    LevelMeter meter(QStringLiteral("Mixed"), &window);
+    meter.resize(300, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    meter.setLevel(-20);
+    const int first = meter.redraws();
+    for (int i = 0; i < 50; ++i)
+        meter.setLevel(-20); // the same status line, poll after poll
+    EXPECT_EQ(meter.redraws(), first);
+    meter.setLevel(-19);
+    EXPECT_EQ(meter.redraws(), first + 1);
+}
+
+TEST(LevelMeter, TellsAScreenReaderEveryFewSecondsAtMostAndOnlyWhenShown) {
+    qint64 now = 0;
+    QWidget window;
+    LevelMeter meter(QStringLiteral("Mixed"), &window);
+    meter.setClock([&] { return now; });
+    std::vector<QString> told;
+    QObject::connect(&meter, &StatusGauge::told, [&](const QString& v) { told.push_back(v); });
+    // Hidden: four status lines a second for five seconds, nothing told.
+    for (int i = 0; i < 20; ++i, now += 250)
+        meter.setLevel(-20 - i);
+    EXPECT_TRUE(told.empty());
+
+    window.show();
+    for (int i = 0; i < 20; ++i, now += 250)
+        meter.setLevel(-20 - i);
+    // The first reading, then the one three seconds later.
+    EXPECT_EQ(told, (std::vector<QString>{"-20.0 dB", "-32.0 dB"}));
+}
+
+TEST(LevelStrip, PeaksAsTheInformationFrameShowsThemAndTheBatteryAgainstItsMarks) {
+    LevelStrip strip(nullptr);
+    strip.setMixedPeak(0.2); // 10·ln(0.2) = -16.09 dB
+    EXPECT_EQ(strip.mixed()->valueText(), QStringLiteral("-16.1 dB"));
+    strip.setOutputPeak(0);
+    EXPECT_EQ(strip.output()->valueText(), QStringLiteral("no signal"));
+    strip.setOutputPeak(-1); // no reading: the last one stays
+    EXPECT_EQ(strip.output()->valueText(), QStringLiteral("no signal"));
+
+    BatteryGauge* battery = strip.battery();
+    EXPECT_EQ(battery->valueText(), QStringLiteral("not reported"));
+    strip.setBattery(8.91); // no marks yet: a plain 0 to 10 V scale
+    EXPECT_EQ(battery->valueText(), QStringLiteral("8.91 V"));
+    EXPECT_NEAR(battery->fill(), 0.891, 1e-9);
+    strip.setBatteryMarks(6.5, 7.2, 9.6);
+    EXPECT_NEAR(battery->fill(), (8.91 - 6.5) / 3.1, 1e-9);
+    EXPECT_FALSE(battery->warning());
+    strip.setBattery(7.1);
+    EXPECT_TRUE(battery->warning());
+    EXPECT_EQ(battery->valueText(), QStringLiteral("7.10 V, low"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(battery);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Battery voltage"));
+    EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("7.10 V, low"));
+}
+
+} // namespace
+} // namespace hpm::test

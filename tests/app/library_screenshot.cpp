@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Renders the README's pictures of the profile library: the window with a selection, a
+// comparison with the curves overlaid, and the trying bar. The profiles hold the
+// simulator's values with a few changes. Usage: library_screenshot OUTDIR (run it with
+// QT_SCALE_FACTOR and a style or palette of your choice; --dark picks a dark palette).
+#include "LibraryWindow.h"
+#include "PreampSession.h"
+#include "SimStore.h"
+#include "clsSettings.h"
+#include "sim_record.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPalette>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget& w, const QString& file) {
+    QTest::qWait(200);
+    const bool ok = w.grab().save(file);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.toLocal8Bit().constData());
+    return ok;
+}
+
+QPalette DarkPalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(45, 45, 48));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(30, 30, 32));
+    p.setColor(QPalette::AlternateBase, QColor(60, 60, 66));
+    p.setColor(QPalette::Text, QColor(230, 230, 230));
+    p.setColor(QPalette::Button, QColor(55, 55, 60));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    p.setColor(QPalette::Highlight, QColor(64, 128, 214));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(60, 60, 66));
+    p.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(140, 140, 140));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(140, 140, 140));
+    return p;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fputs("usage: library_screenshot OUTDIR [--dark]\n", stderr);
+        return 2;
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (app.arguments().contains(QStringLiteral("--dark"))) QApplication::setPalette(DarkPalette());
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+
+    hpm::PreampSession session;
+    session.ModelImage = 2;
+    session.ActiveProfile = 1;
+    session.send = [](const std::string&) {};
+    session.ReplaceProfiles();
+    const hpm::PreampSettings stored = hpm::test::recordFromStore(hpm::seedStore(1), 2);
+    session.Profiles[1]->ReplaceSettings(stored);
+    session.Profiles[0]->ReplaceSettings(hpm::test::recordFromStore(hpm::seedStore(0), 2));
+
+    hpm::ProfileLibrary lib(dir.filePath(QStringLiteral("library")));
+    hpm::PreampSettings club = stored;
+    club.levels[4].low = -52.5;
+    club.levels[5].high = -6;
+    club.svFilters[1].freq = 260;
+    club.faceFilt[4] = {4, 2400, 1.5, -4};
+    club.bridgeFilt[4] = {6, 5200, 0.7, 5};
+    lib.add(QStringLiteral("Club, cedar top"), club,
+            {QStringLiteral("Small rooms; less boom"), QStringLiteral("Cedar dreadnought")});
+    hpm::PreampSettings festival = stored;
+    festival.levels[4].high = -3;
+    festival.brfaFilt[0] = {1, 120, 0.7, 0};
+    lib.add(QStringLiteral("Festival stage"), festival, {{}, QStringLiteral("Jumbo, spruce")});
+    lib.add(QStringLiteral("Home studio"), stored, {{}, QStringLiteral("Parlour")});
+    lib.add(QStringLiteral("Three-way (borrowed)"),
+            hpm::test::recordFromStore(hpm::seedStore(1), 3), {});
+
+    hpm::LibraryWindow w(session, lib.folder());
+    w.setConnected(true);
+    const QSize screen = w.screen()->availableGeometry().size();
+    w.resize(std::min(1000, screen.width() - 40), std::min(640, screen.height() - 60));
+    w.show();
+    (void)QTest::qWaitForWindowExposed(&w);
+    const QString suffix =
+        app.arguments().contains(QStringLiteral("--dark")) ? QStringLiteral("-dark") : QString();
+    int failures = 0;
+    w.selectEntry(QStringLiteral("Club, cedar top"));
+    failures += !save(w, out.filePath(QStringLiteral("library-selection%1.png").arg(suffix)));
+
+    auto* with = w.findChild<QComboBox*>(QStringLiteral("cmbCompareWith"));
+    with->setCurrentIndex(with->findText(QStringLiteral("The preamp's user profile")));
+    w.compareSelected();
+    failures += !save(w, out.filePath(QStringLiteral("library-compare%1.png").arg(suffix)));
+
+    w.selectEntry(QStringLiteral("Club, cedar top"));
+    w.trySelected();
+    failures += !save(w, out.filePath(QStringLiteral("library-trying%1.png").arg(suffix)));
+    w.backFromTrial();
+    return failures;
+}

@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The library window with a recording session: what its buttons send while a profile is
+// tried, what it refuses, and how a keyboard and a screen reader reach it.
+#include "LibraryWindow.h"
+#include "ProfileCompare.h"
+#include "ProfileFile.h"
+#include "profile_support.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace hpm;
+
+namespace {
+
+class LibraryWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+        rec.session.ReplaceProfiles();
+        rec.session.ActiveProfile = 1;
+        stored = test::DistinctRecord(2);
+        rec.session.Profiles[1]->ReplaceSettings(stored);
+        ProfileLibrary lib(folder());
+        club = stored;
+        club.levels[4].low -= 5;
+        club.svFilters[1].freq += 40;
+        lib.add(QStringLiteral("Club, cedar top"), club, {{}, QStringLiteral("Dreadnought")});
+        lib.add(QStringLiteral("Three-way stage"), test::DistinctRecord(3), {});
+        ASSERT_TRUE(test::WriteAll(QDir(folder()).filePath(QStringLiteral("cut.pmprf")), "abc"));
+        window = std::make_unique<LibraryWindow>(rec.session, folder());
+        window->setAsk([this](const QString&, const QString& text) {
+            asked << text;
+            return answer;
+        });
+        window->setConnected(true);
+        window->show();
+        // Shortcuts and the focus chain work on the active window only.
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    QString folder() const { return dir.filePath(QStringLiteral("library")); }
+    template <typename T> T* child(const char* name) {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+
+    QTemporaryDir dir;
+    test::RecordingSession rec{2};
+    PreampSettings stored, club;
+    std::unique_ptr<LibraryWindow> window;
+    QStringList asked;
+    bool answer = true;
+};
+
+TEST_F(LibraryWindowTest, TryABBackAndCloseSendOnlyTheDifferencesAndNeverStore) {
+    window->selectEntry(QStringLiteral("Club, cedar top"));
+    auto* bar = child<QFrame>("barTrying");
+    EXPECT_FALSE(bar->isVisible());
+    QTest::mouseClick(child<QPushButton>("cmdTry"), Qt::LeftButton);
+    ASSERT_TRUE(window->trial());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(
+        child<QLabel>("lblTrying")->text().contains(QStringLiteral("Trying \"Club, cedar top\"")));
+    const auto forth = test::SplitLines(ChangeCommands(stored, club));
+    const auto back = test::SplitLines(ChangeCommands(club, stored));
+    EXPECT_EQ(rec.lines(), forth);
+
+    rec.clear();
+    QTest::keyClick(window.get(), Qt::Key_F5); // A/B
+    EXPECT_EQ(rec.lines(), back);
+    rec.clear();
+    QTest::mouseClick(child<QPushButton>("cmdAB"), Qt::LeftButton);
+    EXPECT_EQ(rec.lines(), forth);
+
+    rec.clear();
+    QTest::mouseClick(child<QPushButton>("cmdBack"), Qt::LeftButton);
+    EXPECT_EQ(rec.lines(), back);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(rec.session.Profiles[1]->Settings(), stored);
+
+    // Closing the window while trying plays the stored profile again and says so.
+    QTest::mouseClick(child<QPushButton>("cmdTry"), Qt::LeftButton);
+    rec.clear();
+    window->close();
+    EXPECT_EQ(rec.lines(), back);
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_NE(rec.messages[0].text.find("was not changed"), std::string::npos);
+    for (const std::string& line : rec.lines())
+        EXPECT_NE(line, "saveall");
+}
+
+TEST_F(LibraryWindowTest, ADisconnectEndsTheTrialAndDamagedOrOtherModelEntriesAreGuarded) {
+    window->selectEntry(QStringLiteral("Club, cedar top"));
+    window->trySelected();
+    rec.clear();
+    window->setConnected(false);
+    EXPECT_FALSE(window->trial());
+    EXPECT_TRUE(window->message().contains(QStringLiteral("Nothing was stored")));
+    EXPECT_TRUE(rec.sent.empty());
+    EXPECT_FALSE(child<QPushButton>("cmdTry")->isEnabled());
+    window->setConnected(true);
+
+    window->selectEntry(QStringLiteral("cut"));
+    EXPECT_FALSE(child<QPushButton>("cmdTry")->isEnabled());
+    EXPECT_TRUE(child<QLabel>("lblProfile")->text().contains(QStringLiteral("cut off")));
+
+    window->selectEntry(QStringLiteral("Three-way stage"));
+    auto* item = child<QTreeWidget>("lstProfiles")->currentItem();
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->text(1).contains(QStringLiteral("other model")));
+    answer = false;
+    window->trySelected();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("three-way")));
+    EXPECT_FALSE(window->trial());
+    EXPECT_TRUE(rec.sent.empty());
+}
+
+TEST_F(LibraryWindowTest, CompareNamesTheDifferencesAndOverlaysTheCurves) {
+    window->selectEntry(QStringLiteral("Club, cedar top"));
+    auto* with = child<QComboBox>("cmbCompareWith");
+    with->setCurrentIndex(with->findText(QStringLiteral("The preamp's user profile")));
+    QTest::mouseClick(child<QPushButton>("cmdCompare"), Qt::LeftButton);
+    auto* values = child<QListWidget>("lstValues");
+    QStringList shown;
+    for (int i = 0; i < values->count(); ++i)
+        shown << values->item(i)->text();
+    EXPECT_EQ(shown.size(), 3) << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown.join(u'\n').contains(QStringLiteral("Volume Minimum")));
+    EXPECT_TRUE(child<QLabel>("lblCurves")->text().contains(QStringLiteral("dashed")));
+}
+
+TEST_F(LibraryWindowTest, EveryControlHasANameAndTabFollowsTheScreen) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window.get()) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_TRUE(a);
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
+    }
+    child<QWidget>("txtSearch")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(QApplication::focusWidget());
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order.join(u' '),
+              QStringLiteral("txtSearch lstProfiles cmdAdd cmdImport cmdExport cmdRename"));
+    // It fits a 1366x768 screen at 100 %.
+    EXPECT_LE(window->minimumSizeHint().width(), 1366);
+    EXPECT_LE(window->minimumSizeHint().height(), 700);
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The profile library's folder rules and the comparison of two profiles.
+hpm_add_test(NAME library_store_test LABEL library
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/library_store_test.cpp
+  LIBS hpm_library)
+target_include_directories(library_store_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../settings)
+
+hpm_add_test(NAME profile_compare_test LABEL library
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/profile_compare_test.cpp
+  LIBS hpm_library)
+target_include_directories(profile_compare_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../settings)
