@@ -10,11 +10,9 @@
 #include "Helpers.h"
 #include "HitBox.h"
 #include "LevelMeter.h"
-#include "MessageRouter.h"
 #include "ProfileCommands.h"
 #include "ReadbackProgress.h"
 #include "RtComm.h"
-#include "SerialPortSeam.h"
 #include "TrafficView.h"
 #include "clsSettings.h"
 
@@ -128,10 +126,6 @@ const char* const kButtonStyle =
     " stop:0 #fff4dc, stop:1 #e2cda3); }"
     "QPushButton:pressed { background: #c9b184; }";
 
-QString fromLatin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // Light text on the wood needs a soft dark halo to stay readable on the light grain.
 void liftOffWood(QWidget* w) {
     auto* shadow = new QGraphicsDropShadowEffect(w);
@@ -156,8 +150,9 @@ QFont fittingFont(QFont font, int pixels, int width, const QStringList& texts) {
 
 } // namespace
 
-Form1::Form1(std::unique_ptr<SerialPortSeam> port, QString configDir, QWidget* parent)
-    : QWidget(parent), configDir_(std::move(configDir)) {
+Form1::Form1(PreampConnection& connection, QString configDir, QWidget* parent)
+    : QWidget(parent), connection_(connection), session_(connection.session()),
+      configDir_(std::move(configDir)) {
     setWindowTitle(QStringLiteral("Harlowe Digital Preamp Manager"));
     // Fixed size: a close box, but neither minimize nor maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -175,37 +170,9 @@ Form1::Form1(std::unique_ptr<SerialPortSeam> port, QString configDir, QWidget* p
     };
     buildPopupMenu();
 
-    RtComm1 = std::make_unique<RtComm>(std::move(port), &DayClock);
-
-    session_.send = [this](const std::string& text) { RtComm1->Transmit(text); };
-    session_.readbackFinished = [this] {
-        barReadback->finish();
-        setPictureEnabled(true);
-        showImage(session_.ModelImage);
-        if (libraryWindow_) libraryWindow_->setConnected(true);
-    };
-    session_.showMessage = [this](const std::string& title, const std::string& text) {
-        QMessageBox::information(this, fromLatin1(title), fromLatin1(text));
-    };
-
-    router_ =
-        std::make_unique<MessageRouter>(session_, *this, [this] { RtComm1->TerminateSession(); });
-    router_->attach(*RtComm1);
-    // The link's traffic reaches whoever watches it (the traffic view, Apply's check, the
-    // read-back's progress); with nobody watching it costs a test of an empty list.
-    connect(RtComm1.get(), &RtComm::Established, this, [this] { connectedAt_.restart(); });
-    // A profile being tried ends with the connection: nothing was stored.
-    connect(RtComm1.get(), &RtComm::Disconnected, this, [this] {
-        if (libraryWindow_) libraryWindow_->setConnected(false);
-    });
-    connect(RtComm1.get(), &RtComm::LineWritten, this, [this](const std::string& line) {
-        if (session_.hasWatchers()) session_.tellWritten(line);
-    });
-    connect(RtComm1.get(), &RtComm::LineReceived, this, [this](const std::string& line) {
-        if (session_.hasWatchers()) session_.tellReceived(line);
-    });
-    barReadback = new ReadbackProgress(session_, this);
+    barReadback = new ReadbackProgress(this);
     barReadback->setGeometry(197, 330, 300, 26);
+    followConnection();
 
     profileCommands_ = std::make_unique<ProfileCommands>(session_, this);
     connect(mnu_load_profile, &QAction::triggered, this,
@@ -221,22 +188,77 @@ Form1::Form1(std::unique_ptr<SerialPortSeam> port, QString configDir, QWidget* p
 }
 
 Form1::~Form1() {
+    // The editor's closing steps run on the way out: the preamp goes back to the stored
+    // values of its group.
     closeOpenDialog();
-    // Whatever borrows the session (an editor, the traffic view, the progress bar) goes
-    // before it does; as children they would otherwise outlive it by a moment.
-    for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
-        delete dialog;
-    delete trafficView_.data();
-    delete libraryWindow_.data();
-    delete barReadback;
-    barReadback = nullptr;
-    // Nothing is sent on the way out; the profiles may outlive the link by a moment.
-    session_.send = nullptr;
-    session_.readbackFinished = nullptr;
-    session_.showMessage = nullptr;
-    profileCommands_.reset();
-    router_.reset();
-    RtComm1.reset();
+}
+
+void Form1::followConnection() {
+    PreampConnection* c = &connection_;
+    connect(c, &PreampConnection::statusTextChanged, this, &Form1::setStatusText);
+    connect(c, &PreampConnection::peakMixedText, lblPeakMixed, &QLabel::setText);
+    connect(c, &PreampConnection::peakOutText, lblPeakOut, &QLabel::setText);
+    connect(c, &PreampConnection::peakProcText, lblPeakProc, &QLabel::setText);
+    connect(c, &PreampConnection::peakMemoryText, lblPeakMemory, &QLabel::setText);
+    connect(c, &PreampConnection::batteryText, lblBattery, &QLabel::setText);
+    connect(c, &PreampConnection::statusNumber, this, &Form1::setStatusNumber);
+    connect(c, &PreampConnection::established, this, [this] { connectedAt_.restart(); });
+    connect(c, &PreampConnection::modelIdentified, this, &Form1::onModelIdentified);
+    connect(c, &PreampConnection::profileSwitched, this, &Form1::onProfileSwitched);
+    connect(c, &PreampConnection::readbackProgress, barReadback, &ReadbackProgress::showProgress);
+    connect(c, &PreampConnection::readbackFinished, this, &Form1::onReadbackFinished);
+    connect(c, &PreampConnection::disconnected, this, &Form1::onDisconnected);
+    connect(c, &PreampConnection::messageForUser, this,
+            [this](const QString& title, const QString& text) {
+                QMessageBox::information(this, title, text);
+            });
+}
+
+void Form1::onModelIdentified(int model) {
+    setUserProfileButtonVisible(false);
+    if (model == 2)
+        hitBoxMixOrCurve->setToolTip(tr("Click here to adjust Midrange Curve parameters"));
+    else if (model == 3)
+        hitBoxMixOrCurve->setToolTip(
+            tr("Click here to adjust Bridge+Face/Microphone mix parameters."));
+    if (model != 0) {
+        // The blank plate, disabled, while the settings are read.
+        showImage(1);
+        setPictureVisible(true);
+    }
+    setPictureEnabled(false);
+}
+
+void Form1::onProfileSwitched(int profile) {
+    if (profile != 0) {
+        setUserProfileButtonVisible(false);
+        showImage(session_.ModelImage);
+        setPictureEnabled(true);
+    } else {
+        // The factory profile runs: nothing to edit, and the button offers the way back.
+        closeOpenDialog();
+        setPictureEnabled(false);
+        showImage(1);
+        setUserProfileButtonVisible(true);
+    }
+}
+
+void Form1::onReadbackFinished() {
+    barReadback->finish();
+    setPictureEnabled(true);
+    showImage(session_.ModelImage);
+    if (libraryWindow_) libraryWindow_->setConnected(true);
+}
+
+void Form1::onDisconnected() {
+    closeOpenDialog();
+    FrameInfo->hide();
+    setPictureVisible(false);
+    // It lies over the USB socket: without the plate it would stand alone on the wood,
+    // offering a switch that no preamp can hear.
+    setUserProfileButtonVisible(false);
+    // A profile being tried ends with the connection: nothing was stored.
+    if (libraryWindow_) libraryWindow_->setConnected(false);
 }
 
 void Form1::buildControls() {
@@ -512,9 +534,7 @@ void Form1::startUp() {
                            QFileInfo::exists(QDir(configDir_).filePath(QStringLiteral("wyrm.flg")));
     mnu_save_factory->setVisible(session_.FactoryMode);
 
-    RtComm1->setEnabled(false);
-    RtComm1->setChallenge("hpm");
-    RtComm1->setAnswer("HPM-v1");
+    connection_.setEnabled(false);
 
     // The window is exactly as wide as the picture, and as high. A toolkit that sizes the
     // outer frame has to work the client area out from the frame's measurements (width:
@@ -536,7 +556,7 @@ void Form1::startUp() {
     // The popup menu is never a menu bar: the window has none.
     show();
 
-    RtComm1->setEnabled(true);
+    connection_.setEnabled(true);
 }
 
 // The notice is centred on x = 350 and, vertically, on the middle of the window; the
@@ -782,21 +802,6 @@ void Form1::showStatusText() {
     statusShown_.restart();
 }
 
-void Form1::setPeakMixedText(const QString& t) {
-    lblPeakMixed->setText(t);
-}
-void Form1::setPeakOutText(const QString& t) {
-    lblPeakOut->setText(t);
-}
-void Form1::setPeakProcText(const QString& t) {
-    lblPeakProc->setText(t);
-}
-void Form1::setPeakMemoryText(const QString& t) {
-    lblPeakMemory->setText(t);
-}
-void Form1::setBatteryText(const QString& t) {
-    lblBattery->setText(t);
-}
 void Form1::setStatusNumber(StatusField field, double value) {
     switch (field) {
     case StatusField::MixedPeak:
@@ -811,7 +816,7 @@ void Form1::setStatusNumber(StatusField field, double value) {
         // stand when fresh, so the highest voltage of the connection chooses the set.
         batteryHigh_ = std::max(batteryHigh_, value);
         const auto& profile =
-            session_.Profiles[session_.ActiveProfile <= 1 ? session_.ActiveProfile : 1];
+            session().Profiles[session().ActiveProfile <= 1 ? session().ActiveProfile : 1];
         if (profile) {
             const PreampSettings& rec = profile->Settings();
             const size_t set = rec.battSplit > 0 && batteryHigh_ < rec.battSplit ? 1 : 0;
@@ -823,10 +828,6 @@ void Form1::setStatusNumber(StatusField field, double value) {
     default:
         break; // processor and memory peaks stay in the (hidden) labels
     }
-}
-
-void Form1::setMixOrCurveToolTip(const QString& t) {
-    hitBoxMixOrCurve->setToolTip(t);
 }
 
 void Form1::showImage(int imageIndex) {
@@ -852,7 +853,7 @@ void Form1::showLibrary() {
         libraryWindow_ = new LibraryWindow(session_, ProfileLibrary::defaultFolder(), this);
         libraryWindow_->setAttribute(Qt::WA_DeleteOnClose);
         // Connected once the profiles have been read back.
-        libraryWindow_->setConnected(RtComm1 && session_.Profiles[1] && !session_.ReadbackPending &&
+        libraryWindow_->setConnected(session_.Profiles[1] && !session_.ReadbackPending &&
                                      Picture1->isVisible());
     }
     libraryWindow_->show();
@@ -867,7 +868,7 @@ LibraryWindow* Form1::libraryWindow() const {
 void Form1::showTrafficView() {
     if (!trafficView_) {
         trafficView_ = new TrafficView(
-            session_,
+            session_.traffic,
             [this]() -> int64_t { return connectedAt_.isValid() ? connectedAt_.elapsed() : 0; },
             this);
         trafficView_->setAttribute(Qt::WA_DeleteOnClose);
@@ -897,9 +898,6 @@ void Form1::setUserProfileButtonVisible(bool visible) {
     cmdUserProfile->setVisible(visible);
     // The button covers the socket: the socket cannot be clicked, nor reached by Tab.
     hitBoxUSB->setFocusPolicy(visible ? Qt::NoFocus : Qt::StrongFocus);
-}
-void Form1::hideFrameInfo() {
-    FrameInfo->hide();
 }
 
 } // namespace hpm

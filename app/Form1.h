@@ -7,8 +7,7 @@
 // LED. While no preamp is connected the plate is hidden and the window shows the wooden
 // background, the link status and a "Please connect a preamp" notice.
 #include "EditorFactory.h"
-#include "MainView.h"
-#include "PreampSession.h"
+#include "PreampConnection.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -32,46 +31,40 @@ namespace hpm {
 
 class LevelStrip;
 class LibraryWindow;
-class MessageRouter;
 class ReadbackProgress;
 class TrafficView;
 class ProfileCommands;
 class RtComm;
-class SerialPortSeam;
 
 namespace form1 {
 class HitBox;
 class PictureBox;
 } // namespace form1
 
-class Form1 : public QWidget, public MainView {
+class Form1 : public QWidget {
     Q_OBJECT
 public:
-    // port: the serial ports the link scans. configDir: the program's own configuration
-    // folder, which holds the factory-mode marker and the stale log file removed at start.
-    Form1(std::unique_ptr<SerialPortSeam> port, QString configDir, QWidget* parent = nullptr);
+    // connection: the preamp connection the window draws from; it outlives the window, so
+    // whatever in the window borrows its session (an editor, the traffic view) may go in
+    // any order. configDir: the program's own configuration folder, which holds the
+    // factory-mode marker and the stale log file removed at start.
+    Form1(PreampConnection& connection, QString configDir, QWidget* parent = nullptr);
     ~Form1() override;
 
     // The load step: clean-up, factory mode, link set-up, layout, show, and finally the
     // link is enabled so that the scan begins.
     void startUp();
 
-    // MainView
-    QString statusText() const override;
-    void setStatusText(const QString& t) override;
-    void setPeakMixedText(const QString& t) override;
-    void setPeakOutText(const QString& t) override;
-    void setPeakProcText(const QString& t) override;
-    void setPeakMemoryText(const QString& t) override;
-    void setBatteryText(const QString& t) override;
-    void setStatusNumber(StatusField field, double value) override;
-    void setMixOrCurveToolTip(const QString& t) override;
-    void showImage(int imageIndex) override;
-    void setPictureVisible(bool visible) override;
-    void setPictureEnabled(bool enabled) override;
-    void setUserProfileButtonVisible(bool visible) override;
-    void hideFrameInfo() override;
-    void closeOpenDialog() override;
+    // The link status as the window shows it (Labels(0)).
+    QString statusText() const;
+    void setStatusText(const QString& t);
+    void showImage(int imageIndex); // Picture1 shows images(imageIndex)
+    void setPictureVisible(bool visible);
+    void setPictureEnabled(bool enabled);
+    void setUserProfileButtonVisible(bool visible);
+    void closeOpenDialog(); // closes the editor dialog in OpenDialog, if any
+    // The status line's numbers, for the level meters.
+    void setStatusNumber(StatusField field, double value);
 
     // Builds the editor dialog of a kind, owned by `owner`; null when none can be made.
     using DialogFactory = std::function<std::unique_ptr<QDialog>(EditorKind, QWidget* owner)>;
@@ -106,8 +99,9 @@ public:
     void showAbout();
     QString aboutText() const;
 
-    PreampSession& session() { return session_; }
-    RtComm& link() { return *RtComm1; }
+    PreampConnection& connection() { return connection_; }
+    PreampSession& session() { return connection_.session(); }
+    RtComm& link() { return connection_.link(); }
     QMenu* popupMenu() const { return mnu_hidden; }
     LevelStrip* levels() const { return levelStrip; }
     const QPixmap& image(int index) const { return images.at(static_cast<size_t>(index)); }
@@ -131,13 +125,20 @@ private:
     QRect onPlate(const QRect& r) const; // plate pixels to window pixels
     QPoint onPlate(QPoint p) const;
     void buildPopupMenu();
+    // Draws what the preamp connection tells.
+    void followConnection();
+    void onModelIdentified(int model);
+    void onProfileSwitched(int profile);
+    void onReadbackFinished();
+    void onDisconnected();
     void onHitBoxClicked(form1::HitBox* box, const QPoint& globalPos);
     void placeNotice();
     void placeDemoOffer();
     void showStatusText();
 
+    PreampConnection& connection_;
+    PreampSession& session_;
     QString configDir_;
-    PreampSession session_;
     std::array<QPixmap, 4> images; // 0 wood, 1 blank plate, 2 two-way, 3 three-way
     int shownImage_ = 1;           // the one Picture1 shows
     double plateScale_ = 1.0;
@@ -187,10 +188,6 @@ private:
     std::function<void()> driverInstaller_;
     std::function<bool()> demoStarter_;
     QPointer<QMessageBox> aboutBox_;
-
-    // Declared last: they use the session, the controls and each other, and go first.
-    std::unique_ptr<RtComm> RtComm1;
-    std::unique_ptr<MessageRouter> router_;
     std::unique_ptr<ProfileCommands> profileCommands_;
 };
 

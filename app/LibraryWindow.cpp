@@ -5,7 +5,7 @@
 
 #include "ApplyCheck.h"
 #include "FilterResponse.h"
-#include "GroupRequests.h"
+#include "Requests.h"
 #include "PreampSession.h"
 #include "ProfileCompare.h"
 #include "ResponsePlot.h"

@@ -3,21 +3,13 @@
 
 #include "ReadbackProgress.h"
 
-#include "ReadBack.h"
-
 namespace hpm {
 
-ReadbackProgress::ReadbackProgress(PreampSession& session, QWidget* parent)
-    : QProgressBar(parent), session_(session) {
+ReadbackProgress::ReadbackProgress(QWidget* parent) : QProgressBar(parent) {
     setObjectName(QStringLiteral("barReadback"));
     setTextVisible(true);
     setAlignment(Qt::AlignCenter);
     hide();
-    session_.addWatcher(this);
-}
-
-ReadbackProgress::~ReadbackProgress() {
-    session_.removeWatcher(this);
 }
 
 void ReadbackProgress::finish() {
@@ -25,35 +17,22 @@ void ReadbackProgress::finish() {
     hide();
 }
 
-void ReadbackProgress::lineReceived(const std::string& line) {
-    if (!session_.ReadbackPending) {
+void ReadbackProgress::showProgress(int profile, int count, int total) {
+    if (profile < 0) {
         if (isVisible()) finish();
         return;
     }
-    if (line.rfind("set profile ", 0) == 0) {
-        // Each report of a profile starts (or restarts) its list.
-        const int profile = line.compare(12, std::string::npos, "1") == 0 ? 1 : 0;
-        if (profile != profile_) {
-            profile_ = profile;
-            count_ = 0;
-            setMaximum(int(ReadBackCommands(session_.PreampOptions).size()));
-        }
-        showCount();
+    setMaximum(total);
+    setValue(count);
+    setFormat(tr("Reading %1 profile  %2 / %3")
+                  .arg(profile == 1 ? tr("user") : tr("factory"))
+                  .arg(count)
+                  .arg(total));
+    if (profile != profile_ || isHidden()) {
+        profile_ = profile;
         show();
         raise();
-        return;
     }
-    if (profile_ < 0 || line.rfind("set ", 0) != 0 || line.rfind("set options", 0) == 0) return;
-    if (count_ < maximum()) ++count_;
-    showCount();
-}
-
-void ReadbackProgress::showCount() {
-    setValue(count_);
-    setFormat(QStringLiteral("Reading %1 profile  %2 / %3")
-                  .arg(QLatin1String(profile_ == 1 ? "user" : "factory"))
-                  .arg(count_)
-                  .arg(maximum()));
 }
 
 } // namespace hpm

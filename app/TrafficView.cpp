@@ -26,9 +26,9 @@ namespace {
 constexpr const char* kKeepAlive = "peaks";
 } // namespace
 
-TrafficView::TrafficView(PreampSession& session, std::function<int64_t()> msSinceConnect,
+TrafficView::TrafficView(LineTraffic& traffic, std::function<int64_t()> msSinceConnect,
                          QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), clock_(std::move(msSinceConnect)) {
+    : QWidget(parent, Qt::Window), traffic_(traffic), clock_(std::move(msSinceConnect)) {
     setObjectName(QStringLiteral("TrafficView"));
     setWindowTitle(QStringLiteral("Preamp Traffic"));
 
@@ -80,19 +80,21 @@ TrafficView::TrafficView(PreampSession& session, std::function<int64_t()> msSinc
     connect(cmdSave, &QPushButton::clicked, this, &TrafficView::save);
 }
 
-TrafficView::~TrafficView() {
-    session_.removeWatcher(this);
-}
-
 void TrafficView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    session_.addWatcher(this);
+    if (!written_) {
+        written_ = connect(&traffic_, &LineTraffic::lineWritten, this, &TrafficView::lineWritten);
+        received_ =
+            connect(&traffic_, &LineTraffic::lineReceived, this, &TrafficView::lineReceived);
+    }
     refresh_.start();
 }
 
 void TrafficView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    session_.removeWatcher(this);
+    disconnect(written_);
+    disconnect(received_);
+    written_ = received_ = {};
     refresh_.stop();
 }
 

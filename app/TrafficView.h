@@ -18,13 +18,13 @@ class QPushButton;
 
 namespace hpm {
 
-class TrafficView : public QWidget, private LineWatcher {
+class TrafficView : public QWidget {
     Q_OBJECT
 public:
-    // msSinceConnect: milliseconds since the current connection began.
-    TrafficView(PreampSession& session, std::function<int64_t()> msSinceConnect,
+    // traffic: the link's lines (the session's); msSinceConnect: milliseconds since the
+    // current connection began.
+    TrafficView(LineTraffic& traffic, std::function<int64_t()> msSinceConnect,
                 QWidget* parent = nullptr);
-    ~TrafficView() override;
 
     const TrafficLog& log() const { return log_; }
     QPlainTextEdit* textView() const { return txtTraffic; }
@@ -41,13 +41,14 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void lineWritten(const std::string& line) override;
-    void lineReceived(const std::string& line) override;
+    void lineWritten(const std::string& line);
+    void lineReceived(const std::string& line);
     void flush();
     void rebuild();
     void save();
 
-    PreampSession& session_;
+    LineTraffic& traffic_;
+    QMetaObject::Connection written_, received_;
     std::function<int64_t()> clock_;
     TrafficLog log_;
     uint64_t shown_ = 0; // the log's count of appended entries when the view last caught up

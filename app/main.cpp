@@ -159,7 +159,9 @@ int main(int argc, char** argv) {
 
     auto ports = std::make_unique<hpm::QtSerialPortSeam>(options.ports);
     hpm::QtSerialPortSeam& seam = *ports;
-    hpm::Form1 window(std::move(ports),
+    // Declared before the window, which draws from it and lends its session to editors.
+    hpm::PreampConnection connection(std::move(ports));
+    hpm::Form1 window(connection,
                       QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     // Serial-port access: why a device cannot be opened, and the driver button's repair.
     hpm::ExplainDeniedDevices(seam, window);

@@ -67,7 +67,8 @@ constexpr int kMoveMs = 1000 / 60;
 
 std::optional<DragResult> RunProgram(const QString& device, bool trafficOpen) {
     QTemporaryDir config;
-    hpm::Form1 form(std::make_unique<hpm::QtSerialPortSeam>(QStringList{device}), config.path());
+    hpm::PreampConnection connection(std::make_unique<hpm::QtSerialPortSeam>(QStringList{device}));
+    hpm::Form1 form(connection, config.path());
     if (trafficOpen) form.showTrafficView();
     form.link().setMaxPorts(1);
     std::vector<std::string> received;

@@ -21,9 +21,8 @@
 // The simulator is found through HPM_BIN_DIR or next to this program.
 #include "BarePty.h"
 #include "BenchArgs.h"
-#include "CliView.h"
 #include "Helpers.h"
-#include "MessageRouter.h"
+#include "PreampConnection.h"
 #include "PreampSession.h"
 #include "QtSerialPortSeam.h"
 #include "ReadBack.h"
@@ -109,30 +108,24 @@ struct ProgramResult {
 };
 
 std::optional<ProgramResult> runProgram(const QString& device) {
-    hpm::PreampSession session;
-    hpm::cli::CliView view(false); // the window is not what is measured
+    // The connection alone: the window is not what is measured.
     auto seam = std::make_unique<RecordingSeam>(
         std::make_unique<hpm::QtSerialPortSeam>(QStringList{device}));
     RecordingSeam* rec = seam.get();
-    hpm::RtComm link(std::move(seam), &hpm::DayClock);
-    hpm::MessageRouter router(session, view, [&link] { link.TerminateSession(); });
-    link.setChallenge("hpm");
-    link.setAnswer("HPM-v1");
-    link.setMaxPorts(1);
-    session.send = [&link](const std::string& text) { link.Transmit(text); };
+    hpm::PreampConnection connection(std::move(seam));
+    connection.link().setMaxPorts(1);
 
     QEventLoop loop;
     std::optional<Clock::time_point> end;
-    session.readbackFinished = [&] {
+    QObject::connect(&connection, &hpm::PreampConnection::readbackFinished, [&] {
         end = Clock::now();
         rec->stopped = true;
-    };
+    });
     rec->onPoll = [&loop] { loop.quit(); };
-    router.attach(link);
     QTimer::singleShot(600000, &loop, &QEventLoop::quit);
-    link.setEnabled(true);
+    connection.setEnabled(true);
     loop.exec();
-    link.setEnabled(false);
+    connection.setEnabled(false);
     if (!end) return std::nullopt;
     if (!rec->pollSeen) return std::nullopt;
     ProgramResult result{std::chrono::duration<double>(*end - rec->start).count(),

@@ -4,7 +4,6 @@
 #include "PreampClient.h"
 
 #include "Helpers.h"
-#include "MessageRouter.h"
 #include "ProfileFiles.h"
 #include "QtSerialPortSeam.h"
 #include "RtComm.h"
@@ -16,68 +15,70 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace hpm::cli {
 
 namespace {
-
-// The window's handshake, which the preamp expects.
-const char* const kChallenge = "hpm";
-const char* const kAnswer = "HPM-v1";
 
 bool StartsWith(const std::string& s, const char* head) {
     return s.rfind(head, 0) == 0;
 }
 
+std::unique_ptr<QtSerialPortSeam> MakeSeam(const ClientOptions& options) {
+    if (options.scanUsb) return std::make_unique<QtSerialPortSeam>(options.ports);
+    return std::make_unique<QtSerialPortSeam>(options.ports,
+                                              [] { return std::vector<FoundSerialPort>(); });
+}
+
 } // namespace
 
 PreampClient::PreampClient(ClientOptions options, Progress& progress)
-    : options_(std::move(options)), progress_(progress), view_(options_.verbose) {
-    auto seam = options_.scanUsb ? std::make_unique<QtSerialPortSeam>(options_.ports)
-                                 : std::make_unique<QtSerialPortSeam>(options_.ports, [] {
-                                       return std::vector<FoundSerialPort>();
-                                   });
-    seam_ = seam.get();
-    link_ = std::make_unique<RtComm>(std::move(seam), &DayClock);
-    link_->setChallenge(kChallenge);
-    link_->setAnswer(kAnswer);
-    router_ =
-        std::make_unique<MessageRouter>(session_, view_, [this] { link_->TerminateSession(); });
-    session_.send = [this](const std::string& text) {
-        if (!holding_) return link_->Transmit(text);
-        held_ += text;
-        if (held_.empty() || held_.back() != '\n') held_ += '\n';
-    };
-    session_.readbackFinished = [this] { finished_ = true; };
-    session_.showMessage = [this](const std::string&, const std::string& text) { refusal_ = text; };
+    : options_(std::move(options)), progress_(progress), connection_([this] {
+          auto seam = MakeSeam(options_);
+          seam_ = seam.get();
+          return std::make_unique<PreampConnection>(std::move(seam));
+      }()),
+      session_(connection_->session()), link_(&connection_->link()) {
+    connect(connection_.get(), &PreampConnection::readbackFinished, this,
+            [this] { finished_ = true; });
+    connect(
+        connection_.get(), &PreampConnection::messageForUser, this,
+        [this](const QString&, const QString& text) { refusal_ = text.toLatin1().toStdString(); });
     connectLink();
 }
 
 PreampClient::~PreampClient() {
-    link_->setEnabled(false);
+    connection_->setEnabled(false);
 }
 
 void PreampClient::connectLink() {
-    // Asked before the routing asks "id": the reply comes while no profile exists yet, so
+    // Told before the routing asks "id": the reply comes while no profile exists yet, so
     // the routing only notes the active profile and reads nothing back.
-    connect(link_.get(), &RtComm::Established, this, [this] {
+    connect(connection_.get(), &PreampConnection::established, this, [this] {
         devicePath_ = devices().value(link_->PortNum() - 1);
         session_.Transmit("get profile");
         // The link repeats the challenge at its first tick of the connection, and only
         // the second answer lets the queued lines go; a person waiting at a terminal need
         // not wait the quarter of a second for that tick.
-        QTimer::singleShot(0, link_.get(), [link = link_.get()] {
+        QTimer::singleShot(0, link_, [link = link_] {
             if (link->Connected()) link->LinkTick();
         });
     });
-    connect(link_.get(), &RtComm::LineReceived, this, &PreampClient::onLineBeforeRouting);
-    router_->attach(*link_);
-    connect(link_.get(), &RtComm::LineReceived, this, &PreampClient::onLineAfterRouting);
-    connect(link_.get(), &RtComm::LineWritten, this, &PreampClient::onLineWritten);
-    connect(link_.get(), &RtComm::Disconnected, this, &PreampClient::onDisconnected);
-    connect(link_.get(), &RtComm::Status, this, &PreampClient::onStatus);
+    connect(connection_.get(), &PreampConnection::lineArriving, this,
+            &PreampClient::onLineBeforeRouting);
+    connect(connection_.get(), &PreampConnection::lineReceived, this,
+            &PreampClient::onLineAfterRouting);
+    connect(connection_.get(), &PreampConnection::lineWritten, this, &PreampClient::onLineWritten);
+    connect(connection_.get(), &PreampConnection::disconnected, this,
+            &PreampClient::onDisconnected);
+    connect(connection_.get(), &PreampConnection::statusTextChanged, this, &PreampClient::onStatus);
 }
 
 void PreampClient::onStatus(const QString& text) {
+    if (options_.verbose && text != status_)
+        std::fprintf(stderr, "harlowe-preamp: %s\n", text.toLocal8Bit().constData());
+    status_ = text;
     // "Scanning Port N.." (two dots only) is the link opening the next port of the list.
     if (!text.endsWith(QLatin1String("..")) || text.endsWith(QLatin1String("..."))) return;
     const int port = link_->PortNum();
@@ -109,14 +110,14 @@ void PreampClient::onLineBeforeRouting(const std::string& line) {
     // Once the options are known, the routing starts the read-back; hold that back until
     // a command asks for it.
     if (!identified_ && session_.ModelImage != 0 && StartsWith(line, "set options ")) {
-        holding_ = true;
+        connection_->holdOutgoing();
         foundProfile_ = session_.ActiveProfile;
     }
 }
 
 void PreampClient::onLineAfterRouting(const std::string& line) {
     ++linesSeen_;
-    if (holding_ && !identified_) identified_ = true;
+    if (connection_->holding() && !identified_) identified_ = true;
     if (StartsWith(line, "id:")) {
         const int port = link_->PortNum();
         if (port >= 1 && port <= static_cast<int>(reports_.size())) {
@@ -146,17 +147,14 @@ void PreampClient::startScan() {
         reports_.push_back({path, PortReport::Outcome::NotTried, {}, false});
     roundsDone_ = 0;
     lastPortTried_ = 0;
-    link_->setEnabled(true);
+    connection_->setEnabled(true);
     // The link's first tick only comes after its start-up interval; the scan can begin
     // at once.
-    QTimer::singleShot(0, link_.get(), &RtComm::LinkTick);
+    QTimer::singleShot(0, link_, &RtComm::LinkTick);
 }
 
 void PreampClient::releaseHeld() {
-    holding_ = false;
-    std::string text;
-    text.swap(held_);
-    if (!text.empty()) link_->Transmit(text);
+    connection_->releaseHeld();
 }
 
 void PreampClient::waitFor(const std::function<bool()>& done, int timeoutMs, ExitStatus status,

@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The command line's conversation with the preamp, made of the window's own parts: the
-// serial link, the message routing with its read-back, the settings model and its
-// profile operations. Each step runs the event loop until the preamp has answered and
+// The command line's conversation with the preamp, over a preamp connection of its own
+// (the window's link, message routing and read-back) and the settings model's profile
+// operations. Each step runs the event loop until the preamp has answered and
 // throws a CliError when it cannot: NoPreamp, LinkLost or FileRefused.
 #include "CliError.h"
-#include "CliView.h"
-#include "PreampSession.h"
+#include "PreampConnection.h"
 #include "ReadBackAudit.h"
 
 #include <QObject>
@@ -21,7 +20,6 @@
 #include <vector>
 
 namespace hpm {
-class MessageRouter;
 class QtSerialPortSeam;
 class RtComm;
 } // namespace hpm
@@ -96,14 +94,12 @@ private:
 
     ClientOptions options_;
     Progress& progress_;
-    PreampSession session_;
-    CliView view_;
     QtSerialPortSeam* seam_ = nullptr; // owned by the link
-    std::unique_ptr<RtComm> link_;
-    std::unique_ptr<MessageRouter> router_;
+    std::unique_ptr<PreampConnection> connection_;
+    PreampSession& session_; // the connection's
+    RtComm* link_;           // the connection's
 
-    bool holding_ = false; // keep what the routing sends (from the options reply on)
-    std::string held_;
+    QString status_; // the link's status, told on standard error with --verbose
     bool identified_ = false;
     bool lost_ = false;
     bool finished_ = false; // the read-back has finished

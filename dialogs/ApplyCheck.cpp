@@ -132,9 +132,7 @@ ApplyCheck::ApplyCheck(PreampSession& session, std::string applied,
     connect(&deadline_, &QTimer::timeout, this, &ApplyCheck::conclude);
 }
 
-ApplyCheck::~ApplyCheck() {
-    session_.removeWatcher(this);
-}
+ApplyCheck::~ApplyCheck() = default;
 
 void ApplyCheck::start(ApplyCheck* previous) {
     if (previous && !previous->allWritten_ && !previous->done_) {
@@ -153,7 +151,8 @@ void ApplyCheck::start(ApplyCheck* previous) {
 void ApplyCheck::listen() {
     if (listening_ || done_) return;
     listening_ = true;
-    session_.addWatcher(this);
+    connect(&session_.traffic, &LineTraffic::lineWritten, this, &ApplyCheck::lineWritten);
+    connect(&session_.traffic, &LineTraffic::lineReceived, this, &ApplyCheck::lineReceived);
 }
 
 void ApplyCheck::lineWritten(const std::string& line) {
@@ -238,6 +237,10 @@ void ApplyCheck::conclude() {
          differs.isEmpty());
 }
 
+void ApplyCheck::stopListening() {
+    disconnect(&session_.traffic, nullptr, this, nullptr);
+}
+
 void ApplyCheck::give(const QString& verdict, bool stored) {
     done_ = true;
     if (!allWritten_) {
@@ -245,7 +248,7 @@ void ApplyCheck::give(const QString& verdict, bool stored) {
         emit allWritten(); // a check that gave up frees the next one
     }
     deadline_.stop();
-    session_.removeWatcher(this);
+    stopListening();
     qCDebug(lcDialogs, "Apply check: %s", qPrintable(verdict));
     emit finished(verdict, stored);
 }

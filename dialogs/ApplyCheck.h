@@ -28,7 +28,7 @@ struct FieldWords {
     std::function<QString(const std::string& key, const std::string& number)> value;
 };
 
-class ApplyCheck : public QObject, private LineWatcher {
+class ApplyCheck : public QObject {
     Q_OBJECT
 public:
     using GroupOf = std::function<std::string(const clsSettings&)>;
@@ -59,8 +59,9 @@ signals:
     void finished(const QString& verdict, bool stored);
 
 private:
-    void lineWritten(const std::string& line) override;
-    void lineReceived(const std::string& line) override;
+    void lineWritten(const std::string& line);
+    void lineReceived(const std::string& line);
+    void stopListening();
     void conclude();
     void listen();
     void give(const QString& verdict, bool stored);

@@ -362,7 +362,7 @@ QString EditorDialog::fieldValue(const std::string& key, const std::string& numb
         if (letter == 'f') return n + QStringLiteral("Hz");
         if (letter == 'd') return n + QStringLiteral("dB");
         if (letter == 't') {
-            const QString name = FilterTypeName(int(std::lround(NumberAtStart(n))));
+            const QString name = FilterTypeLabel(int(std::lround(NumberAtStart(n))));
             return name.isEmpty() ? n : QStringLiteral("\u201c%1\u201d").arg(name);
         }
     }

@@ -3,6 +3,7 @@
 
 #include "FilterControls.h"
 
+#include "PreampSettings.h"
 #include "clsSettings.h"
 
 #include <QComboBox>
@@ -10,33 +11,23 @@
 
 namespace hpm {
 
-namespace {
-
-struct TypeEntry {
-    const char* text;
-    int code;
-};
-// In list order, "Not Used" first.
-constexpr TypeEntry kTypeEntries[] = {
-    {"Not Used", 7}, {"Low Pass", 0},      {"High Pass", 1}, {"Band Pass", 2},
-    {"Notch", 3},    {"Parametric EQ", 4}, {"Low Shelf", 5}, {"High Shelf", 6},
-};
-
-} // namespace
-
 QComboBox* MakeFilterTypeList(const QString& objectName, QWidget* parent) {
+    // "Not Used" first, then the types in the order of their codes.
+    static constexpr int kShownOrder[] = {kNotUsed, kLowPass,      kHighPass, kBandPass,
+                                          kNotch,   kParametricEq, kLowShelf, kHighShelf};
     auto* list = new QComboBox(parent);
     list->setObjectName(objectName);
-    for (const TypeEntry& e : kTypeEntries)
-        list->addItem(QString::fromLatin1(e.text), e.code);
+    for (int code : kShownOrder) {
+        const std::string_view name = FilterTypeName(code);
+        list->addItem(QString::fromLatin1(name.data(), qsizetype(name.size())), code);
+    }
     list->setCurrentIndex(-1);
     return list;
 }
 
-QString FilterTypeName(int code) {
-    for (const TypeEntry& e : kTypeEntries)
-        if (e.code == code) return QString::fromLatin1(e.text);
-    return {};
+QString FilterTypeLabel(int code) {
+    const std::string_view name = FilterTypeName(code);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 std::optional<int> SelectedTypeCode(const QComboBox* list) {

@@ -21,7 +21,7 @@ class clsSettings;
 // The eight filter types, "Not Used" first, each entry carrying its type code.
 QComboBox* MakeFilterTypeList(const QString& objectName, QWidget* parent);
 // The name the list gives a type code; empty for a code it does not have.
-QString FilterTypeName(int code);
+QString FilterTypeLabel(int code);
 // The type code of the selected entry; none when nothing is selected.
 std::optional<int> SelectedTypeCode(const QComboBox* list);
 

@@ -9,6 +9,8 @@
 // the preamp's 48 kHz sample rate. Out-of-range settings are clamped so that every result
 // is finite: frequencies to 1 Hz .. just below 24 kHz (at 24 kHz the section would
 // collapse to 0/0), Q to 0.001 .. 1000, gains to +-120 dB; NaN takes the lower limit.
+#include "PreampSettings.h"
+
 #include <QVector>
 
 namespace hpm {
@@ -18,18 +20,6 @@ inline constexpr double kResponseLowHz = 20;
 inline constexpr double kResponseHighHz = 20000;
 // Where a response of zero (a notch at its centre) is drawn.
 inline constexpr double kResponseFloorDb = -120;
-
-// The preamp's filter type codes.
-enum FilterTypeCode {
-    kLowPass = 0,
-    kHighPass = 1,
-    kBandPass = 2,
-    kNotch = 3,
-    kParametricEq = 4,
-    kLowShelf = 5,
-    kHighShelf = 6,
-    kNotUsed = 7
-};
 
 // One filter as the settings record holds it. gainDb (the dialogs' "Power") counts for
 // the parametric and shelving types only; "Not Used" and unknown codes are flat.

@@ -5,8 +5,8 @@
 
 #include "FilterControls.h"
 #include "FilterResponse.h"
-#include "GroupRequests.h"
 #include "NumberText.h"
+#include "Requests.h"
 #include "ResponsePlot.h"
 #include "clsSettings.h"
 

@@ -3,8 +3,8 @@
 
 #include "frmVolCtrls.h"
 
-#include "GroupRequests.h"
 #include "NumberText.h"
+#include "Requests.h"
 #include "clsSettings.h"
 #include "usrSlider_dB.h"
 

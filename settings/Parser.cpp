@@ -108,7 +108,7 @@ public:
     CommandApplier(PreampSettings& rec, ControlSink* controls) : rec_(rec), controls_(controls) {}
 
     // s starts right after "set ". Returns true when a virtual-centre value was stored,
-    // the point where a read-back pass ends.
+    // which the session is told of (a read-back pass may end there).
     bool Apply(std::string& s) {
         for (const auto& [word, keyword] : kKeywords) {
             if (MatchPrefix(s, word)) return Run(keyword, s);
@@ -320,29 +320,14 @@ private:
     ControlSink* const controls_;
 };
 
-// Run after every virtual-centre value: the read-back asks for it last in each pass.
-void FinishReadbackPass(PreampSession& session, const clsSettings* self,
-                        std::shared_ptr<clsSettings>& keepAlive) {
-    if (!session.ReadbackPending) return;
-    if (!keepAlive) {
-        if (session.ReadbackTarget.get() == self) keepAlive = session.ReadbackTarget;
-        for (const auto& profile : session.Profiles) {
-            if (!keepAlive && profile.get() == self) keepAlive = profile;
-        }
-    }
-    if (session.ActiveProfile == 1) {
-        // The user profile is complete: later settings replies go nowhere, and the working
-        // copy starts as the user profile.
-        session.ReadbackTarget.reset();
-        const std::shared_ptr<clsSettings> user = session.Profiles[1];
-        const std::shared_ptr<clsSettings> working = session.Profiles[2];
-        if (user && working) working->Received(user->getAllSettings(), true);
-        session.ReadbackPending = false;
-        if (session.readbackFinished) session.readbackFinished();
-    } else {
-        session.Transmit("set profile 1");
-        session.Transmit("get profile");
-    }
+// The shared pointer that holds `self`, if the session holds one: what a report of a stored
+// value sets off may drop the session's reference (the end of a read-back clears its
+// target), and the text after it still goes to this object.
+std::shared_ptr<clsSettings> HeldBySession(const PreampSession& session, const clsSettings* self) {
+    if (session.ReadbackTarget.get() == self) return session.ReadbackTarget;
+    for (const auto& profile : session.Profiles)
+        if (profile.get() == self) return profile;
+    return nullptr;
 }
 
 } // namespace
@@ -364,7 +349,10 @@ void clsSettings::Received(const std::string& text, bool docontrol) {
         const size_t at = s.find("set ");
         if (at == std::string::npos) break;
         s.erase(0, at + 4);
-        if (applier.Apply(s)) FinishReadbackPass(session_, this, keepAlive);
+        if (applier.Apply(s) && session_.virtCentStored) {
+            if (!keepAlive) keepAlive = HeldBySession(session_, this);
+            session_.virtCentStored(*this);
+        }
     }
 }
 

@@ -2,26 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The state shared between the main window, the link handlers and the settings model,
-// owned by the main window and passed by reference. Tests build one with lambdas.
+// The state shared between the preamp connection, the window and the settings model,
+// owned by the preamp connection and passed by reference. Tests build one with lambdas.
+#include <QObject>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace hpm {
 
 class clsSettings;
 
-// Sees every line the link writes and every line it receives (the traffic view, the check
-// of an Apply with the preamp). Watchers never send from these calls.
-class LineWatcher {
-public:
-    virtual ~LineWatcher() = default;
-    virtual void lineWritten(const std::string& line) = 0;
-    virtual void lineReceived(const std::string& line) = 0;
+// Every line the link writes and every line it receives, told to whoever connects (the
+// traffic view, the check of an Apply with the preamp, the read-back's progress). The
+// preamp connection emits them; watchers never send from these calls.
+class LineTraffic : public QObject {
+    Q_OBJECT
+signals:
+    void lineWritten(const std::string& line);
+    void lineReceived(const std::string& line);
 };
 
 struct PreampSession {
@@ -36,28 +37,21 @@ struct PreampSession {
     bool MicMixMode = false;
     bool FactoryMode = false;
 
-    // Seams to the outside world.
+    // Seams to the outside world, set by the preamp connection.
     std::function<void(const std::string&)> send; // queue command text on the link
-    std::function<void()> readbackFinished;       // show and enable the model's plate
+    // A profile has stored a virtual-centre value. Whether that ends a read-back pass is
+    // the message routing's decision; the settings model only reports it.
+    std::function<void(clsSettings& profile)> virtCentStored;
     std::function<void(const std::string& title, const std::string& text)> showMessage;
+    LineTraffic traffic;
 
     void Transmit(const std::string& text) const {
         if (send) send(text);
     }
 
-    // The link's traffic, told to every watcher. A watcher may come or go while it is told.
-    void addWatcher(LineWatcher* w);
-    void removeWatcher(LineWatcher* w);
-    bool hasWatchers() const { return !watchers_.empty(); }
-    void tellWritten(const std::string& line) const;
-    void tellReceived(const std::string& line) const;
-
     // Three fresh profiles (model = ModelImage). The read-back target is cleared with
     // them, so it never points at a profile that is no longer in use.
     void ReplaceProfiles();
-
-private:
-    std::vector<LineWatcher*> watchers_;
 };
 
 } // namespace hpm

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace hpm {
 
@@ -31,6 +32,32 @@ struct FilterRec {
 };
 
 constexpr int kLevelSlots = 8;
+// The preamp's filter type codes, and the names a player reads for them.
+enum FilterType : int {
+    kLowPass = 0,
+    kHighPass = 1,
+    kBandPass = 2,
+    kNotch = 3,
+    kParametricEq = 4,
+    kLowShelf = 5,
+    kHighShelf = 6,
+    kNotUsed = 7
+};
+inline constexpr std::array<std::string_view, 8> kFilterTypeNames = {
+    "Low Pass",      "High Pass", "Band Pass",  "Notch",
+    "Parametric EQ", "Low Shelf", "High Shelf", "Not Used"};
+// "Low Pass" .. "High Shelf" for 0..6, "Not Used" for 7; empty for any other code.
+constexpr std::string_view FilterTypeName(int code) {
+    return code >= 0 && code < int(kFilterTypeNames.size()) ? kFilterTypeNames[size_t(code)]
+                                                            : std::string_view();
+}
+// The code of a type name; -1 when no type has that name.
+constexpr int FilterTypeCode(std::string_view name) {
+    for (size_t i = 0; i < kFilterTypeNames.size(); ++i)
+        if (kFilterTypeNames[i] == name) return int(i);
+    return -1;
+}
+
 constexpr int kFilterPositions = 5;
 constexpr int kFinalFilters = 4;
 constexpr int kSvFilters = 3;
@@ -38,11 +65,12 @@ constexpr int kSignatureLength = 32;
 constexpr int kLabelLength = 10;
 
 struct PreampSettings {
-    std::array<LevelPair, kLevelSlots> levels{}; // 0 bridge 1 face 2 bridge+face 3 mic 4 out 5 bass 6 mid 7 treble
+    std::array<LevelPair, kLevelSlots>
+        levels{}; // 0 bridge 1 face 2 bridge+face 3 mic 4 out 5 bass 6 mid 7 treble
     double spareValue = 0;
     double virtCent = 0;
     std::string signature = std::string(kSignatureLength, '\0'); // exactly 32 bytes
-    uint8_t model = 0;                                           // 0 unknown, 2 two-way, 3 three-way
+    uint8_t model = 0; // 0 unknown, 2 two-way, 3 three-way
     std::array<SvFilter, kSvFilters> svFilters{};
     std::array<FilterRec, kFilterPositions> bridgeFilt{}; // filter set 0
     std::array<FilterRec, kFilterPositions> faceFilt{};   // filter set 1

@@ -15,10 +15,6 @@ namespace {
 constexpr std::array<std::string_view, 8> kLevelNames = {
     "bridge", "face", "bridgeFace", "microphone", "output", "bass", "midrange", "treble"};
 
-constexpr std::array<std::string_view, 8> kFilterTypeNames = {
-    "Low Pass",      "High Pass", "Band Pass",  "Notch",
-    "Parametric EQ", "Low Shelf", "High Shelf", "Not Used"};
-
 template <typename Container> void Reals(FieldVisitor& v, std::string_view key, Container& values) {
     v.beginArray(key);
     for (double& x : values)
@@ -149,16 +145,6 @@ void VisitProfile(PreampSettings& rec, FieldVisitor& v) {
     BatteryTunerLabels(v, rec);
     Spare(v, rec);
     v.endObject();
-}
-
-std::string_view FilterTypeName(uint8_t type) {
-    return type < kFilterTypeNames.size() ? kFilterTypeNames[type] : std::string_view();
-}
-
-int FilterTypeCode(std::string_view name) {
-    for (size_t i = 0; i < kFilterTypeNames.size(); ++i)
-        if (kFilterTypeNames[i] == name) return static_cast<int>(i);
-    return -1;
 }
 
 std::string_view SignatureState(const PreampSettings& rec) {

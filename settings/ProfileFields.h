@@ -42,11 +42,6 @@ public:
 // labels, spare.
 void VisitProfile(PreampSettings& rec, FieldVisitor& v);
 
-// "Low Pass" .. "High Shelf" for 0..6, "Not Used" for 7; empty for any other code.
-std::string_view FilterTypeName(uint8_t type);
-// The code of a type name; -1 when no type has that name.
-int FilterTypeCode(std::string_view name);
-
 // What the signature makes of a profile: "unsigned", "factory" (loads as a factory and
 // as a user profile), "user" or "invalid" (refused by every load).
 std::string_view SignatureState(const PreampSettings& rec);

@@ -103,8 +103,7 @@ TEST_F(LinkEventsTest, FinishedReadBackEnablesThePlateWithTheModelsPicture) {
     form->setPictureVisible(true);
     form->setPictureEnabled(false);
     form->showImage(1);
-    ASSERT_TRUE(form->session().readbackFinished);
-    form->session().readbackFinished();
+    emit form->connection().readbackFinished();
     QWidget* picture = child("Picture1");
     EXPECT_TRUE(picture->isEnabled());
     EXPECT_EQ(plateShown(), plateImage(3));

@@ -41,7 +41,8 @@ TEST(Form1Screens, TheWindowFitsEachScreenWithItsFrame) {
     for (QScreen* screen : screens) {
         SCOPED_TRACE(screen->name().toStdString());
         QTemporaryDir config;
-        Form1 form(std::make_unique<FakeSerialPort>(), config.path());
+        PreampConnection connection(std::make_unique<FakeSerialPort>());
+        Form1 form(connection, config.path());
         form.setScreen(screen);
         form.startUp();
         form.link().setEnabled(false);

@@ -132,9 +132,9 @@ int main(int argc, char** argv) {
     int failures = 0;
     {
         // A device path that does not exist: the scan runs and finds nothing.
-        hpm::Form1 w(
-            std::make_unique<hpm::QtSerialPortSeam>(QStringList{QStringLiteral("/dev/null/none")}),
-            config.path());
+        hpm::PreampConnection connection(
+            std::make_unique<hpm::QtSerialPortSeam>(QStringList{QStringLiteral("/dev/null/none")}));
+        hpm::Form1 w(connection, config.path());
         w.startUp();
         (void)QTest::qWaitForWindowExposed(&w);
         QTest::qWait(1500);
@@ -146,8 +146,9 @@ int main(int argc, char** argv) {
         if (!sim.start({QStringLiteral("--model"), QStringLiteral("3"),
                         QStringLiteral("--latency-ms"), QStringLiteral("5")}))
             return 1;
-        hpm::Form1 w(std::make_unique<hpm::QtSerialPortSeam>(QStringList{sim.path()}),
-                     config.path());
+        hpm::PreampConnection connection(
+            std::make_unique<hpm::QtSerialPortSeam>(QStringList{sim.path()}));
+        hpm::Form1 w(connection, config.path());
         w.startUp();
         (void)QTest::qWaitForWindowExposed(&w);
         auto* bar = w.findChild<QProgressBar*>(QStringLiteral("barReadback"));
@@ -160,8 +161,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "simulator: %s\n", sim.errorText().toLocal8Bit().constData());
             return 1;
         }
-        hpm::Form1 w(std::make_unique<hpm::QtSerialPortSeam>(QStringList{sim.path()}),
-                     config.path());
+        hpm::PreampConnection connection(
+            std::make_unique<hpm::QtSerialPortSeam>(QStringList{sim.path()}));
+        hpm::Form1 w(connection, config.path());
         if (model[0] == '2') w.showTrafficView(); // the whole conversation, read-back and all
         w.startUp();
         (void)QTest::qWaitForWindowExposed(&w);

@@ -26,7 +26,8 @@ protected:
         if (factory) touch("wyrm.flg");
         auto p = std::make_unique<FakeSerialPort>();
         port = p.get();
-        form = std::make_unique<Form1>(std::move(p), config.path());
+        connection = std::make_unique<PreampConnection>(std::move(p));
+        form = std::make_unique<Form1>(*connection, config.path());
         form->startUp();
         linkWasEnabled = form->link().Enabled();
         // The tests drive the link's events themselves.
@@ -87,7 +88,8 @@ protected:
     }
 
     QTemporaryDir config;
-    FakeSerialPort* port = nullptr; // owned by the window's link
+    FakeSerialPort* port = nullptr;               // owned by the connection's link
+    std::unique_ptr<PreampConnection> connection; // outlives the window
     std::unique_ptr<Form1> form;
     bool linkWasEnabled = false;
 };

@@ -12,4 +12,4 @@ target_include_directories(app_library_window_test PRIVATE ${PROJECT_SOURCE_DIR}
 add_executable(library_screenshot ${CMAKE_CURRENT_LIST_DIR}/library_screenshot.cpp)
 set_target_properties(library_screenshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 target_include_directories(library_screenshot PRIVATE ${PROJECT_SOURCE_DIR}/tests/sim)
-target_link_libraries(library_screenshot PRIVATE hpm_app hpm_sim Qt6::Test)
+target_link_libraries(library_screenshot PRIVATE hpm_app hpm_sim_process Qt6::Test)

@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
         std::make_unique<NoChanges>());
     hpm::QtSerialPortSeam& seam = *ports;
     QTemporaryDir config;
-    hpm::Form1 window(std::move(ports), config.path());
+    hpm::PreampConnection connection(std::move(ports));
+    hpm::Form1 window(connection, config.path());
     hpm::ExplainDeniedDevices(seam, window);
     window.startUp();
     (void)QTest::qWaitForWindowExposed(&window);

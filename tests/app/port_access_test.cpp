@@ -47,7 +47,8 @@ TEST(PortAccess, APermissionRefusalIsToldOnceUnderTheScanAndGoesWhenThePortOpens
         std::make_unique<NoChanges>());
     QtSerialPortSeam& seam = *ports;
     QTemporaryDir config;
-    Form1 form(std::move(ports), config.path());
+    PreampConnection connection(std::move(ports));
+    Form1 form(connection, config.path());
     ExplainDeniedDevices(seam, form);
     form.startUp();
     form.link().setEnabled(false); // the test ticks the link itself

@@ -50,15 +50,15 @@ protected:
 };
 
 TEST_F(TrafficViewTest, ListensOnlyWhileOpenAndShowsWhatCame) {
-    TrafficView view(session, [this] { return now; });
-    session.tellWritten("get virtcent"); // closed: not seen
-    EXPECT_FALSE(session.hasWatchers());
+    TrafficView view(session.traffic, [this] { return now; });
+    emit session.traffic.lineWritten("get virtcent"); // closed: not seen
+    EXPECT_TRUE(view.log().entries().empty());
     view.show();
-    EXPECT_TRUE(session.hasWatchers());
     for (int i = 0; i < 300; ++i) {
         now += 2;
-        session.tellWritten(i % 3 == 0 ? "peaks" : "get level " + std::to_string(i % 8) + "l");
-        session.tellReceived(i % 3 == 0 ? "bfm 0 out 0" : "set level 1l-3");
+        emit session.traffic.lineWritten(i % 3 == 0 ? "peaks"
+                                                    : "get level " + std::to_string(i % 8) + "l");
+        emit session.traffic.lineReceived(i % 3 == 0 ? "bfm 0 out 0" : "set level 1l-3");
     }
     EXPECT_EQ(view.log().entries().size(), 600u);
     ASSERT_TRUE(PumpUntil([&] { return view.textView()->blockCount() >= 400; }));
@@ -68,18 +68,20 @@ TEST_F(TrafficViewTest, ListensOnlyWhileOpenAndShowsWhatCame) {
     EXPECT_EQ(view.textView()->blockCount(), 600);
 
     view.pauseButton()->setChecked(true);
-    session.tellWritten("get profile");
+    emit session.traffic.lineWritten("get profile");
     EXPECT_EQ(view.log().entries().size(), 600u);
     view.close();
-    EXPECT_FALSE(session.hasWatchers());
+    view.pauseButton()->setChecked(false);
+    emit session.traffic.lineReceived("set profile 1"); // closed: not seen
+    EXPECT_EQ(view.log().entries().size(), 600u);
 }
 
 TEST_F(TrafficViewTest, SavesTheShownLines) {
-    TrafficView view(session, [this] { return now; });
+    TrafficView view(session.traffic, [this] { return now; });
     view.show();
     now = 1500;
-    session.tellWritten("get options");
-    session.tellReceived("set options 3");
+    emit session.traffic.lineWritten("get options");
+    emit session.traffic.lineReceived("set options 3");
     QTemporaryDir dir;
     const QString path = dir.filePath("traffic.txt");
     ASSERT_TRUE(view.saveTo(path));

@@ -5,4 +5,4 @@
 hpm_add_test(NAME dialogs_access_test LABEL dialogs
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor_access_test.cpp
           ${PROJECT_SOURCE_DIR}/tests/support/QtTestApp.cpp
-  LIBS hpm_dialogs hpm_sim Qt6::Test)
+  LIBS hpm_dialogs hpm_sim_process Qt6::Test)

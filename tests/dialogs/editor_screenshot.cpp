@@ -102,9 +102,9 @@ public:
         while (!queue_.empty()) {
             const std::string line = queue_.front();
             queue_.pop_front();
-            session.tellWritten(line);
+            emit session.traffic.lineWritten(line);
             for (const std::string& reply : sim_.feed(line))
-                session.tellReceived(reply);
+                emit session.traffic.lineReceived(reply);
         }
     }
     void settle(int ms = 300) {

@@ -5,4 +5,4 @@
 # readings are then compared field by field through the program's read-back list.
 hpm_add_test(NAME crosscheck_e2e_test LABEL e2e
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/crosscheck_store_test.cpp
-  LIBS hpm_app hpm_sim_peer)
+  LIBS hpm_session hpm_sim_peer)

@@ -4,4 +4,4 @@
 # The editor dialogs opened from the real main window, against a simulated preamp.
 hpm_add_test(NAME editors_e2e_test LABEL e2e TIMEOUT 300
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/editors_e2e_test.cpp ${CMAKE_CURRENT_LIST_DIR}/readback_support.h
-  LIBS hpm_app hpm_sim Qt6::Test)
+  LIBS hpm_app hpm_sim_process Qt6::Test)

@@ -81,8 +81,9 @@ protected:
         sim = std::make_unique<SimThread>(std::move(simConfig));
         ASSERT_TRUE(sim->open());
         sim->resume();
-        form = std::make_unique<Form1>(std::make_unique<QtSerialPortSeam>(QStringList{sim->path()}),
-                                       config.path());
+        connection = std::make_unique<PreampConnection>(
+            std::make_unique<QtSerialPortSeam>(QStringList{sim->path()}));
+        form = std::make_unique<Form1>(*connection, config.path());
         form->link().setMaxPorts(1); // only the simulator: no device of this machine is touched
         QObject::connect(&form->link(), &RtComm::LineReceived, form.get(),
                          [this](const std::string& line) { received.push_back(line); });
@@ -120,6 +121,7 @@ protected:
 
     QTemporaryDir config;
     std::unique_ptr<SimThread> sim;
+    std::unique_ptr<PreampConnection> connection; // outlives the window
     std::unique_ptr<Form1> form;
     std::vector<std::string> received;
     int markers = 0;

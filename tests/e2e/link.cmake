@@ -8,5 +8,5 @@ hpm_add_test(NAME link_pty_e2e_test LABEL e2e
 target_include_directories(link_pty_e2e_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../link)
 hpm_add_test(NAME link_sim_e2e_test LABEL e2e
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/link_sim_test.cpp
-  LIBS hpm_link hpm_sim Qt6::Test)
+  LIBS hpm_link hpm_sim_process Qt6::Test)
 add_dependencies(link_sim_e2e_test harlowe-preamp-sim)

@@ -4,10 +4,11 @@
 // The whole start of a connection against the simulator on a pseudo-terminal: the real
 // link (QSerialPort, timer, clock), the message routing and the settings model fill the
 // three profiles from what the preamp holds.
-#include "../app/router_fakes.h"
+#include "../session/router_fakes.h"
 #include "readback_support.h"
 
 #include "Helpers.h"
+#include "PreampConnection.h"
 #include "PreampSim.h"
 #include "QtSerialPortSeam.h"
 #include "ReadBack.h"
@@ -35,26 +36,17 @@ namespace {
 
 // The program's side of one connection, wired like the main window wires it.
 struct Program {
-    PreampSession session;
+    PreampConnection connection;
+    PreampSession& session = connection.session();
     FakeView view;
-    RtComm link;
-    MessageRouter router;
-    int finished = 0;
+    int& finished = view.finished;
 
     explicit Program(const QString& device)
-        : link(std::make_unique<QtSerialPortSeam>(QStringList{device}), &DayClock),
-          router(session, view, [this] { link.TerminateSession(); }) {
-        link.setChallenge("hpm");
-        link.setAnswer("HPM-v1");
-        link.setMaxPorts(1); // only the simulator: no device of this machine is touched
-        session.send = [this](const std::string& text) { link.Transmit(text); };
-        session.readbackFinished = [this] {
-            ++finished;
-            view.setPictureEnabled(true);
-            view.showImage(session.ModelImage);
-        };
-        router.attach(link);
-        link.setEnabled(true);
+        : connection(std::make_unique<QtSerialPortSeam>(QStringList{device})) {
+        // Only the simulator: no device of this machine is touched.
+        connection.link().setMaxPorts(1);
+        view.follow(connection.router(), session);
+        connection.setEnabled(true);
     }
 
     bool plateReady() const {

@@ -39,7 +39,8 @@ TEST(ReadbackWindow, ThreeWayModelWithEveryOptionShowsItsPlate) {
     QTemporaryDir config;
     ASSERT_TRUE(config.isValid());
 
-    Form1 form(std::make_unique<QtSerialPortSeam>(QStringList{sim.path()}), config.path());
+    PreampConnection connection(std::make_unique<QtSerialPortSeam>(QStringList{sim.path()}));
+    Form1 form(connection, config.path());
     form.link().setMaxPorts(1); // only the simulator: no device of this machine is touched
     form.startUp();
 

@@ -5,6 +5,6 @@
 # over a pseudo-terminal.
 hpm_add_test(NAME trial_e2e_test LABEL e2e TIMEOUT 600
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/trial_e2e_test.cpp
-  LIBS hpm_library hpm_dialogs hpm_link hpm_sim hpm_settings Qt6::Test)
+  LIBS hpm_library hpm_dialogs hpm_link hpm_sim_process hpm_settings Qt6::Test)
 target_include_directories(trial_e2e_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../settings)
 add_dependencies(trial_e2e_test harlowe-preamp-sim)

@@ -6,7 +6,7 @@
 // fields and never "saveall", Back restores the stored values exactly, Keep stores with
 // Load Profile's steps and the read-back says so, a disconnect stores nothing.
 #include "ApplyCheck.h"
-#include "GroupRequests.h"
+#include "Requests.h"
 #include "Helpers.h"
 #include "NumberText.h"
 #include "PreampSession.h"
@@ -96,9 +96,9 @@ protected:
         QObject::connect(link.get(), &RtComm::Established, [this] { ++established; });
         QObject::connect(link.get(), &RtComm::Disconnected, [this] { ++disconnected; });
         QObject::connect(link.get(), &RtComm::LineWritten,
-                         [this](const std::string& line) { session.tellWritten(line); });
+                         [this](const std::string& line) { emit session.traffic.lineWritten(line); });
         QObject::connect(link.get(), &RtComm::LineReceived, [this](const std::string& line) {
-            session.tellReceived(line);
+            emit session.traffic.lineReceived(line);
             if (line.rfind("set tunescope ", 0) == 0) echoed.insert(line);
             if (reading) reading->Received(line, true);
         });

@@ -86,9 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     PreampSession session;
     std::vector<std::string> sent;
-    int finished = 0;
     session.send = [&](const std::string& t) { sent.push_back(t); };
-    session.readbackFinished = [&] { ++finished; };
     session.ModelImage = (mode & 0x40) ? 3 : 2;
     session.ReplaceProfiles();
     session.ReadbackPending = mode & 2;
@@ -99,6 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else
         session.ReadbackTarget = session.Profiles[(mode >> 3) % 3];
     clsSettings* target = session.ReadbackTarget.get();
+    // A stored virtual centre is reported by the profile that stored it, and the report
+    // may drop the session's hold on it (as the end of a read-back does).
+    session.virtCentStored = [&](clsSettings& p) {
+        Require(&p == target);
+        session.ReadbackTarget.reset();
+    };
 
     try {
         target->Received(text, docontrol);
@@ -107,7 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     if (!docontrol) Require(!sent.empty() && sent.front() == text);
-    if (finished) Require(!session.ReadbackPending && !session.ReadbackTarget);
     for (const auto& p : session.Profiles) {
         CheckRecord(p->Settings());
         CheckTextFixedPoint(session, *p);

@@ -18,15 +18,13 @@
 
 namespace hpm::test {
 
-// A session whose seams record what the settings model sends and reports.
+// A session whose seam records what the settings model sends.
 struct RecordingSession {
     PreampSession session;
     std::vector<std::string> sent;
-    int finished = 0;
 
     RecordingSession() {
         session.send = [this](const std::string& text) { sent.push_back(text); };
-        session.readbackFinished = [this] { ++finished; };
     }
     RecordingSession(const RecordingSession&) = delete;
     RecordingSession& operator=(const RecordingSession&) = delete;

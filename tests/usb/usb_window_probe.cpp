@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
     QObject::connect(watcher, &PortWatcher::changed, [&events] { ++events; });
     step("window watcher", watcher->kind() == QLatin1String("udev"), watcher->kind());
 
-    Form1 form(std::move(ports), config.path());
+    PreampConnection connection(std::move(ports));
+    Form1 form(connection, config.path());
     auto* picture = form.findChild<QWidget*>(QStringLiteral("Picture1"));
     auto* notice = form.findChild<QWidget*>(QStringLiteral("lblPleaseConnect"));
     if (!picture || !notice) {

@@ -99,7 +99,7 @@ TEST(RouterLines, SettingsLinesReachTheTargetOnceAndUntrimmed) {
 
 TEST(RouterLines, EmptyPiecesAreSkippedAndCrLfSplitsLines) {
     RouterRig rig;
-    rig.view.status = "Connected: ";
+    rig.router.onStatus("Connected: ");
     rig.feed("");
     rig.feed("    ");
     EXPECT_TRUE(rig.sent.empty());
@@ -114,21 +114,17 @@ TEST(RouterLines, EmptyPiecesAreSkippedAndCrLfSplitsLines) {
 }
 
 TEST(RouterIdentification, AcceptsTheTwoModelsOnly) {
-    const QString curve = "Click here to adjust Midrange Curve parameters";
-    const QString mix = "Click here to adjust Bridge+Face/Microphone mix parameters.";
     struct Case {
         std::string text;
         int model;
-        QString toolTip;
     } cases[] = {
-        {"ZEPH 2 Way", 2, curve}, {"ZEPH 3 Way", 3, mix}, {"ZEPH 2 Way ", 2, curve},
-        {"  ZEPH 3 Way", 3, mix}, {"zeph 2 way", 0, ""},  {"ZEPH 2 way", 0, ""},
-        {"ZEPH 4 Way", 0, ""},    {"ZEPH 2  Way", 0, ""}, {"", 0, ""},
-        {"ZEPH 2 Way\t", 0, ""},
+        {"ZEPH 2 Way", 2}, {"ZEPH 3 Way", 3},   {"ZEPH 2 Way ", 2}, {"  ZEPH 3 Way", 3},
+        {"zeph 2 way", 0}, {"ZEPH 2 way", 0},   {"ZEPH 4 Way", 0},  {"ZEPH 2  Way", 0},
+        {"", 0},           {"ZEPH 2 Way\t", 0},
     };
     for (const Case& c : cases) {
         RouterRig rig;
-        rig.view.status = "Connected: ";
+        rig.router.onStatus("Connected: ");
         rig.view.userProfileButton = true;
         rig.router.onEstablished();
         ASSERT_EQ(rig.sent, std::vector<std::string>{"id"});
@@ -138,7 +134,7 @@ TEST(RouterIdentification, AcceptsTheTwoModelsOnly) {
         EXPECT_EQ(rig.session.PreampIdText, c.text);
         EXPECT_EQ(rig.view.status, "Connected:  " + QString::fromLatin1(c.text.c_str()));
         EXPECT_EQ(rig.session.ModelImage, c.model) << c.text;
-        EXPECT_EQ(rig.view.toolTip, c.toolTip) << c.text;
+        EXPECT_EQ(rig.view.model, c.model) << c.text; // the window's tool tip follows it
         EXPECT_FALSE(rig.view.userProfileButton);
         EXPECT_FALSE(rig.view.pictureEnabled);
         if (c.model != 0) {

@@ -5,11 +5,9 @@
 
 #include "Helpers.h"
 #include "Logging.h"
-#include "MainView.h"
 #include "NumberText.h"
 #include "PreampSession.h"
 #include "ReadBack.h"
-#include "RtComm.h"
 #include "clsSettings.h"
 
 #include <cmath>
@@ -53,37 +51,24 @@ bool isLastExtendedReply(const std::string& s) {
     return false;
 }
 
-// Sets a flag for the lifetime of the guard and puts the old value back even when the
-// guarded call throws.
-class FlagOverride {
-public:
-    FlagOverride(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
-    ~FlagOverride() { flag_ = saved_; }
-    FlagOverride(const FlagOverride&) = delete;
-    FlagOverride& operator=(const FlagOverride&) = delete;
-
-private:
-    bool& flag_;
-    bool saved_;
-};
-
 } // namespace
 
-MessageRouter::MessageRouter(PreampSession& session, MainView& view,
-                             std::function<void()> terminateSession, QObject* parent)
-    : QObject(parent), session_(session), view_(view),
-      terminateSession_(std::move(terminateSession)) {}
+MessageRouter::MessageRouter(PreampSession& session, QObject* parent)
+    : QObject(parent), session_(session) {
+    session_.virtCentStored = [this](clsSettings&) { onVirtCentStored(); };
+}
 
-void MessageRouter::attach(RtComm& link) {
-    setKeepAliveProbe([&link] { return link.awaitingKeepAlive(); });
-    connect(&link, &RtComm::Status, this, &MessageRouter::onStatus);
-    connect(&link, &RtComm::Established, this, &MessageRouter::onEstablished);
-    connect(&link, &RtComm::Disconnected, this, &MessageRouter::onDisconnected);
-    connect(&link, &RtComm::LineReceived, this, &MessageRouter::onLineReceived);
+MessageRouter::~MessageRouter() {
+    session_.virtCentStored = nullptr;
+}
+
+void MessageRouter::setStatus(const QString& text) {
+    status_ = text;
+    emit statusTextChanged(status_);
 }
 
 void MessageRouter::onStatus(const QString& text) {
-    view_.setStatusText(text);
+    setStatus(text);
 }
 
 void MessageRouter::onEstablished() {
@@ -93,13 +78,9 @@ void MessageRouter::onEstablished() {
 }
 
 void MessageRouter::onDisconnected() {
-    view_.closeOpenDialog();
-    view_.hideFrameInfo();
-    view_.setPictureVisible(false);
-    // It lies over the USB socket: without the plate it would stand alone on the wood,
-    // offering a switch that no preamp can hear.
-    view_.setUserProfileButtonVisible(false);
     resetPasses();
+    progressProfile_ = -1;
+    emit disconnected();
 }
 
 void MessageRouter::resetPasses() {
@@ -131,27 +112,53 @@ void MessageRouter::onLineReceived(const std::string& line) {
     }
     if (answersPoll) endOverduePass();
     if (!session_.ReadbackPending) resetPasses();
+    countProgress(line);
+}
+
+void MessageRouter::countProgress(const std::string& line) {
+    if (!session_.ReadbackPending) {
+        if (progressProfile_ >= 0) {
+            progressProfile_ = -1;
+            emit readbackProgress(-1, 0, 0);
+        }
+        return;
+    }
+    if (line.rfind("set profile ", 0) == 0) {
+        // Each report of a profile starts (or restarts) its list.
+        const int profile = line.compare(12, std::string::npos, "1") == 0 ? 1 : 0;
+        if (profile != progressProfile_) {
+            progressProfile_ = profile;
+            progressCount_ = 0;
+            progressTotal_ = int(ReadBackCommands(session_.PreampOptions).size());
+        }
+    } else if (progressProfile_ < 0 || line.rfind("set ", 0) != 0 ||
+               line.rfind("set options", 0) == 0) {
+        return;
+    } else if (progressCount_ < progressTotal_) {
+        ++progressCount_;
+    }
+    emit readbackProgress(progressProfile_, progressCount_, progressTotal_);
 }
 
 void MessageRouter::handlePiece(std::string s) {
     enum class Show { Decibel, Percent, Plain, Volt };
     struct StatusWord {
         std::string_view word;
-        void (MainView::*set)(const QString&);
+        void (MessageRouter::*tell)(const QString&);
         const char* label;
         Show show;
         StatusField field;
     };
     static constexpr StatusWord kStatusWords[] = {
-        {"bfm ", &MainView::setPeakMixedText, "Mixed Peak: ", Show::Decibel,
+        {"bfm ", &MessageRouter::peakMixedText, "Mixed Peak: ", Show::Decibel,
          StatusField::MixedPeak},
-        {"out ", &MainView::setPeakOutText, "Output Peak: ", Show::Decibel,
+        {"out ", &MessageRouter::peakOutText, "Output Peak: ", Show::Decibel,
          StatusField::OutputPeak},
-        {"AudioProcessorUsageMax: ", &MainView::setPeakProcText,
+        {"AudioProcessorUsageMax: ", &MessageRouter::peakProcText,
          "Audio Processing Peak Usage: ", Show::Percent, StatusField::ProcessorPeak},
-        {"AudioMemoryUsageMax: ", &MainView::setPeakMemoryText,
+        {"AudioMemoryUsageMax: ", &MessageRouter::peakMemoryText,
          "Audio Memory Block Peak: ", Show::Plain, StatusField::MemoryPeak},
-        {"Battery: ", &MainView::setBatteryText, "Battery: ", Show::Volt, StatusField::Battery},
+        {"Battery: ", &MessageRouter::batteryText, "Battery: ", Show::Volt, StatusField::Battery},
     };
 
     for (;;) {
@@ -185,8 +192,8 @@ void MessageRouter::handlePiece(std::string s) {
                 text += EngFormat(v) + "V";
                 break;
             }
-            (view_.*(hit->set))(latin1(text));
-            view_.setStatusNumber(hit->field, v);
+            emit(this->*(hit->tell))(latin1(text));
+            emit statusNumber(hit->field, v);
         } catch (const std::invalid_argument& e) {
             // A negative peak has no level in dB: that label keeps its last reading and
             // the other fields of the line are still shown.
@@ -198,30 +205,25 @@ void MessageRouter::handlePiece(std::string s) {
 
 void MessageRouter::identify(const std::string& s) {
     session_.PreampIdText = s;
-    view_.setStatusText(view_.statusText() + " " + latin1(s));
+    setStatus(status_ + " " + latin1(s));
     session_.ModelImage = 0;
-    view_.setUserProfileButtonVisible(false);
 
     const std::string model = trimBlanks(s);
     if (model == "ZEPH 2 Way") {
         session_.ModelImage = 2;
-        view_.setMixOrCurveToolTip("Click here to adjust Midrange Curve parameters");
     } else if (model == "ZEPH 3 Way") {
         session_.ModelImage = 3;
-        view_.setMixOrCurveToolTip("Click here to adjust Bridge+Face/Microphone mix parameters.");
     } else {
         qCInfo(lcRouter).noquote() << "not a known preamp:" << latin1(s);
-        if (terminateSession_) terminateSession_();
+        emit unknownPreamp();
     }
 
     if (session_.ModelImage != 0) {
-        view_.showImage(1);
-        view_.setPictureVisible(true);
         session_.ReplaceProfiles();
         resetPasses();
         session_.Transmit("get options");
     }
-    view_.setPictureEnabled(false);
+    emit modelIdentified(session_.ModelImage);
 }
 
 void MessageRouter::optionsReport(std::string s) {
@@ -262,46 +264,37 @@ void MessageRouter::profileReport(std::string s) {
     }
 
     session_.ActiveProfile = p;
-    if (p != 0) {
-        view_.setUserProfileButtonVisible(false);
-        view_.showImage(session_.ModelImage);
-        view_.setPictureEnabled(true);
-    } else {
-        view_.closeOpenDialog();
-        view_.setPictureEnabled(false);
-        view_.showImage(1);
-        view_.setUserProfileButtonVisible(true);
-    }
+    emit profileSwitched(p);
 }
 
 void MessageRouter::settingsLine(const std::string& s) {
     // Held by value: the end of the read-back clears ReadbackTarget while Received runs.
     const std::shared_ptr<clsSettings> target = session_.ReadbackTarget;
     if (!target) return;
-    if (!session_.ReadbackPending || openPasses_ == 0) return target->Received(s, true);
+    if (!session_.ReadbackPending || openPasses_ == 0 || !holdEnd_)
+        return target->Received(s, true); // a virtual centre stored here may end the pass
 
-    if (!holdEnd_) {
-        // The settings model ends the pass itself at the virtual centre.
-        const bool last = s.find("set virtcent") != std::string::npos;
+    // The extended group follows the virtual centre, so the pass ends at the reply to its
+    // last request.
+    const bool last = isLastExtendedReply(s);
+    try {
         target->Received(s, true);
-        if (last && openPasses_ > 0) --openPasses_;
-    } else {
-        // The extended group follows the virtual centre, so the pass may only end at the
-        // reply to its last request: keep the settings model from ending it earlier.
-        const bool last = isLastExtendedReply(s);
-        try {
-            FlagOverride quiet(session_.ReadbackPending, false);
-            target->Received(s, true);
-        } catch (const std::exception&) {
-            // Crossovers 3 and 4 have no place in the record; their replies are refused
-            // like any other out-of-range value. The last one still ends the pass.
-            if (!last) throw;
-        }
-        if (last) {
-            if (openPasses_ > 0) --openPasses_;
-            endPass(target);
-        }
+    } catch (const std::exception&) {
+        // Crossovers 3 and 4 have no place in the record; their replies are refused
+        // like any other out-of-range value. The last one still ends the pass.
+        if (!last) throw;
     }
+    if (last) {
+        if (openPasses_ > 0) --openPasses_;
+        endPass();
+    }
+}
+
+void MessageRouter::onVirtCentStored() {
+    if (!session_.ReadbackPending) return;
+    if (holdEnd_ && openPasses_ > 0) return; // the extended group's last reply ends it
+    if (openPasses_ > 0) --openPasses_;
+    endPass();
 }
 
 void MessageRouter::endOverduePass() {
@@ -311,19 +304,25 @@ void MessageRouter::endOverduePass() {
     if (openPasses_ == 0 || !session_.ReadbackPending || !session_.ReadbackTarget) return;
     qCDebug(lcRouter) << "the last reply of a read-back pass was lost; the pass ends here";
     openPasses_ = 0;
-    endPass(session_.ReadbackTarget); // by value: the end of the read-back clears it
+    endPass();
 }
 
-void MessageRouter::endPass(std::shared_ptr<clsSettings> target) {
-    // The settings model ends a pass when it stores a virtual centre; give it back the
-    // one it holds (exactly: the stored value is put back should the text round it).
-    const double virtCent = target->Settings().virtCent;
-    target->Received("set virtcent " + NumberText(virtCent), true);
-    if (target->Settings().virtCent != virtCent) {
-        PreampSettings rec = target->Settings();
-        rec.virtCent = virtCent;
-        target->ReplaceSettings(rec);
+void MessageRouter::endPass() {
+    if (!session_.ReadbackPending) return;
+    if (session_.ActiveProfile != 1) {
+        session_.Transmit("set profile 1");
+        session_.Transmit("get profile");
+        return;
     }
+    // The user profile is complete: later settings replies go nowhere, and the working
+    // copy starts as the user profile.
+    session_.ReadbackTarget.reset();
+    const std::shared_ptr<clsSettings> user = session_.Profiles[1];
+    const std::shared_ptr<clsSettings> working = session_.Profiles[2];
+    if (user && working) working->Received(user->getAllSettings(), true);
+    session_.ReadbackPending = false;
+    progressProfile_ = -1;
+    emit readbackFinished();
 }
 
 } // namespace hpm

@@ -9,6 +9,7 @@
 #include "../link/FakeSerialPort.h"
 #include "router_fakes.h"
 
+#include "PreampConnection.h"
 #include "PreampSim.h"
 #include "ReadBack.h"
 #include "RtComm.h"
@@ -36,12 +37,12 @@ namespace {
 struct LinkedRig {
     double now = 1000.0;
     PreampSim sim;
-    PreampSession session;
-    FakeView view;
     FakeSerialPort* port;
-    std::unique_ptr<RtComm> link;
-    std::unique_ptr<MessageRouter> router;
-    int finished = 0;
+    std::unique_ptr<PreampConnection> connection;
+    PreampSession& session;
+    RtComm& link;
+    FakeView view;
+    int& finished = view.finished;
     std::deque<std::string> replies;
     // Changes the preamp's reply lines to the line written (empty: the reply is lost).
     std::function<void(const std::string& line, std::vector<std::string>& reply)> tamper;
@@ -50,24 +51,15 @@ struct LinkedRig {
     std::vector<std::string> toPlate, afterPlate;
     bool polled = false;
 
-    LinkedRig(int model, uint8_t options) : sim(SimConfig{model, {}, options}) {
-        auto p = std::make_unique<FakeSerialPort>();
-        port = p.get();
+    LinkedRig(int model, uint8_t options)
+        : sim(SimConfig{model, {}, options}), port(new FakeSerialPort),
+          connection(std::make_unique<PreampConnection>(std::unique_ptr<FakeSerialPort>(port),
+                                                        [this] { return now; })),
+          session(connection->session()), link(connection->link()) {
         port->openable = {1};
         port->peer = [this](const std::string& data) { written(data); };
-        link = std::make_unique<RtComm>(std::move(p), [this] { return now; });
-        link->setChallenge("hpm");
-        link->setAnswer("HPM-v1");
-        link->setMaxPorts(1);
-        router =
-            std::make_unique<MessageRouter>(session, view, [this] { link->TerminateSession(); });
-        session.send = [this](const std::string& text) { link->Transmit(text); };
-        session.readbackFinished = [this] {
-            ++finished;
-            view.setPictureEnabled(true);
-            view.showImage(session.ModelImage);
-        };
-        router->attach(*link);
+        link.setMaxPorts(1);
+        view.follow(connection->router(), session);
     }
 
     void written(const std::string& data) {
@@ -93,8 +85,8 @@ struct LinkedRig {
     // Ticks when due until the link has polled after the read-back, or gives up.
     bool run() {
         for (int tick = 0; tick < 2000 && !polled; ++tick) {
-            now = std::max(now, link->nextTickDue());
-            link->LinkTick();
+            now = std::max(now, link.nextTickDue());
+            link.LinkTick();
             while (!replies.empty()) {
                 const std::string r = replies.front();
                 replies.pop_front();

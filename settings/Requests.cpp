@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ReadBack.h"
+#include "Requests.h"
 
 #include "NumberText.h"
-#include "PreampSession.h"
 
 namespace hpm {
 
@@ -48,26 +47,47 @@ void addTlv320aic3254(std::vector<std::string>& out) {
 
 } // namespace
 
+void AddLevelRequests(std::vector<std::string>& out, int slot) {
+    const std::string n = IntText(slot);
+    out.push_back("get level " + n + "l");
+    out.push_back("get level " + n + "h");
+}
+
+void AddFilterRequests(std::vector<std::string>& out, int set, int position) {
+    const std::string head = "get filter " + IntText(set) + "," + IntText(position);
+    for (const char* letter : {"t", "f", "q", "d"})
+        out.push_back(head + letter);
+}
+
+void AddSvFilterRequests(std::vector<std::string>& out, int filter) {
+    const std::string n = IntText(filter);
+    out.push_back("get svfilt " + n + "f");
+    out.push_back("get svfilt " + n + "q");
+}
+
+std::vector<std::string> MixRequests(int first, int second) {
+    std::vector<std::string> out;
+    for (int n : {first, second}) {
+        AddLevelRequests(out, n);
+        AddFilterRequests(out, n, 0);
+        AddFilterRequests(out, n, 4);
+    }
+    return out;
+}
+
 std::vector<std::string> ReadBackCommands(uint8_t options) {
     std::vector<std::string> out;
     out.reserve(173);
-    for (int i = 0; i <= 7; ++i) {
-        out.push_back("get level " + IntText(i) + "l");
-        out.push_back("get level " + IntText(i) + "h");
-    }
+    for (int i = 0; i <= 7; ++i)
+        AddLevelRequests(out, i);
     // Filter sets 0..3 have five positions, the final set four; the position varies fastest.
     for (int i = 0; i <= 4; ++i) {
         const int positions = i < 4 ? 5 : 4;
-        for (int k = 0; k < positions; ++k) {
-            const std::string head = "get filter " + IntText(i) + "," + IntText(k);
-            for (const char* letter : {"t", "f", "q", "d"})
-                out.push_back(head + letter);
-        }
+        for (int k = 0; k < positions; ++k)
+            AddFilterRequests(out, i, k);
     }
-    for (int k = 0; k <= 2; ++k) {
-        out.push_back("get svfilt " + IntText(k) + "f");
-        out.push_back("get svfilt " + IntText(k) + "q");
-    }
+    for (int k = 0; k <= 2; ++k)
+        AddSvFilterRequests(out, k);
     if (options & kOptionAdau1372)
         addAdau1372(out);
     else
@@ -79,21 +99,10 @@ std::vector<std::string> ReadBackCommands(uint8_t options) {
              {"get battdead 0", "get battdead 1", "get battmax 0", "get battmax 1", "get tunerpair",
               "get tunermatch", "get tunescope", "get label 1", "get label 2"})
             out.emplace_back(c);
-        for (int k = 3; k <= 4; ++k) {
-            out.push_back("get svfilt " + IntText(k) + "f");
-            out.push_back("get svfilt " + IntText(k) + "q");
-        }
+        for (int k = 3; k <= 4; ++k)
+            AddSvFilterRequests(out, k);
     }
     return out;
-}
-
-void ReadBackSettings(PreampSession& session) {
-    std::string text;
-    for (const std::string& line : ReadBackCommands(session.PreampOptions)) {
-        if (!text.empty()) text += '\n';
-        text += line;
-    }
-    session.Transmit(text);
 }
 
 } // namespace hpm

@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PreampConnection.h"
+
+#include "Helpers.h"
+#include "MessageRouter.h"
+#include "RtComm.h"
+#include "SerialPortSeam.h"
+
+namespace hpm {
+
+namespace {
+
+QString latin1(const std::string& s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+PreampConnection::PreampConnection(std::unique_ptr<SerialPortSeam> port,
+                                   std::function<double()> clock, QObject* parent)
+    : QObject(parent),
+      link_(std::make_unique<RtComm>(std::move(port), clock ? std::move(clock) : &DayClock)),
+      router_(std::make_unique<MessageRouter>(session_)) {
+    link_->setEnabled(false);
+    link_->setChallenge(kChallenge);
+    link_->setAnswer(kAnswer);
+
+    session_.send = [this](const std::string& text) {
+        if (!holding_) return link_->Transmit(text);
+        held_ += text;
+        if (held_.empty() || held_.back() != '\n') held_ += '\n';
+    };
+    session_.showMessage = [this](const std::string& title, const std::string& text) {
+        emit messageForUser(latin1(title), latin1(text));
+    };
+
+    // The routing hears the link first; whoever listens to this connection hears what
+    // the routing made of it.
+    router_->setKeepAliveProbe([link = link_.get()] { return link->awaitingKeepAlive(); });
+    connect(link_.get(), &RtComm::Status, router_.get(), &MessageRouter::onStatus);
+    connect(link_.get(), &RtComm::Established, this, [this] {
+        emit established();
+        router_->onEstablished();
+    });
+    connect(link_.get(), &RtComm::Disconnected, router_.get(), &MessageRouter::onDisconnected);
+    connect(link_.get(), &RtComm::LineReceived, this, &PreampConnection::onLine);
+    connect(link_.get(), &RtComm::LineWritten, this, &PreampConnection::lineWritten);
+    connect(router_.get(), &MessageRouter::unknownPreamp, link_.get(), &RtComm::TerminateSession);
+
+    connect(router_.get(), &MessageRouter::statusTextChanged, this,
+            &PreampConnection::statusTextChanged);
+    connect(router_.get(), &MessageRouter::peakMixedText, this, &PreampConnection::peakMixedText);
+    connect(router_.get(), &MessageRouter::peakOutText, this, &PreampConnection::peakOutText);
+    connect(router_.get(), &MessageRouter::peakProcText, this, &PreampConnection::peakProcText);
+    connect(router_.get(), &MessageRouter::peakMemoryText, this, &PreampConnection::peakMemoryText);
+    connect(router_.get(), &MessageRouter::batteryText, this, &PreampConnection::batteryText);
+    connect(router_.get(), &MessageRouter::statusNumber, this, &PreampConnection::statusNumber);
+    connect(router_.get(), &MessageRouter::modelIdentified, this,
+            &PreampConnection::modelIdentified);
+    connect(router_.get(), &MessageRouter::profileSwitched, this,
+            &PreampConnection::profileSwitched);
+    connect(router_.get(), &MessageRouter::readbackProgress, this,
+            &PreampConnection::readbackProgress);
+    connect(router_.get(), &MessageRouter::readbackFinished, this,
+            &PreampConnection::readbackFinished);
+    connect(router_.get(), &MessageRouter::disconnected, this, &PreampConnection::disconnected);
+
+    // The settings layer's watchers (Apply's check) hear the same traffic.
+    connect(this, &PreampConnection::lineWritten, &session_.traffic, &LineTraffic::lineWritten);
+    connect(this, &PreampConnection::lineReceived, &session_.traffic, &LineTraffic::lineReceived);
+}
+
+PreampConnection::~PreampConnection() {
+    // Nothing is sent on the way out; the profiles may outlive the link by a moment.
+    session_.send = nullptr;
+    session_.showMessage = nullptr;
+    link_->disconnect(this);
+    router_.reset();
+    link_.reset();
+}
+
+void PreampConnection::setEnabled(bool on) {
+    link_->setEnabled(on);
+}
+
+QString PreampConnection::statusText() const {
+    return router_->statusText();
+}
+
+void PreampConnection::onLine(const std::string& line) {
+    emit lineArriving(line);
+    router_->onLineReceived(line);
+    emit lineReceived(line);
+}
+
+void PreampConnection::holdOutgoing() {
+    holding_ = true;
+}
+
+void PreampConnection::releaseHeld() {
+    holding_ = false;
+    std::string text;
+    text.swap(held_);
+    if (!text.empty()) link_->Transmit(text);
+}
+
+} // namespace hpm

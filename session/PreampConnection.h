@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// One connection to a preamp, assembled in one place: the session record, the serial link
+// with the program's handshake, and the message routing with its read-back. What happens
+// is told through signals; the window draws from them, the command line waits on them,
+// and tests and benchmarks make one with a fake or a pseudo-terminal port.
+#include "MessageRouter.h"
+#include "PreampSession.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace hpm {
+
+class MessageRouter;
+class RtComm;
+class SerialPortSeam;
+
+class PreampConnection : public QObject {
+    Q_OBJECT
+public:
+    // The handshake the preamp expects of this program (the link's own default differs).
+    static constexpr const char* kChallenge = "hpm";
+    static constexpr const char* kAnswer = "HPM-v1";
+
+    // port: the serial ports the link scans; clock: seconds that never decrease (DayClock
+    // unless a test brings its own). The link starts disabled: see setEnabled.
+    explicit PreampConnection(std::unique_ptr<SerialPortSeam> port,
+                              std::function<double()> clock = {}, QObject* parent = nullptr);
+    ~PreampConnection() override;
+
+    PreampSession& session() { return session_; }
+    const PreampSession& session() const { return session_; }
+    RtComm& link() { return *link_; }
+    MessageRouter& router() { return *router_; }
+
+    // Starts or stops the scan of the ports (stopping drops a connection).
+    void setEnabled(bool on);
+    // The link's status text, with the preamp's identification once it has answered.
+    QString statusText() const;
+
+    // While holding, command text queued through the session is kept back instead of
+    // written; releaseHeld writes what was kept, in order, and stops holding.
+    void holdOutgoing();
+    void releaseHeld();
+    bool holding() const { return holding_; }
+
+signals:
+    void statusTextChanged(const QString& text);
+    void peakMixedText(const QString& text);
+    void peakOutText(const QString& text);
+    void peakProcText(const QString& text);
+    void peakMemoryText(const QString& text);
+    void batteryText(const QString& text);
+    // The status line's fields as numbers, for the level meters.
+    void statusNumber(hpm::StatusField field, double value);
+    // The link's handshake has succeeded; told before the routing asks "id".
+    void established();
+    // The preamp answered "id": its model (2 or 3), or 0 for a device this program does
+    // not know, whose connection is dropped.
+    void modelIdentified(int model);
+    // Outside a read-back the preamp reports running profile 0 (factory) or 1 (user).
+    void profileSwitched(int profile);
+    // The read-back of a profile (0 factory, 1 user) has come to `count` settings of the
+    // list's `total`; profile -1: no read-back runs any more.
+    void readbackProgress(int profile, int count, int total);
+    // Both profiles are read and the working copy holds the user profile.
+    void readbackFinished();
+    // A line from the preamp, before the routing handles it.
+    void lineArriving(const std::string& line);
+    // Every line the link writes, and every line it receives (after the routing).
+    void lineWritten(const std::string& line);
+    void lineReceived(const std::string& line);
+    // A profile operation refused a file: a message for the player.
+    void messageForUser(const QString& title, const QString& text);
+    // The link has lost the preamp (after the routing has forgotten its passes).
+    void disconnected();
+
+private:
+    void onLine(const std::string& line);
+
+    PreampSession session_;
+    std::unique_ptr<RtComm> link_;
+    std::unique_ptr<MessageRouter> router_;
+    bool holding_ = false;
+    std::string held_;
+};
+
+} // namespace hpm

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ReadBack.h"
+
+#include "PreampSession.h"
+
+namespace hpm {
+
+void ReadBackSettings(PreampSession& session) {
+    std::string text;
+    for (const std::string& line : ReadBackCommands(session.PreampOptions)) {
+        if (!text.empty()) text += '\n';
+        text += line;
+    }
+    session.Transmit(text);
+}
+
+} // namespace hpm

@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What the message routing tells, drawn as the main window draws it, and a session whose
+// link records every line queued on it.
+#include "MessageRouter.h"
+#include "PreampSession.h"
+
+#include <QObject>
+#include <string>
+#include <vector>
+
+namespace hpm::test {
+
+// The window's labels, plate and buttons as the routing's signals leave them.
+struct FakeView {
+    QString status, peakMixed, peakOut, peakProc, peakMemory, battery;
+    int model = -1; // the last identification
+    int image = -1;
+    bool pictureVisible = false;
+    bool pictureEnabled = true;
+    bool userProfileButton = false;
+    int frameInfoHidden = 0;
+    int dialogsClosed = 0;
+    int finished = 0;
+
+    void follow(MessageRouter& router, const PreampSession& session) {
+        using R = MessageRouter;
+        QObject::connect(&router, &R::statusTextChanged, [this](const QString& t) { status = t; });
+        QObject::connect(&router, &R::peakMixedText, [this](const QString& t) { peakMixed = t; });
+        QObject::connect(&router, &R::peakOutText, [this](const QString& t) { peakOut = t; });
+        QObject::connect(&router, &R::peakProcText, [this](const QString& t) { peakProc = t; });
+        QObject::connect(&router, &R::peakMemoryText, [this](const QString& t) { peakMemory = t; });
+        QObject::connect(&router, &R::batteryText, [this](const QString& t) { battery = t; });
+        QObject::connect(&router, &R::modelIdentified, [this](int m) {
+            model = m;
+            userProfileButton = false;
+            if (m != 0) {
+                image = 1;
+                pictureVisible = true;
+            }
+            pictureEnabled = false;
+        });
+        QObject::connect(&router, &R::profileSwitched, [this, &session](int p) {
+            if (p != 0) {
+                userProfileButton = false;
+                image = session.ModelImage;
+                pictureEnabled = true;
+            } else {
+                ++dialogsClosed;
+                pictureEnabled = false;
+                image = 1;
+                userProfileButton = true;
+            }
+        });
+        QObject::connect(&router, &R::readbackFinished, [this, &session] {
+            ++finished;
+            pictureEnabled = true;
+            image = session.ModelImage;
+        });
+        QObject::connect(&router, &R::disconnected, [this] {
+            ++dialogsClosed;
+            ++frameInfoHidden;
+            pictureVisible = false;
+            userProfileButton = false;
+        });
+    }
+};
+
+// Session + router + view, wired the way the preamp connection wires them.
+struct RouterRig {
+    PreampSession session;
+    FakeView view;
+    std::vector<std::string> sent; // every line queued on the link, in order
+    int transmitCalls = 0;
+    int terminated = 0;
+    int& finished = view.finished;
+    // Stands for the link: the line being received answers its keep-alive poll.
+    bool keepAliveOut = false;
+    MessageRouter router{session};
+
+    RouterRig() {
+        router.setKeepAliveProbe([this] { return keepAliveOut; });
+        view.follow(router, session);
+        QObject::connect(&router, &MessageRouter::unknownPreamp, [this] { ++terminated; });
+        session.send = [this](const std::string& text) {
+            ++transmitCalls;
+            std::string line;
+            for (char c : text) {
+                if (c == '\r') continue;
+                if (c == '\n') {
+                    sent.push_back(line);
+                    line.clear();
+                } else {
+                    line += c;
+                }
+            }
+            if (!line.empty()) sent.push_back(line);
+        };
+    }
+
+    void feed(const std::string& line) { router.onLineReceived(line); }
+
+    // Connection made and the model accepted; what was sent so far is forgotten.
+    void connect(const std::string& model = "ZEPH 2 Way") {
+        router.onStatus("Connected: ");
+        router.onEstablished();
+        feed("id:" + model);
+        sent.clear();
+        transmitCalls = 0;
+    }
+};
+
+} // namespace hpm::test
