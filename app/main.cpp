@@ -119,15 +119,33 @@ Parsed Parse(const QStringList& arguments, Options& o) {
     return Parsed::Run;
 }
 
+// Qt aborts with a hint to reinstall when it finds no window system to talk to. Where
+// it is plain that there is none (no display named, and no platform chosen that needs
+// none), say so in one line instead.
+bool NoDisplay(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return false;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return false; // offscreen, vnc, eglfs, ...: no display server needed
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     hpm::PrepareProcess();
     std::unique_ptr<QCoreApplication> app;
-    if (OnlyAsksForInformation(argc, argv))
+    if (OnlyAsksForInformation(argc, argv)) {
         app = std::make_unique<QCoreApplication>(argc, argv);
-    else
+    } else if (NoDisplay(argc, argv)) {
+        std::fprintf(stderr, "harlowe-preamp-manager: no display to show the window on (DISPLAY "
+                             "is not set); the command-line tool harlowe-preamp needs none\n");
+        return 1;
+    } else {
         app = std::make_unique<QApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("harlowe-preamp-manager"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HPM_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("harlowe-preamp-manager"));

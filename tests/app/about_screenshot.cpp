@@ -4,6 +4,7 @@
 // Renders the README's pictures of the waiting window with its demo offer and of the
 // About box. Usage: about_screenshot OUTDIR [--dark] (QT_SCALE_FACTOR scales them).
 #include "Form1.h"
+#include "PreampConnection.h"
 #include "QtSerialPortSeam.h"
 
 #include <QApplication>
@@ -57,9 +58,9 @@ int main(int argc, char** argv) {
     int failures = 0;
 
     // A device path that does not exist: the scan runs and finds nothing.
-    hpm::Form1 w(
-        std::make_unique<hpm::QtSerialPortSeam>(QStringList{QStringLiteral("/dev/null/none")}),
-        config.path());
+    hpm::PreampConnection connection(
+        std::make_unique<hpm::QtSerialPortSeam>(QStringList{QStringLiteral("/dev/null/none")}));
+    hpm::Form1 w(connection, config.path());
     w.startUp();
     w.setDemoStarter([] { return false; });
     (void)QTest::qWaitForWindowExposed(&w);

@@ -61,5 +61,31 @@ TEST(SingleInstanceTest, TheProgramStartedTwiceEndsAtOnceWithStatusZero) {
     EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
 }
 
+// Without a display the window cannot start: one line says so, and the status is 1 (not
+// Qt's abort with its advice to reinstall). A chosen platform that needs no display runs.
+TEST(SingleInstanceTest, WithoutADisplayTheProgramSaysSoAndEndsWithStatusOne) {
+    const QString program = QDir(qEnvironmentVariable("HPM_BIN_DIR"))
+                                .filePath(QStringLiteral("harlowe-preamp-manager"));
+    QTemporaryDir runtime;
+    QTemporaryDir home;
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    run.setProcessEnvironment(env);
+    run.start(program, {});
+    ASSERT_TRUE(run.waitForStarted());
+    const bool ended = run.waitForFinished(60000);
+    if (!ended) run.kill(), run.waitForFinished();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(QLatin1String("no display"))) << err.toStdString();
+}
+
 } // namespace
 } // namespace hpm::test

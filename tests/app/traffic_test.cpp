@@ -97,25 +97,26 @@ TEST_F(TrafficViewTest, EscapeAndCtrlWClose) {
                                     QKeyCombination(Qt::CTRL, Qt::Key_W)};
     for (const QKeyCombination key : keys) {
         SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-        TrafficView view(session, [this] { return now; });
+        TrafficView view(session.traffic, [this] { return now; });
         view.show();
         view.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
         view.textView()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
         EXPECT_FALSE(view.isVisible());
-        EXPECT_FALSE(session.hasWatchers());
+        emit session.traffic.lineWritten("get profile"); // closed: not seen
+        EXPECT_TRUE(view.log().entries().empty());
     }
 }
 
 TEST_F(TrafficViewTest, KeepsScrollingOnceTheLogIsFull) {
-    TrafficView view(session, [this] { return now; });
+    TrafficView view(session.traffic, [this] { return now; });
     view.show();
     const auto last = [&] { return view.textView()->document()->lastBlock().text(); };
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 12000; ++i) {
             ++now;
-            session.tellWritten("get level " + std::to_string(round) + "," + std::to_string(i));
+            emit session.traffic.lineWritten("get level " + std::to_string(round) + "," + std::to_string(i));
         }
         const QString newest = QStringLiteral("get level %1,11999").arg(round);
         ASSERT_TRUE(PumpUntil([&] { return last().endsWith(newest); }))
@@ -150,10 +151,10 @@ private:
 };
 
 TEST_F(TrafficViewTest, ASaveThatRunsOutOfSpaceKeepsTheOldFileAndSaysSo) {
-    TrafficView view(session, [this] { return now; });
+    TrafficView view(session.traffic, [this] { return now; });
     view.show();
     for (int i = 0; i < 4000; ++i)
-        session.tellReceived("set filter 1,2,4,1200,0.707,-3");
+        emit session.traffic.lineReceived("set filter 1,2,4,1200,0.707,-3");
     QTemporaryDir dir;
     const QString path = dir.filePath("traffic.txt");
     QFile old(path);

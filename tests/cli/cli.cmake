@@ -43,5 +43,5 @@ target_include_directories(cli_readback_audit_test PRIVATE ${PROJECT_SOURCE_DIR}
 # harlowe-preamp library and diff with library names, against the simulator program.
 hpm_add_test(NAME cli_library_test LABEL e2e TIMEOUT 600
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/cli_library_test.cpp
-  LIBS hpm_cli hpm_sim)
+  LIBS hpm_cli hpm_sim_process)
 add_dependencies(cli_library_test harlowe-preamp harlowe-preamp-sim)
