@@ -53,7 +53,11 @@ TEST(ReadbackWindow, ThreeWayModelWithEveryOptionShowsItsPlate) {
 
     EXPECT_TRUE(picture->isVisible());
     // The plate shown is the three-way model's.
-    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The picture alone: the plate's parts (with a focus mark) and the level strip on the
+    // wood are children drawn over it.
+    QImage shown(picture->size() * picture->devicePixelRatioF(), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(picture->devicePixelRatioF());
+    picture->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     const QImage model = form.image(kModel).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.copy(model.rect()), model);
     EXPECT_EQ(labelText(form, "Labels0").toStdString(), "Connected:  ZEPH 3 Way");

@@ -24,7 +24,7 @@ list(FILTER hpm_qt_core_includes INCLUDE REGEX "/QtCore$")
 list(GET hpm_qt_core_includes 0 hpm_qt_core_headers)
 get_filename_component(hpm_qt_headers ${hpm_qt_core_headers} DIRECTORY)
 add_test(NAME packaging_windows_source_test
-  COMMAND sh -c "command -v x86_64-w64-mingw32-g++ >/dev/null || { echo 'skipped: no x86_64-w64-mingw32-g++'; exit 77; }; x86_64-w64-mingw32-g++ -std=c++20 -fsyntax-only -Wall -Wextra -Werror -DQT_CORE_LIB -isystem \"$1\" -isystem \"$1/QtCore\" -I\"$2/app\" -I\"$2/common\" \"$2/app/DriverInstall_win.cpp\"; s=$?; [ $s -eq 0 ] && echo '1 passed, 0 failed' || echo '0 passed, 1 failed'; exit $s"
+  COMMAND sh -c "command -v x86_64-w64-mingw32-g++ >/dev/null || { echo 'skipped: no x86_64-w64-mingw32-g++'; exit 77; }; x86_64-w64-mingw32-g++ -std=c++20 -fsyntax-only -Wall -Wextra -Werror -DQT_CORE_LIB -isystem \"$1\" -isystem \"$1/QtCore\" -I\"$2/app\" -I\"$2/common\" -I\"$2/common/logging\" \"$2/app/DriverInstall_win.cpp\"; s=$?; [ $s -eq 0 ] && echo '1 passed, 0 failed' || echo '0 passed, 1 failed'; exit $s"
           sh ${hpm_qt_headers} ${PROJECT_SOURCE_DIR})
 # Every file states its licence (REUSE): a header, or .reuse/dep5 for those that cannot.
 add_test(NAME packaging_reuse_test
