@@ -3,6 +3,7 @@
 
 // Renders the README's pictures of the waiting window with its demo offer and of the
 // About box. Usage: about_screenshot OUTDIR [--dark] (QT_SCALE_FACTOR scales them).
+#include "../support/DarkPalette.h"
 #include "Form1.h"
 #include "PreampConnection.h"
 #include "QtSerialPortSeam.h"
@@ -25,19 +26,6 @@ bool save(QWidget& w, const QString& file) {
     return ok;
 }
 
-QPalette darkPalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(37, 37, 38));
-    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    p.setColor(QPalette::Base, QColor(30, 30, 30));
-    p.setColor(QPalette::Text, QColor(230, 230, 230));
-    p.setColor(QPalette::Button, QColor(53, 53, 53));
-    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    p.setColor(QPalette::Link, QColor(100, 170, 255));
-    return p;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -49,7 +37,7 @@ int main(int argc, char** argv) {
     const bool dark = argc > 2 && std::strcmp(argv[2], "--dark") == 0;
     if (dark) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setPalette(darkPalette());
+        QApplication::setPalette(hpm::test::DarkPalette());
     }
     QCoreApplication::setApplicationVersion(QStringLiteral(HPM_VERSION));
     const QDir out(QString::fromLocal8Bit(argv[1]));

@@ -7,6 +7,7 @@
 // folder of harlowe-preamp-sim). With --dark the editors show in a dark palette. The
 // screen, its scale and the font size come from the environment (QT_QPA_PLATFORM's
 // offscreen configfile, QT_SCALE_FACTOR, QT_FONT_DPI).
+#include "../support/DarkPalette.h"
 #include "Form1.h"
 #include "QtSerialPortSeam.h"
 #include "SimProcess.h"
@@ -101,20 +102,6 @@ int saveEditors(hpm::Form1& w, const QDir& out, const char* model) {
     return failures;
 }
 
-QPalette darkPalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(53, 53, 53));
-    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    p.setColor(QPalette::Base, QColor(30, 30, 30));
-    p.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
-    p.setColor(QPalette::Text, QColor(230, 230, 230));
-    p.setColor(QPalette::Button, QColor(53, 53, 53));
-    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    p.setColor(QPalette::Mid, QColor(90, 90, 90));
-    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    return p;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -125,7 +112,7 @@ int main(int argc, char** argv) {
     }
     if (app.arguments().contains(QStringLiteral("--dark"))) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setPalette(darkPalette());
+        QApplication::setPalette(hpm::test::DarkPalette());
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir config; // no factory marker, nothing of the user's touched

@@ -5,6 +5,7 @@
 // comparison with the curves overlaid, and the trying bar. The profiles hold the
 // simulator's values with a few changes. Usage: library_screenshot OUTDIR (run it with
 // QT_SCALE_FACTOR and a style or palette of your choice; --dark picks a dark palette).
+#include "../support/DarkPalette.h"
 #include "LibraryWindow.h"
 #include "PreampSession.h"
 #include "SimStore.h"
@@ -30,24 +31,6 @@ bool save(QWidget& w, const QString& file) {
     return ok;
 }
 
-QPalette DarkPalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(45, 45, 48));
-    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    p.setColor(QPalette::Base, QColor(30, 30, 32));
-    p.setColor(QPalette::AlternateBase, QColor(60, 60, 66));
-    p.setColor(QPalette::Text, QColor(230, 230, 230));
-    p.setColor(QPalette::Button, QColor(55, 55, 60));
-    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    p.setColor(QPalette::Highlight, QColor(64, 128, 214));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::ToolTipBase, QColor(60, 60, 66));
-    p.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(140, 140, 140));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(140, 140, 140));
-    return p;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -57,7 +40,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (app.arguments().contains(QStringLiteral("--dark"))) QApplication::setPalette(DarkPalette());
+    if (app.arguments().contains(QStringLiteral("--dark")))
+        QApplication::setPalette(hpm::test::DarkPalette());
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir dir;
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));

@@ -5,6 +5,7 @@
 // the docs and for a look at the layout: the volume editor with a stored value beyond its
 // slider, the tone editor with its legend, the EQ curve with a narrow notch, and what Apply
 // reports. Usage: editor_screenshot OUTDIR [--dark] (QT_SCALE_FACTOR scales them).
+#include "../support/DarkPalette.h"
 #include "PreampSession.h"
 #include "PreampSim.h"
 #include "clsSettings.h"
@@ -39,26 +40,6 @@ bool save(QWidget& w, const QString& file) {
     const bool ok = w.grab().save(file);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.toLocal8Bit().constData());
     return ok;
-}
-
-QPalette darkPalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(53, 53, 53));
-    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    p.setColor(QPalette::Base, QColor(30, 30, 30));
-    p.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
-    p.setColor(QPalette::Text, QColor(230, 230, 230));
-    p.setColor(QPalette::Button, QColor(53, 53, 53));
-    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    p.setColor(QPalette::Mid, QColor(90, 90, 90));
-    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::ToolTipBase, QColor(53, 53, 53));
-    p.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(140, 140, 140));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(140, 140, 140));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(140, 140, 140));
-    return p;
 }
 
 // A session whose link is the simulator itself: each line is written, then answered, at
@@ -144,7 +125,7 @@ int main(int argc, char** argv) {
     const bool dark = args.contains(QStringLiteral("--dark"));
     const QString suffix = dark ? QStringLiteral("-dark") : QString();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (dark) QApplication::setPalette(darkPalette());
+    if (dark) QApplication::setPalette(hpm::test::DarkPalette());
     bool ok = true;
 
     {

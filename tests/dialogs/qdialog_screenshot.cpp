@@ -3,6 +3,7 @@
 
 // Renders pictures of the Q and bandwidth dialog and of response plots, for the docs and
 // for a look at the layout. Usage: qdialog_screenshot OUTDIR [--dark]
+#include "../support/DarkPalette.h"
 #include "FilterResponse.h"
 #include "ResponsePlot.h"
 #include "frmQdialog.h"
@@ -23,19 +24,6 @@ bool save(QWidget& w, const QString& file) {
     return ok;
 }
 
-QPalette darkPalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(53, 53, 53));
-    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    p.setColor(QPalette::Base, QColor(30, 30, 30));
-    p.setColor(QPalette::Text, QColor(230, 230, 230));
-    p.setColor(QPalette::Button, QColor(53, 53, 53));
-    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    p.setColor(QPalette::Mid, QColor(90, 90, 90));
-    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    return p;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -49,7 +37,7 @@ int main(int argc, char** argv) {
     const bool dark = args.contains(QStringLiteral("--dark"));
     const QString suffix = dark ? QStringLiteral("-dark") : QString();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (dark) QApplication::setPalette(darkPalette());
+    if (dark) QApplication::setPalette(hpm::test::DarkPalette());
     bool ok = true;
 
     QLineEdit receiver(QStringLiteral("0.707"));
