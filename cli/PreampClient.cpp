@@ -166,7 +166,7 @@ void PreampClient::waitFor(const std::function<bool()>& done, int timeoutMs, Exi
         if (StopSignal() != 0) throw CliError(ExitStatus::Interrupted, "interrupted");
         if (lost_) {
             // A device that is still there but no longer answers has not been unplugged.
-            const bool there = QFileInfo::exists(devicePath_);
+            const bool there = !link_->portWentAway() && QFileInfo::exists(devicePath_);
             throw CliError(ExitStatus::LinkLost,
                            (there ? "the preamp on " + Shown(devicePath_) + " stopped answering"
                                   : "lost the preamp on " + Shown(devicePath_)) +

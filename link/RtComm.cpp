@@ -212,6 +212,7 @@ void RtComm::onPortLost() {
     if (port_->isOpen()) return;
     if (scanState_ == kConnectedState && connected_) {
         qCInfo(lcLink) << "port" << portNum_ << "went away; connection ended";
+        portWentAway_ = true;
         endConnection();
         restartTick();
     } else if (scanState_ == kSendChallenge || scanState_ == kAwaitAnswer) {
@@ -223,6 +224,8 @@ void RtComm::tickStep() {
     switch (scanState_) {
     case kConnectedState:
         if (!port_->isOpen() || !connected_) {
+            // A port closed under the link is a device gone; an open one gave up answering.
+            if (!port_->isOpen()) portWentAway_ = true;
             endConnection();
         } else if (idle_) {
             SendNext();
@@ -282,6 +285,7 @@ void RtComm::tickStep() {
         break;
     case kAccepted:
         connected_ = true;
+        portWentAway_ = false;
         emit Status(QStringLiteral("Connected: "));
         timer_->setInterval(kConnectedInterval);
         scanState_ = kConnectedState;

@@ -59,6 +59,11 @@ public:
     // poll, so every request before it has been answered.
     bool awaitingKeepAlive() const;
 
+    // True when the last connection ended because its device reported itself gone (a
+    // pulled cable), not because it stopped answering. The device's node may outlive that
+    // report for a moment, so its presence alone cannot tell the two apart.
+    bool portWentAway() const { return portWentAway_; }
+
     // Characters held for a line whose LF has not arrived yet.
     std::size_t bufferedChars() const { return rxBuffer_.size(); }
 
@@ -99,6 +104,7 @@ private:
     QTimer* timer_;
 
     bool connected_ = false;
+    bool portWentAway_ = false;
     uint8_t portNum_ = 0;
     std::string challenge_ = "rt?";
     std::string answer_ = "rt-ok!";

@@ -638,10 +638,12 @@ TEST_F(LinkTest, TerminateSessionRescansWithACleanHandshake) {
 TEST_F(LinkTest, PortLostWhileConnectedMeansDisconnectedAndANewScan) {
     port->openable = {1};
     connectOn(1);
+    EXPECT_FALSE(link->portWentAway());
     port->openable.clear();
     port->close(); // the device went away under the link
     tick();
     EXPECT_FALSE(link->Connected());
+    EXPECT_TRUE(link->portWentAway()) << "told apart from a device that stopped answering";
     EXPECT_EQ(events, Strings{std::to_string(ticks) + " Disconnected"});
     tick(2);
     EXPECT_EQ(statuses(), (Strings{"Scanning Port 2..", "Scanning Port 3.."}));
