@@ -76,41 +76,7 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
     paneLayout->addLayout(content_, 1);
 
     auto* buttons = new QHBoxLayout;
-    history_ = new QUndoStack(this);
-    undoAction_ = new QAction(tr("Undo"), this);
-    undoAction_->setObjectName(QStringLiteral("actUndo"));
-    undoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    undoAction_->setToolTip(QStringLiteral("Undo the last change on the Edit tab (Ctrl+Z)"));
-    redoAction_ = new QAction(tr("Redo"), this);
-    redoAction_->setObjectName(QStringLiteral("actRedo"));
-    redoAction_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    redoAction_->setToolTip(QStringLiteral("Redo (Ctrl+Shift+Z or Ctrl+Y)"));
-    addAction(undoAction_);
-    addAction(redoAction_);
-    // Alt+U chooses the "User" tab, so Undo takes Alt+N; the buttons show the mnemonics
-    // (a tool button shows an action's icon text, which keeps them only when given).
-    undoAction_->setIconText(tr("U&ndo"));
-    redoAction_->setIconText(tr("&Redo"));
-    for (QAction* action : {undoAction_, redoAction_}) {
-        auto* button = new QToolButton(pane);
-        button->setObjectName(QStringLiteral("cmd") + action->objectName().mid(3));
-        button->setDefaultAction(action);
-        buttons->addWidget(button);
-    }
-    connect(undoAction_, &QAction::triggered, this, [this] {
-        guarded("undo", [this] {
-            closeOpenStep();
-            if (tabsVolCtrl->currentIndex() == 0) history_->undo();
-        });
-    });
-    connect(redoAction_, &QAction::triggered, this, [this] {
-        guarded("redo", [this] {
-            if (tabsVolCtrl->currentIndex() == 0) history_->redo();
-        });
-    });
-    connect(history_, &QUndoStack::indexChanged, this, &EditorDialog::updateHistoryActions);
-    updateHistoryActions();
+    buildHistory(pane, buttons);
     buttons->addStretch(1);
     lblApplyStatus = new QLabel(pane);
     lblApplyStatus->setObjectName(QStringLiteral("lblApplyStatus"));
@@ -145,18 +111,72 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
     connect(cmdCancelVol, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+// The "Edit" tab's history, with its Undo and Redo buttons at the start of the button row.
+void EditorDialog::buildHistory(QWidget* pane, QHBoxLayout* buttons) {
+    history_ = new EditHistory(
+        this,
+        {[this](const QWidget* control) { return recording(control); },
+         [this] { return undoContext(); }, [this](int context) { setUndoContext(context); },
+         [this](const QComboBox* list) { return typeCodes(list); },
+         [this](QComboBox* list, const std::array<int, 2>& codes) { putTypeCodes(list, codes); }},
+        this);
+    undoAction_ = new QAction(tr("Undo"), this);
+    undoAction_->setObjectName(QStringLiteral("actUndo"));
+    undoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    undoAction_->setToolTip(tr("Undo the last change on the Edit tab (Ctrl+Z)"));
+    redoAction_ = new QAction(tr("Redo"), this);
+    redoAction_->setObjectName(QStringLiteral("actRedo"));
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction_->setToolTip(tr("Redo (Ctrl+Shift+Z or Ctrl+Y)"));
+    addAction(undoAction_);
+    addAction(redoAction_);
+    // Alt+U chooses the "User" tab, so Undo takes Alt+N; the buttons show the mnemonics
+    // (a tool button shows an action's icon text, which keeps them only when given).
+    undoAction_->setIconText(tr("U&ndo"));
+    redoAction_->setIconText(tr("&Redo"));
+    for (QAction* action : {undoAction_, redoAction_}) {
+        auto* button = new QToolButton(pane);
+        button->setObjectName(QStringLiteral("cmd") + action->objectName().mid(3));
+        button->setDefaultAction(action);
+        buttons->addWidget(button);
+    }
+    connect(undoAction_, &QAction::triggered, this, [this] {
+        guarded("undo", [this] {
+            if (tabsVolCtrl->currentIndex() == 0)
+                history_->undo();
+            else
+                history_->closeOpenStep();
+        });
+    });
+    connect(redoAction_, &QAction::triggered, this, [this] {
+        guarded("redo", [this] {
+            if (tabsVolCtrl->currentIndex() == 0) history_->redo();
+        });
+    });
+    connect(history_->stack(), &QUndoStack::indexChanged, this,
+            &EditorDialog::updateHistoryActions);
+    updateHistoryActions();
+}
+
 EditorDialog::~EditorDialog() {
     // The children go after this part of the object, and some signal on their way out
     // (the history clears itself): nothing of theirs may reach these handlers then.
-    for (QObject* child : findChildren<QObject*>())
+    for (QObject* child : findChildren<QObject*>()) {
         disconnect(child, nullptr, this, nullptr);
+        disconnect(child, nullptr, history_, nullptr);
+    }
+}
+
+QUndoStack* EditorDialog::history() const {
+    return history_->stack();
 }
 
 void EditorDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!loaded_ && !event->spontaneous()) {
         orderTabChain();
-        watchControls();
+        history_->watch();
         loaded_ = true;
         guarded("opening", [this] { formLoad(); });
     }
@@ -178,13 +198,13 @@ void EditorDialog::formLoad() {
 
 void EditorDialog::selectTab() {
     const int k = std::max(0, tabsVolCtrl->currentIndex());
-    closeOpenStep();
+    history_->closeOpenStep();
     updateHistoryActions();
     unbind();
     boundSettings_ = session_.Profiles[static_cast<size_t>(2 - k)];
     if (!boundSettings_) return; // no preamp identified: nothing to show
     quietly([this] { bindControls(*boundSettings_, QStringLiteral("yes")); });
-    rememberControls();
+    history_->remember();
     afterBind();
     if (!traits_.tabChangeEnablesAndSends) return;
     setEditingEnabled(k == 0);
@@ -407,91 +427,23 @@ QWidget* EditorDialog::withQButton(usrSlider_dB* qSlider) {
                            std::max(qSlider->Minimum(), qSlider->Maximum())};
         frmQdialog* q = frmQdialog::openForValue(qSlider->Value(), this, range);
         connect(q, &frmQdialog::qAccepted, qSlider, [this, qSlider](double value) {
-            closeOpenStep();                               // a Q set is a step of its own
+            history_->closeOpenStep();                     // a Q set is a step of its own
             qSlider->setValue(qSlider->TrackValue(value)); // as a drag to it would send
-            closeOpenStep();
+            history_->closeOpenStep();
         });
     });
     return box;
 }
 
-// The history listens after the member's own handlers, so a step is recorded once its
-// command has gone out.
-void EditorDialog::watchControls() {
-    for (usrSlider_dB* slider : findChildren<usrSlider_dB*>()) {
-        connect(slider, &usrSlider_dB::Change, this,
-                [this, slider](double v) { sliderMoved(slider, v); });
-        // A mouse gesture is one step from the press to the release.
-        connect(slider->track(), &QSlider::sliderPressed, this, &EditorDialog::closeOpenStep);
-        connect(slider->track(), &QSlider::sliderReleased, this, &EditorDialog::closeOpenStep);
-    }
-    for (QComboBox* list : findChildren<QComboBox*>())
-        connect(list, &QComboBox::currentIndexChanged, this, [this, list] { typeChosen(list); });
-    rememberControls();
-}
-
-// A slider holds its profile's value exactly, also one it cannot show; the type codes are
-// read from the profile, since one list stands for two knob positions.
-void EditorDialog::rememberControls() {
-    for (usrSlider_dB* slider : findChildren<usrSlider_dB*>())
-        lastValue_[slider] = slider->Value();
-    for (QComboBox* list : findChildren<QComboBox*>())
-        lastTypes_[list] = typeCodes(list);
-}
-
 bool EditorDialog::recording(const QWidget* control) const {
-    return !quiet_ && !replaying_ && !unloaded_ && boundSettings_ &&
-           tabsVolCtrl->currentIndex() == 0 && !ControlTag(control).isEmpty();
-}
-
-void EditorDialog::sliderMoved(usrSlider_dB* slider, double value) {
-    const double before = lastValue_.value(slider, value);
-    lastValue_[slider] = value;
-    if (!recording(slider)) return;
-    history_->push(new SliderStep(slider, before, value, undoContext(),
-                                  [this](int c, const std::function<void()>& m) { replay(c, m); }));
-}
-
-void EditorDialog::typeChosen(QComboBox* list) {
-    // The member's handler has already stored the choice: the profile holds the "after".
-    const std::array<int, 2> none{-1, -1};
-    const std::array<int, 2> before = lastTypes_.value(list, none);
-    const std::array<int, 2> after = typeCodes(list);
-    lastTypes_[list] = after;
-    if (!recording(list) || list->currentIndex() < 0 || before == after || before == none) return;
-    closeOpenStep();
-    history_->push(new TypeStep(
-        list, before, after, undoContext(),
-        [this](int c, const std::function<void()>& m) { replay(c, m); },
-        [this](QComboBox* l, const std::array<int, 2>& codes) { putTypeCodes(l, codes); }));
-}
-
-void EditorDialog::closeOpenStep() {
-    const int top = history_->index() - 1;
-    if (top < 0) return;
-    // The stack owns its steps; closing one changes no step's effect, only its merging.
-    if (auto* step = dynamic_cast<SliderStep*>(const_cast<QUndoCommand*>(history_->command(top))))
-        step->close();
-}
-
-void EditorDialog::replay(int context, const std::function<void()>& move) {
-    if (context != undoContext()) setUndoContext(context);
-    replaying_ = true;
-    try {
-        move();
-    } catch (...) {
-        replaying_ = false;
-        rememberControls();
-        throw;
-    }
-    replaying_ = false;
-    rememberControls();
+    return !quiet_ && !unloaded_ && boundSettings_ && tabsVolCtrl->currentIndex() == 0 &&
+           !ControlTag(control).isEmpty();
 }
 
 void EditorDialog::updateHistoryActions() {
     const bool onEdit = tabsVolCtrl->currentIndex() == 0;
-    undoAction_->setEnabled(onEdit && history_->canUndo());
-    redoAction_->setEnabled(onEdit && history_->canRedo());
+    undoAction_->setEnabled(onEdit && history_->stack()->canUndo());
+    redoAction_->setEnabled(onEdit && history_->stack()->canRedo());
 }
 
 void EditorDialog::reportError(const char* what, const std::exception& e) {

@@ -9,8 +9,8 @@
 // the user profile's values. The steps live here once; a member only says what its
 // controls are, how they bind, what its group text is and which commands its controls make.
 #include <QDialog>
-#include <QHash>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QString>
 #include <array>
 #include <functional>
@@ -33,6 +33,7 @@ class QWidget;
 namespace hpm {
 
 class ApplyCheck;
+class EditHistory;
 class clsSettings;
 class usrSlider_dB;
 struct PreampSession;
@@ -64,7 +65,7 @@ public:
     void setApplyCheckTimeout(int ms) { checkTimeoutMs_ = ms; }
     PreampSession& session() const { return session_; }
     // The "Edit" tab's history: one step per slider gesture, type choice or Q set.
-    QUndoStack* history() const { return history_; }
+    QUndoStack* history() const;
     QAction* undoAction() const { return undoAction_; }
     QAction* redoAction() const { return redoAction_; }
 
@@ -132,6 +133,7 @@ signals:
     void applyResultTold(const QString& text);
 
 private:
+    void buildHistory(QWidget* pane, QHBoxLayout* buttons);
     void tellApplyResult();
     void formLoad();
     void apply();
@@ -140,27 +142,18 @@ private:
     void formUnload();
     void unbind();
     void reportError(const char* what, const std::exception& e);
-    void watchControls();
+    // Whether a move of this control is the player's on the "Edit" tab: a step of the
+    // history.
     bool recording(const QWidget* control) const;
-    void sliderMoved(usrSlider_dB* slider, double value);
-    void typeChosen(QComboBox* list);
-    void rememberControls();
-    void closeOpenStep();
-    void replay(int context, const std::function<void()>& move);
     void updateHistoryActions();
 
     PreampSession& session_;
     const Traits traits_;
     std::shared_ptr<clsSettings> boundSettings_;
     bool quiet_ = false;
-    bool replaying_ = false;
-    QUndoStack* history_ = nullptr;
+    EditHistory* history_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
-    // What each control held last (the bound profile's values), the "before" of the next
-    // step.
-    QHash<const usrSlider_dB*, double> lastValue_;
-    QHash<const QComboBox*, std::array<int, 2>> lastTypes_;
     bool loaded_ = false;
     bool unloaded_ = false;
 
@@ -176,15 +169,8 @@ private:
 };
 
 template <typename F> void EditorDialog::quietly(F&& f) {
-    const bool was = quiet_;
-    quiet_ = true;
-    try {
-        f();
-    } catch (...) {
-        quiet_ = was;
-        throw;
-    }
-    quiet_ = was;
+    const QScopedValueRollback quiet(quiet_, true);
+    f();
 }
 
 template <typename F> void EditorDialog::guarded(const char* what, F&& f) {

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace hpm {
@@ -123,17 +124,17 @@ frmQdialog* frmQdialog::openForValue(double q, QWidget* parent, const QRange& ra
 void frmQdialog::setReceiver(QLineEdit* box) {
     recObject = box;
     if (!box) return;
-    dontdothat = true;
+    const QScopedValueRollback quiet(dontdothat, true);
     txtQ->setText(box->text());
-    dontdothat = false;
 }
 
 void frmQdialog::setRange(const QRange& range) {
     range_ = range;
     // The boxes follow the new range: the Q box keeps its text, the bandwidth is judged again.
-    following = true;
-    txtBandwidth->setText(BandwidthTextForQ(NumberAtStart(txtQ->text()), range_));
-    following = false;
+    {
+        const QScopedValueRollback follow(following, true);
+        txtBandwidth->setText(BandwidthTextForQ(NumberAtStart(txtQ->text()), range_));
+    }
     showRange();
 }
 
@@ -175,18 +176,20 @@ bool frmQdialog::eventFilter(QObject* watched, QEvent* event) {
 void frmQdialog::txtQ_Change() {
     // While the user types the bandwidth, the Q it produces must not rewrite it.
     if (hasFocusTag(txtBandwidth) || following) return;
-    following = true;
-    txtBandwidth->setText(BandwidthTextForQ(NumberAtStart(txtQ->text()), range_));
-    following = false;
+    {
+        const QScopedValueRollback follow(following, true);
+        txtBandwidth->setText(BandwidthTextForQ(NumberAtStart(txtQ->text()), range_));
+    }
     showRange();
 }
 
 void frmQdialog::txtBandwidth_Change() {
     if (dontdothat) return;
     if (hasFocusTag(txtQ) || following) return;
-    following = true;
-    txtQ->setText(QTextForBandwidth(NumberAtStart(txtBandwidth->text()), range_));
-    following = false;
+    {
+        const QScopedValueRollback follow(following, true);
+        txtQ->setText(QTextForBandwidth(NumberAtStart(txtBandwidth->text()), range_));
+    }
     showRange();
 }
 

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QToolTip>
@@ -131,26 +132,16 @@ usrSlider_dB::usrSlider_dB(const Config& config, QWidget* parent) : usrSlider_dB
 
 void usrSlider_dB::LoadConfig(const Config& config) {
     // The scale is checked as a whole before the control takes any of it.
-    const bool oldInverted = inverted_;
-    const double oldMax = maximum_, oldMin = minimum_, oldSmall = smallChange_,
-                 oldLarge = largeChange_, oldTicks = tickFrequency_;
-    inverted_ = config.inverted.value_or(false);
-    maximum_ = config.max.value_or(10);
-    minimum_ = config.min.value_or(-90);
-    smallChange_ = config.small.value_or(0.25);
-    largeChange_ = config.large.value_or(1);
-    tickFrequency_ = config.ticks.value_or(5);
-    try {
-        ApplyScale();
-    } catch (...) {
-        inverted_ = oldInverted;
-        maximum_ = oldMax;
-        minimum_ = oldMin;
-        smallChange_ = oldSmall;
-        largeChange_ = oldLarge;
-        tickFrequency_ = oldTicks;
-        throw;
-    }
+    QScopedValueRollback inverted(inverted_, config.inverted.value_or(false));
+    QScopedValueRollback maximum(maximum_, config.max.value_or(10));
+    QScopedValueRollback minimum(minimum_, config.min.value_or(-90));
+    QScopedValueRollback small(smallChange_, config.small.value_or(0.25));
+    QScopedValueRollback large(largeChange_, config.large.value_or(1));
+    QScopedValueRollback ticks(tickFrequency_, config.ticks.value_or(5));
+    ApplyScale();
+    for (auto* taken : {&maximum, &minimum, &small, &large, &ticks})
+        taken->commit();
+    inverted.commit();
     showEnableBox_ = config.henab.value_or(false);
     Check1->setChecked(config.enval.value_or(0) != 0);
     Frame1->setTitle(config.title.value_or(kDefaultTitle));
@@ -223,17 +214,11 @@ void usrSlider_dB::setValue(double value) {
     // Decimal steps are not exact in binary: a value within a hair of its grid point is
     // on the track.
     offTrack_ = held_ && std::abs(positionValue(position) - value) > std::abs(smallChange_) * 1e-9;
-    writing_ = true;
-    try {
-        if (Slider1->value() != position)
-            Slider1->setValue(position); // runs ShowValue
-        else if (Value() != before || offTrack_ != offBefore)
-            ShowValue();
-    } catch (...) {
-        writing_ = false;
-        throw;
-    }
-    writing_ = false;
+    const QScopedValueRollback writing(writing_, true);
+    if (Slider1->value() != position)
+        Slider1->setValue(position); // runs ShowValue
+    else if (Value() != before || offTrack_ != offBefore)
+        ShowValue();
 }
 
 void usrSlider_dB::ApplyScale() {
@@ -296,59 +281,31 @@ void usrSlider_dB::ShowValue() {
     emit Change(v);
 }
 
+// A scale the track cannot take is refused whole: the member keeps its old value.
+void usrSlider_dB::setScaleValue(double& member, double value) {
+    QScopedValueRollback keep(member, value);
+    ApplyScale();
+    keep.commit();
+}
+
 void usrSlider_dB::setMinimum(double value) {
-    const double old = minimum_;
-    minimum_ = value;
-    try {
-        ApplyScale();
-    } catch (...) {
-        minimum_ = old;
-        throw;
-    }
+    setScaleValue(minimum_, value);
 }
 
 void usrSlider_dB::setMaximum(double value) {
-    const double old = maximum_;
-    maximum_ = value;
-    try {
-        ApplyScale();
-    } catch (...) {
-        maximum_ = old;
-        throw;
-    }
+    setScaleValue(maximum_, value);
 }
 
 void usrSlider_dB::setSmallChange(double value) {
-    const double old = smallChange_;
-    smallChange_ = value;
-    try {
-        ApplyScale();
-    } catch (...) {
-        smallChange_ = old;
-        throw;
-    }
+    setScaleValue(smallChange_, value);
 }
 
 void usrSlider_dB::setLargeChange(double value) {
-    const double old = largeChange_;
-    largeChange_ = value;
-    try {
-        ApplyScale();
-    } catch (...) {
-        largeChange_ = old;
-        throw;
-    }
+    setScaleValue(largeChange_, value);
 }
 
 void usrSlider_dB::setTickFrequency(double value) {
-    const double old = tickFrequency_;
-    tickFrequency_ = value;
-    try {
-        ApplyScale();
-    } catch (...) {
-        tickFrequency_ = old;
-        throw;
-    }
+    setScaleValue(tickFrequency_, value);
 }
 
 void usrSlider_dB::setInverted(bool value) {
@@ -409,7 +366,7 @@ void usrSlider_dB::resizeEvent(QResizeEvent* event) {
 void usrSlider_dB::ArrangeParts() {
     // Fixing our own size starts another layout request; that one has nothing to do.
     if (arranging_) return;
-    arranging_ = true;
+    const QScopedValueRollback arranging(arranging_, true);
     Check1->setVisible(showEnableBox_);
 
     Frame1->resize(frameWidth_, Frame1->height()); // the title decides the top margin
@@ -436,7 +393,6 @@ void usrSlider_dB::ArrangeParts() {
     const int frameHeight = checkTop + static_cast<int>(std::lround(1.25 * checkHeight));
     Frame1->setGeometry(0, 0, frameWidth, frameHeight);
     setFixedSize(frameWidth, frameHeight);
-    arranging_ = false;
 }
 
 int usrSlider_dB::neededWidth(int margins) const {

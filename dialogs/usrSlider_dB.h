@@ -122,6 +122,9 @@ private:
     double positionValue(int position) const;
     int positionFor(double value) const;
     void ApplyScale();
+    // Gives a member of the scale a new value and applies the scale, or leaves the member
+    // as it was when the scale is refused.
+    void setScaleValue(double& member, double value);
     void ShowValue();
     QString ValueText(double value) const;
     void ArrangeParts();

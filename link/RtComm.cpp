@@ -8,6 +8,7 @@
 #include "SerialPortSeam.h"
 
 #include <QMetaMethod>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -26,15 +27,6 @@ constexpr double kReplyTimeout = 0.249;
 constexpr uint8_t kMissedRepliesLimit = 3;
 // Ticks spent waiting for the handshake answer before the port is given up.
 constexpr uint8_t kAnswerWaitLimit = 5;
-
-enum ScanStates : uint8_t {
-    kConnectedState = 0,
-    kNextPort = 1,
-    kSendChallenge = 2,
-    kAwaitAnswer = 3,
-    kRejected = 4,
-    kAccepted = 5,
-};
 
 void removeLineEnds(std::string& s) {
     s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n'; }),
@@ -168,7 +160,7 @@ void RtComm::writeOrClose(const std::string& text) {
     // The tick that checks this line's reply comes one whole interval after it. A line
     // written just after a tick would otherwise be found not yet overdue at the next tick
     // and wait for the one after: half a second instead of a quarter.
-    if (scanState_ == kConnectedState && connected_) restartTick();
+    if (scanState_ == ScanState::Connected && connected_) restartTick();
     static const QMetaMethod written = QMetaMethod::fromSignal(&RtComm::LineWritten);
     if (!isSignalConnected(written)) return;
     std::string line = text;
@@ -194,7 +186,7 @@ void RtComm::LinkTick() {
 void RtComm::endConnection() {
     timer_->setInterval(kScanInterval);
     if (port_->isOpen()) port_->close();
-    scanState_ = kNextPort;
+    scanState_ = ScanState::NextPort;
     connected_ = false;
     // Whatever was queued or half-received belongs to the connection that ended; left in
     // place it would go out on the next port ahead of the challenge, or prefix the next
@@ -210,19 +202,19 @@ void RtComm::onPortLost() {
     // there is no point in waiting out three time-outs. A port opened again since the
     // loss was reported is another session and stays.
     if (port_->isOpen()) return;
-    if (scanState_ == kConnectedState && connected_) {
+    if (scanState_ == ScanState::Connected && connected_) {
         qCInfo(lcLink) << "port" << portNum_ << "went away; connection ended";
         portWentAway_ = true;
         endConnection();
         restartTick();
-    } else if (scanState_ == kSendChallenge || scanState_ == kAwaitAnswer) {
-        scanState_ = kNextPort;
+    } else if (scanState_ == ScanState::SendChallenge || scanState_ == ScanState::AwaitAnswer) {
+        scanState_ = ScanState::NextPort;
     }
 }
 
 void RtComm::tickStep() {
     switch (scanState_) {
-    case kConnectedState:
+    case ScanState::Connected:
         if (!port_->isOpen() || !connected_) {
             // A port closed under the link is a device gone; an open one gave up answering.
             if (!port_->isOpen()) portWentAway_ = true;
@@ -234,14 +226,14 @@ void RtComm::tickStep() {
             replyTimeoutStep();
         }
         break;
-    case kNextPort:
+    case ScanState::NextPort:
         portNum_ = static_cast<uint8_t>(portNum_ % maxPorts_ + 1);
         emit Status(scanText(".."));
         port_->open(portNum_); // a port that cannot be opened just costs this tick
         idle_ = true;
-        if (port_->isOpen()) scanState_ = kSendChallenge;
+        if (port_->isOpen()) scanState_ = ScanState::SendChallenge;
         break;
-    case kSendChallenge:
+    case ScanState::SendChallenge:
         if (port_->isOpen()) {
             // Whatever the device sent before the challenge (left over from an earlier
             // session, or chatter from before the port was opened) is no answer to it,
@@ -251,49 +243,47 @@ void RtComm::tickStep() {
             if (const std::string stale = port_->readAll(); !stale.empty())
                 qCDebug(lcLink) << "port" << portNum_ << "dropped" << stale.size()
                                 << "characters received before the challenge";
-            connected_ = true; // Transmit only queues while connected
-            // The handshake consumes the challenge's answer, so the first tick of the
-            // connection must find the challenge overdue and send it again: the answer to
-            // that resend is what frees the link. Its time-out therefore keeps dating from
-            // before the scan.
-            const double beforeChallenge = lastSendTime_;
-            Transmit(challenge_);
-            lastSendTime_ = beforeChallenge;
-            connected_ = false;
+            {
+                // Transmit only queues while connected.
+                const QScopedValueRollback connectedForChallenge(connected_, true);
+                // The handshake consumes the challenge's answer, so the first tick of the
+                // connection must find the challenge overdue and send it again: the answer
+                // to that resend is what frees the link. Its time-out therefore keeps
+                // dating from before the scan.
+                const QScopedValueRollback timeoutFromBeforeScan(lastSendTime_);
+                Transmit(challenge_);
+            }
             answerWait_ = 0;
-            scanState_ = kAwaitAnswer;
+            scanState_ = ScanState::AwaitAnswer;
             emit Status(scanText("..."));
         } else {
-            scanState_ = kNextPort;
+            scanState_ = ScanState::NextPort;
         }
         break;
-    case kAwaitAnswer: {
+    case ScanState::AwaitAnswer: {
         ++answerWait_;
         std::string dots(answerWait_, '.');
         emit Status(scanText("...") + QLatin1String(dots.c_str()));
-        if (answerWait_ > kAnswerWaitLimit && scanState_ == kAwaitAnswer) {
+        if (answerWait_ > kAnswerWaitLimit && scanState_ == ScanState::AwaitAnswer) {
             qCDebug(lcLink) << "port" << portNum_ << "did not answer the challenge";
             port_->close();
-            scanState_ = kNextPort;
+            scanState_ = ScanState::NextPort;
         }
         break;
     }
-    case kRejected:
+    case ScanState::Rejected:
         qCDebug(lcLink) << "port" << portNum_ << "gave a wrong answer to the challenge";
         port_->close();
-        scanState_ = kNextPort;
+        scanState_ = ScanState::NextPort;
         break;
-    case kAccepted:
+    case ScanState::Accepted:
         connected_ = true;
         portWentAway_ = false;
         emit Status(QStringLiteral("Connected: "));
         timer_->setInterval(kConnectedInterval);
-        scanState_ = kConnectedState;
+        scanState_ = ScanState::Connected;
         qCInfo(lcLink) << "connected on port" << portNum_;
         emit Established();
-        break;
-    default:
-        scanState_ = kConnectedState;
         break;
     }
 }
@@ -365,8 +355,8 @@ void RtComm::lineArrived(const std::string* line) {
         if (line) emit LineReceived(*line);
         idle_ = true; // any line, an empty one included, answers the outstanding line
         if (!txQueue_.empty()) SendNext();
-    } else if (scanState_ == kAwaitAnswer) {
-        scanState_ = (line && *line == answer_) ? kAccepted : kRejected;
+    } else if (scanState_ == ScanState::AwaitAnswer) {
+        scanState_ = (line && *line == answer_) ? ScanState::Accepted : ScanState::Rejected;
     }
     // Anything else arrives outside a connection and its handshake: dropped.
 }

@@ -111,7 +111,17 @@ private:
     std::string keepAlive_ = "peaks";
     uint8_t maxPorts_ = 31;
 
-    uint8_t scanState_ = 0;
+    // Where the link stands: connected, or which step of the port scan and handshake the
+    // next tick takes.
+    enum class ScanState : uint8_t {
+        Connected,     // a preamp answered; lines go back and forth
+        NextPort,      // open the next port number
+        SendChallenge, // the port is open: write the challenge
+        AwaitAnswer,   // waiting a few ticks for the answer
+        Rejected,      // a wrong answer came: close the port and go on
+        Accepted,      // the right answer came: the next tick connects
+    };
+    ScanState scanState_ = ScanState::Connected;
     bool idle_ = false;
     uint8_t missedReplies_ = 0;
     std::string rxBuffer_;
