@@ -4,6 +4,7 @@
 // Renders the README's pictures of the waiting window with its demo offer and of the
 // About box. Usage: about_screenshot OUTDIR [--dark] (QT_SCALE_FACTOR scales them).
 #include "../support/DarkPalette.h"
+#include "../support/Screenshot.h"
 #include "Form1.h"
 #include "PreampConnection.h"
 #include "QtSerialPortSeam.h"
@@ -18,15 +19,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-bool save(QWidget& w, const QString& file) {
-    const bool ok = w.grab().save(file);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.toLocal8Bit().constData());
-    return ok;
-}
-
-} // namespace
+namespace {} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -53,14 +46,16 @@ int main(int argc, char** argv) {
     w.setDemoStarter([] { return false; });
     (void)QTest::qWaitForWindowExposed(&w);
     QTest::qWait(1500);
-    failures += !save(w, out.filePath(QStringLiteral("screenshot-waiting-demo") + suffix));
+    failures += !hpm::test::SaveScreenshot(
+        w, out.filePath(QStringLiteral("screenshot-waiting-demo") + suffix));
 
     w.showAbout();
     auto* box = w.findChild<QMessageBox*>(QStringLiteral("aboutBox"));
     if (!box) return 1;
     (void)QTest::qWaitForWindowExposed(box);
     QTest::qWait(300);
-    failures += !save(*box, out.filePath(QStringLiteral("screenshot-about") + suffix));
+    failures +=
+        !hpm::test::SaveScreenshot(*box, out.filePath(QStringLiteral("screenshot-about") + suffix));
     box->close();
     return failures == 0 ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 // system (what would run as root, with which arguments), and the real pieces that talk
 // to the system (message boxes, running a program).
 #include "DriverInstall_linux.h"
+#include "EventLoop.h"
 #include "form1_support.h"
 
 #include <QDir>
@@ -301,7 +302,8 @@ TEST_F(MessageBoxTest, QtMessageBoxesOpenOverTheWindowAndReportTheirClosing) {
     EXPECT_EQ(closed, 0);
     QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
     EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->findChild<QMessageBox*>() == nullptr; }, 10000))
+    EXPECT_TRUE(
+        hpm::test::WaitUntil([&] { return form->findChild<QMessageBox*>() == nullptr; }, 10000))
         << "the box is released once closed";
 }
 
@@ -311,12 +313,12 @@ TEST(LocalSerialAccessSystem, RunReportsTheExitCodeOrThatNothingStarted) {
     std::optional<int> code;
     system->run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")},
                 [&](int c) { code = c; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return code.has_value(); }, 30000));
+    ASSERT_TRUE(hpm::test::WaitUntil([&] { return code.has_value(); }, 30000));
     EXPECT_EQ(*code, 3);
 
     code.reset();
     system->run(QStringLiteral("/nonexistent/pkexec"), {}, [&](int c) { code = c; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return code.has_value(); }, 30000));
+    ASSERT_TRUE(hpm::test::WaitUntil([&] { return code.has_value(); }, 30000));
     EXPECT_EQ(*code, -1);
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the link's events and the settings model's seams do to the window.
-#include "../support/EventLoop.h"
+#include "EventLoop.h"
 #include "form1_support.h"
 
 #include "clsSettings.h"
@@ -33,7 +33,7 @@ TEST_F(LinkEventsTest, AFastRunOfStatusTextsEndsWithTheNewestShown) {
         changes += label->text() == QStringLiteral("Scanning Port %1..").arg(n);
     }
     EXPECT_LE(changes, 2); // the label did not follow every one of them at once
-    EXPECT_TRUE(PumpUntil([&] { return label->text() == QStringLiteral("Scanning Port 31.."); }));
+    EXPECT_TRUE(WaitUntil([&] { return label->text() == QStringLiteral("Scanning Port 31.."); }));
 }
 
 TEST_F(LinkEventsTest, DisconnectClosesTheOpenEditorAndHidesThePlateAndFrame) {
@@ -54,7 +54,7 @@ TEST_F(LinkEventsTest, DisconnectClosesTheOpenEditorAndHidesThePlateAndFrame) {
     });
     form->openDialog(EditorKind::Volume); // opens window-modally and returns at once
     EXPECT_EQ(form->OpenDialog(), seen.data());
-    EXPECT_TRUE(PumpUntil([&] { return seen.isNull(); })); // closed, then deleted
+    EXPECT_TRUE(WaitUntil([&] { return seen.isNull(); })); // closed, then deleted
     EXPECT_TRUE(openWhileShown);
     EXPECT_EQ(form->OpenDialog(), nullptr);
     EXPECT_TRUE(seen.isNull()); // released, not left behind hidden
@@ -94,7 +94,7 @@ TEST_F(LinkEventsTest, DisconnectRunsTheRealEditorsClosingSteps) {
     EXPECT_EQ(form->OpenDialog(), nullptr);
     ASSERT_EQ(sent.size(), 2u); // closing put the preamp back on the user group
     EXPECT_EQ(sent[1], s.Profiles[1]->strVolumeControls());
-    EXPECT_TRUE(PumpUntil([&] { return editor.isNull(); }));
+    EXPECT_TRUE(WaitUntil([&] { return editor.isNull(); }));
 }
 
 TEST_F(LinkEventsTest, FinishedReadBackEnablesThePlateWithTheModelsPicture) {

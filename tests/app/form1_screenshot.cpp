@@ -8,6 +8,7 @@
 // screen, its scale and the font size come from the environment (QT_QPA_PLATFORM's
 // offscreen configfile, QT_SCALE_FACTOR, QT_FONT_DPI).
 #include "../support/DarkPalette.h"
+#include "../support/Screenshot.h"
 #include "Form1.h"
 #include "QtSerialPortSeam.h"
 #include "SimProcess.h"
@@ -36,12 +37,6 @@ bool waitFor(const std::function<bool()>& done, int ms) {
     while (!done() && !deadline.hasExpired())
         QTest::qWait(50);
     return done();
-}
-
-bool save(QWidget& w, const QString& file) {
-    const bool ok = w.grab().save(file);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.toLocal8Bit().constData());
-    return ok;
 }
 
 // Each editor of the model on its "Edit" and "Factory" tabs (and the mix dialog on both
@@ -83,7 +78,7 @@ int saveEditors(hpm::Form1& w, const QDir& out, const char* model) {
                                          .arg(QLatin1String(e.name), QLatin1String(model))
                                          .arg(tab == 0 ? "edit" : "factory")
                                          .arg(knob ? (end == 0 ? "-ccw" : "-cw") : "");
-                failures += !save(*d, out.filePath(name));
+                failures += !hpm::test::SaveScreenshot(*d, out.filePath(name));
             }
         }
         if (auto* bw = d->findChild<QAbstractButton*>(QStringLiteral("sldSvFiltQ_1_bw"))) {
@@ -92,7 +87,8 @@ int saveEditors(hpm::Form1& w, const QDir& out, const char* model) {
             if (auto* q = d->findChild<QDialog*>(QStringLiteral("frmQdialog"))) {
                 (void)QTest::qWaitForWindowExposed(q);
                 QTest::qWait(200);
-                failures += !save(*q, out.filePath(QStringLiteral("dialog-q-bandwidth.png")));
+                failures += !hpm::test::SaveScreenshot(
+                    *q, out.filePath(QStringLiteral("dialog-q-bandwidth.png")));
                 q->close();
             }
         }
@@ -125,7 +121,8 @@ int main(int argc, char** argv) {
         w.startUp();
         (void)QTest::qWaitForWindowExposed(&w);
         QTest::qWait(1500);
-        failures += !save(w, out.filePath(QStringLiteral("screenshot-disconnected.png")));
+        failures += !hpm::test::SaveScreenshot(
+            w, out.filePath(QStringLiteral("screenshot-disconnected.png")));
     }
     {
         // The read-back under way, at a slow preamp's pace.
@@ -140,7 +137,8 @@ int main(int argc, char** argv) {
         (void)QTest::qWaitForWindowExposed(&w);
         auto* bar = w.findChild<QProgressBar*>(QStringLiteral("barReadback"));
         if (!waitFor([&] { return bar->isVisible() && bar->value() > 60; }, 60000)) ++failures;
-        failures += !save(w, out.filePath(QStringLiteral("screenshot-readback-progress.png")));
+        failures += !hpm::test::SaveScreenshot(
+            w, out.filePath(QStringLiteral("screenshot-readback-progress.png")));
     }
     for (const char* model : {"2", "3"}) {
         hpm::SimProcess sim;
@@ -167,7 +165,7 @@ int main(int argc, char** argv) {
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(led, &move);
         QTest::qWait(1500); // a few status reports
-        failures += !save(
+        failures += !hpm::test::SaveScreenshot(
             w,
             out.filePath(
                 QStringLiteral("screenshot-connected-%1way.png").arg(QString::fromLatin1(model))));
@@ -176,7 +174,8 @@ int main(int argc, char** argv) {
             w.activateWindow();
             w.findChild<QWidget*>(QStringLiteral("hitBoxVolume"))->setFocus(Qt::TabFocusReason);
             QTest::qWait(300);
-            failures += !save(w, out.filePath(QStringLiteral("screenshot-keyboard-focus.png")));
+            failures += !hpm::test::SaveScreenshot(
+                w, out.filePath(QStringLiteral("screenshot-keyboard-focus.png")));
         }
         failures += saveEditors(w, out, model);
         if (model[0] == '2') {
@@ -190,10 +189,12 @@ int main(int argc, char** argv) {
             d->findChild<QAbstractButton*>(QStringLiteral("cmdApplyVol"))->click();
             auto* status = d->findChild<QLabel*>(QStringLiteral("lblApplyStatus"));
             waitFor([&] { return !status->text().startsWith(QStringLiteral("Checking")); }, 10000);
-            failures += !save(*d, out.filePath(QStringLiteral("dialog-volume-applied.png")));
+            failures += !hpm::test::SaveScreenshot(
+                *d, out.filePath(QStringLiteral("dialog-volume-applied.png")));
             d->close();
             QTest::qWait(1000);
-            failures += !save(*traffic, out.filePath(QStringLiteral("screenshot-traffic.png")));
+            failures += !hpm::test::SaveScreenshot(
+                *traffic, out.filePath(QStringLiteral("screenshot-traffic.png")));
             traffic->close();
         }
     }

@@ -6,6 +6,7 @@
 // simulator's values with a few changes. Usage: library_screenshot OUTDIR (run it with
 // QT_SCALE_FACTOR and a style or palette of your choice; --dark picks a dark palette).
 #include "../support/DarkPalette.h"
+#include "../support/Screenshot.h"
 #include "LibraryWindow.h"
 #include "PreampSession.h"
 #include "SimStore.h"
@@ -26,9 +27,7 @@ namespace {
 
 bool save(QWidget& w, const QString& file) {
     QTest::qWait(200);
-    const bool ok = w.grab().save(file);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.toLocal8Bit().constData());
-    return ok;
+    return hpm::test::SaveScreenshot(w, file);
 }
 
 } // namespace

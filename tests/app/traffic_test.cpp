@@ -3,7 +3,7 @@
 
 // The traffic view and its log: what is kept, what is hidden, and that a closed view
 // does not listen at all.
-#include "../support/EventLoop.h"
+#include "EventLoop.h"
 #include "PreampSession.h"
 #include "TrafficView.h"
 
@@ -61,7 +61,7 @@ TEST_F(TrafficViewTest, ListensOnlyWhileOpenAndShowsWhatCame) {
         emit session.traffic.lineReceived(i % 3 == 0 ? "bfm 0 out 0" : "set level 1l-3");
     }
     EXPECT_EQ(view.log().entries().size(), 600u);
-    ASSERT_TRUE(PumpUntil([&] { return view.textView()->blockCount() >= 400; }));
+    ASSERT_TRUE(WaitUntil([&] { return view.textView()->blockCount() >= 400; }));
     EXPECT_EQ(view.textView()->blockCount(), 400); // the polls and their answers hidden
     EXPECT_FALSE(view.textView()->toPlainText().contains("peaks"));
     view.hideKeepAliveBox()->setChecked(false);
@@ -116,10 +116,11 @@ TEST_F(TrafficViewTest, KeepsScrollingOnceTheLogIsFull) {
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 12000; ++i) {
             ++now;
-            emit session.traffic.lineWritten("get level " + std::to_string(round) + "," + std::to_string(i));
+            emit session.traffic.lineWritten("get level " + std::to_string(round) + "," +
+                                             std::to_string(i));
         }
         const QString newest = QStringLiteral("get level %1,11999").arg(round);
-        ASSERT_TRUE(PumpUntil([&] { return last().endsWith(newest); }))
+        ASSERT_TRUE(WaitUntil([&] { return last().endsWith(newest); }))
             << "round " << round << " shows " << last().toStdString();
     }
     EXPECT_EQ(view.log().entries().size(), view.log().capacity());

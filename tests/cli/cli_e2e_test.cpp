@@ -3,13 +3,17 @@
 
 // The program harlowe-preamp against the simulator program over pseudo-terminals: what
 // a person at a terminal or a script sees, exit status, standard output and error.
+#include "../sim/sim_record.h"
+#include "EventLoop.h"
+#include "PreampSession.h"
 #include "PreampSim.h"
 #include "ProfileFile.h"
 #include "ProfileJson.h"
 #include "ReadBack.h"
+#include "ReadbackOracle.h"
 #include "SimProcess.h"
+#include "clsSettings.h"
 #include "json_edit.h"
-#include "readback_support.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -507,7 +511,7 @@ TEST_F(CliRun, AStopSignalClosesThePortFirst) {
     p.start(SimProcess::programDir() + "/harlowe-preamp",
             {"dump", "--port", sim.path(), "--no-scan"});
     // Well into the read-back: the port is open and locked.
-    ASSERT_TRUE(test::waitUntil([&] { return wire().count("\nget ") > 20; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return wire().count("\nget ") > 20; }));
     ::kill(pid_t(p.processId()), SIGINT);
     ASSERT_TRUE(p.waitForFinished(kRunMs));
     EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << "ends by the signal, as a shell expects";

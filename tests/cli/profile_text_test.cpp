@@ -7,6 +7,7 @@
 #include "ProfileJson.h"
 #include "ProfileText.h"
 #include "ReadBack.h"
+#include "ReadbackOracle.h"
 #include "profile_support.h"
 
 #include <gtest/gtest.h>
@@ -16,41 +17,7 @@
 namespace hpm::cli {
 namespace {
 
-// What a read-back with these options leaves in a new profile: the values it asks for
-// taken from rec, the rest as new. Written out field by field, apart from the code.
-PreampSettings ReadBackPart(const PreampSettings& rec, uint8_t options) {
-    PreampSession session;
-    session.ModelImage = rec.model;
-    PreampSettings want = clsSettings(session).Settings();
-    want.levels = rec.levels;
-    want.svFilters = rec.svFilters;
-    for (int g = 0; g <= 4; ++g)
-        std::copy(rec.filterSet(g).begin(), rec.filterSet(g).end(), want.filterSet(g).begin());
-    want.virtCent = rec.virtCent;
-    if (options & kOptionAdau1372) {
-        want.adcFlags = rec.adcFlags;
-        want.adcLevel = rec.adcLevel;
-        want.dacLevel = rec.dacLevel;
-        want.pgaFlags = rec.pgaFlags;
-    } else {
-        want.routing = rec.routing;
-        want.adcGain = rec.adcGain;
-        want.pgaGain = rec.pgaGain;
-        want.dacGain = rec.dacGain;
-        want.lineOutGain = rec.lineOutGain;
-    }
-    want.battLow = rec.battLow;
-    want.battSplit = rec.battSplit;
-    if (options & kOptionExtended) {
-        want.battDead = rec.battDead;
-        want.battMax = rec.battMax;
-        want.tunerPair = rec.tunerPair;
-        want.tunerMatch = rec.tunerMatch;
-        want.tuneScope = rec.tuneScope;
-        want.labels = rec.labels;
-    }
-    return want;
-}
+using test::readBackPart;
 
 // Values as a preamp reports them: filter types and flags within their ranges, labels of
 // text.
@@ -72,7 +39,7 @@ TEST(ProfileSetLines, GiveBackWhatTheReadBackFills) {
         const std::string text = ProfileSetLines(rec, options);
         EXPECT_EQ(text.find('\r'), std::string::npos);
         applied.Received(text, true);
-        const PreampSettings want = ReadBackPart(rec, options);
+        const PreampSettings want = readBackPart(rec, options);
         std::string differing;
         for (const auto& d : DiffProfiles(applied.Settings(), want))
             differing += "\n  " + d.field + ": got " + d.a + ", want " + d.b;
@@ -92,7 +59,7 @@ TEST(ReadBackField, NamesExactlyTheFieldsTheReadBackFills) {
     };
     for (const uint8_t options : {0, 1, 2, 3}) {
         SCOPED_TRACE("options " + std::to_string(options));
-        const auto filled = fields(DiffProfiles(fresh, ReadBackPart(rec, options)));
+        const auto filled = fields(DiffProfiles(fresh, readBackPart(rec, options)));
         for (const auto& name : fields(DiffProfiles(fresh, rec)))
             EXPECT_EQ(ReadBackField(name, options), filled.count(name) > 0 || name == "model")
                 << name;

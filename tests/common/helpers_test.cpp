@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "Helpers.h"
 #include "NumberText.h"
+#include "ScopedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ TEST(NumberText, WritesPlainShortestDecimal) {
         {std::numeric_limits<double>::quiet_NaN(), "0"},
         {std::numeric_limits<double>::infinity(), "0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberText(c.value), c.text) << c.text;
     EXPECT_EQ(NumberText(-1e300), "-1" + std::string(200, '0'));
     EXPECT_EQ(NumberText(9.99e199).size(), 200u);
     EXPECT_EQ(IntText(-32768), "-32768");
@@ -127,11 +129,12 @@ TEST(Formatting, FixedAndEngineeringNotation) {
         const char* text;
     };
     const Case cases[] = {
-        {1500, "1.5K"},  {0.25, "250m"},         {-0.5, "-500m"},      {3.5, "3.5"},
-        {2e6, "2M"},     {0, "0p"},              {1000, "1K"},         {0.001, "1m"},
-        {999.9999, "999.999"}, {2e-5, "20\xB5"}, {3e-9, "3n"},         {1e38, "1E.+35M"},
+        {1500, "1.5K"},        {0.25, "250m"},   {-0.5, "-500m"}, {3.5, "3.5"},
+        {2e6, "2M"},           {0, "0p"},        {1000, "1K"},    {0.001, "1m"},
+        {999.9999, "999.999"}, {2e-5, "20\xB5"}, {3e-9, "3n"},    {1e38, "1E.+35M"},
     };
-    for (const auto& c : cases) EXPECT_EQ(EngFormat(c.value), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(EngFormat(c.value), c.text) << c.value;
 }
 
 TEST(Numbers, TenLogAndRoundTo4) {
@@ -169,9 +172,8 @@ TEST(FileExists, OnlyFilesWhoseLengthCanBeRead) {
 
 // Protocol text must not follow the user's locale, which Qt switches to at start.
 TEST(Locale, CommaDecimalLocaleChangesNothing) {
-    const char* old = std::setlocale(LC_ALL, nullptr);
-    std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 not installed";
+    const test::ScopedLocale german("de_DE.UTF-8");
+    if (!german.active()) GTEST_SKIP() << "de_DE.UTF-8 not installed";
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 0.5);
     EXPECT_STREQ(probe, "0,5"); // the locale really is active
@@ -181,5 +183,4 @@ TEST(Locale, CommaDecimalLocaleChangesNothing) {
     EXPECT_DOUBLE_EQ(TakeNumber(text), 1.5);
     EXPECT_EQ(EngFormat(1500), "1.5K");
     EXPECT_EQ(FixedFormat(0.069, 2), "0.06");
-    std::setlocale(LC_ALL, saved.c_str());
 }

@@ -63,7 +63,7 @@ protected:
         }
     }
     QString verdict(EditorDialog& d) {
-        PumpUntil([&] { return !d.applyStatus()->text().startsWith("Checking"); }, 5000);
+        WaitUntil([&] { return !d.applyStatus()->text().startsWith("Checking"); }, 5000);
         return d.applyStatus()->text();
     }
 

@@ -230,7 +230,7 @@ TEST_F(AccessTest, ListsAndPlotsAreNamedAndTheApplyResultIsTold) {
     QObject::connect(d.get(), &EditorDialog::applyResultTold,
                      [&](const QString& text) { told.push_back(text); });
     d->applyButton()->click();
-    ASSERT_TRUE(PumpUntil([&] { return !told.empty(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return !told.empty(); }, 5000));
     EXPECT_EQ(told.back(), d->applyStatus()->text());
     EXPECT_FALSE(told.back().isEmpty());
 }

@@ -6,6 +6,7 @@
 // slider, the tone editor with its legend, the EQ curve with a narrow notch, and what Apply
 // reports. Usage: editor_screenshot OUTDIR [--dark] (QT_SCALE_FACTOR scales them).
 #include "../support/DarkPalette.h"
+#include "../support/Screenshot.h"
 #include "PreampSession.h"
 #include "PreampSim.h"
 #include "clsSettings.h"
@@ -35,12 +36,6 @@
 namespace {
 
 using namespace hpm;
-
-bool save(QWidget& w, const QString& file) {
-    const bool ok = w.grab().save(file);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.toLocal8Bit().constData());
-    return ok;
-}
 
 // A session whose link is the simulator itself: each line is written, then answered, at
 // the next turn of the event loop, as a fast preamp would.
@@ -136,16 +131,16 @@ int main(int argc, char** argv) {
         d.open();
         (void)QTest::qWaitForWindowExposed(&d);
         link.settle();
-        ok &= save(d, out.filePath("dialog-volume-beyond" + suffix + ".png"));
+        ok &= hpm::test::SaveScreenshot(d, out.filePath("dialog-volume-beyond" + suffix + ".png"));
 
         // Apply, then a change: the verdict gives way.
         d.outputLevel(1)->setValue(-4.7);
         d.applyButton()->click();
         link.settle();
-        ok &= save(d, out.filePath("dialog-volume-applied" + suffix + ".png"));
+        ok &= hpm::test::SaveScreenshot(d, out.filePath("dialog-volume-applied" + suffix + ".png"));
         d.outputLevel(0)->track()->setValue(600); // the player drags the minimum to -60 dB
         link.settle();
-        ok &= save(d, out.filePath("dialog-volume-changed" + suffix + ".png"));
+        ok &= hpm::test::SaveScreenshot(d, out.filePath("dialog-volume-changed" + suffix + ".png"));
         d.close();
         link.settle(50);
     }
@@ -159,7 +154,7 @@ int main(int argc, char** argv) {
         d.outputLevel(1)->setValue(-4.7);
         d.applyButton()->click();
         link.settle();
-        ok &= save(d, out.filePath("dialog-volume-differs" + suffix + ".png"));
+        ok &= hpm::test::SaveScreenshot(d, out.filePath("dialog-volume-differs" + suffix + ".png"));
         d.close();
         link.settle(50);
     }
@@ -173,7 +168,8 @@ int main(int argc, char** argv) {
         d.outputLevel(1)->setValue(-4.7);
         d.applyButton()->click();
         link.settle();
-        ok &= save(d, out.filePath("dialog-volume-notstored" + suffix + ".png"));
+        ok &=
+            hpm::test::SaveScreenshot(d, out.filePath("dialog-volume-notstored" + suffix + ".png"));
         d.close();
         link.settle(50);
     }
@@ -183,7 +179,7 @@ int main(int argc, char** argv) {
         d.open();
         (void)QTest::qWaitForWindowExposed(&d);
         link.settle();
-        ok &= save(d, out.filePath("dialog-tone-2way-edit" + suffix + ".png"));
+        ok &= hpm::test::SaveScreenshot(d, out.filePath("dialog-tone-2way-edit" + suffix + ".png"));
         d.close();
         link.settle(50);
     }
@@ -195,7 +191,8 @@ int main(int argc, char** argv) {
         d.open();
         (void)QTest::qWaitForWindowExposed(&d);
         link.settle();
-        ok &= save(d, out.filePath("dialog-curve-2way-edit" + suffix + ".png"));
+        ok &=
+            hpm::test::SaveScreenshot(d, out.filePath("dialog-curve-2way-edit" + suffix + ".png"));
         d.close();
         link.settle(50);
     }

@@ -4,8 +4,8 @@
 #pragma once
 // An editor dialog over a session whose link is a recorder: what the dialog sends is kept
 // line by line, and the three profiles hold known, distinct values.
-#include "../support/EventLoop.h"
 #include "EditorDialog.h"
+#include "EventLoop.h"
 #include "PreampSession.h"
 #include "clsSettings.h"
 #include "usrSlider_dB.h"

@@ -4,6 +4,7 @@
 // Renders pictures of the Q and bandwidth dialog and of response plots, for the docs and
 // for a look at the layout. Usage: qdialog_screenshot OUTDIR [--dark]
 #include "../support/DarkPalette.h"
+#include "../support/Screenshot.h"
 #include "FilterResponse.h"
 #include "ResponsePlot.h"
 #include "frmQdialog.h"
@@ -16,15 +17,7 @@
 #include <QTest>
 #include <cstdio>
 
-namespace {
-
-bool save(QWidget& w, const QString& file) {
-    const bool ok = w.grab().save(file);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.toLocal8Bit().constData());
-    return ok;
-}
-
-} // namespace
+namespace {} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -45,7 +38,7 @@ int main(int argc, char** argv) {
     dialog.setReceiver(&receiver);
     dialog.show();
     (void)QTest::qWaitForWindowExposed(&dialog);
-    ok &= save(dialog, out.filePath("screenshot-qdialog" + suffix + ".png"));
+    ok &= hpm::test::SaveScreenshot(dialog, out.filePath("screenshot-qdialog" + suffix + ".png"));
 
     using hpm::ResponsePlot;
     const QVector<double> hz = hpm::LogFrequencies(256);
@@ -55,7 +48,7 @@ int main(int argc, char** argv) {
          {QStringLiteral("Face"), hpm::MagnitudeDb({hpm::kHighPass, 350, 0.707, 0}, hz), 1}});
     mix.resize(mix.sizeHint());
     mix.show();
-    ok &= save(mix, out.filePath("screenshot-response-mix" + suffix + ".png"));
+    ok &= hpm::test::SaveScreenshot(mix, out.filePath("screenshot-response-mix" + suffix + ".png"));
 
     ResponsePlot curve;
     curve.setCurves({{QStringLiteral("Anti-clockwise"),
@@ -64,7 +57,8 @@ int main(int argc, char** argv) {
                       2, Qt::DashLine}});
     curve.resize(curve.sizeHint());
     curve.show();
-    ok &= save(curve, out.filePath("screenshot-response-curve" + suffix + ".png"));
+    ok &= hpm::test::SaveScreenshot(curve,
+                                    out.filePath("screenshot-response-curve" + suffix + ".png"));
 
     const hpm::ToneCurves tone = hpm::ToneResponseDb({320, 0.707, 4000, 0.707, -20, -12, -6}, hz);
     ResponsePlot tonePlot;
@@ -74,6 +68,7 @@ int main(int argc, char** argv) {
                         {QStringLiteral("Sum"), tone.sum, ResponsePlot::kTextColour}});
     tonePlot.resize(tonePlot.sizeHint());
     tonePlot.show();
-    ok &= save(tonePlot, out.filePath("screenshot-response-tone" + suffix + ".png"));
+    ok &= hpm::test::SaveScreenshot(tonePlot,
+                                    out.filePath("screenshot-response-tone" + suffix + ".png"));
     return ok ? 0 : 1;
 }

@@ -3,5 +3,5 @@
 
 # The editor dialogs opened from the real main window, against a simulated preamp.
 hpm_add_test(NAME editors_e2e_test LABEL e2e TIMEOUT 300
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/editors_e2e_test.cpp ${CMAKE_CURRENT_LIST_DIR}/readback_support.h
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/editors_e2e_test.cpp
   LIBS hpm_app hpm_sim_process Qt6::Test)

@@ -4,13 +4,15 @@
 // The editors end to end: the real main window over a pseudo-terminal against a simulated
 // preamp served in this process. A click on the plate opens an editor, a move goes to the
 // preamp's running profile, and Apply has the preamp store it.
-#include "readback_support.h"
+#include "EventLoop.h"
 
 #include "Form1.h"
+#include "PreampSession.h"
 #include "PreampSim.h"
 #include "PtyServer.h"
 #include "QtSerialPortSeam.h"
 #include "RtComm.h"
+#include "clsSettings.h"
 #include "usrSlider_dB.h"
 
 #include <QAction>
@@ -28,7 +30,7 @@
 #include <thread>
 
 using namespace hpm;
-using hpm::test::waitUntil;
+using hpm::test::WaitUntil;
 
 namespace {
 
@@ -89,7 +91,7 @@ protected:
                          [this](const std::string& line) { received.push_back(line); });
         form->startUp();
         auto* picture = form->findChild<QWidget*>("Picture1");
-        ASSERT_TRUE(waitUntil([&] {
+        ASSERT_TRUE(WaitUntil([&] {
             return !form->session().ReadbackPending && picture->isEnabled() && picture->isVisible();
         })) << "the read-back did not finish";
     }
@@ -99,7 +101,7 @@ protected:
         EXPECT_TRUE(box);
         if (!box) return nullptr;
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
-        waitUntil([&] { return form->OpenDialog() && form->OpenDialog()->isVisible(); }, 10000);
+        WaitUntil([&] { return form->OpenDialog() && form->OpenDialog()->isVisible(); }, 10000);
         return form->OpenDialog();
     }
 
@@ -109,7 +111,7 @@ protected:
     void settle() {
         const std::string marker = "set tunescope " + std::to_string(++markers);
         form->link().Transmit(marker);
-        ASSERT_TRUE(waitUntil(
+        ASSERT_TRUE(WaitUntil(
             [&] { return std::find(received.begin(), received.end(), marker) != received.end(); }));
     }
 
@@ -149,7 +151,7 @@ TEST_F(EditorsE2E, VolumeMoveReachesTheRunningProfileAndApplyStoresIt) {
     }
     EXPECT_EQ(form->session().Profiles[1]->Settings().levels[4].low, -52.5);
     d->close();
-    EXPECT_TRUE(waitUntil([&] { return form->OpenDialog() == nullptr; }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return form->OpenDialog() == nullptr; }, 10000));
 }
 
 TEST_F(EditorsE2E, MixOfTheThreeWayModelSetsBothKnobPositions) {
@@ -253,7 +255,7 @@ TEST_F(EditorsE2E, ApplyIsConfirmedByThePreampOrShowsWhatItDidNotTake) {
         control<usrSlider_dB>(d, "sldOutputLevel_0")->setValue(-52.5);
         control<QPushButton>(d, "cmdApplyVol")->click();
         auto* status = control<QLabel>(d, "lblApplyStatus");
-        ASSERT_TRUE(waitUntil([&] { return !status->text().startsWith("Checking"); }, 30000));
+        ASSERT_TRUE(WaitUntil([&] { return !status->text().startsWith("Checking"); }, 30000));
         EXPECT_TRUE(status->text().toStdString().starts_with(c.verdictStart))
             << status->text().toStdString();
         d->close();

@@ -3,6 +3,7 @@
 
 // The link with its real serial port, timer and clock against a peer on a pseudo-terminal
 // that this test plays itself, so that every line the link writes can be checked.
+#include "EventLoop.h"
 #include "Helpers.h"
 #include "PtyPeer.h"
 #include "QtSerialPortSeam.h"
@@ -88,7 +89,7 @@ TEST(LinkOverPty, HandshakeChallengeResendKeepAliveThenHangUp) {
     EXPECT_EQ(statuses.back(), "Connected: ");
     EXPECT_EQ(link.interval(), 250);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.lines().size() >= 6; }, kWaitMs));
+    ASSERT_TRUE(hpm::test::WaitUntil([&] { return peer.lines().size() >= 6; }, kWaitMs));
     const Strings first(peer.lines().begin(), peer.lines().begin() + 6);
     EXPECT_EQ(first, (Strings{"hpm", "hpm", "peaks", "peaks", "peaks", "peaks"}));
     ASSERT_GE(received.size(), 2u);
@@ -101,7 +102,7 @@ TEST(LinkOverPty, HandshakeChallengeResendKeepAliveThenHangUp) {
     ASSERT_TRUE(disconnected.wait(kWaitMs));
     EXPECT_FALSE(link.Connected());
     statuses.clear();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.size() >= 2; }, kWaitMs));
+    ASSERT_TRUE(hpm::test::WaitUntil([&] { return statuses.size() >= 2; }, kWaitMs));
     EXPECT_EQ(statuses[0], "Scanning Port 1..");
     EXPECT_EQ(established.count(), 1);
 }

@@ -3,9 +3,11 @@
 
 // The link with its real serial port, timer and clock against the preamp simulator,
 // including a preamp that hangs up and one plugged in afterwards.
+#include "EventLoop.h"
 #include "Helpers.h"
 #include "QtSerialPortSeam.h"
 #include "RtComm.h"
+#include "SimLog.h"
 #include "SimProcess.h"
 
 #include <QCoreApplication>
@@ -26,14 +28,7 @@ constexpr int kWaitMs = 30000; // generous: the machine may be busy
 
 // Lines the simulator received, from its --log file.
 Strings loggedLines(const QString& path) {
-    QFile f(path);
-    Strings out;
-    if (!f.open(QIODevice::ReadOnly)) return out;
-    const QByteArray all = f.readAll();
-    for (const QByteArray& l : all.split('\n'))
-        if (!l.isEmpty()) out.push_back(l.toStdString());
-    if (!all.endsWith('\n') && !out.empty()) out.pop_back(); // still being written
-    return out;
+    return hpm::test::SimLogLines(path);
 }
 
 class LinkWithSim : public ::testing::Test {
@@ -65,7 +60,7 @@ protected:
         return ok;
     }
 
-    bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, kWaitMs); }
+    bool waitFor(const std::function<bool()>& done) { return hpm::test::WaitUntil(done, kWaitMs); }
 
     QTemporaryDir dir;
     std::unique_ptr<RtComm> link;

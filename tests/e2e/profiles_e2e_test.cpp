@@ -9,15 +9,11 @@
 #include "NumberText.h"
 #include "PreampSession.h"
 #include "PreampSim.h"
-#include "QtSerialPortSeam.h"
-#include "RtComm.h"
-#include "SimProcess.h"
+#include "RecordingSession.h"
+#include "SimLinkTest.h"
 #include "clsSettings.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,34 +22,6 @@
 using namespace hpm;
 
 namespace {
-
-constexpr int kWaitMs = 120000; // a limit for a stuck run, not a measure: the machine is shared
-
-std::vector<std::string> LoggedLines(const QString& path) {
-    QFile f(path);
-    std::vector<std::string> out;
-    if (!f.open(QIODevice::ReadOnly)) return out;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (!l.isEmpty()) out.push_back(l.toStdString());
-    return out;
-}
-
-// Lines as the link writes them: CRs dropped, split at LFs.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (char c : text) {
-        if (c == '\r') continue;
-        if (c == '\n') {
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty()) out.push_back(cur);
-    return out;
-}
 
 // The lines the simulator received, as the program meant them: the link polls with
 // "peaks" whenever it is idle, and writes a line again when its reply is late (a busy
@@ -91,52 +59,9 @@ Restored RestoredPart(const PreampSettings& r) {
     return {r.levels, r.bridgeFilt, r.faceFilt, r.brfaFilt, r.micFilt, r.finalFilt, r.svFilters};
 }
 
-class ProfilesWithSim : public testing::Test {
+class ProfilesWithSim : public test::SimLinkTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        log = dir.filePath("wire.log");
-        ASSERT_TRUE(sim.start({"--model", "2", "--log", log})) << sim.errorText().toStdString();
-
-        link = std::make_unique<RtComm>(std::make_unique<QtSerialPortSeam>(QStringList{sim.path()}),
-                                        &DayClock);
-        link->setChallenge("hpm");
-        link->setAnswer("HPM-v1");
-        link->setMaxPorts(1); // only the simulator: no device of this machine is touched
-        QObject::connect(link.get(), &RtComm::Established, [this] { ++established; });
-        QObject::connect(link.get(), &RtComm::LineReceived, [this](const std::string& line) {
-            if (line.rfind("set tunescope ", 0) == 0) echoed.insert(line);
-            if (reading) {
-                try {
-                    reading->Received(line, true);
-                } catch (const std::exception& e) {
-                    ADD_FAILURE() << "bad reply " << line << ": " << e.what();
-                }
-            }
-        });
-        session.ModelImage = 2;
-        session.send = [this](const std::string& text) { link->Transmit(text); };
-        session.showMessage = [](const std::string& title, const std::string& text) {
-            ADD_FAILURE() << "message box " << title << ": " << text;
-        };
-        session.ReplaceProfiles();
-
-        link->setEnabled(true);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return established > 0; }, kWaitMs));
-    }
-
-    // Sends text (may be empty) followed by a marker line of its own and waits for the
-    // marker's echo: the preamp answers in order, so everything before it has been
-    // handled. The marker sets the tuner scope, which no profile file restores.
-    void roundTrip(const std::string& text) {
-        const std::string marker = "set tunescope " + IntText(++markers);
-        if (!text.empty()) link->Transmit(text);
-        link->Transmit(marker);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return echoed.count(marker) > 0; }, kWaitMs));
-    }
-
-    // Waits until everything queued so far (by a load, say) has been answered.
-    void drain() { roundTrip(""); }
+    void SetUp() override { startSimAndLink(); }
 
     // The preamp's active profile, read into a fresh object.
     PreampSettings readPreamp() {
@@ -146,16 +71,6 @@ protected:
         reading = nullptr;
         return target.Settings();
     }
-
-    QTemporaryDir dir;
-    QString log;
-    SimProcess sim;
-    std::unique_ptr<RtComm> link;
-    PreampSession session;
-    clsSettings* reading = nullptr;
-    int established = 0;
-    int markers = 0;
-    std::set<std::string> echoed;
 };
 
 TEST_F(ProfilesWithSim, LoadingASavedUserProfileRestoresThePreamp) {
@@ -179,7 +94,7 @@ TEST_F(ProfilesWithSim, LoadingASavedUserProfileRestoresThePreamp) {
               "set filter 0,2q3.3\nset svfilt 1f321\nsaveall");
     ASSERT_NE(RestoredPart(readPreamp()), original) << "the changes did not reach the preamp";
 
-    const size_t loggedBefore = LoggedLines(log).size();
+    const size_t loggedBefore = logged().size();
     user.Load(file);
     drain();
 
@@ -187,9 +102,9 @@ TEST_F(ProfilesWithSim, LoadingASavedUserProfileRestoresThePreamp) {
     EXPECT_EQ(RestoredPart(user.Settings()), original);
 
     // On the wire: the 38 lines of the profile, then "saveall", so the preamp keeps them.
-    std::vector<std::string> wire = LoggedLines(log);
+    std::vector<std::string> wire = logged();
     wire.erase(wire.begin(), wire.begin() + static_cast<long>(loggedBefore));
-    std::vector<std::string> expected = Lines(user.getAllSettings());
+    std::vector<std::string> expected = test::SplitLines(user.getAllSettings());
     expected.push_back("saveall");
     wire = Meant(wire);
     wire.resize(std::min(wire.size(), expected.size()));
@@ -215,7 +130,7 @@ TEST_F(ProfilesWithSim, LoadingAFactoryProfileRestoresTheFactoryProfileAndReturn
     EXPECT_TRUE(session.ReadbackPending); // the main window reads the profiles back next
 
     // The preamp is back on the user profile...
-    const std::vector<std::string> wire = Meant(LoggedLines(log));
+    const std::vector<std::string> wire = Meant(logged());
     ASSERT_GE(wire.size(), 3u);
     EXPECT_EQ(wire[wire.size() - 2], "get profile");
     EXPECT_EQ(wire[wire.size() - 3], "set profile 1");

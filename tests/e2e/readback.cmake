@@ -3,7 +3,7 @@
 
 # The read-back of both profiles over a pseudo-terminal, against the simulator program.
 hpm_add_test(NAME readback_e2e_test LABEL e2e TIMEOUT 600
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/readback_e2e_test.cpp ${CMAKE_CURRENT_LIST_DIR}/readback_support.h
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/readback_e2e_test.cpp
   LIBS hpm_session hpm_sim_process)
 add_dependencies(readback_e2e_test harlowe-preamp-sim)
 

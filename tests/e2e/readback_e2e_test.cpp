@@ -5,7 +5,9 @@
 // link (QSerialPort, timer, clock), the message routing and the settings model fill the
 // three profiles from what the preamp holds.
 #include "../session/router_fakes.h"
-#include "readback_support.h"
+#include "EventLoop.h"
+#include "ReadbackOracle.h"
+#include "SimLog.h"
 
 #include "Helpers.h"
 #include "PreampConnection.h"
@@ -30,7 +32,7 @@ using namespace hpm;
 using hpm::test::differences;
 using hpm::test::expectedProfile;
 using hpm::test::FakeView;
-using hpm::test::waitUntil;
+using hpm::test::WaitUntil;
 
 namespace {
 
@@ -54,15 +56,6 @@ struct Program {
                view.image == session.ModelImage;
     }
 };
-
-std::vector<std::string> readLines(const QString& path) {
-    QFile f(path);
-    std::vector<std::string> lines;
-    if (!f.open(QIODevice::ReadOnly)) return lines;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (!l.isEmpty()) lines.push_back(l.toStdString());
-    return lines;
-}
 
 struct Run {
     int model;
@@ -88,7 +81,7 @@ void readBackAgainstSimulator(const Run& run) {
         << sim.errorText().toStdString();
 
     Program prog(sim.path());
-    ASSERT_TRUE(waitUntil([&] { return prog.plateReady(); })) << "the read-back did not finish";
+    ASSERT_TRUE(WaitUntil([&] { return prog.plateReady(); })) << "the read-back did not finish";
     const PreampSession& s = prog.session;
     EXPECT_EQ(s.ModelImage, run.model);
     EXPECT_EQ(s.PreampOptions, run.options);
@@ -110,7 +103,7 @@ void readBackAgainstSimulator(const Run& run) {
     EXPECT_EQ(s.Profiles[2]->getAllSettings(), s.Profiles[1]->getAllSettings());
 
     // Once the link is free it polls the status, and the labels follow the replies.
-    ASSERT_TRUE(waitUntil([&] { return !prog.view.battery.isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !prog.view.battery.isEmpty(); }));
     EXPECT_TRUE(QRegularExpression("^Battery: 8\\.[89]\\d*V$").match(prog.view.battery).hasMatch())
         << prog.view.battery.toStdString();
     EXPECT_TRUE(QRegularExpression("^Audio Memory Block Peak: ([7-9]|1[01])$")
@@ -129,7 +122,7 @@ void readBackAgainstSimulator(const Run& run) {
         // On the wire: the handshake, identification, options, the switch to the factory
         // profile and then the list, in its order. A line written again at once (the
         // challenge, any line after a time-out) is the link's resend, not a request.
-        auto wire = readLines(log);
+        auto wire = test::SimLogLines(log);
         wire.erase(std::unique(wire.begin(), wire.end()), wire.end());
         std::vector<std::string> want = {"hpm", "id", "get options", "set profile 0",
                                          "get profile"};

@@ -4,12 +4,15 @@
 // The main window itself against the simulator: started as the program starts it, it
 // finds the preamp on its pseudo-terminal, reads both profiles back and then shows the
 // model's plate, enabled, with the live status beside it.
-#include "readback_support.h"
+#include "EventLoop.h"
+#include "ReadbackOracle.h"
 
 #include "Form1.h"
+#include "PreampSession.h"
 #include "QtSerialPortSeam.h"
 #include "RtComm.h"
 #include "SimProcess.h"
+#include "clsSettings.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,7 +23,7 @@
 using namespace hpm;
 using hpm::test::differences;
 using hpm::test::expectedProfile;
-using hpm::test::waitUntil;
+using hpm::test::WaitUntil;
 
 namespace {
 
@@ -47,7 +50,7 @@ TEST(ReadbackWindow, ThreeWayModelWithEveryOptionShowsItsPlate) {
     auto* picture = form.findChild<QWidget*>("Picture1");
     ASSERT_TRUE(picture);
     const PreampSession& s = form.session();
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         return !s.ReadbackPending && s.ModelImage == kModel && picture->isEnabled();
     })) << "the read-back did not finish";
 
@@ -68,7 +71,7 @@ TEST(ReadbackWindow, ThreeWayModelWithEveryOptionShowsItsPlate) {
     EXPECT_EQ(s.Profiles[2]->getAllSettings(), s.Profiles[1]->getAllSettings());
 
     // The status frame starts with placeholders; the first status reply replaces them.
-    ASSERT_TRUE(waitUntil([&] { return labelText(form, "lblBattery").startsWith("Battery: 8."); }))
+    ASSERT_TRUE(WaitUntil([&] { return labelText(form, "lblBattery").startsWith("Battery: 8."); }))
         << labelText(form, "lblBattery").toStdString();
     EXPECT_TRUE(labelText(form, "lblBattery").endsWith("V"));
     EXPECT_TRUE(labelText(form, "lblPeakMixed").startsWith("Mixed Peak: -"));

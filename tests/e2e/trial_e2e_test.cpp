@@ -6,23 +6,19 @@
 // fields and never "saveall", Back restores the stored values exactly, Keep stores with
 // Load Profile's steps and the read-back says so, a disconnect stores nothing.
 #include "ApplyCheck.h"
-#include "Requests.h"
+#include "EventLoop.h"
 #include "Helpers.h"
 #include "NumberText.h"
 #include "PreampSession.h"
 #include "ProfileCompare.h"
 #include "ProfileLibrary.h"
 #include "ProfileTrial.h"
-#include "QtSerialPortSeam.h"
-#include "RtComm.h"
-#include "SimProcess.h"
+#include "Requests.h"
+#include "SimLinkTest.h"
 #include "clsSettings.h"
 #include "profile_support.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -32,17 +28,6 @@
 using namespace hpm;
 
 namespace {
-
-constexpr int kWaitMs = 120000; // a limit for a stuck run, not a measure: the machine is shared
-
-std::vector<std::string> LoggedLines(const QString& path) {
-    QFile f(path);
-    std::vector<std::string> out;
-    if (!f.open(QIODevice::ReadOnly)) return out;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (!l.isEmpty()) out.push_back(l.toStdString());
-    return out;
-}
 
 // The lines meant by the program: the link's idle polls, its repeats of a late line and
 // the test's own markers left out.
@@ -82,34 +67,11 @@ Sound SoundOf(const PreampSettings& r) {
             r.faceFilt, r.brfaFilt, r.micFilt,   r.finalFilt};
 }
 
-class TrialWithSim : public testing::Test {
+class TrialWithSim : public test::SimLinkTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        log = dir.filePath("wire.log");
-        ASSERT_TRUE(sim.start({"--model", "2", "--log", log})) << sim.errorText().toStdString();
-        link = std::make_unique<RtComm>(std::make_unique<QtSerialPortSeam>(QStringList{sim.path()}),
-                                        &DayClock);
-        link->setChallenge("hpm");
-        link->setAnswer("HPM-v1");
-        link->setMaxPorts(1); // only the simulator: no device of this machine is touched
-        QObject::connect(link.get(), &RtComm::Established, [this] { ++established; });
-        QObject::connect(link.get(), &RtComm::Disconnected, [this] { ++disconnected; });
-        QObject::connect(link.get(), &RtComm::LineWritten,
-                         [this](const std::string& line) { emit session.traffic.lineWritten(line); });
-        QObject::connect(link.get(), &RtComm::LineReceived, [this](const std::string& line) {
-            emit session.traffic.lineReceived(line);
-            if (line.rfind("set tunescope ", 0) == 0) echoed.insert(line);
-            if (reading) reading->Received(line, true);
-        });
-        session.ModelImage = 2;
-        session.send = [this](const std::string& text) { link->Transmit(text); };
-        session.showMessage = [](const std::string& title, const std::string& text) {
-            ADD_FAILURE() << "message box " << title << ": " << text;
-        };
-        session.ReplaceProfiles();
-        link->setEnabled(true);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return established > 0; }, kWaitMs));
+        startSimAndLink();
+        if (HasFatalFailure()) return;
 
         // The user profile as the read-back fills it.
         roundTrip("set profile 1");
@@ -133,13 +95,6 @@ protected:
         return text;
     }
 
-    void roundTrip(const std::string& text) {
-        const std::string marker = "set tunescope " + IntText(++markers);
-        if (!text.empty()) link->Transmit(text);
-        link->Transmit(marker);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return echoed.count(marker) > 0; }, kWaitMs));
-    }
-
     Sound preamp() {
         clsSettings target(session);
         reading = &target;
@@ -150,24 +105,14 @@ protected:
 
     // The lines the simulator received since the last call, as the program meant them.
     std::vector<std::string> newLines() {
-        std::vector<std::string> all = LoggedLines(log);
+        std::vector<std::string> all = logged();
         std::vector<std::string> fresh(all.begin() + static_cast<long>(std::min(seen, all.size())),
                                        all.end());
         seen = all.size();
         return Meant(fresh);
     }
 
-    QTemporaryDir dir;
-    QString log;
-    SimProcess sim;
-    std::unique_ptr<RtComm> link;
-    PreampSession session;
-    clsSettings* reading = nullptr;
-    int established = 0;
-    int disconnected = 0;
-    int markers = 0;
     size_t seen = 0;
-    std::set<std::string> echoed;
     PreampSettings stored;
     ProfileLibrary library{dir.filePath("library")};
     LibraryEntry entry;
@@ -201,7 +146,7 @@ TEST_F(TrialWithSim, TryAndABSendOnlyTheDifferencesAndBackRestoresTheStoredValue
     EXPECT_FALSE(trial.active());
     EXPECT_EQ(session.Profiles[1]->Settings(), stored);
 
-    const std::vector<std::string> all = LoggedLines(log);
+    const std::vector<std::string> all = logged();
     EXPECT_EQ(std::count(all.begin(), all.end(), "saveall"), 0);
 }
 
@@ -218,7 +163,7 @@ TEST_F(TrialWithSim, KeepStoresWithTheStepsOfLoadProfileAndTheReadBackConfirmsIt
                      [](const clsSettings& s) { return s.getAllSettings(); });
     QSignalSpy verdict(&check, &ApplyCheck::finished);
     check.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return verdict.size() > 0; }, kWaitMs));
+    ASSERT_TRUE(test::WaitUntil([&] { return verdict.size() > 0; }));
     EXPECT_EQ(verdict[0][0].toString(), QString::fromLatin1(ApplyCheck::kStored));
     EXPECT_TRUE(verdict[0][1].toBool());
 
@@ -240,15 +185,15 @@ TEST_F(TrialWithSim, ADisconnectWhileTryingStoresNothingAndSaysSo) {
     ASSERT_TRUE(trial.start());
     roundTrip("");
     sim.stop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() > 0; }, kWaitMs));
+    ASSERT_TRUE(test::WaitUntil([&] { return ended.size() > 0; }));
     EXPECT_EQ(ended[0][0].value<ProfileTrial::Outcome>(), ProfileTrial::Outcome::Lost);
     EXPECT_TRUE(ended[0][1].toString().contains(QStringLiteral("Nothing was stored")));
     EXPECT_FALSE(trial.active());
     EXPECT_EQ(session.Profiles[1]->Settings(), stored);
-    const std::vector<std::string> all = LoggedLines(log);
+    const std::vector<std::string> all = logged();
     EXPECT_EQ(std::count(all.begin(), all.end(), "saveall"), 0);
     trial.back(); // too late: nothing more is sent
-    EXPECT_EQ(LoggedLines(log), all);
+    EXPECT_EQ(logged(), all);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // The port list follows devices as they come and go: read once at start and again only
 // when a watcher reports a change (inotify on a folder, or udev's monitor), never while
 // scanning. And a device that exists but may not be opened is reported once.
+#include "EventLoop.h"
 #include "NoAccess.h"
 #include "PortWatcher.h"
 #include "PtyPeer.h"
@@ -111,12 +112,12 @@ TEST(DirPortWatcher, ADeviceLinkedIntoTheFolderOpensAndLeavesWithItsLink) {
 
     const QString link = QDir(dev.path()).filePath(QStringLiteral("ttyACM0"));
     ASSERT_TRUE(QFile::link(preamp.path(), link));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !seam.devices().isEmpty(); }, 10000));
+    ASSERT_TRUE(hpm::test::WaitUntil([&] { return !seam.devices().isEmpty(); }, 10000));
     EXPECT_EQ(seam.devices(), QStringList{link});
     EXPECT_EQ(scanRound(seam), std::vector<int>{1});
 
     ASSERT_TRUE(QFile::remove(link));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seam.devices().isEmpty(); }, 10000));
+    ASSERT_TRUE(hpm::test::WaitUntil([&] { return seam.devices().isEmpty(); }, 10000));
 }
 
 // The kernel's own events stand in for udev's on a machine without the daemon: the

@@ -4,6 +4,7 @@
 // The QSerialPort seam: which device a port number names, and a real pseudo-terminal as
 // the device, including one that vanishes.
 #include "QtSerialPortSeam.h"
+#include "EventLoop.h"
 #include "PortWatcher.h"
 #include "PtyPeer.h"
 
@@ -185,7 +186,7 @@ TEST(QtSerialPortSeam, BytesGoBothWaysUnchanged) {
     const std::string out = "hpm\r\n\xb5\xff\n";
     ASSERT_TRUE(seam.write(out));
     std::string atPeer;
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(hpm::test::WaitUntil(
         [&] {
             atPeer += peer.readAvailable();
             return atPeer.size() >= out.size();
@@ -197,7 +198,7 @@ TEST(QtSerialPortSeam, BytesGoBothWaysUnchanged) {
     std::string atSeam;
     QObject::connect(&seam, &hpm::SerialPortSeam::readyRead, [&] { atSeam += seam.readAll(); });
     peer.write(in);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return atSeam.size() >= in.size(); }, 10000));
+    EXPECT_TRUE(hpm::test::WaitUntil([&] { return atSeam.size() >= in.size(); }, 10000));
     EXPECT_EQ(atSeam, in);
 }
 

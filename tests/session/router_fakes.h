@@ -6,9 +6,11 @@
 // link records every line queued on it.
 #include "MessageRouter.h"
 #include "PreampSession.h"
+#include "RecordingSession.h"
 
 #include <QObject>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hpm::test {
@@ -86,17 +88,8 @@ struct RouterRig {
         QObject::connect(&router, &MessageRouter::unknownPreamp, [this] { ++terminated; });
         session.send = [this](const std::string& text) {
             ++transmitCalls;
-            std::string line;
-            for (char c : text) {
-                if (c == '\r') continue;
-                if (c == '\n') {
-                    sent.push_back(line);
-                    line.clear();
-                } else {
-                    line += c;
-                }
-            }
-            if (!line.empty()) sent.push_back(line);
+            for (std::string& line : SplitLines(text))
+                sent.push_back(std::move(line));
         };
     }
 

@@ -5,8 +5,8 @@
 // preamp on an in-memory port, with a fake clock and ticks when the link has them due. A
 // preamp may answer a line with more than one line; these tests put such lines where
 // they hurt and check that every field still arrives.
-#include "../e2e/readback_support.h"
 #include "../link/FakeSerialPort.h"
+#include "ReadbackOracle.h"
 #include "router_fakes.h"
 
 #include "PreampConnection.h"

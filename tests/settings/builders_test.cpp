@@ -5,6 +5,7 @@
 // round trip through Received, and independence from the user's locale.
 #include "Errors.h"
 #include "NumberText.h"
+#include "ScopedLocale.h"
 #include "settings_support.h"
 
 #include <algorithm>
@@ -241,13 +242,8 @@ TEST(LocaleTest, CommaDecimalLocaleChangesNoText) {
     const std::string all = s.getAllSettings();
     const std::string groups =
         s.strVolumeControls() + s.strToneControls() + s.strBFmixControls() + s.strBF2MmixControls();
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
-    struct Restore {
-        std::string name;
-        ~Restore() { std::setlocale(LC_ALL, name.c_str()); }
-    } restore{previous};
+    const test::ScopedLocale german("de_DE.UTF-8");
+    if (!german.active()) GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 
     EXPECT_EQ(s.getAllSettings(), all);

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Shared by the profile file tests: a session that records what would go to the preamp
-// and which message boxes were shown, and a record whose every field differs.
+// Shared by the profile file tests: a record whose every field differs, and file bytes.
+// (The recording session they use is tests/support's.)
 #include "PreampSession.h"
 #include "PreampSettings.h"
+#include "RecordingSession.h"
 #include "clsSettings.h"
 
 #include <QFile>
@@ -17,61 +18,6 @@
 #include <vector>
 
 namespace hpm::test {
-
-struct ShownMessage {
-    std::string title;
-    std::string text;
-};
-
-// A session whose seams record instead of talking to a preamp or a screen.
-struct RecordingSession {
-    PreampSession session;
-    std::vector<std::string> sent;   // each Transmit call's text
-    std::vector<bool> pendingAtSend; // ReadbackPending as each text was queued
-    std::vector<ShownMessage> messages;
-
-    explicit RecordingSession(uint8_t model = 2) {
-        session.ModelImage = model;
-        session.send = [this](const std::string& t) {
-            sent.push_back(t);
-            pendingAtSend.push_back(session.ReadbackPending);
-        };
-        session.showMessage = [this](const std::string& title, const std::string& text) {
-            messages.push_back({title, text});
-        };
-    }
-
-    // The lines as the link would write them: CRs dropped, one line per LF, a final line
-    // without LF still a line.
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        for (const std::string& t : sent) {
-            std::string cur;
-            for (char c : t) {
-                if (c == '\r') continue;
-                if (c == '\n') {
-                    out.push_back(cur);
-                    cur.clear();
-                } else {
-                    cur += c;
-                }
-            }
-            if (!t.empty() && t.back() != '\n') out.push_back(cur);
-        }
-        return out;
-    }
-    void clear() {
-        sent.clear();
-        pendingAtSend.clear();
-        messages.clear();
-    }
-};
-
-inline std::vector<std::string> SplitLines(const std::string& text) {
-    RecordingSession s;
-    s.sent.push_back(text);
-    return s.lines();
-}
 
 // Every real, byte and character a value of its own, so that two swapped or shifted
 // fields cannot go unnoticed. Reals carry fractions, signs and a byte pattern that is

@@ -6,6 +6,7 @@
 // field record comparison that names only the fields that differ, and record generators.
 #include "PreampSession.h"
 #include "PreampSettings.h"
+#include "RecordingSession.h"
 #include "clsSettings.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,6 @@
 #include <vector>
 
 namespace hpm::test {
-
-// A session whose seam records what the settings model sends.
-struct RecordingSession {
-    PreampSession session;
-    std::vector<std::string> sent;
-
-    RecordingSession() {
-        session.send = [this](const std::string& text) { sent.push_back(text); };
-    }
-    RecordingSession(const RecordingSession&) = delete;
-    RecordingSession& operator=(const RecordingSession&) = delete;
-};
 
 // Shortest text that reads back as exactly the same double: diagnostics must never show
 // two different values alike.

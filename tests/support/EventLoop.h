@@ -2,22 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Runs the event loop until a condition holds or a generous limit passes; deferred
-// deletions are carried out on the way, as the main loop would.
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEvent>
+// The one wait of the tests.
+#include <functional>
 
 namespace hpm::test {
 
-template <typename Pred> bool PumpUntil(Pred done, int limitMs = 10000) {
-    QDeadlineTimer deadline(limitMs);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
+// A limit for a stuck run, not a measure: the machine is shared, and a passing run never
+// comes near it.
+constexpr int kWaitMs = 120000;
+
+// Runs the event loop until done() holds; false when limitMs passed first. Each event is
+// handled as it arrives and nothing sleeps, so a link runs at its peer's pace; deferred
+// deletions are carried out on the way, as the main loop would. done() is asked again
+// after every event and at least every 50 ms, so a condition that no event announces (a
+// file another process writes) is seen too.
+bool WaitUntil(const std::function<bool()>& done, int limitMs = kWaitMs);
 
 } // namespace hpm::test

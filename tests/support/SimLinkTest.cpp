@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SimLinkTest.h"
+
+#include "EventLoop.h"
+#include "Helpers.h"
+#include "NumberText.h"
+#include "QtSerialPortSeam.h"
+#include "SimLog.h"
+#include "clsSettings.h"
+
+#include <exception>
+
+namespace hpm::test {
+
+void SimLinkTest::startSimAndLink(int model) {
+    ASSERT_TRUE(dir.isValid());
+    log = dir.filePath("wire.log");
+    ASSERT_TRUE(sim.start({"--model", QString::number(model), "--log", log}))
+        << sim.errorText().toStdString();
+
+    link = std::make_unique<RtComm>(std::make_unique<QtSerialPortSeam>(QStringList{sim.path()}),
+                                    &DayClock);
+    link->setChallenge("hpm");
+    link->setAnswer("HPM-v1");
+    link->setMaxPorts(1); // only the simulator: no device of this machine is touched
+    QObject::connect(link.get(), &RtComm::Established, [this] { ++established; });
+    QObject::connect(link.get(), &RtComm::Disconnected, [this] { ++disconnected; });
+    QObject::connect(link.get(), &RtComm::LineWritten,
+                     [this](const std::string& line) { emit session.traffic.lineWritten(line); });
+    QObject::connect(link.get(), &RtComm::LineReceived, [this](const std::string& line) {
+        emit session.traffic.lineReceived(line);
+        if (line.rfind("set tunescope ", 0) == 0) echoed.insert(line);
+        if (reading) {
+            try {
+                reading->Received(line, true);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "bad reply " << line << ": " << e.what();
+            }
+        }
+    });
+    session.ModelImage = uint8_t(model);
+    session.send = [this](const std::string& text) { link->Transmit(text); };
+    session.showMessage = [](const std::string& title, const std::string& text) {
+        ADD_FAILURE() << "message box " << title << ": " << text;
+    };
+    session.ReplaceProfiles();
+
+    link->setEnabled(true);
+    ASSERT_TRUE(WaitUntil([this] { return established > 0; }));
+}
+
+void SimLinkTest::roundTrip(const std::string& text) {
+    const std::string marker = "set tunescope " + IntText(++markers);
+    if (!text.empty()) link->Transmit(text);
+    link->Transmit(marker);
+    ASSERT_TRUE(WaitUntil([&] { return echoed.count(marker) > 0; }));
+}
+
+std::vector<std::string> SimLinkTest::logged() const {
+    return SimLogLines(log);
+}
+
+} // namespace hpm::test
