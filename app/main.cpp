@@ -8,6 +8,7 @@
 #include "PortAccessNote.h"
 #include "ProcessSetup.h"
 #include "QtSerialPortSeam.h"
+#include "RtComm.h"
 #include "SimProcess.h"
 #include "SingleInstance.h"
 
@@ -132,6 +133,55 @@ bool NoDisplay(int argc, char** argv) {
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// The window and what it talks to, until the event loop ends.
+int RunWindow(Options& options, hpm::StopSignals& stop) {
+    // Declared before the window, so the simulated preamp outlives the link that uses it.
+    hpm::SimProcess sim;
+    if (!options.demoModel.isEmpty()) {
+        if (sim.start({QStringLiteral("--model"), options.demoModel}))
+            options.ports.prepend(sim.path());
+        else
+            std::fprintf(stderr, "harlowe-preamp-manager: the simulated preamp did not start: %s\n",
+                         sim.errorText().toLocal8Bit().constData());
+    }
+
+    auto ports = std::make_unique<hpm::QtSerialPortSeam>(options.ports);
+    hpm::QtSerialPortSeam& seam = *ports;
+    // Declared before the window, which draws from it and lends its session to editors.
+    hpm::PreampConnection connection(std::move(ports));
+    hpm::Form1 window(connection,
+                      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    // Serial-port access: why a device cannot be opened, and the driver button's repair.
+    hpm::ExplainUnusableDevices(seam, window);
+    hpm::AttachDriverInstall(
+        window, std::make_unique<hpm::QtMessageBoxes>(&window),
+        hpm::PlatformDriverInstaller(
+            hpm::DriverFolder(), [&window](const QString& note) { window.setStatusNote(note); }));
+    window.startUp();
+    // Without --demo the waiting window offers the simulated preamp itself.
+    if (options.demoModel.isEmpty()) {
+        window.setDemoStarter([&sim, &seam, &window] {
+            if (!sim.running() && !sim.start({QStringLiteral("--model"), QStringLiteral("2")})) {
+                window.setStatusNote(
+                    QCoreApplication::translate("main", "The simulated preamp did not start: %1")
+                        .arg(sim.errorText()));
+                return false;
+            }
+            seam.addNamedPathFirst(sim.path());
+            return true;
+        });
+    }
+    // A stop signal closes the port at once (QSerialPort removes its lock file, whatever
+    // happens after), then leaves every event loop, a message box's too; the rest is taken
+    // down as on a normal close.
+    QObject::connect(&stop, &hpm::StopSignals::caught, &window, [&connection](int signal) {
+        connection.setEnabled(false);
+        connection.link().TerminateSession();
+        QCoreApplication::exit(128 + signal);
+    });
+    return QCoreApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -161,45 +211,17 @@ int main(int argc, char** argv) {
     }
     if (options.verbose) hpm::EnableVerboseLogging();
 
-    // A second copy would fight the first over the preamp's port: it leaves at once.
-    hpm::SingleInstance instance;
-    if (!instance.tryAcquire()) return 0;
-
-    // Declared before the window, so the simulated preamp outlives the link that uses it.
-    hpm::SimProcess sim;
-    if (!options.demoModel.isEmpty()) {
-        if (sim.start({QStringLiteral("--model"), options.demoModel}))
-            options.ports.prepend(sim.path());
-        else
-            std::fprintf(stderr, "harlowe-preamp-manager: the simulated preamp did not start: %s\n",
-                         sim.errorText().toLocal8Bit().constData());
+    hpm::StopSignals stop;
+    int status = 0;
+    {
+        // A second copy would fight the first over the preamp's port: it leaves at once.
+        hpm::SingleInstance instance;
+        if (!instance.tryAcquire()) return 0;
+        status = RunWindow(options, stop);
     }
-
-    auto ports = std::make_unique<hpm::QtSerialPortSeam>(options.ports);
-    hpm::QtSerialPortSeam& seam = *ports;
-    // Declared before the window, which draws from it and lends its session to editors.
-    hpm::PreampConnection connection(std::move(ports));
-    hpm::Form1 window(connection,
-                      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-    // Serial-port access: why a device cannot be opened, and the driver button's repair.
-    hpm::ExplainDeniedDevices(seam, window);
-    hpm::AttachDriverInstall(
-        window, std::make_unique<hpm::QtMessageBoxes>(&window),
-        hpm::PlatformDriverInstaller(
-            hpm::DriverFolder(), [&window](const QString& note) { window.setStatusNote(note); }));
-    window.startUp();
-    // Without --demo the waiting window offers the simulated preamp itself.
-    if (options.demoModel.isEmpty()) {
-        window.setDemoStarter([&sim, &seam, &window] {
-            if (!sim.running() && !sim.start({QStringLiteral("--model"), QStringLiteral("2")})) {
-                window.setStatusNote(
-                    QCoreApplication::translate("main", "The simulated preamp did not start: %1")
-                        .arg(sim.errorText()));
-                return false;
-            }
-            seam.addNamedPathFirst(sim.path());
-            return true;
-        });
+    if (stop.caughtSignal() != 0) {
+        app.reset();
+        hpm::StopSignals::dieOf(stop.caughtSignal());
     }
-    return QCoreApplication::exec();
+    return status;
 }
