@@ -187,14 +187,17 @@ void QtSerialPortSeam::openFailed(const QString& path) {
     const bool busy = refused && !denied;
     const QString reason = denied ? QStringLiteral("permission denied") : port_->errorString();
     port_->clearError();
-    // Each reason is told once; the scan comes back to the device every round.
+    // Each reason is logged once; the scan comes back to the device every round. A
+    // refusal and another program's hold reach the user through deniedDevices() and
+    // busyDevices() (the window's note, the command line's reason), so the log only
+    // repeats them when asked to be verbose.
     if (failures_.value(path) != reason) {
         failures_.insert(path, reason);
         if (denied)
-            qCWarning(lcLink, "%s: permission denied", qUtf8Printable(path));
+            qCInfo(lcLink, "%s: permission denied", qUtf8Printable(path));
         else if (busy)
-            qCWarning(lcLink, "%s is in use by another program: %s", qUtf8Printable(path),
-                      qUtf8Printable(reason));
+            qCInfo(lcLink, "%s is in use by another program: %s", qUtf8Printable(path),
+                   qUtf8Printable(reason));
         else
             qCDebug(lcLink, "%s does not open: %s", qUtf8Printable(path), qUtf8Printable(reason));
     }

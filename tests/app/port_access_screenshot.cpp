@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
     window.link().setEnabled(true);
     (void)QTest::qWaitFor([&] { return !seam.busyDevices().isEmpty(); }, 10000);
     QTest::qWait(100);
-    const QString busyFile =
-        QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("screenshot-port-in-use.png"));
+    const QString busyFile = QDir(QString::fromLocal8Bit(argv[1]))
+                                 .filePath(QStringLiteral("screenshot-port-in-use.png"));
     const bool busyOk = !seam.busyDevices().isEmpty() && window.grab().save(busyFile);
     std::printf("%s %s\n", busyOk ? "wrote" : "FAILED", qPrintable(busyFile));
     return ok && busyOk ? 0 : 1;

@@ -26,12 +26,11 @@ namespace {
 QString LockFileOf(const QString& device) {
     QString name = device.startsWith(QLatin1String("/dev/")) ? device.mid(5) : device;
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    for (const QString& folder :
-         {QStringLiteral("/var/lock"), QStringLiteral("/etc/locks"),
-          QStringLiteral("/var/spool/locks"), QStringLiteral("/var/spool/uucp"), QDir::tempPath()}) {
+    for (const QString& folder : {QStringLiteral("/var/lock"), QStringLiteral("/etc/locks"),
+                                  QStringLiteral("/var/spool/locks"),
+                                  QStringLiteral("/var/spool/uucp"), QDir::tempPath()}) {
         const QFileInfo info(folder);
-        if (info.isReadable() && info.isWritable())
-            return folder + QStringLiteral("/LCK..") + name;
+        if (info.isReadable() && info.isWritable()) return folder + QStringLiteral("/LCK..") + name;
     }
     return {};
 }
@@ -82,8 +81,8 @@ TEST_P(StopSignal, ClosesThePortAndEndsTheWindowByThatSignal) {
     ASSERT_EQ(::kill(pid, signal), 0);
     int status = 0;
     // The bound only ends the test should the program not stop.
-    const bool ended = QTest::qWaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; },
-                                       60000);
+    const bool ended =
+        QTest::qWaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 60000);
     if (!ended) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);

@@ -168,11 +168,13 @@ TEST(UnusableDevices, APermissionRefusalIsToldOnceAndOtherFailuresNotAtAll) {
 TEST(UnusableDevices, ADeviceAnotherProgramHoldsIsBusyNotDeniedUntilItIsLetGo) {
     PtyPeer pty;
     const hpm::test::UniquelyNamed device(pty.path());
-    QtSerialPortSeam other({device.path()}, [] { return std::vector<FoundSerialPort>{}; },
-                           std::make_unique<ManualWatcher>());
+    QtSerialPortSeam other(
+        {device.path()}, [] { return std::vector<FoundSerialPort>{}; },
+        std::make_unique<ManualWatcher>());
     ASSERT_TRUE(other.open(1));
-    QtSerialPortSeam seam({device.path()}, [] { return std::vector<FoundSerialPort>{}; },
-                          std::make_unique<ManualWatcher>());
+    QtSerialPortSeam seam(
+        {device.path()}, [] { return std::vector<FoundSerialPort>{}; },
+        std::make_unique<ManualWatcher>());
     QSignalSpy told(&seam, &QtSerialPortSeam::unusableDevicesChanged);
     for (int round = 0; round < 3; ++round)
         EXPECT_TRUE(scanRound(seam).empty());
