@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -133,6 +134,26 @@ bool NoDisplay(int argc, char** argv) {
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// A display is named but cannot be reached (the X server has gone, a remote session
+// without forwarding): Qt finds no platform to start and aborts with its advice to
+// reinstall. While the application is made, its fatal message is told as one line and
+// the status is 1, as when no display is named at all; the warnings before it (which
+// only say the same) are held back, and shown once the application stands.
+QByteArray heldWarnings;
+
+void NoDisplayReached(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "harlowe-preamp-manager: no display to show the window on (%s); the "
+                     "command-line tool harlowe-preamp needs none\n",
+                     qEnvironmentVariableIsEmpty("DISPLAY")
+                         ? "the window system did not start"
+                         : ("DISPLAY " + qgetenv("DISPLAY") + " cannot be reached").constData());
+        std::_Exit(1);
+    }
+    if (type != QtDebugMsg && type != QtInfoMsg) heldWarnings += message.toLocal8Bit() + '\n';
+}
+
 // The window and what it talks to, until the event loop ends.
 int RunWindow(Options& options, hpm::StopSignals& stop) {
     // Declared before the window, so the simulated preamp outlives the link that uses it.
@@ -194,7 +215,10 @@ int main(int argc, char** argv) {
                              "is not set); the command-line tool harlowe-preamp needs none\n");
         return 1;
     } else {
+        const QtMessageHandler previous = qInstallMessageHandler(NoDisplayReached);
         app = std::make_unique<QApplication>(argc, argv);
+        qInstallMessageHandler(previous);
+        std::fputs(heldWarnings.constData(), stderr);
     }
     QCoreApplication::setApplicationName(QStringLiteral("harlowe-preamp-manager"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HPM_VERSION));
