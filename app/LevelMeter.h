@@ -34,6 +34,8 @@ public:
     void setClock(Clock clock) { clock_ = std::move(clock); }
     // Where the bar lies in the widget.
     QRect barRect() const;
+    // Where the value is written, at the right end.
+    QRect valueRect() const;
     // How many times the widget has asked to be drawn: tests count redraws with it.
     int redraws() const { return redraws_; }
 
