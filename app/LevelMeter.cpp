@@ -176,8 +176,7 @@ void StatusGauge::paintEvent(QPaintEvent* event) {
     p.fillRect(dirty, kPanel);
     p.setPen(kInk);
     const QRect caption(4, 0, captionWidth_ - 4, all.height());
-    if (dirty.intersects(caption))
-        p.drawText(caption, Qt::AlignVCenter | Qt::AlignLeft, caption_);
+    if (dirty.intersects(caption)) p.drawText(caption, Qt::AlignVCenter | Qt::AlignLeft, caption_);
     const QRect value = valueRect();
     if (dirty.intersects(value))
         p.drawText(value.adjusted(0, 0, -4, 0), Qt::AlignVCenter | Qt::AlignRight, valueText_);
