@@ -149,7 +149,16 @@ void StatusGauge::tell() {
 void StatusGauge::drawScale(QPainter&, const QRect&) const {}
 
 int StatusGauge::valueWidth() const {
-    return QFontMetrics(font()).horizontalAdvance(widestValue()) + 8;
+    if (valueWidth_ < 0) valueWidth_ = QFontMetrics(font()).horizontalAdvance(widestValue()) + 8;
+    return valueWidth_;
+}
+
+void StatusGauge::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) {
+        valueWidth_ = -1;
+        updateGeometry();
+    }
+    QWidget::changeEvent(e);
 }
 
 QString StatusGauge::widestValue() const {

@@ -124,6 +124,18 @@ TEST(LevelMeter, DrawsOnlyWhatMovedAndTheScreenStaysWhatAWholeDrawingGives) {
               whole.convertToFormat(QImage::Format_RGB32));
 }
 
+// The value column is measured once, and again when the font changes (large fonts).
+TEST(LevelMeter, TheValueColumnFollowsTheFont) {
+    LevelMeter meter(QStringLiteral("Mixed"), nullptr);
+    meter.resize(meter.sizeHint());
+    const int before = meter.width() - meter.barRect().right();
+    QFont larger = meter.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    meter.setFont(larger);
+    meter.resize(meter.sizeHint());
+    EXPECT_GT(meter.width() - meter.barRect().right(), before + 20);
+}
+
 TEST(LevelMeter, TellsAScreenReaderEveryFewSecondsAtMostAndOnlyWhenShown) {
     qint64 now = 0;
     QWidget window;
