@@ -8,17 +8,16 @@
 // passed.
 //
 // usb_window_probe --udc FILE --udc-name NAME --screenshot FILE.png
+#include "EventLoop.h"
 #include "Form1.h"
 #include "PortWatcher.h"
 #include "QtSerialPortSeam.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
 #include <functional>
 
@@ -32,17 +31,6 @@ void step(const char* name, bool ok, const QString& detail) {
     std::printf("usb-vm: %s: %s (%s)\n", name, ok ? "ok" : "FAIL", qUtf8Printable(detail));
     std::fflush(stdout);
     if (!ok) ++failures;
-}
-
-bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    QTimer wake; // wakes the loop now and then to look at the deadline
-    wake.start(50);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 bool writeUdc(const QString& file, const QByteArray& text) {
@@ -99,7 +87,7 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     form.startUp();
-    bool ok = waitUntil(connected, 120000);
+    bool ok = hpm::test::WaitUntil(connected, 120000);
     step("window connects", ok,
          QStringLiteral("plate after %1 ms, \"%2\"")
              .arg(clock.elapsed())
@@ -108,8 +96,8 @@ int main(int argc, char** argv) {
 
     int before = events;
     clock.restart();
-    ok = writeUdc(udc, QByteArray()) && waitUntil(waiting, 30000) &&
-         waitUntil([&] { return events > before; }, 10000);
+    ok = writeUdc(udc, QByteArray()) && hpm::test::WaitUntil(waiting, 30000) &&
+         hpm::test::WaitUntil([&] { return events > before; }, 10000);
     step("window unplug", ok,
          QStringLiteral("\"%1\" after %2 ms, %3 udev events")
              .arg(notice->isVisible() ? labelText(form, "lblPleaseConnect") : QStringLiteral("-"))
@@ -119,7 +107,7 @@ int main(int argc, char** argv) {
 
     before = events;
     clock.restart();
-    ok = writeUdc(udc, udcName) && waitUntil(connected, 120000);
+    ok = writeUdc(udc, udcName) && hpm::test::WaitUntil(connected, 120000);
     const qint64 plugToConnected = clock.elapsed();
     ok = ok && events > before;
     step("window re-plug", ok,
@@ -130,7 +118,8 @@ int main(int argc, char** argv) {
     if (!ok) return 1;
 
     // The live status frame fills in with the first status reply; then the picture.
-    waitUntil([&] { return labelText(form, "lblBattery").contains(QLatin1Char('V')); }, 15000);
+    hpm::test::WaitUntil([&] { return labelText(form, "lblBattery").contains(QLatin1Char('V')); },
+                         15000);
     const bool saved = form.grab().save(shot);
     step("window screenshot", saved, shot);
     return failures == 0 ? 0 : 1;
