@@ -4,6 +4,7 @@
 // The level meters and the battery gauge: what they show and read out, the held peak,
 // that they draw only on a change, and that a screen reader hears a value every few
 // seconds at most (and nothing from a meter nobody can see).
+#include "EventLoop.h"
 #include "LevelMeter.h"
 
 #include <QAccessible>
@@ -100,7 +101,7 @@ TEST(LevelMeter, DrawsOnlyWhatMovedAndTheScreenStaysWhatAWholeDrawingGives) {
     meter.setLevel(-20);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.region.isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !painted.region.isEmpty(); }));
 
     const double levels[] = {-19.5, -19, -30, -3, 2, -45, -HUGE_VAL, -12, -12.4};
     for (double dB : levels) {
@@ -108,7 +109,7 @@ TEST(LevelMeter, DrawsOnlyWhatMovedAndTheScreenStaysWhatAWholeDrawingGives) {
         painted.region = QRegion();
         now += 400;
         meter.setLevel(dB);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.region.isEmpty(); }));
+        ASSERT_TRUE(WaitUntil([&] { return !painted.region.isEmpty(); }));
         if (dB == -19.5) {
             // A step of half a decibel: a few columns, the value, not the whole meter.
             const QRect moved = painted.region.boundingRect();

@@ -5,6 +5,7 @@
 // may not open: the scan goes on and the status area says why and how to mend it.
 // Usage (as root, who takes the device's rights away from the user "nobody" for the
 // picture): port_access_screenshot OUTDIR
+#include "EventLoop.h"
 #include "Form1.h"
 #include "NoAccess.h"
 #include "PortAccessNote.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     {
         // The scan runs with the rights of a user outside dialout.
         hpm::test::AsNobody nobody;
-        (void)QTest::qWaitFor([&] { return !window.statusNote().isEmpty(); }, 10000);
+        (void)hpm::test::WaitUntil([&] { return !window.statusNote().isEmpty(); }, 10000);
         QTest::qWait(700);               // the scan goes on to a later port
         window.link().setEnabled(false); // root could open it: the picture is of nobody's view
     }
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
     QSerialPort other(device.path());
     if (!other.open(QIODevice::ReadWrite)) return 1;
     window.link().setEnabled(true);
-    (void)QTest::qWaitFor([&] { return !seam.busyDevices().isEmpty(); }, 10000);
+    (void)hpm::test::WaitUntil([&] { return !seam.busyDevices().isEmpty(); }, 10000);
     QTest::qWait(100);
     const QString busyFile = QDir(QString::fromLocal8Bit(argv[1]))
                                  .filePath(QStringLiteral("screenshot-port-in-use.png"));

@@ -18,7 +18,7 @@ add_dependencies(app_serial_access_test harlowe-preamp-manager)
 add_executable(port_access_screenshot ${CMAKE_CURRENT_LIST_DIR}/port_access_screenshot.cpp)
 set_target_properties(port_access_screenshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 target_include_directories(port_access_screenshot PRIVATE ${PROJECT_SOURCE_DIR}/tests/link)
-target_link_libraries(port_access_screenshot PRIVATE hpm_app Qt6::Test)
+target_link_libraries(port_access_screenshot PRIVATE hpm_app hpm_test_support Qt6::Test)
 
 # The root helper itself, against a copy of /etc in a private mount namespace.
 add_test(NAME app_serial_access_helper_test

@@ -4,6 +4,7 @@
 // Ctrl+C, a logout's hang-up or a kill while the window holds a preamp's port: the port
 // is closed, so its lock file goes, and the program ends by that signal as a shell
 // expects. A lock left behind would keep every other user off the device.
+#include "EventLoop.h"
 #include "PtyPeer.h"
 
 #include <QDir>
@@ -69,7 +70,7 @@ TEST_P(StopSignal, ClosesThePortAndEndsTheWindowByThatSignal) {
 
     // The window opens the device and writes its challenge; the lock file is there.
     std::string heard;
-    const bool opened = QTest::qWaitFor(
+    const bool opened = WaitUntil(
         [&] {
             heard += pty.readAvailable();
             return !heard.empty();
@@ -82,7 +83,7 @@ TEST_P(StopSignal, ClosesThePortAndEndsTheWindowByThatSignal) {
     int status = 0;
     // The bound only ends the test should the program not stop.
     const bool ended =
-        QTest::qWaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 60000);
+        WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 60000);
     if (!ended) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
