@@ -240,8 +240,8 @@ int main(int argc, char** argv) {
     const size_t fewest = 6 + 2 * listSize;
     std::printf("read-back%s: model %s, options %s, simulator latency %s ms, %s, %d runs\n"
                 "fewest round trips from \"id\" to the plate: %zu\n",
-                window ? " with the window shown" : " (routing only, no window)",
-                qPrintable(model), qPrintable(options), qPrintable(latency),
+                window ? " with the window shown" : " (routing only, no window)", qPrintable(model),
+                qPrintable(options), qPrintable(latency),
                 dropEvery.isEmpty() ? "no reply lost"
                                     : qPrintable("no reply to every " + dropEvery + "th line"),
                 runs, fewest);
