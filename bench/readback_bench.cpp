@@ -249,6 +249,7 @@ int main(int argc, char** argv) {
     std::vector<double> programTimes, bareTimes, ratios;
     std::vector<double> programTrips, bareTrips, reactions; // every run's round trips
     std::vector<double> tripRatios;                         // each run's ratio of medians
+    std::vector<double> programTripMedians, bareTripMedians;
     for (int r = 0; r < runs; ++r) {
         hpm::SimProcess sim;
         if (!sim.start(simArgs)) {
@@ -308,6 +309,8 @@ int main(int argc, char** argv) {
         bareTrips.insert(bareTrips.end(), bare->roundTrips.begin(), bare->roundTrips.end());
         reactions.insert(reactions.end(), program->reactions.begin(), program->reactions.end());
         tripRatios.push_back(Median(program->roundTrips) / Median(bare->roundTrips));
+        programTripMedians.push_back(Median(program->roundTrips));
+        bareTripMedians.push_back(Median(bare->roundTrips));
     }
     // The machine may be busy: the fastest run of each kind shows best what it costs.
     const double bestProgram = *std::min_element(programTimes.begin(), programTimes.end());
@@ -324,5 +327,13 @@ int main(int argc, char** argv) {
                 window ? " (target <= 2)" : "");
     PrintSpread("program's reaction to a reply:", reactions);
     std::printf("\n");
+    // As above: the quietest run of each kind, by its median round trip.
+    const double quietProgram =
+        *std::min_element(programTripMedians.begin(), programTripMedians.end());
+    const double quietBare = *std::min_element(bareTripMedians.begin(), bareTripMedians.end());
+    std::printf("round trip, quietest run of each: program median %.1f us, bare loop median %.1f "
+                "us, ratio %.2f%s\n",
+                quietProgram * 1e6, quietBare * 1e6, quietProgram / quietBare,
+                window ? " (target <= 2)" : "");
     return 0;
 }
