@@ -26,6 +26,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -90,6 +91,32 @@ private:
             label->setAccessibleName(hidden || label->isHidden() ? label->objectName() : QString());
     }
     QWidget* frame_;
+};
+
+// A label holding one link: Tab gives the label the focus, but Qt only follows the link
+// by Enter once a second Tab has picked it out. Enter and Space follow it at once, as
+// they press a button.
+class FollowLinkByKey : public QObject {
+public:
+    FollowLinkByKey(QLabel* label, QString href) : QObject(label), href_(std::move(href)) {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
+            return false;
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
+            key->key() != Qt::Key_Space)
+            return false;
+        emit static_cast<QLabel*>(watched)->linkActivated(href_);
+        return true;
+    }
+
+private:
+    QString href_;
 };
 
 // A push button whose caption wraps onto several lines, as the long caption of the
@@ -310,6 +337,7 @@ void Form1::buildControls() {
     lblDemoOffer->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                           Qt::LinksAccessibleByKeyboard);
     lblDemoOffer->setFocusPolicy(Qt::StrongFocus);
+    new form1::FollowLinkByKey(lblDemoOffer, QStringLiteral("demo"));
     lblDemoOffer->setAccessibleName(tr("Try without a preamp"));
     lblDemoOffer->setAccessibleDescription(
         tr("Starts a simulated preamp, so that every window can be tried without hardware"));

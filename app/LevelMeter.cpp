@@ -8,7 +8,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGridLayout>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
@@ -98,19 +100,34 @@ QSize StatusGauge::minimumSizeHint() const {
 void StatusGauge::display(double fill, double held, bool warning, const QString& valueText) {
     fill = std::clamp(fill, 0.0, 1.0);
     held = held < 0 ? -1 : std::clamp(held, 0.0, 1.0);
-    // Only what changes on the screen is drawn: a bar moves by whole pixels.
-    const int span = std::max(1, barRect().width());
-    const auto px = [span](double f) { return f < 0 ? -1L : std::lround(f * span); };
-    const bool visibleChange = px(fill) != px(fill_) || px(held) != px(held_) ||
-                               warning != warning_ || valueText != valueText_;
+    // Only what changes on the screen is drawn: a bar moves by whole pixels, and of the
+    // bar only the columns between the old and the new end (the colour of a column
+    // depends on where it stands alone), the old and the new hold line, and the value.
+    const QRect bar = barRect();
+    const int span = std::max(1, bar.width());
+    const auto px = [span](double f) { return f < 0 ? -1 : int(std::lround(f * span)); };
+    const auto holdLine = [&bar, &px](double f) {
+        if (f < 0) return QRect();
+        return QRect(bar.left() + std::min(bar.width() - 2, px(f)), bar.top(), 2, bar.height());
+    };
+    QRegion changed;
+    if (warning != warning_) {
+        changed = QRegion(rect());
+    } else {
+        const int from = std::min(px(fill), px(fill_));
+        const int to = std::max(px(fill), px(fill_));
+        if (from != to) changed += QRect(bar.left() + from, bar.top(), to - from, bar.height());
+        if (px(held) != px(held_)) changed += holdLine(held) | holdLine(held_);
+        if (valueText != valueText_) changed += valueRect();
+    }
     fill_ = fill;
     held_ = held;
     warning_ = warning;
     const bool textChanged = valueText != valueText_;
     valueText_ = valueText;
-    if (visibleChange && isVisible()) {
+    if (!changed.isEmpty() && isVisible()) {
         ++redraws_;
-        update();
+        update(changed);
     }
     if (textChanged) tell();
 }
@@ -132,11 +149,25 @@ void StatusGauge::tell() {
 void StatusGauge::drawScale(QPainter&, const QRect&) const {}
 
 int StatusGauge::valueWidth() const {
-    return QFontMetrics(font()).horizontalAdvance(widestValue()) + 8;
+    if (valueWidth_ < 0) valueWidth_ = QFontMetrics(font()).horizontalAdvance(widestValue()) + 8;
+    return valueWidth_;
+}
+
+void StatusGauge::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) {
+        valueWidth_ = -1;
+        updateGeometry();
+    }
+    QWidget::changeEvent(e);
 }
 
 QString StatusGauge::widestValue() const {
     return tr("no signal");
+}
+
+QRect StatusGauge::valueRect() const {
+    const int w = valueWidth();
+    return {width() - w, 0, w, height()};
 }
 
 QRect StatusGauge::barRect() const {
@@ -144,17 +175,20 @@ QRect StatusGauge::barRect() const {
             height() - 6};
 }
 
-void StatusGauge::paintEvent(QPaintEvent*) {
+void StatusGauge::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, false);
-    const int valueWidth = this->valueWidth();
     const QRect all = rect();
-    p.fillRect(all, kPanel);
+    // Most updates are a few columns of the bar: the texts, the dearest to draw, are
+    // only laid out when they are to be drawn again.
+    const QRect dirty = event->rect();
+    p.fillRect(dirty, kPanel);
     p.setPen(kInk);
-    p.drawText(QRect(4, 0, captionWidth_ - 4, all.height()), Qt::AlignVCenter | Qt::AlignLeft,
-               caption_);
-    p.drawText(QRect(all.width() - valueWidth, 0, valueWidth - 4, all.height()),
-               Qt::AlignVCenter | Qt::AlignRight, valueText_);
+    const QRect caption(4, 0, captionWidth_ - 4, all.height());
+    if (dirty.intersects(caption)) p.drawText(caption, Qt::AlignVCenter | Qt::AlignLeft, caption_);
+    const QRect value = valueRect();
+    if (dirty.intersects(value))
+        p.drawText(value.adjusted(0, 0, -4, 0), Qt::AlignVCenter | Qt::AlignRight, valueText_);
 
     const QRect bar = barRect();
     p.fillRect(bar, kTrack);

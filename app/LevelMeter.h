@@ -34,6 +34,8 @@ public:
     void setClock(Clock clock) { clock_ = std::move(clock); }
     // Where the bar lies in the widget.
     QRect barRect() const;
+    // Where the value is written, at the right end.
+    QRect valueRect() const;
     // How many times the widget has asked to be drawn: tests count redraws with it.
     int redraws() const { return redraws_; }
 
@@ -56,6 +58,7 @@ protected:
     virtual QString widestValue() const;
     virtual void drawScale(QPainter& p, const QRect& bar) const;
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
     qint64 now() const;
 
 private:
@@ -69,6 +72,9 @@ private:
     double held_ = -1;
     bool warning_ = false;
     int captionWidth_ = 0;
+    // The value column's width: measuring text is the dearest thing a meter does, and it
+    // only changes with the font.
+    mutable int valueWidth_ = -1;
     int redraws_ = 0;
     Clock clock_;
     QElapsedTimer ownClock_;

@@ -6,6 +6,7 @@
 #include "Form1.h"
 #include "QtSerialPortSeam.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <memory>
 
@@ -30,20 +31,36 @@ QString DeviceGroup(const QString& device) {
 }
 
 QString DeniedDeviceNote(const QString& device, const QString& group) {
-    const QString fix = QStringLiteral("click \"Install/Update USB Driver\" below");
-    if (group.isEmpty()) return QStringLiteral("Permission denied on %1: %2.").arg(device, fix);
-    return QStringLiteral("Permission denied on %1: %2, or join the group %3.")
-        .arg(device, fix, group);
+    if (group.isEmpty())
+        return QCoreApplication::translate(
+                   "PortAccessNote",
+                   "Permission denied on %1: click \"Install/Update USB Driver\" below.")
+            .arg(device);
+    return QCoreApplication::translate("PortAccessNote",
+                                       "Permission denied on %1: click \"Install/Update USB "
+                                       "Driver\" below, or join the group %2.")
+        .arg(device, group);
 }
 
-void ExplainDeniedDevices(QtSerialPortSeam& seam, Form1& window,
-                          std::function<QString(const QString&)> groupOf) {
+QString BusyDeviceNote(const QString& device) {
+    return QCoreApplication::translate(
+               "PortAccessNote",
+               "%1 is in use by another program: close it to reach the preamp from here.")
+        .arg(device);
+}
+
+void ExplainUnusableDevices(QtSerialPortSeam& seam, Form1& window,
+                            std::function<QString(const QString&)> groupOf) {
     auto shown = std::make_shared<QString>(); // the note this function put up last
-    QObject::connect(&seam, &QtSerialPortSeam::deniedDevicesChanged, &window,
+    QObject::connect(&seam, &QtSerialPortSeam::unusableDevicesChanged, &window,
                      [&seam, &window, shown, groupOf = std::move(groupOf)] {
                          const QStringList denied = seam.deniedDevices();
+                         const QStringList busy = seam.busyDevices();
                          if (!denied.isEmpty()) {
                              *shown = DeniedDeviceNote(denied.front(), groupOf(denied.front()));
+                             window.setStatusNote(*shown);
+                         } else if (!busy.isEmpty()) {
+                             *shown = BusyDeviceNote(busy.front());
                              window.setStatusNote(*shown);
                          } else if (!shown->isEmpty() && window.statusNote() == *shown) {
                              window.setStatusNote({});

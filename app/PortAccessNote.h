@@ -3,7 +3,8 @@
 
 #pragma once
 // Why a serial device that is plugged in cannot be used, told once under the link status
-// with the way to mend it, instead of the scan's "Scanning Port N" alone.
+// with the way to mend it, instead of the scan's "Scanning Port N" alone: this user may
+// not open it, or another program holds it.
 #include <QString>
 #include <functional>
 
@@ -19,10 +20,13 @@ QString DeviceGroup(const QString& device);
 // "Permission denied on DEVICE: ..." naming the driver button, and the group when known.
 QString DeniedDeviceNote(const QString& device, const QString& group);
 
-// Shows the note when a device is refused, and takes it away again once no device is
-// refused (unless the note says something else by then, such as what the driver button
-// did).
-void ExplainDeniedDevices(QtSerialPortSeam& seam, Form1& window,
+// "DEVICE is in use by another program: ..."
+QString BusyDeviceNote(const QString& device);
+
+// Shows the note when a device is refused or held by another program (a refusal first),
+// and takes it away again once no device is (unless the note says something else by
+// then, such as what the driver button did).
+void ExplainUnusableDevices(QtSerialPortSeam& seam, Form1& window,
                           std::function<QString(const QString&)> groupOf = DeviceGroup);
 
 } // namespace hpm

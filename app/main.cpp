@@ -8,6 +8,7 @@
 #include "PortAccessNote.h"
 #include "ProcessSetup.h"
 #include "QtSerialPortSeam.h"
+#include "RtComm.h"
 #include "SimProcess.h"
 #include "SingleInstance.h"
 
@@ -16,6 +17,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -132,39 +134,28 @@ bool NoDisplay(int argc, char** argv) {
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-} // namespace
+// A display is named but cannot be reached (the X server has gone, a remote session
+// without forwarding): Qt finds no platform to start and aborts with its advice to
+// reinstall. While the application is made, its fatal message is told as one line and
+// the status is 1, as when no display is named at all; the warnings before it (which
+// only say the same) are held back, and shown once the application stands.
+QByteArray heldWarnings;
 
-int main(int argc, char** argv) {
-    hpm::PrepareProcess();
-    std::unique_ptr<QCoreApplication> app;
-    if (OnlyAsksForInformation(argc, argv)) {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    } else if (NoDisplay(argc, argv)) {
-        std::fprintf(stderr, "harlowe-preamp-manager: no display to show the window on (DISPLAY "
-                             "is not set); the command-line tool harlowe-preamp needs none\n");
-        return 1;
-    } else {
-        app = std::make_unique<QApplication>(argc, argv);
+void NoDisplayReached(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "harlowe-preamp-manager: no display to show the window on (%s); the "
+                     "command-line tool harlowe-preamp needs none\n",
+                     qEnvironmentVariableIsEmpty("DISPLAY")
+                         ? "the window system did not start"
+                         : ("DISPLAY " + qgetenv("DISPLAY") + " cannot be reached").constData());
+        std::_Exit(1);
     }
-    QCoreApplication::setApplicationName(QStringLiteral("harlowe-preamp-manager"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(HPM_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("harlowe-preamp-manager"));
+    if (type != QtDebugMsg && type != QtInfoMsg) heldWarnings += message.toLocal8Bit() + '\n';
+}
 
-    Options options;
-    switch (Parse(QCoreApplication::arguments(), options)) {
-    case Parsed::Done:
-        return 0;
-    case Parsed::Wrong:
-        return 2;
-    case Parsed::Run:
-        break;
-    }
-    if (options.verbose) hpm::EnableVerboseLogging();
-
-    // A second copy would fight the first over the preamp's port: it leaves at once.
-    hpm::SingleInstance instance;
-    if (!instance.tryAcquire()) return 0;
-
+// The window and what it talks to, until the event loop ends.
+int RunWindow(Options& options, hpm::StopSignals& stop) {
     // Declared before the window, so the simulated preamp outlives the link that uses it.
     hpm::SimProcess sim;
     if (!options.demoModel.isEmpty()) {
@@ -182,7 +173,7 @@ int main(int argc, char** argv) {
     hpm::Form1 window(connection,
                       QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     // Serial-port access: why a device cannot be opened, and the driver button's repair.
-    hpm::ExplainDeniedDevices(seam, window);
+    hpm::ExplainUnusableDevices(seam, window);
     hpm::AttachDriverInstall(
         window, std::make_unique<hpm::QtMessageBoxes>(&window),
         hpm::PlatformDriverInstaller(
@@ -201,5 +192,60 @@ int main(int argc, char** argv) {
             return true;
         });
     }
+    // A stop signal closes the port at once (QSerialPort removes its lock file, whatever
+    // happens after), then leaves every event loop, a message box's too; the rest is taken
+    // down as on a normal close.
+    QObject::connect(&stop, &hpm::StopSignals::caught, &window, [&connection](int signal) {
+        connection.setEnabled(false);
+        connection.link().TerminateSession();
+        QCoreApplication::exit(128 + signal);
+    });
     return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    hpm::PrepareProcess();
+    std::unique_ptr<QCoreApplication> app;
+    if (OnlyAsksForInformation(argc, argv)) {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    } else if (NoDisplay(argc, argv)) {
+        std::fprintf(stderr, "harlowe-preamp-manager: no display to show the window on (DISPLAY "
+                             "is not set); the command-line tool harlowe-preamp needs none\n");
+        return 1;
+    } else {
+        const QtMessageHandler previous = qInstallMessageHandler(NoDisplayReached);
+        app = std::make_unique<QApplication>(argc, argv);
+        qInstallMessageHandler(previous);
+        std::fputs(heldWarnings.constData(), stderr);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("harlowe-preamp-manager"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HPM_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("harlowe-preamp-manager"));
+
+    Options options;
+    switch (Parse(QCoreApplication::arguments(), options)) {
+    case Parsed::Done:
+        return 0;
+    case Parsed::Wrong:
+        return 2;
+    case Parsed::Run:
+        break;
+    }
+    if (options.verbose) hpm::EnableVerboseLogging();
+
+    hpm::StopSignals stop;
+    int status = 0;
+    {
+        // A second copy would fight the first over the preamp's port: it leaves at once.
+        hpm::SingleInstance instance;
+        if (!instance.tryAcquire()) return 0;
+        status = RunWindow(options, stop);
+    }
+    if (stop.caughtSignal() != 0) {
+        app.reset();
+        hpm::StopSignals::dieOf(stop.caughtSignal());
+    }
+    return status;
 }

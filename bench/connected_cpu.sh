@@ -21,11 +21,13 @@ for bin in "${bins[@]}"; do
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(mktemp -d) "$bin" --demo >/dev/null 2>&1 &
 pid=$!
 sleep "$settle"
-read -r a < <(awk '{print $14+$15}' /proc/$pid/stat)
+# The time on a CPU in nanoseconds (schedstat, summed over the threads), not in clock
+# ticks: at a few tenths of a per cent, a minute holds only a few dozen ticks.
+oncpu() { cat /proc/$pid/task/*/schedstat | awk '{ n += $1 } END { printf "%d", n }'; }
+a=$(oncpu)
 sleep "$secs"
-read -r b < <(awk '{print $14+$15}' /proc/$pid/stat)
+b=$(oncpu)
 kill $pid; wait $pid 2>/dev/null
-tck=$(getconf CLK_TCK)
-awk -v b="$bin" -v t="$tck" -v s="$secs" -v x="$a" -v y="$b" \
-  'BEGIN { printf "%s connected: %.3f %% of a core over %d s\n", b, 100 * (y - x) / t / s, s }'
+awk -v b="$bin" -v s="$secs" -v x="$a" -v y="$b" \
+  'BEGIN { printf "%s connected: %.3f %% of a core over %d s\n", b, 100 * (y - x) / 1e9 / s, s }'
 done

@@ -10,6 +10,7 @@
 #include "ProfileDiff.h"
 #include "ProfileFiles.h"
 #include "Progress.h"
+#include "QtSerialPortSeam.h"
 #include "ReadBack.h"
 #include "RtComm.h"
 #include "SingleInstance.h"
@@ -24,7 +25,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace hpm::cli {
@@ -68,6 +71,16 @@ std::string LockHolder(const QString& device) {
                (program.isEmpty() ? "" : " (" + OneLine(program.toStdString()) + ")");
     }
     return {};
+}
+
+// The group whose members may read and write the device (dialout on Debian); empty when
+// there is none to join.
+std::string DeviceGroup(const QString& device) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(device).constData(), &st) != 0) return {};
+    if (st.st_gid == 0 || (st.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP)) return {};
+    const group* g = ::getgrgid(st.st_gid);
+    return g ? std::string(g->gr_name) : std::string();
 }
 
 // The window holds its lock while it runs, and with it usually the preamp's port. Only
@@ -254,6 +267,13 @@ std::string PreampClient::noPreampReason() const {
         if (strange != reports_.end()) {
             reason += Shown(strange->path) + " answered as \"" + strange->idText +
                       "\", which is no known preamp model";
+        } else if (const QStringList denied = seam_ ? seam_->deniedDevices() : QStringList();
+                   !denied.isEmpty()) {
+            const std::string group = DeviceGroup(denied.front());
+            reason += "permission denied on " + Shown(denied.front()) +
+                      (group.empty() ? std::string(": this user may not read and write it")
+                                     : ": join the group " + group + " (sudo usermod -aG " + group +
+                                           " $USER) and log in again");
         } else if (const auto held = std::find_if(
                        reports_.begin(), reports_.end(),
                        [](const PortReport& r) { return !LockHolder(r.path).empty(); });

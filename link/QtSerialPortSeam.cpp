@@ -136,7 +136,8 @@ void QtSerialPortSeam::rebuildList() {
     const auto gone = [this](const QString& path) { return !list_.contains(path); };
     for (auto it = failures_.begin(); it != failures_.end();)
         it = gone(it.key()) ? failures_.erase(it) : std::next(it);
-    if (denied_.removeIf(gone) > 0) emit deniedDevicesChanged();
+    const bool changed = denied_.removeIf(gone) > 0;
+    if (busy_.removeIf(gone) > 0 || changed) emit unusableDevicesChanged();
 }
 
 const QStringList* QtSerialPortSeam::listFor(int portNumber) {
@@ -179,28 +180,43 @@ bool QtSerialPortSeam::open(int portNumber) {
 }
 
 void QtSerialPortSeam::openFailed(const QString& path) {
-    const bool denied = port_->error() == QSerialPort::PermissionError && deniedByMode(path);
+    // QSerialPort calls a lock file held by another program a permission error, and so
+    // does the system a device that another program opened for itself alone.
+    const bool refused = port_->error() == QSerialPort::PermissionError;
+    const bool denied = refused && deniedByMode(path);
+    const bool busy = refused && !denied;
     const QString reason = denied ? QStringLiteral("permission denied") : port_->errorString();
     port_->clearError();
-    // Each reason is told once; the scan comes back to the device every round.
+    // Each reason is logged once; the scan comes back to the device every round. A
+    // refusal and another program's hold reach the user through deniedDevices() and
+    // busyDevices() (the window's note, the command line's reason), so the log only
+    // repeats them when asked to be verbose.
     if (failures_.value(path) != reason) {
         failures_.insert(path, reason);
         if (denied)
-            qCWarning(lcLink, "%s: permission denied", qUtf8Printable(path));
+            qCInfo(lcLink, "%s: permission denied", qUtf8Printable(path));
+        else if (busy)
+            qCInfo(lcLink, "%s is in use by another program: %s", qUtf8Printable(path),
+                   qUtf8Printable(reason));
         else
             qCDebug(lcLink, "%s does not open: %s", qUtf8Printable(path), qUtf8Printable(reason));
     }
-    if (denied && !denied_.contains(path)) {
-        denied_ << path;
-        emit deniedDevicesChanged();
-    } else if (!denied && denied_.removeAll(path) > 0) {
-        emit deniedDevicesChanged();
-    }
+    const auto keep = [&path](QStringList& list, bool in) {
+        if (in == list.contains(path)) return false;
+        if (in)
+            list << path;
+        else
+            list.removeAll(path);
+        return true;
+    };
+    const bool deniedChanged = keep(denied_, denied);
+    if (keep(busy_, busy) || deniedChanged) emit unusableDevicesChanged();
 }
 
 void QtSerialPortSeam::opened(const QString& path) {
     failures_.remove(path);
-    if (denied_.removeAll(path) > 0) emit deniedDevicesChanged();
+    const bool changed = denied_.removeAll(path) > 0;
+    if (busy_.removeAll(path) > 0 || changed) emit unusableDevicesChanged();
 }
 
 void QtSerialPortSeam::close() {

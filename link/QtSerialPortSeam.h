@@ -79,10 +79,14 @@ public:
     // order they were found. A device joins when an open fails for that reason and leaves when it
     // opens, or when it leaves the device list.
     QStringList deniedDevices() const { return denied_; }
+    // Devices that another program holds (its lock file, or the device is busy): they
+    // join when an open fails for that reason and leave as denied devices do.
+    QStringList busyDevices() const { return busy_; }
 
 signals:
-    // deniedDevices() changed; raised once for each change, not at every scan round.
-    void deniedDevicesChanged();
+    // deniedDevices() or busyDevices() changed; raised once for each change, not at every
+    // scan round.
+    void unusableDevicesChanged();
 
 private:
     void onError(QSerialPort::SerialPortError error);
@@ -105,6 +109,7 @@ private:
     bool pastEnd_ = false;
 
     QStringList denied_;
+    QStringList busy_;
     // Each device's last reason for not opening, so that a reason is logged once, not at
     // every round.
     QHash<QString, QString> failures_;

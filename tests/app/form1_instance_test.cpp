@@ -62,29 +62,38 @@ TEST(SingleInstanceTest, TheProgramStartedTwiceEndsAtOnceWithStatusZero) {
 }
 
 // Without a display the window cannot start: one line says so, and the status is 1 (not
-// Qt's abort with its advice to reinstall). A chosen platform that needs no display runs.
+// Qt's abort with its advice to reinstall), whether no display is named or the one named
+// cannot be reached.
 TEST(SingleInstanceTest, WithoutADisplayTheProgramSaysSoAndEndsWithStatusOne) {
     const QString program = QDir(qEnvironmentVariable("HPM_BIN_DIR"))
                                 .filePath(QStringLiteral("harlowe-preamp-manager"));
-    QTemporaryDir runtime;
-    QTemporaryDir home;
-    QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QLatin1String(name));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-    run.setProcessEnvironment(env);
-    run.start(program, {});
-    ASSERT_TRUE(run.waitForStarted());
-    const bool ended = run.waitForFinished(60000);
-    if (!ended) run.kill(), run.waitForFinished();
-    ASSERT_TRUE(ended);
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode(), 1);
-    const QString err = QString::fromLocal8Bit(run.readAllStandardError());
-    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
-    EXPECT_TRUE(err.contains(QLatin1String("no display"))) << err.toStdString();
+    // A display number no X server here listens on.
+    int unused = 4711;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(unused)))
+        ++unused;
+    for (const QString& display : {QString(), QStringLiteral(":%1").arg(unused)}) {
+        SCOPED_TRACE(display.isEmpty() ? "no DISPLAY" : display.toStdString());
+        QTemporaryDir runtime;
+        QTemporaryDir home;
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QLatin1String(name));
+        if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+        run.setProcessEnvironment(env);
+        run.start(program, {});
+        ASSERT_TRUE(run.waitForStarted());
+        const bool ended = run.waitForFinished(60000);
+        if (!ended) run.kill(), run.waitForFinished();
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+        EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(QLatin1String("no display"))) << err.toStdString();
+    }
 }
 
 } // namespace

@@ -190,5 +190,24 @@ TEST_F(KeyboardTest, TheLedShowsItsInformationWhileItHasTheFocus) {
     EXPECT_TRUE(child("FrameInfo")->isHidden());
 }
 
+// The waiting window's offer of a simulated preamp is a link that Tab reaches and Enter
+// follows, as the mouse does.
+TEST_F(KeyboardTest, TheDemoOfferIsReachedByTabAndTakenWithEnter) {
+    int starts = 0;
+    form->setDemoStarter([&] {
+        ++starts;
+        return true;
+    });
+    activate();
+    QWidget* offer = child("lblDemoOffer");
+    for (int i = 0; i < 10 && focused() != offer; ++i)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), offer) << "Tab stopped at " << focusName().toStdString();
+    key(Qt::Key_Return);
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(offer->isVisible());
+    EXPECT_EQ(installs, 0) << "Enter on the offer is not the driver button";
+}
+
 } // namespace
 } // namespace hpm::test

@@ -8,6 +8,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -76,6 +78,62 @@ TEST(LevelMeter, DrawsOnlyWhenWhatItShowsChanges) {
     EXPECT_EQ(meter.redraws(), first);
     meter.setLevel(-19);
     EXPECT_EQ(meter.redraws(), first + 1);
+}
+
+// A poll changes a meter by a few pixels: only those are drawn again, and what is on the
+// screen after many such partial drawings is what one whole drawing gives.
+TEST(LevelMeter, DrawsOnlyWhatMovedAndTheScreenStaysWhatAWholeDrawingGives) {
+    QWidget window;
+    window.resize(320, 24);
+    LevelMeter meter(QStringLiteral("Mixed"), &window);
+    meter.setGeometry(0, 0, 320, 24);
+    qint64 now = 0;
+    meter.setClock([&] { return now; });
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted;
+    meter.installEventFilter(&painted);
+    meter.setLevel(-20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.region.isEmpty(); }));
+
+    const double levels[] = {-19.5, -19, -30, -3, 2, -45, -HUGE_VAL, -12, -12.4};
+    for (double dB : levels) {
+        SCOPED_TRACE(dB);
+        painted.region = QRegion();
+        now += 400;
+        meter.setLevel(dB);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.region.isEmpty(); }));
+        if (dB == -19.5) {
+            // A step of half a decibel: a few columns, the value, not the whole meter.
+            const QRect moved = painted.region.boundingRect();
+            EXPECT_LT(painted.region.boundingRect().width(), meter.width() / 2)
+                << moved.x() << "+" << moved.width();
+        }
+    }
+    const QImage onScreen =
+        window.screen()->grabWindow(window.winId(), 0, 0, meter.width(), meter.height()).toImage();
+    const QImage whole = meter.grab().toImage();
+    ASSERT_EQ(onScreen.size(), whole.size());
+    EXPECT_EQ(onScreen.convertToFormat(QImage::Format_RGB32),
+              whole.convertToFormat(QImage::Format_RGB32));
+}
+
+// The value column is measured once, and again when the font changes (large fonts).
+TEST(LevelMeter, TheValueColumnFollowsTheFont) {
+    LevelMeter meter(QStringLiteral("Mixed"), nullptr);
+    meter.resize(meter.sizeHint());
+    const int before = meter.width() - meter.barRect().right();
+    QFont larger = meter.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    meter.setFont(larger);
+    meter.resize(meter.sizeHint());
+    EXPECT_GT(meter.width() - meter.barRect().right(), before + 20);
 }
 
 TEST(LevelMeter, TellsAScreenReaderEveryFewSecondsAtMostAndOnlyWhenShown) {

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     hpm::PreampConnection connection(std::move(ports));
     hpm::Form1 window(connection, config.path());
-    hpm::ExplainDeniedDevices(seam, window);
+    hpm::ExplainUnusableDevices(seam, window);
     window.startUp();
     (void)QTest::qWaitForWindowExposed(&window);
     {
@@ -67,7 +68,18 @@ int main(int argc, char** argv) {
     }
     const QString file = QDir(QString::fromLocal8Bit(argv[1]))
                              .filePath(QStringLiteral("screenshot-permission-denied.png"));
-    const bool ok = !window.statusNote().isEmpty() && window.grab().save(file);
+    bool ok = !window.statusNote().isEmpty() && window.grab().save(file);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
-    return ok ? 0 : 1;
+
+    // The same device held by another program (a terminal program, say).
+    QSerialPort other(device.path());
+    if (!other.open(QIODevice::ReadWrite)) return 1;
+    window.link().setEnabled(true);
+    (void)QTest::qWaitFor([&] { return !seam.busyDevices().isEmpty(); }, 10000);
+    QTest::qWait(100);
+    const QString busyFile = QDir(QString::fromLocal8Bit(argv[1]))
+                                 .filePath(QStringLiteral("screenshot-port-in-use.png"));
+    const bool busyOk = !seam.busyDevices().isEmpty() && window.grab().save(busyFile);
+    std::printf("%s %s\n", busyOk ? "wrote" : "FAILED", qPrintable(busyFile));
+    return ok && busyOk ? 0 : 1;
 }

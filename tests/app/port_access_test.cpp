@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A serial device that is there but may not be opened: the main window says so once,
-// naming the device and the fix, while the scan goes on; the words go when it opens.
+// A serial device that is there but may not be opened, because this user may not or
+// because another program holds it: the main window says so once, naming the device and
+// the fix, while the scan goes on; the words go when it opens.
 #include "Form1.h"
 #include "NoAccess.h"
 #include "PortAccessNote.h"
@@ -12,6 +13,7 @@
 #include "RtComm.h"
 
 #include <QLabel>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,8 +42,9 @@ QString likeASerialDevice(const QString& path) {
 }
 
 TEST(PortAccess, APermissionRefusalIsToldOnceUnderTheScanAndGoesWhenThePortOpens) {
-    PtyPeer device;
-    const QString group = likeASerialDevice(device.path());
+    PtyPeer pty;
+    const QString group = likeASerialDevice(pty.path());
+    const UniquelyNamed device(pty.path());
     auto ports = std::make_unique<QtSerialPortSeam>(
         QStringList{device.path()}, [] { return std::vector<FoundSerialPort>{}; },
         std::make_unique<NoChanges>());
@@ -49,10 +52,10 @@ TEST(PortAccess, APermissionRefusalIsToldOnceUnderTheScanAndGoesWhenThePortOpens
     QTemporaryDir config;
     PreampConnection connection(std::move(ports));
     Form1 form(connection, config.path());
-    ExplainDeniedDevices(seam, form);
+    ExplainUnusableDevices(seam, form);
     form.startUp();
     form.link().setEnabled(false); // the test ticks the link itself
-    QSignalSpy told(&seam, &QtSerialPortSeam::deniedDevicesChanged);
+    QSignalSpy told(&seam, &QtSerialPortSeam::unusableDevicesChanged);
     auto* note = form.findChild<QLabel*>(QStringLiteral("lblStatusNote"));
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isHidden());
@@ -75,7 +78,7 @@ TEST(PortAccess, APermissionRefusalIsToldOnceUnderTheScanAndGoesWhenThePortOpens
     }
     EXPECT_EQ(form.statusText(), QStringLiteral("Scanning Port 5..")) << "the scan goes on";
 
-    giveAccess(device.path());
+    giveAccess(pty.path());
     {
         AsNobody nobody;
         for (int tick = 0; tick < round && !form.link().Connected() &&
@@ -87,6 +90,39 @@ TEST(PortAccess, APermissionRefusalIsToldOnceUnderTheScanAndGoesWhenThePortOpens
     EXPECT_EQ(told.count(), 2);
     EXPECT_EQ(form.statusNote(), QString());
     EXPECT_TRUE(note->isHidden());
+}
+
+TEST(PortAccess, APortHeldByAnotherProgramIsToldUnderTheScanAndTheWordsGoWhenItIsFree) {
+    PtyPeer pty;
+    const UniquelyNamed device(pty.path());
+    auto ports = std::make_unique<QtSerialPortSeam>(
+        QStringList{device.path()}, [] { return std::vector<FoundSerialPort>{}; },
+        std::make_unique<NoChanges>());
+    QtSerialPortSeam& seam = *ports;
+    QTemporaryDir config;
+    PreampConnection connection(std::move(ports));
+    Form1 form(connection, config.path());
+    ExplainUnusableDevices(seam, form);
+    form.startUp();
+    form.link().setEnabled(false); // the test ticks the link itself
+
+    // A terminal program, say, holding the device and its lock file.
+    auto other = std::make_unique<QSerialPort>(device.path());
+    ASSERT_TRUE(other->open(QIODevice::ReadWrite)) << other->errorString().toStdString();
+    const int round = form.link().MaxPorts();
+    for (int tick = 0; tick < 1 + 2 * round; ++tick)
+        form.link().LinkTick();
+    EXPECT_EQ(form.statusNote(), BusyDeviceNote(device.path()));
+    EXPECT_TRUE(form.statusNote().contains(QStringLiteral("in use by another program")));
+    EXPECT_TRUE(form.statusText().startsWith(QStringLiteral("Scanning Port")))
+        << "the scan goes on";
+
+    other.reset();
+    for (int tick = 0; tick < round && form.statusText() != QStringLiteral("Scanning Port 1...");
+         ++tick)
+        form.link().LinkTick();
+    EXPECT_EQ(form.statusText(), QStringLiteral("Scanning Port 1...")) << "opened, challenged";
+    EXPECT_EQ(form.statusNote(), QString());
 }
 
 } // namespace

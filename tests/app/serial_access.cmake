@@ -8,8 +8,11 @@ hpm_add_test(NAME app_serial_access_test LABEL app
           ${CMAKE_CURRENT_LIST_DIR}/form1_support.h
           ${CMAKE_CURRENT_LIST_DIR}/driver_install_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/port_access_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/stop_signal_test.cpp
   LIBS hpm_app Qt6::Test)
 target_include_directories(app_serial_access_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/link)
+# The stop-signal test starts the window itself.
+add_dependencies(app_serial_access_test harlowe-preamp-manager)
 
 # Not a test: renders docs/screenshot-permission-denied.png (see port_access_screenshot.cpp).
 add_executable(port_access_screenshot ${CMAKE_CURRENT_LIST_DIR}/port_access_screenshot.cpp)

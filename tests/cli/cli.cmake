@@ -23,7 +23,8 @@ hpm_add_test(NAME cli_options_test LABEL cli
 hpm_add_test(NAME cli_e2e_test LABEL e2e TIMEOUT 900
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/cli_e2e_test.cpp ${CMAKE_CURRENT_LIST_DIR}/json_edit.h
   LIBS hpm_cli hpm_sim_process Qt6::SerialPort)
-target_include_directories(cli_e2e_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/e2e)
+target_include_directories(cli_e2e_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/e2e
+  ${PROJECT_SOURCE_DIR}/tests/link)
 target_compile_definitions(cli_e2e_test PRIVATE
   HPM_FUZZ_LOAD_SEEDS="${PROJECT_SOURCE_DIR}/tests/fuzz/seeds/fuzz_load")
 add_dependencies(cli_e2e_test harlowe-preamp harlowe-preamp-sim)

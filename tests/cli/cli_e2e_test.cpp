@@ -6,6 +6,7 @@
 #include "PreampSim.h"
 #include "ProfileFile.h"
 #include "ProfileJson.h"
+#include "PtyPeer.h"
 #include "ReadBack.h"
 #include "SimProcess.h"
 #include "json_edit.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <grp.h>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -496,6 +498,36 @@ TEST_F(CliRun, APortHeldByAnotherProgramIsNamed) {
                                 QString::number(QCoreApplication::applicationPid()))
                                    .toLocal8Bit()
                                    .constData()));
+}
+
+// Outside the device's group the program names the refusal and the fix, not a silence.
+TEST_F(CliRun, ADeviceThisUserMayNotOpenIsNamedWithItsGroup) {
+    const group* dialout = ::getgrnam("dialout");
+    if (::geteuid() != 0 || !dialout) GTEST_SKIP() << "needs root and a group dialout";
+    test::PtyPeer pty; // as a USB serial device stands on Debian: root's, and dialout's
+    const QByteArray device = QFile::encodeName(pty.path());
+    ASSERT_EQ(::chown(device.constData(), 0, dialout->gr_gid), 0);
+    ASSERT_EQ(::chmod(device.constData(), 0660), 0);
+    const test::UniquelyNamed port(pty.path());
+    QTemporaryDir config;
+    ASSERT_EQ(::chmod(QFile::encodeName(config.path()).constData(), 0777), 0);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config.path());
+    env.insert("HOME", config.path());
+    p.setProcessEnvironment(env);
+    p.setChildProcessModifier([] { // a user outside dialout
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(125);
+    });
+    p.start(SimProcess::programDir() + "/harlowe-preamp",
+            {"info", "--port", port.path(), "--no-scan", "--timeout", "2"});
+    ASSERT_TRUE(p.waitForFinished(kRunMs));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_TRUE(OneLine(p.readAllStandardError(), ("no preamp found: permission denied on " +
+                                                   port.path() + ": join the group dialout")
+                                                      .toLocal8Bit()
+                                                      .constData()));
 }
 
 TEST_F(CliRun, AStopSignalClosesThePortFirst) {

@@ -136,14 +136,15 @@ TEST(UdevPortWatcher, ATtyEventIsReported) {
 }
 
 // Told once, not at every round: the scan comes back to the device about once a second.
-TEST(DeniedDevices, APermissionRefusalIsToldOnceAndOtherFailuresNotAtAll) {
-    PtyPeer refusing;
+TEST(UnusableDevices, APermissionRefusalIsToldOnceAndOtherFailuresNotAtAll) {
+    PtyPeer pty;
+    const hpm::test::UniquelyNamed refusing(pty.path());
     const QString missing = QStringLiteral("/dev/null/ttyACM9");
-    hpm::test::takeAwayAccess(refusing.path());
+    hpm::test::takeAwayAccess(pty.path());
     QtSerialPortSeam seam(
         {missing, refusing.path()}, [] { return std::vector<FoundSerialPort>{}; },
         std::make_unique<ManualWatcher>());
-    QSignalSpy told(&seam, &QtSerialPortSeam::deniedDevicesChanged);
+    QSignalSpy told(&seam, &QtSerialPortSeam::unusableDevicesChanged);
     {
         hpm::test::AsNobody nobody;
         for (int round = 0; round < 3; ++round)
@@ -151,14 +152,40 @@ TEST(DeniedDevices, APermissionRefusalIsToldOnceAndOtherFailuresNotAtAll) {
     }
     EXPECT_EQ(told.count(), 1);
     EXPECT_EQ(seam.deniedDevices(), QStringList{refusing.path()});
+    EXPECT_TRUE(seam.busyDevices().isEmpty());
 
-    hpm::test::giveAccess(refusing.path()); // as when the user has been given the group
+    hpm::test::giveAccess(pty.path()); // as when the user has been given the group
     {
         hpm::test::AsNobody nobody;
         EXPECT_EQ(scanRound(seam), std::vector<int>{2});
     }
     EXPECT_EQ(told.count(), 2);
     EXPECT_TRUE(seam.deniedDevices().isEmpty());
+}
+
+// Another program's lock on the device is not a refusal of this user: nothing to mend
+// with the driver button, only a program to close.
+TEST(UnusableDevices, ADeviceAnotherProgramHoldsIsBusyNotDeniedUntilItIsLetGo) {
+    PtyPeer pty;
+    const hpm::test::UniquelyNamed device(pty.path());
+    QtSerialPortSeam other(
+        {device.path()}, [] { return std::vector<FoundSerialPort>{}; },
+        std::make_unique<ManualWatcher>());
+    ASSERT_TRUE(other.open(1));
+    QtSerialPortSeam seam(
+        {device.path()}, [] { return std::vector<FoundSerialPort>{}; },
+        std::make_unique<ManualWatcher>());
+    QSignalSpy told(&seam, &QtSerialPortSeam::unusableDevicesChanged);
+    for (int round = 0; round < 3; ++round)
+        EXPECT_TRUE(scanRound(seam).empty());
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(seam.busyDevices(), QStringList{device.path()});
+    EXPECT_TRUE(seam.deniedDevices().isEmpty());
+
+    other.close(); // its lock file goes with it
+    EXPECT_EQ(scanRound(seam), std::vector<int>{1});
+    EXPECT_EQ(told.count(), 2);
+    EXPECT_TRUE(seam.busyDevices().isEmpty());
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 #pragma once
 // The far end of a pseudo-terminal, for tests that open its device path like a serial
 // port: reads and writes raw bytes and can hang up like an unplugged device.
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <cerrno>
 #include <fcntl.h>
 #include <stdexcept>
 #include <stdlib.h>
 #include <string>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -68,6 +71,37 @@ private:
     int fd_ = -1;
     bool otherSideClosed_ = false;
     QString path_;
+};
+
+// A device under a name that no other run has used. Qt names a port's lock file in
+// /run/lock after the path it opens (/dev/pts/5 -> LCK..pts_5); a run of another user
+// that was killed leaves its lock behind, and a test that opens the same pts number
+// as somebody else would then be refused. Opened through a link in a fresh folder, the
+// lock's name is this run's alone.
+class UniquelyNamed {
+public:
+    explicit UniquelyNamed(const QString& device) {
+        QByteArray folder = QFile::encodeName(QDir::tempPath()) + "/hpm-port-XXXXXX";
+        if (!::mkdtemp(folder.data())) throw std::runtime_error("mkdtemp failed");
+        folder_ = folder;
+        // Others must reach the link too (tests that open it as nobody).
+        ::chmod(folder_.constData(), 0755);
+        link_ = folder_ + "/ttyPreamp";
+        if (::symlink(QFile::encodeName(device).constData(), link_.constData()) != 0)
+            throw std::runtime_error("symlink failed");
+    }
+    ~UniquelyNamed() {
+        ::unlink(link_.constData());
+        ::rmdir(folder_.constData());
+    }
+    UniquelyNamed(const UniquelyNamed&) = delete;
+    UniquelyNamed& operator=(const UniquelyNamed&) = delete;
+
+    QString path() const { return QFile::decodeName(link_); }
+
+private:
+    QByteArray folder_;
+    QByteArray link_;
 };
 
 } // namespace hpm::test
