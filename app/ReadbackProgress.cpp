@@ -9,30 +9,53 @@ ReadbackProgress::ReadbackProgress(QWidget* parent) : QProgressBar(parent) {
     setObjectName(QStringLiteral("barReadback"));
     setTextVisible(true);
     setAlignment(Qt::AlignCenter);
+    pendingTimer_.setSingleShot(true);
+    connect(&pendingTimer_, &QTimer::timeout, this, &ReadbackProgress::showPending);
     hide();
 }
 
 void ReadbackProgress::finish() {
+    pendingTimer_.stop();
     profile_ = -1;
+    pendingProfile_ = -1;
     hide();
 }
 
 void ReadbackProgress::showProgress(int profile, int count, int total) {
     if (profile < 0) {
-        if (isVisible()) finish();
+        if (!isHidden() || pendingTimer_.isActive()) finish();
         return;
     }
-    setMaximum(total);
-    setValue(count);
+    pendingProfile_ = profile;
+    pendingCount_ = count;
+    pendingTotal_ = total;
+    // A preamp that answers at once reports a setting every few dozen microseconds; drawn
+    // each time, the bar would cost the link far more than the reply itself (the style
+    // paints gradients and shapes its text anew). It follows at frame pace instead. The
+    // bar's first showing and a new profile show at once.
+    const bool news = profile != profile_ || isHidden();
+    if (!news && shown_.isValid() && shown_.elapsed() < kShowEveryMs) {
+        if (!pendingTimer_.isActive()) pendingTimer_.start(int(kShowEveryMs - shown_.elapsed()));
+        return;
+    }
+    showPending();
+}
+
+void ReadbackProgress::showPending() {
+    pendingTimer_.stop();
+    if (pendingProfile_ < 0) return;
+    setMaximum(pendingTotal_);
+    setValue(pendingCount_);
     setFormat(tr("Reading %1 profile  %2 / %3")
-                  .arg(profile == 1 ? tr("user") : tr("factory"))
-                  .arg(count)
-                  .arg(total));
-    if (profile != profile_ || isHidden()) {
-        profile_ = profile;
+                  .arg(pendingProfile_ == 1 ? tr("user") : tr("factory"))
+                  .arg(pendingCount_)
+                  .arg(pendingTotal_));
+    if (pendingProfile_ != profile_ || isHidden()) {
+        profile_ = pendingProfile_;
         show();
         raise();
     }
+    shown_.restart();
 }
 
 } // namespace hpm

@@ -5,7 +5,9 @@
 // How far the read-back of the preamp's two profiles has come, shown as a bar over the
 // blank plate: "Reading factory profile" or "Reading user profile" with the count of
 // settings read out of the list's length.
+#include <QElapsedTimer>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace hpm {
 
@@ -20,8 +22,18 @@ public:
     // The read-back has ended (finished, or the preamp went away).
     void finish();
 
+    // The bar follows at most this often; the newest count always ends up shown.
+    static constexpr int kShowEveryMs = 40;
+
 private:
-    int profile_ = -1;
+    void showPending();
+
+    int profile_ = -1; // the profile the bar shows
+    int pendingProfile_ = -1;
+    int pendingCount_ = 0;
+    int pendingTotal_ = 0;
+    QElapsedTimer shown_; // when the bar last changed
+    QTimer pendingTimer_;
 };
 
 } // namespace hpm

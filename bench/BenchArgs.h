@@ -26,4 +26,11 @@ inline double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// The value below which the fraction p (0 to 1) of the samples lie (nearest rank).
+inline double Percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    const auto at = size_t(std::clamp(p, 0.0, 1.0) * double(v.size() - 1) + 0.5);
+    return v[at];
+}
+
 } // namespace hpm::bench

@@ -8,6 +8,7 @@
 #include "clsSettings.h"
 #include <QDialog>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTimer>
 #include <deque>
 
@@ -34,6 +35,27 @@ TEST_F(LinkEventsTest, AFastRunOfStatusTextsEndsWithTheNewestShown) {
     }
     EXPECT_LE(changes, 2); // the label did not follow every one of them at once
     EXPECT_TRUE(WaitUntil([&] { return label->text() == QStringLiteral("Scanning Port 31.."); }));
+}
+
+// The read-back bar follows a preamp that answers at once at frame pace, not per setting;
+// it still ends on the newest count, and each profile's read-back shows at once.
+TEST_F(LinkEventsTest, ReadbackBarEndsOnTheNewestCountOfAFastRun) {
+    start();
+    auto* bar = child<QProgressBar>("barReadback");
+    PreampConnection& c = form->connection();
+    emit c.readbackProgress(0, 1, 300);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->text(), QStringLiteral("Reading factory profile  1 / 300"));
+    for (int n = 2; n <= 300; ++n)
+        emit c.readbackProgress(0, n, 300);
+    EXPECT_TRUE(PumpUntil([&] { return bar->value() == 300; }));
+    EXPECT_EQ(bar->text(), QStringLiteral("Reading factory profile  300 / 300"));
+
+    emit c.readbackProgress(1, 0, 300);
+    EXPECT_EQ(bar->text(), QStringLiteral("Reading user profile  0 / 300"));
+    emit c.readbackProgress(1, 1, 300);
+    emit c.readbackProgress(-1, 0, 0); // the read-back has ended
+    EXPECT_TRUE(bar->isHidden());
 }
 
 TEST_F(LinkEventsTest, DisconnectClosesTheOpenEditorAndHidesThePlateAndFrame) {

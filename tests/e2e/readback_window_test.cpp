@@ -63,7 +63,10 @@ TEST(ReadbackWindow, ThreeWayModelWithEveryOptionShowsItsPlate) {
     picture->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     const QImage model = form.image(kModel).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.copy(model.rect()), model);
-    EXPECT_EQ(labelText(form, "Labels0").toStdString(), "Connected:  ZEPH 3 Way");
+    // The status label follows the link at most four times a second: it may still show
+    // an earlier text for a moment after a fast read-back.
+    EXPECT_TRUE(waitUntil([&] { return labelText(form, "Labels0") == "Connected:  ZEPH 3 Way"; }))
+        << labelText(form, "Labels0").toStdString();
 
     for (int p = 0; p <= 1; ++p)
         EXPECT_EQ(differences(s.Profiles[p]->Settings(), expectedProfile(p, kModel, kOptions)), "")
