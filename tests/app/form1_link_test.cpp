@@ -48,7 +48,7 @@ TEST_F(LinkEventsTest, ReadbackBarEndsOnTheNewestCountOfAFastRun) {
     EXPECT_EQ(bar->text(), QStringLiteral("Reading factory profile  1 / 300"));
     for (int n = 2; n <= 300; ++n)
         emit c.readbackProgress(0, n, 300);
-    EXPECT_TRUE(PumpUntil([&] { return bar->value() == 300; }));
+    EXPECT_TRUE(WaitUntil([&] { return bar->value() == 300; }));
     EXPECT_EQ(bar->text(), QStringLiteral("Reading factory profile  300 / 300"));
 
     emit c.readbackProgress(1, 0, 300);

@@ -65,7 +65,7 @@ TEST(ReadbackWindow, ThreeWayModelWithEveryOptionShowsItsPlate) {
     EXPECT_EQ(shown.copy(model.rect()), model);
     // The status label follows the link at most four times a second: it may still show
     // an earlier text for a moment after a fast read-back.
-    EXPECT_TRUE(waitUntil([&] { return labelText(form, "Labels0") == "Connected:  ZEPH 3 Way"; }))
+    EXPECT_TRUE(WaitUntil([&] { return labelText(form, "Labels0") == "Connected:  ZEPH 3 Way"; }))
         << labelText(form, "Labels0").toStdString();
 
     for (int p = 0; p <= 1; ++p)
