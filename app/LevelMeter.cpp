@@ -317,8 +317,10 @@ void DbScale::paintEvent(QPaintEvent*) {
             int(std::lround((dB - LevelMeter::FloorDb) / -LevelMeter::FloorDb * bar.width()));
         const QString label = QString::number(dB);
         const int w = fm.horizontalAdvance(label);
-        // The first and the last label stay inside the bar's ends.
-        const int left = std::clamp(x - w / 2, bar.left(), bar.right() + 1 - w);
+        // Centred on its mark; the first may reach into the empty caption column (kept
+        // inside the bar it would run into the next label), the last stays clear of the
+        // unit.
+        const int left = std::clamp(x - w / 2, 0, bar.right() + 1 - w);
         p.drawText(QRect(left, 0, w, height()), Qt::AlignCenter, label);
     }
     p.drawText(QRect(bar.right() + 6, 0, width() - bar.right() - 6, height()),
