@@ -5,13 +5,14 @@
 // Why a serial device that is plugged in cannot be used, told once under the link status
 // with the way to mend it, instead of the scan's "Scanning Port N" alone: this user may
 // not open it, or another program holds it.
+#include "QtSerialPortSeam.h"
+
 #include <QString>
 #include <functional>
 
 namespace hpm {
 
 class Form1;
-class QtSerialPortSeam;
 
 // The group whose members may read and write the device; empty when there is none
 // (root's group, or a group without read and write rights) or it cannot be told.
@@ -20,13 +21,15 @@ QString DeviceGroup(const QString& device);
 // "Permission denied on DEVICE: ..." naming the driver button, and the group when known.
 QString DeniedDeviceNote(const QString& device, const QString& group);
 
-// "DEVICE is in use by another program: ..."
-QString BusyDeviceNote(const QString& device);
+// "DEVICE is in use by another program (minicom, process 1234): ...", or, when the lock
+// was left by a program that has ended, which file to remove.
+QString BusyDeviceNote(const QString& device, const PortLock& lock);
 
 // Shows the note when a device is refused or held by another program (a refusal first),
 // and takes it away again once no device is (unless the note says something else by
 // then, such as what the driver button did).
 void ExplainUnusableDevices(QtSerialPortSeam& seam, Form1& window,
-                          std::function<QString(const QString&)> groupOf = DeviceGroup);
+                            std::function<QString(const QString&)> groupOf = DeviceGroup,
+                            std::function<PortLock(const QString&)> lockOf = FindPortLock);
 
 } // namespace hpm

@@ -51,26 +51,19 @@ bool SameNumber(const std::string& a, const std::string& b) {
     return std::fabs(x - y) <= 1e-6 * std::max({std::fabs(x), std::fabs(y), 1e-3});
 }
 
-// The program that holds a device's lock file, as the serial-port library names and
-// writes it ("LCK..ttyUSB0" holding the process number first): "process 1234 (minicom)",
-// or nothing when the device is free or the holder is gone.
+// The program that holds a device's lock file: "process 1234 (minicom)", or nothing when
+// the device is free, the holder has gone or it is this process.
 std::string LockHolder(const QString& device) {
-    QString name =
-        device.startsWith(QLatin1String("/dev/")) ? device.mid(5) : QFileInfo(device).fileName();
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    for (const char* dir : {"/run/lock", "/var/lock", "/var/spool/locks", "/tmp"}) {
-        QFile lock(QString::fromLatin1(dir) + QLatin1String("/LCK..") + name);
-        if (!lock.open(QIODevice::ReadOnly)) continue;
-        const qint64 pid = lock.readLine(64).trimmed().toLongLong();
-        if (pid <= 0 || pid == ::getpid()) return {};
-        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return {};
-        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-        const QByteArray program =
-            comm.open(QIODevice::ReadOnly) ? comm.readLine(64).trimmed() : QByteArray();
-        return "process " + std::to_string(pid) +
-               (program.isEmpty() ? "" : " (" + OneLine(program.toStdString()) + ")");
-    }
-    return {};
+    const PortLock lock = FindPortLock(device);
+    if (lock.file.isEmpty() || !lock.running || lock.pid == ::getpid()) return {};
+    return "process " + std::to_string(lock.pid) +
+           (lock.program.isEmpty() ? "" : " (" + OneLine(lock.program.toStdString()) + ")");
+}
+
+// A lock whose process has ended, which this user could not remove: its file.
+QString StaleLock(const QString& device) {
+    const PortLock lock = FindPortLock(device);
+    return !lock.file.isEmpty() && !lock.running ? lock.file : QString();
 }
 
 // The group whose members may read and write the device (dialout on Debian); empty when
@@ -274,6 +267,15 @@ std::string PreampClient::noPreampReason() const {
                       (group.empty() ? std::string(": this user may not read and write it")
                                      : ": join the group " + group + " (sudo usermod -aG " + group +
                                            " $USER) and log in again");
+        } else if (const auto stale =
+                       std::find_if(reports_.begin(), reports_.end(),
+                                    [this](const PortReport& r) {
+                                        return seam_ && seam_->busyDevices().contains(r.path) &&
+                                               !StaleLock(r.path).isEmpty();
+                                    });
+                   stale != reports_.end()) {
+            reason += Shown(stale->path) + " is locked by a program that has ended: remove " +
+                      Shown(StaleLock(stale->path)) + " (as root) and try again";
         } else if (const auto held = std::find_if(
                        reports_.begin(), reports_.end(),
                        [](const PortReport& r) { return !LockHolder(r.path).empty(); });

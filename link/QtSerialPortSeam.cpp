@@ -6,6 +6,7 @@
 #include "Logging.h"
 #include "PortWatcher.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -15,6 +16,7 @@
 #include <utility>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -82,6 +84,34 @@ bool deniedByMode(const QString& path) {
 }
 
 } // namespace
+
+PortLock FindPortLock(const QString& device) {
+    PortLock lock;
+#ifdef Q_OS_UNIX
+    // Named as the library names it: the path less "/dev/", each '/' turned into '_'.
+    QString name = device.startsWith(QLatin1String("/dev/")) ? device.mid(5) : device;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    for (const QString& folder : {QStringLiteral("/var/lock"), QStringLiteral("/run/lock"),
+                                  QStringLiteral("/etc/locks"), QStringLiteral("/var/spool/locks"),
+                                  QStringLiteral("/var/spool/uucp"), QDir::tempPath()}) {
+        QFile file(folder + QLatin1String("/LCK..") + name);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        lock.file = file.fileName();
+        lock.pid = file.readLine(64).trimmed().toLongLong();
+        if (lock.pid <= 0) return lock; // unreadable: assume it is held
+        lock.running = ::kill(static_cast<pid_t>(lock.pid), 0) == 0 || errno == EPERM;
+        if (lock.running) {
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(lock.pid));
+            if (comm.open(QIODevice::ReadOnly))
+                lock.program = QString::fromLocal8Bit(comm.readLine(64).trimmed());
+        }
+        return lock;
+    }
+#else
+    Q_UNUSED(device);
+#endif
+    return lock;
+}
 
 QtSerialPortSeam::QtSerialPortSeam(QStringList namedPaths, QObject* parent)
     : QtSerialPortSeam(std::move(namedPaths), &QtSerialPortSeam::systemPorts, SystemPortWatcher(),

@@ -22,6 +22,18 @@ struct FoundSerialPort {
     bool usb = false; // the port reports a USB vendor id
 };
 
+// The lock file that the serial-port library keeps for an open device ("LCK..ttyACM0" in
+// the system's lock folder, holding the process number first), as another program left
+// it. A program that was killed leaves its lock behind; the library removes such a lock
+// by itself only where this user may delete it.
+struct PortLock {
+    QString file;        // the lock file; empty when the device has none
+    qint64 pid = 0;      // the process it names
+    bool running = true; // that process still runs (or cannot be told)
+    QString program;     // its name, when it runs and can be read
+};
+PortLock FindPortLock(const QString& device);
+
 // Port numbers 1..n address this list: the paths named by the user, in their order, then
 // the USB serial ports found, sorted by path. On-board legacy ports (/dev/ttyS*) are
 // never listed unless named, as a challenge sent to an unknown device is not harmless.

@@ -82,5 +82,15 @@ int main(int argc, char** argv) {
                                  .filePath(QStringLiteral("screenshot-port-in-use.png"));
     const bool busyOk = !seam.busyDevices().isEmpty() && window.grab().save(busyFile);
     std::printf("%s %s\n", busyOk ? "wrote" : "FAILED", qPrintable(busyFile));
-    return ok && busyOk ? 0 : 1;
+
+    // The note for a lock that a program of another user left behind when it was killed.
+    window.setStatusNote(hpm::BusyDeviceNote(
+        QStringLiteral("/dev/ttyACM0"),
+        hpm::PortLock{QStringLiteral("/var/lock/LCK..ttyACM0"), 4242, false, {}}));
+    QTest::qWait(100);
+    const QString staleFile = QDir(QString::fromLocal8Bit(argv[1]))
+                                  .filePath(QStringLiteral("screenshot-port-stale-lock.png"));
+    const bool staleOk = window.grab().save(staleFile);
+    std::printf("%s %s\n", staleOk ? "wrote" : "FAILED", qPrintable(staleFile));
+    return ok && busyOk && staleOk ? 0 : 1;
 }

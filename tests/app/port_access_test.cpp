@@ -12,6 +12,7 @@
 #include "QtSerialPortSeam.h"
 #include "RtComm.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QSerialPort>
 #include <QSignalSpy>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace hpm::test {
@@ -112,8 +114,11 @@ TEST(PortAccess, APortHeldByAnotherProgramIsToldUnderTheScanAndTheWordsGoWhenItI
     const int round = form.link().MaxPorts();
     for (int tick = 0; tick < 1 + 2 * round; ++tick)
         form.link().LinkTick();
-    EXPECT_EQ(form.statusNote(), BusyDeviceNote(device.path()));
+    EXPECT_EQ(form.statusNote(), BusyDeviceNote(device.path(), FindPortLock(device.path())));
     EXPECT_TRUE(form.statusNote().contains(QStringLiteral("in use by another program")));
+    EXPECT_TRUE(form.statusNote().contains(
+        QStringLiteral("process %1").arg(QCoreApplication::applicationPid())))
+        << form.statusNote().toStdString();
     EXPECT_TRUE(form.statusText().startsWith(QStringLiteral("Scanning Port")))
         << "the scan goes on";
 
@@ -123,6 +128,47 @@ TEST(PortAccess, APortHeldByAnotherProgramIsToldUnderTheScanAndTheWordsGoWhenItI
         form.link().LinkTick();
     EXPECT_EQ(form.statusText(), QStringLiteral("Scanning Port 1...")) << "opened, challenged";
     EXPECT_EQ(form.statusNote(), QString());
+}
+
+// Another user's program was killed with the port open: its lock stays, and this user may
+// not remove it. The note names the file, since closing a program cannot help.
+TEST(PortAccess, ALockLeftByAnEndedProgramOfAnotherUserIsNamedWithItsFile) {
+    if (::geteuid() != 0 || !QFileInfo(QStringLiteral("/var/lock")).isWritable())
+        GTEST_SKIP() << "needs root to leave a lock another user may not remove";
+    PtyPeer pty;
+    giveAccess(pty.path());
+    const UniquelyNamed device(pty.path());
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    QString name = device.path();
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString lockFile = QStringLiteral("/var/lock/LCK..") + name;
+    {
+        QFile lock(lockFile);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(qint64(ended)) + "\nminicom\nhost\n");
+    }
+    auto ports = std::make_unique<QtSerialPortSeam>(
+        QStringList{device.path()}, [] { return std::vector<FoundSerialPort>{}; },
+        std::make_unique<NoChanges>());
+    QtSerialPortSeam& seam = *ports;
+    QTemporaryDir config;
+    PreampConnection connection(std::move(ports));
+    Form1 form(connection, config.path());
+    ExplainUnusableDevices(seam, form);
+    form.startUp();
+    form.link().setEnabled(false); // the test ticks the link itself
+    {
+        AsNobody nobody;
+        for (int tick = 0; tick < 1 + form.link().MaxPorts(); ++tick)
+            form.link().LinkTick();
+    }
+    QFile::remove(lockFile);
+    EXPECT_TRUE(form.statusNote().contains(QStringLiteral("has ended")))
+        << form.statusNote().toStdString();
+    EXPECT_TRUE(form.statusNote().contains(QStringLiteral("remove ") + lockFile))
+        << form.statusNote().toStdString();
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include <grp.h>
 #include <limits>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace hpm::cli {
@@ -532,6 +533,48 @@ TEST_F(CliRun, ADeviceThisUserMayNotOpenIsNamedWithItsGroup) {
                                                    port.path() + ": join the group dialout")
                                                       .toLocal8Bit()
                                                       .constData()));
+}
+
+// A program of another user was killed with the port open: its lock stays, and this user
+// may not remove it. The reason names the file, not a program to close.
+TEST_F(CliRun, ALockLeftByAnEndedProgramOfAnotherUserIsNamedWithItsFile) {
+    if (::geteuid() != 0 || !QFileInfo(QStringLiteral("/var/lock")).isWritable())
+        GTEST_SKIP() << "needs root to run the program as another user";
+    test::PtyPeer pty;
+    ASSERT_EQ(::chmod(QFile::encodeName(pty.path()).constData(), 0666), 0);
+    const test::UniquelyNamed port(pty.path());
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    QString name = port.path();
+    name.replace('/', '_');
+    const QString lockFile = "/var/lock/LCK.." + name; // root's, in a sticky folder
+    {
+        QFile lock(lockFile);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(qint64(ended)) + "\nminicom\nhost\n");
+    }
+    QTemporaryDir config;
+    ASSERT_EQ(::chmod(QFile::encodeName(config.path()).constData(), 0777), 0);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config.path());
+    env.insert("HOME", config.path());
+    p.setProcessEnvironment(env);
+    p.setChildProcessModifier([] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(125);
+    });
+    p.start(SimProcess::programDir() + "/harlowe-preamp",
+            {"info", "--port", port.path(), "--no-scan", "--timeout", "2"});
+    const bool ended_ok = p.waitForFinished(kRunMs);
+    QFile::remove(lockFile);
+    ASSERT_TRUE(ended_ok);
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_TRUE(OneLine(p.readAllStandardError(),
+                        (port.path() + " is locked by a program that has ended: remove " + lockFile)
+                            .toLocal8Bit()
+                            .constData()));
 }
 
 TEST_F(CliRun, AStopSignalClosesThePortFirst) {

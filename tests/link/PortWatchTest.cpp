@@ -19,6 +19,7 @@
 #include <QTest>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using hpm::DirPortWatcher;
@@ -187,6 +188,42 @@ TEST(UnusableDevices, ADeviceAnotherProgramHoldsIsBusyNotDeniedUntilItIsLetGo) {
     EXPECT_EQ(scanRound(seam), std::vector<int>{1});
     EXPECT_EQ(told.count(), 2);
     EXPECT_TRUE(seam.busyDevices().isEmpty());
+}
+
+// Who holds a device: this process through its own port, nobody, or a process that has
+// ended (a killed program's lock, which only its owner or root may remove).
+TEST(UnusableDevices, ALockFileNamesItsProcessAndWhetherItStillRuns) {
+    PtyPeer pty;
+    const hpm::test::UniquelyNamed device(pty.path());
+    EXPECT_TRUE(hpm::FindPortLock(device.path()).file.isEmpty()) << "free";
+
+    QtSerialPortSeam holder(
+        {device.path()}, [] { return std::vector<FoundSerialPort>{}; },
+        std::make_unique<ManualWatcher>());
+    ASSERT_TRUE(holder.open(1));
+    const hpm::PortLock held = hpm::FindPortLock(device.path());
+    EXPECT_FALSE(held.file.isEmpty());
+    EXPECT_EQ(held.pid, QCoreApplication::applicationPid());
+    EXPECT_TRUE(held.running);
+    EXPECT_FALSE(held.program.isEmpty());
+    holder.close();
+    EXPECT_TRUE(hpm::FindPortLock(device.path()).file.isEmpty()) << "removed on close";
+
+    // The same file as a killed program leaves it: the number of a process that has ended.
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    {
+        QFile file(held.file);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(qint64(ended)) + "\nminicom\nhost\n");
+    }
+    const hpm::PortLock stale = hpm::FindPortLock(device.path());
+    QFile::remove(held.file);
+    EXPECT_EQ(stale.file, held.file);
+    EXPECT_EQ(stale.pid, ended);
+    EXPECT_FALSE(stale.running);
 }
 
 } // namespace
