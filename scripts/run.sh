@@ -74,7 +74,7 @@ fi
 # Serial devices belong to the group dialout. Membership counts for the program started
 # below at once (runuser reads the groups afresh); other programs see it after a new login.
 if [ "$user" != root ] && getent group dialout >/dev/null &&
-  ! id -nG "$user" | tr ' ' '\n' | grep -qx dialout; then
+  ! id -nG "$user" | tr ' ' '\n' | grep -x dialout >/dev/null; then
   echo "Adding $user to the group dialout, so that the program may open serial ports."
   usermod -aG dialout "$user"
 fi
@@ -85,7 +85,7 @@ find_session() {
   local pid=$$ line
   while [ -n "$pid" ] && [ "$pid" -gt 1 ]; do
     if [ -r "/proc/$pid/environ" ] &&
-      tr '\0' '\n' <"/proc/$pid/environ" | grep -qE '^(DISPLAY|WAYLAND_DISPLAY)='; then
+      tr '\0' '\n' <"/proc/$pid/environ" | grep -E '^(DISPLAY|WAYLAND_DISPLAY)=' >/dev/null; then
       while IFS= read -r line; do session_env+=("$line"); done < <(
         tr '\0' '\n' <"/proc/$pid/environ" |
           grep -E '^(DISPLAY|WAYLAND_DISPLAY|XAUTHORITY|XDG_RUNTIME_DIR|XDG_SESSION_TYPE|DBUS_SESSION_BUS_ADDRESS)='

@@ -41,7 +41,7 @@ missing=()
 for tool in qemu-system-x86_64 apt-get apt-cache dpkg-deb gzip setpriv flock; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
-[ -x /bin/busybox ] && /bin/busybox --list 2>/dev/null | grep -qx cpio || missing+=("busybox-static")
+[ -x /bin/busybox ] && /bin/busybox --list 2>/dev/null | grep -x cpio >/dev/null || missing+=("busybox-static")
 if [ ${#missing[@]} -gt 0 ]; then
     die "host tools" "missing: ${missing[*]}; install qemu-system-x86 and busybox-static (scripts/install-deps.sh)"
 fi
