@@ -32,7 +32,7 @@ user=${SUDO_USER:-$(login_user)}
 
 # Only one copy of the program runs for a user, and a second one ends silently: say so
 # here instead of building and starting one for nothing.
-if running=$(pgrep -u "$user" -f '(^|/)harlowe-preamp-manager( |$)' | head -n 1) && [ -n "$running" ]; then
+if running=$(pgrep -u "$user" -f '(^|/)harlowe-preamp-manager( |$)' | sed -n 1p) && [ -n "$running" ]; then
   echo "run.sh: harlowe-preamp-manager is already running for $user (process $running): use its window, or close it first."
   exit 0
 fi

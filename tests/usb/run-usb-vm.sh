@@ -61,9 +61,9 @@ trap 'exit 130' INT TERM HUP
 
 # --- the kernel and the initramfs, cached --------------------------------------------------
 kpkg=$(apt-cache depends linux-image-amd64 2>/dev/null |
-    sed -n 's/^ *Depends: \(linux-image-[0-9][^ ]*-amd64\)$/\1/p' | head -n1)
+    sed -n 's/^ *Depends: \(linux-image-[0-9][^ ]*-amd64\)$/\1/p' | sed -n 1p)
 [ -n "$kpkg" ] || die "kernel" "apt-cache knows no linux-image-amd64 (run apt-get update)"
-kver_pkg=$(apt-cache show "$kpkg" 2>/dev/null | sed -n 's/^Version: //p' | head -n1)
+kver_pkg=$(apt-cache show "$kpkg" 2>/dev/null | sed -n 's/^Version: //p' | sed -n 1p)
 
 build_guest() {
     local tmp=$1 k=$tmp/kernel kv
@@ -83,7 +83,7 @@ build_guest() {
     local -A seen=()
     # The modules the guest loads, and everything they need.
     for m in virtio_pci 9pnet_virtio 9p overlay configfs dummy_hcd libcomposite usb_f_acm cdc-acm; do
-        want+=("$(cd "$mods" && find kernel -name "$m.ko" | head -n1)")
+        want+=("$(cd "$mods" && find kernel -name "$m.ko" | sed -n 1p)")
     done
     while [ ${#want[@]} -gt 0 ]; do
         m=${want[0]}; want=("${want[@]:1}")
