@@ -10,25 +10,7 @@
 #include <QFile>
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include <grp.h>
-#include <sys/stat.h>
-#endif
-
 namespace hpm {
-
-QString DeviceGroup(const QString& device) {
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    if (::stat(QFile::encodeName(device).constData(), &st) != 0) return {};
-    if (st.st_gid == 0 || (st.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP)) return {};
-    const group* g = ::getgrgid(st.st_gid);
-    return g ? QString::fromLocal8Bit(g->gr_name) : QString();
-#else
-    Q_UNUSED(device);
-    return {};
-#endif
-}
 
 QString DeniedDeviceNote(const QString& device, const QString& group) {
     if (group.isEmpty())

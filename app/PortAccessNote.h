@@ -14,10 +14,6 @@ namespace hpm {
 
 class Form1;
 
-// The group whose members may read and write the device; empty when there is none
-// (root's group, or a group without read and write rights) or it cannot be told.
-QString DeviceGroup(const QString& device);
-
 // "Permission denied on DEVICE: ..." naming the driver button, and the group when known.
 QString DeniedDeviceNote(const QString& device, const QString& group);
 

@@ -25,9 +25,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <grp.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace hpm::cli {
@@ -51,29 +49,17 @@ bool SameNumber(const std::string& a, const std::string& b) {
     return std::fabs(x - y) <= 1e-6 * std::max({std::fabs(x), std::fabs(y), 1e-3});
 }
 
-// The program that holds a device's lock file: "process 1234 (minicom)", or nothing when
-// the device is free, the holder has gone or it is this process.
-std::string LockHolder(const QString& device) {
+// Why another program keeps the device, as its lock file tells: the process that holds it
+// ("process 1234 (minicom)"), or one that has ended and left its lock behind where this
+// user may not remove it. Nothing when the device is free or this process holds it.
+std::string HeldReason(const QString& device) {
     const PortLock lock = FindPortLock(device);
-    if (lock.file.isEmpty() || !lock.running || lock.pid == ::getpid()) return {};
-    return "process " + std::to_string(lock.pid) +
+    if (lock.file.isEmpty() || lock.pid == ::getpid()) return {};
+    if (!lock.running)
+        return Shown(device) + " is locked by a program that has ended: remove " +
+               Shown(lock.file) + " (as root) and try again";
+    return Shown(device) + " is in use by another program: process " + std::to_string(lock.pid) +
            (lock.program.isEmpty() ? "" : " (" + OneLine(lock.program.toStdString()) + ")");
-}
-
-// A lock whose process has ended, which this user could not remove: its file.
-QString StaleLock(const QString& device) {
-    const PortLock lock = FindPortLock(device);
-    return !lock.file.isEmpty() && !lock.running ? lock.file : QString();
-}
-
-// The group whose members may read and write the device (dialout on Debian); empty when
-// there is none to join.
-std::string DeviceGroup(const QString& device) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(device).constData(), &st) != 0) return {};
-    if (st.st_gid == 0 || (st.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP)) return {};
-    const group* g = ::getgrgid(st.st_gid);
-    return g ? std::string(g->gr_name) : std::string();
 }
 
 // The window holds its lock while it runs, and with it usually the preamp's port. Only
@@ -262,26 +248,16 @@ std::string PreampClient::noPreampReason() const {
                       "\", which is no known preamp model";
         } else if (const QStringList denied = seam_ ? seam_->deniedDevices() : QStringList();
                    !denied.isEmpty()) {
-            const std::string group = DeviceGroup(denied.front());
+            const std::string group = DeviceGroup(denied.front()).toStdString();
             reason += "permission denied on " + Shown(denied.front()) +
                       (group.empty() ? std::string(": this user may not read and write it")
                                      : ": join the group " + group + " (sudo usermod -aG " + group +
                                            " $USER) and log in again");
-        } else if (const auto stale =
-                       std::find_if(reports_.begin(), reports_.end(),
-                                    [this](const PortReport& r) {
-                                        return seam_ && seam_->busyDevices().contains(r.path) &&
-                                               !StaleLock(r.path).isEmpty();
-                                    });
-                   stale != reports_.end()) {
-            reason += Shown(stale->path) + " is locked by a program that has ended: remove " +
-                      Shown(StaleLock(stale->path)) + " (as root) and try again";
         } else if (const auto held = std::find_if(
                        reports_.begin(), reports_.end(),
-                       [](const PortReport& r) { return !LockHolder(r.path).empty(); });
+                       [](const PortReport& r) { return !HeldReason(r.path).empty(); });
                    held != reports_.end()) {
-            reason +=
-                Shown(held->path) + " is in use by another program: " + LockHolder(held->path);
+            reason += HeldReason(held->path);
         } else {
             std::string list;
             for (const PortReport& r : reports_)

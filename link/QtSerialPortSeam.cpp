@@ -16,7 +16,9 @@
 #include <utility>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -85,16 +87,33 @@ bool deniedByMode(const QString& path) {
 
 } // namespace
 
+QString PortLockName(const QString& device) {
+    QString name = device.startsWith(QLatin1String("/dev/")) ? device.mid(5) : device;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QLatin1String("LCK..") + name;
+}
+
+QString DeviceGroup(const QString& device) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(device).constData(), &st) != 0) return {};
+    if (st.st_gid == 0 || (st.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP)) return {};
+    const group* g = ::getgrgid(st.st_gid);
+    return g ? QString::fromLocal8Bit(g->gr_name) : QString();
+#else
+    Q_UNUSED(device);
+    return {};
+#endif
+}
+
 PortLock FindPortLock(const QString& device) {
     PortLock lock;
 #ifdef Q_OS_UNIX
-    // Named as the library names it: the path less "/dev/", each '/' turned into '_'.
-    QString name = device.startsWith(QLatin1String("/dev/")) ? device.mid(5) : device;
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString name = PortLockName(device);
     for (const QString& folder : {QStringLiteral("/var/lock"), QStringLiteral("/run/lock"),
                                   QStringLiteral("/etc/locks"), QStringLiteral("/var/spool/locks"),
                                   QStringLiteral("/var/spool/uucp"), QDir::tempPath()}) {
-        QFile file(folder + QLatin1String("/LCK..") + name);
+        QFile file(folder + QLatin1Char('/') + name);
         if (!file.open(QIODevice::ReadOnly)) continue;
         lock.file = file.fileName();
         lock.pid = file.readLine(64).trimmed().toLongLong();

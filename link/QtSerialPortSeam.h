@@ -33,6 +33,14 @@ struct PortLock {
     QString program;     // its name, when it runs and can be read
 };
 PortLock FindPortLock(const QString& device);
+// The lock file's name, as the library gives it: "LCK.." and the path less "/dev/", each
+// '/' turned into '_' ("/dev/ttyACM0" -> "LCK..ttyACM0").
+QString PortLockName(const QString& device);
+
+// The group whose members may read and write the device (dialout for a USB serial device
+// on Debian); empty when there is none to join (root's group, or a group without read and
+// write rights) or it cannot be told.
+QString DeviceGroup(const QString& device);
 
 // Port numbers 1..n address this list: the paths named by the user, in their order, then
 // the USB serial ports found, sorted by path. On-board legacy ports (/dev/ttyS*) are

@@ -20,7 +20,6 @@
 #include <QTest>
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace hpm::test {
@@ -43,21 +42,39 @@ QString likeASerialDevice(const QString& path) {
     return {};
 }
 
+// The window scanning one device, with the notes on it; the test ticks the link itself.
+struct ScanningWindow {
+    explicit ScanningWindow(const QString& device)
+        : connection(ports(device)), form(connection, config.path()) {
+        ExplainUnusableDevices(*seam, form);
+        form.startUp();
+        form.link().setEnabled(false);
+    }
+    std::unique_ptr<QtSerialPortSeam> ports(const QString& device) {
+        auto made = std::make_unique<QtSerialPortSeam>(
+            QStringList{device}, [] { return std::vector<FoundSerialPort>{}; },
+            std::make_unique<NoChanges>());
+        seam = made.get();
+        return made;
+    }
+    void tick(int times) {
+        for (int i = 0; i < times; ++i)
+            form.link().LinkTick();
+    }
+
+    QTemporaryDir config;
+    QtSerialPortSeam* seam = nullptr;
+    PreampConnection connection;
+    Form1 form;
+};
+
 TEST(PortAccess, APermissionRefusalIsToldOnceUnderTheScanAndGoesWhenThePortOpens) {
     PtyPeer pty;
     const QString group = likeASerialDevice(pty.path());
     const UniquelyNamed device(pty.path());
-    auto ports = std::make_unique<QtSerialPortSeam>(
-        QStringList{device.path()}, [] { return std::vector<FoundSerialPort>{}; },
-        std::make_unique<NoChanges>());
-    QtSerialPortSeam& seam = *ports;
-    QTemporaryDir config;
-    PreampConnection connection(std::move(ports));
-    Form1 form(connection, config.path());
-    ExplainUnusableDevices(seam, form);
-    form.startUp();
-    form.link().setEnabled(false); // the test ticks the link itself
-    QSignalSpy told(&seam, &QtSerialPortSeam::unusableDevicesChanged);
+    ScanningWindow window(device.path());
+    Form1& form = window.form;
+    QSignalSpy told(window.seam, &QtSerialPortSeam::unusableDevicesChanged);
     auto* note = form.findChild<QLabel*>(QStringLiteral("lblStatusNote"));
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isHidden());
@@ -65,8 +82,7 @@ TEST(PortAccess, APermissionRefusalIsToldOnceUnderTheScanAndGoesWhenThePortOpens
     const int round = form.link().MaxPorts();
     {
         AsNobody nobody;
-        for (int tick = 0; tick < 1 + 2 * round + 5; ++tick) // start, two rounds and more
-            form.link().LinkTick();
+        window.tick(1 + 2 * round + 5); // start, two rounds and more
     }
     EXPECT_EQ(told.count(), 1) << "told once, not at every round";
     const QString expected = DeniedDeviceNote(device.path(), group);
@@ -97,23 +113,14 @@ TEST(PortAccess, APermissionRefusalIsToldOnceUnderTheScanAndGoesWhenThePortOpens
 TEST(PortAccess, APortHeldByAnotherProgramIsToldUnderTheScanAndTheWordsGoWhenItIsFree) {
     PtyPeer pty;
     const UniquelyNamed device(pty.path());
-    auto ports = std::make_unique<QtSerialPortSeam>(
-        QStringList{device.path()}, [] { return std::vector<FoundSerialPort>{}; },
-        std::make_unique<NoChanges>());
-    QtSerialPortSeam& seam = *ports;
-    QTemporaryDir config;
-    PreampConnection connection(std::move(ports));
-    Form1 form(connection, config.path());
-    ExplainUnusableDevices(seam, form);
-    form.startUp();
-    form.link().setEnabled(false); // the test ticks the link itself
+    ScanningWindow window(device.path());
+    Form1& form = window.form;
 
     // A terminal program, say, holding the device and its lock file.
     auto other = std::make_unique<QSerialPort>(device.path());
     ASSERT_TRUE(other->open(QIODevice::ReadWrite)) << other->errorString().toStdString();
     const int round = form.link().MaxPorts();
-    for (int tick = 0; tick < 1 + 2 * round; ++tick)
-        form.link().LinkTick();
+    window.tick(1 + 2 * round);
     EXPECT_EQ(form.statusNote(), BusyDeviceNote(device.path(), FindPortLock(device.path())));
     EXPECT_TRUE(form.statusNote().contains(QStringLiteral("in use by another program")));
     EXPECT_TRUE(form.statusNote().contains(
@@ -133,42 +140,20 @@ TEST(PortAccess, APortHeldByAnotherProgramIsToldUnderTheScanAndTheWordsGoWhenItI
 // Another user's program was killed with the port open: its lock stays, and this user may
 // not remove it. The note names the file, since closing a program cannot help.
 TEST(PortAccess, ALockLeftByAnEndedProgramOfAnotherUserIsNamedWithItsFile) {
-    if (::geteuid() != 0 || !QFileInfo(QStringLiteral("/var/lock")).isWritable())
+    if (::geteuid() != 0 || !StaleLock::possible())
         GTEST_SKIP() << "needs root to leave a lock another user may not remove";
     PtyPeer pty;
     giveAccess(pty.path());
     const UniquelyNamed device(pty.path());
-    const pid_t ended = ::fork();
-    if (ended == 0) ::_exit(0);
-    ::waitpid(ended, nullptr, 0);
-    QString name = device.path();
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    const QString lockFile = QStringLiteral("/var/lock/LCK..") + name;
-    {
-        QFile lock(lockFile);
-        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-        lock.write(QByteArray::number(qint64(ended)) + "\nminicom\nhost\n");
-    }
-    auto ports = std::make_unique<QtSerialPortSeam>(
-        QStringList{device.path()}, [] { return std::vector<FoundSerialPort>{}; },
-        std::make_unique<NoChanges>());
-    QtSerialPortSeam& seam = *ports;
-    QTemporaryDir config;
-    PreampConnection connection(std::move(ports));
-    Form1 form(connection, config.path());
-    ExplainUnusableDevices(seam, form);
-    form.startUp();
-    form.link().setEnabled(false); // the test ticks the link itself
+    const StaleLock stale(device.path());
+    ScanningWindow window(device.path());
     {
         AsNobody nobody;
-        for (int tick = 0; tick < 1 + form.link().MaxPorts(); ++tick)
-            form.link().LinkTick();
+        window.tick(1 + window.form.link().MaxPorts());
     }
-    QFile::remove(lockFile);
-    EXPECT_TRUE(form.statusNote().contains(QStringLiteral("has ended")))
-        << form.statusNote().toStdString();
-    EXPECT_TRUE(form.statusNote().contains(QStringLiteral("remove ") + lockFile))
-        << form.statusNote().toStdString();
+    const QString note = window.form.statusNote();
+    EXPECT_TRUE(note.contains(QStringLiteral("has ended"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("remove ") + stale.file())) << note.toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // expects. A lock left behind would keep every other user off the device.
 #include "EventLoop.h"
 #include "PtyPeer.h"
+#include "QtSerialPortSeam.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,29 +23,13 @@ extern char** environ;
 namespace hpm::test {
 namespace {
 
-// Where QSerialPort puts a device's lock: the first of these folders it may write to,
-// with the path (less /dev/) turned into the file's name.
-QString LockFileOf(const QString& device) {
-    QString name = device.startsWith(QLatin1String("/dev/")) ? device.mid(5) : device;
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    for (const QString& folder : {QStringLiteral("/var/lock"), QStringLiteral("/etc/locks"),
-                                  QStringLiteral("/var/spool/locks"),
-                                  QStringLiteral("/var/spool/uucp"), QDir::tempPath()}) {
-        const QFileInfo info(folder);
-        if (info.isReadable() && info.isWritable()) return folder + QStringLiteral("/LCK..") + name;
-    }
-    return {};
-}
-
 class StopSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(StopSignal, ClosesThePortAndEndsTheWindowByThatSignal) {
     const int signal = GetParam();
     PtyPeer pty;
     const UniquelyNamed device(pty.path());
-    const QString lock = LockFileOf(device.path());
-    ASSERT_FALSE(lock.isEmpty());
-    ASSERT_FALSE(QFileInfo::exists(lock));
+    ASSERT_TRUE(FindPortLock(device.path()).file.isEmpty());
 
     QTemporaryDir runtime;
     QTemporaryDir home;
@@ -77,13 +62,13 @@ TEST_P(StopSignal, ClosesThePortAndEndsTheWindowByThatSignal) {
         },
         60000);
     EXPECT_TRUE(opened) << "the window never wrote to the device";
-    EXPECT_TRUE(QFileInfo::exists(lock)) << lock.toStdString();
+    const QString lock = FindPortLock(device.path()).file;
+    EXPECT_FALSE(lock.isEmpty()) << "no lock file while the window held the device";
 
     ASSERT_EQ(::kill(pid, signal), 0);
     int status = 0;
     // The bound only ends the test should the program not stop.
-    const bool ended =
-        WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 60000);
+    const bool ended = WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 60000);
     if (!ended) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
@@ -91,7 +76,8 @@ TEST_P(StopSignal, ClosesThePortAndEndsTheWindowByThatSignal) {
     ASSERT_TRUE(ended);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
         << "status " << status << ", not ended by signal " << signal;
-    EXPECT_FALSE(QFileInfo::exists(lock)) << "left locked: " << lock.toStdString();
+    EXPECT_TRUE(FindPortLock(device.path()).file.isEmpty())
+        << "left locked: " << lock.toStdString();
     pty.readAvailable();
     EXPECT_TRUE(pty.otherSideClosed());
 }

@@ -5,6 +5,7 @@
 // a person at a terminal or a script sees, exit status, standard output and error.
 #include "../sim/sim_record.h"
 #include "EventLoop.h"
+#include "NoAccess.h"
 #include "PreampSession.h"
 #include "PreampSim.h"
 #include "ProfileFile.h"
@@ -31,7 +32,6 @@
 #include <grp.h>
 #include <limits>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace hpm::cli {
@@ -505,6 +505,26 @@ TEST_F(CliRun, APortHeldByAnotherProgramIsNamed) {
                                    .constData()));
 }
 
+// "info" on one device, run by nobody: a user outside every group, with a home of its own.
+Result InfoAsNobody(const QString& device) {
+    QTemporaryDir home;
+    ::chmod(QFile::encodeName(home.path()).constData(), 0777);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", home.path());
+    env.insert("HOME", home.path());
+    p.setProcessEnvironment(env);
+    p.setChildProcessModifier([] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(125);
+    });
+    p.start(SimProcess::programDir() + "/harlowe-preamp",
+            {"info", "--port", device, "--no-scan", "--timeout", "2"});
+    EXPECT_TRUE(p.waitForFinished(kRunMs));
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
 // Outside the device's group the program names the refusal and the fix, not a silence.
 TEST_F(CliRun, ADeviceThisUserMayNotOpenIsNamedWithItsGroup) {
     const group* dialout = ::getgrnam("dialout");
@@ -514,67 +534,29 @@ TEST_F(CliRun, ADeviceThisUserMayNotOpenIsNamedWithItsGroup) {
     ASSERT_EQ(::chown(device.constData(), 0, dialout->gr_gid), 0);
     ASSERT_EQ(::chmod(device.constData(), 0660), 0);
     const test::UniquelyNamed port(pty.path());
-    QTemporaryDir config;
-    ASSERT_EQ(::chmod(QFile::encodeName(config.path()).constData(), 0777), 0);
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", config.path());
-    env.insert("HOME", config.path());
-    p.setProcessEnvironment(env);
-    p.setChildProcessModifier([] { // a user outside dialout
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(125);
-    });
-    p.start(SimProcess::programDir() + "/harlowe-preamp",
-            {"info", "--port", port.path(), "--no-scan", "--timeout", "2"});
-    ASSERT_TRUE(p.waitForFinished(kRunMs));
-    EXPECT_EQ(p.exitCode(), 2);
-    EXPECT_TRUE(OneLine(p.readAllStandardError(), ("no preamp found: permission denied on " +
-                                                   port.path() + ": join the group dialout")
-                                                      .toLocal8Bit()
-                                                      .constData()));
+    const Result r = InfoAsNobody(port.path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(OneLine(
+        r.err, ("no preamp found: permission denied on " + port.path() + ": join the group dialout")
+                   .toLocal8Bit()
+                   .constData()));
 }
 
 // A program of another user was killed with the port open: its lock stays, and this user
 // may not remove it. The reason names the file, not a program to close.
 TEST_F(CliRun, ALockLeftByAnEndedProgramOfAnotherUserIsNamedWithItsFile) {
-    if (::geteuid() != 0 || !QFileInfo(QStringLiteral("/var/lock")).isWritable())
+    if (::geteuid() != 0 || !test::StaleLock::possible())
         GTEST_SKIP() << "needs root to run the program as another user";
     test::PtyPeer pty;
-    ASSERT_EQ(::chmod(QFile::encodeName(pty.path()).constData(), 0666), 0);
+    test::giveAccess(pty.path());
     const test::UniquelyNamed port(pty.path());
-    const pid_t ended = ::fork();
-    if (ended == 0) ::_exit(0);
-    ::waitpid(ended, nullptr, 0);
-    QString name = port.path();
-    name.replace('/', '_');
-    const QString lockFile = "/var/lock/LCK.." + name; // root's, in a sticky folder
-    {
-        QFile lock(lockFile);
-        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-        lock.write(QByteArray::number(qint64(ended)) + "\nminicom\nhost\n");
-    }
-    QTemporaryDir config;
-    ASSERT_EQ(::chmod(QFile::encodeName(config.path()).constData(), 0777), 0);
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", config.path());
-    env.insert("HOME", config.path());
-    p.setProcessEnvironment(env);
-    p.setChildProcessModifier([] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(125);
-    });
-    p.start(SimProcess::programDir() + "/harlowe-preamp",
-            {"info", "--port", port.path(), "--no-scan", "--timeout", "2"});
-    const bool ended_ok = p.waitForFinished(kRunMs);
-    QFile::remove(lockFile);
-    ASSERT_TRUE(ended_ok);
-    EXPECT_EQ(p.exitCode(), 2);
-    EXPECT_TRUE(OneLine(p.readAllStandardError(),
-                        (port.path() + " is locked by a program that has ended: remove " + lockFile)
-                            .toLocal8Bit()
-                            .constData()));
+    const test::StaleLock stale(port.path());
+    const Result r = InfoAsNobody(port.path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(OneLine(
+        r.err, (port.path() + " is locked by a program that has ended: remove " + stale.file())
+                   .toLocal8Bit()
+                   .constData()));
 }
 
 TEST_F(CliRun, AStopSignalClosesThePortFirst) {

@@ -5,10 +5,14 @@
 // A device this process may not open, for tests of the "permission denied" path. The
 // tests run as root, whom no file mode stops, so the device's mode is taken away and the
 // attempt is made with nobody's user and group for as long as an AsNobody lives.
+#include "QtSerialPortSeam.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace hpm::test {
@@ -46,6 +50,36 @@ public:
 private:
     static constexpr uid_t kNobody = 65534;
     bool dropped_ = false;
+};
+
+// A lock file as a program of another user leaves it when it is killed with the device
+// open: in the system's lock folder, naming a process that has ended. Made by root, it is
+// one that nobody may remove (the folder is sticky). Removed again when this goes.
+class StaleLock {
+public:
+    explicit StaleLock(const QString& device)
+        : file_(QStringLiteral("/var/lock/") + PortLockName(device)) {
+        pid_ = ::fork();
+        if (pid_ == 0) ::_exit(0);
+        if (pid_ < 0) throw std::runtime_error("fork failed");
+        ::waitpid(pid_, nullptr, 0);
+        QFile lock(file_);
+        if (!lock.open(QIODevice::WriteOnly) ||
+            lock.write(QByteArray::number(qint64(pid_)) + "\nminicom\nhost\n") < 0)
+            throw std::runtime_error("cannot write the lock file");
+    }
+    ~StaleLock() { QFile::remove(file_); }
+    StaleLock(const StaleLock&) = delete;
+    StaleLock& operator=(const StaleLock&) = delete;
+
+    // Whether this machine lets a test leave one.
+    static bool possible() { return QFileInfo(QStringLiteral("/var/lock")).isWritable(); }
+    const QString& file() const { return file_; }
+    pid_t pid() const { return pid_; }
+
+private:
+    QString file_;
+    pid_t pid_ = 0;
 };
 
 } // namespace hpm::test

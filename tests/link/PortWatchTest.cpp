@@ -19,7 +19,6 @@
 #include <QTest>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using hpm::DirPortWatcher;
@@ -209,20 +208,12 @@ TEST(UnusableDevices, ALockFileNamesItsProcessAndWhetherItStillRuns) {
     holder.close();
     EXPECT_TRUE(hpm::FindPortLock(device.path()).file.isEmpty()) << "removed on close";
 
-    // The same file as a killed program leaves it: the number of a process that has ended.
-    const pid_t ended = ::fork();
-    if (ended == 0) ::_exit(0);
-    ASSERT_GT(ended, 0);
-    ::waitpid(ended, nullptr, 0);
-    {
-        QFile file(held.file);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::number(qint64(ended)) + "\nminicom\nhost\n");
-    }
+    // A lock as a killed program leaves it: the number of a process that has ended.
+    if (!hpm::test::StaleLock::possible()) return;
+    const hpm::test::StaleLock left(device.path());
     const hpm::PortLock stale = hpm::FindPortLock(device.path());
-    QFile::remove(held.file);
-    EXPECT_EQ(stale.file, held.file);
-    EXPECT_EQ(stale.pid, ended);
+    EXPECT_EQ(stale.file, left.file());
+    EXPECT_EQ(stale.pid, left.pid());
     EXPECT_FALSE(stale.running);
 }
 
