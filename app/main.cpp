@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // harlowe-preamp-manager: the main window. harlowe-preamp-manager --help lists the options.
+#include "CommandLine.h"
 #include "DriverInstall.h"
 #include "Form1.h"
 #include "Logging.h"
@@ -23,23 +24,13 @@
 
 namespace {
 
+using hpm::Parsed;
+
 struct Options {
     QStringList ports;
     QString demoModel; // "2" or "3"; empty without --demo
     bool verbose = false;
 };
-
-// Qt's help, with the program's name in its usage line, not the path it was started by.
-QString HelpText(const QCommandLineParser& parser, const char* program) {
-    QString text = parser.helpText();
-    const qsizetype end = text.indexOf(QLatin1Char('\n'));
-    const QString usage = text.left(end);
-    const qsizetype options = usage.indexOf(QLatin1String(" ["));
-    return QStringLiteral("Usage: ") + QLatin1String(program) +
-           (options < 0 ? QString() : usage.mid(options)) + text.mid(end);
-}
-
-enum class Parsed { Run, Done, Wrong };
 
 // --help and --version need no display: they are answered without the window system.
 // (--help-all lists the window system's own options too, so it starts it.)
@@ -89,23 +80,12 @@ Parsed Parse(const QStringList& arguments, Options& o) {
         }
     }
     const auto wrong = [](const QString& problem) {
-        std::fprintf(stderr, "harlowe-preamp-manager: %s\nTry 'harlowe-preamp-manager --help'.\n",
-                     problem.toLocal8Bit().constData());
-        return Parsed::Wrong;
+        return hpm::WrongUsage("harlowe-preamp-manager", problem);
     };
-    if (!parser.parse(args)) return wrong(parser.errorText());
-    if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments); // prints, exits
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(HelpText(parser, "harlowe-preamp-manager").toLocal8Bit().constData(), stdout);
-        return Parsed::Done;
-    }
-    if (parser.isSet(version)) {
-        std::printf("harlowe-preamp-manager %s\n", HPM_VERSION);
-        return Parsed::Done;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return wrong(QCoreApplication::translate("main", "unexpected argument '%1'")
-                         .arg(parser.positionalArguments().constFirst()));
+    if (const Parsed common =
+            hpm::AnswerCommonOptions(parser, args, "harlowe-preamp-manager", version);
+        common != Parsed::Run)
+        return common;
     o.ports = parser.values(port);
     if (o.ports.contains(QString()))
         return wrong(QCoreApplication::translate("main", "--port needs a device path"));

@@ -3,6 +3,7 @@
 
 // harlowe-preamp-sim: a simulated preamp on a pseudo-terminal. Prints the terminal's
 // device path on the first line of its output, then serves until it is stopped.
+#include "CommandLine.h"
 #include "PreampSim.h"
 #include "PtyServer.h"
 
@@ -18,6 +19,8 @@
 #include <unistd.h>
 
 namespace {
+
+using hpm::Parsed;
 
 int stopPipe[2] = {-1, -1};
 
@@ -36,20 +39,6 @@ bool parseInt(const QString& text, int lo, int hi, int& out) {
     out = v;
     return true;
 }
-
-// Qt's help, with the program's name in its usage line, not the path it was started by.
-QString HelpText(const QCommandLineParser& parser, const char* program) {
-    QString text = parser.helpText();
-    const qsizetype end = text.indexOf(QLatin1Char('\n'));
-    const QString usage = text.left(end);
-    const qsizetype options = usage.indexOf(QLatin1String(" ["));
-    return QStringLiteral("Usage: ") + QLatin1String(program) +
-           (options < 0 ? QString() : usage.mid(options)) + text.mid(end);
-}
-
-// What the command line asks for: serve (the settings filled in), stop with status 0
-// (--help, --version) or stop with status 2 (a wrong option, told on standard error).
-enum class Parsed { Serve, Done, Wrong };
 
 Parsed parse(const QStringList& arguments, hpm::SimConfig& config, hpm::PtyOptions& pty) {
     QCommandLineParser parser;
@@ -91,23 +80,12 @@ Parsed parse(const QStringList& arguments, hpm::SimConfig& config, hpm::PtyOptio
                 : QCommandLineOption(QString::fromLatin1(row.name), QString::fromLatin1(row.help)));
 
     const auto wrong = [](const QString& problem) {
-        std::fprintf(stderr, "harlowe-preamp-sim: %s\nTry 'harlowe-preamp-sim --help'.\n",
-                     problem.toLocal8Bit().constData());
-        return Parsed::Wrong;
+        return hpm::WrongUsage("harlowe-preamp-sim", problem);
     };
-    if (!parser.parse(arguments)) return wrong(parser.errorText());
-    if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments); // prints, exits
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(HelpText(parser, "harlowe-preamp-sim").toLocal8Bit().constData(), stdout);
-        return Parsed::Done;
-    }
-    if (parser.isSet(version)) {
-        std::printf("harlowe-preamp-sim %s\n", HPM_VERSION);
-        return Parsed::Done;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return wrong(QStringLiteral("unexpected argument '%1'")
-                         .arg(parser.positionalArguments().constFirst()));
+    if (const Parsed common =
+            hpm::AnswerCommonOptions(parser, arguments, "harlowe-preamp-sim", version);
+        common != Parsed::Run)
+        return common;
 
     // Each value in turn; the last of a repeated option counts (all, for --ignore-set).
     const int big = 1 << 30;
@@ -155,7 +133,7 @@ Parsed parse(const QStringList& arguments, hpm::SimConfig& config, hpm::PtyOptio
         if (prefix.isEmpty()) return wrong(QStringLiteral("bad value for --ignore-set: ''"));
         config.ignoreSet.push_back(prefix.toLocal8Bit().toStdString());
     }
-    return Parsed::Serve;
+    return Parsed::Run;
 }
 
 } // namespace
@@ -173,7 +151,7 @@ int main(int argc, char** argv) {
             return 0;
         case Parsed::Wrong:
             return 2;
-        case Parsed::Serve:
+        case Parsed::Run:
             break;
         }
     }
