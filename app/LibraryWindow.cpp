@@ -5,9 +5,9 @@
 
 #include "ApplyCheck.h"
 #include "FilterResponse.h"
-#include "Requests.h"
 #include "PreampSession.h"
 #include "ProfileCompare.h"
+#include "Requests.h"
 #include "ResponsePlot.h"
 #include "clsSettings.h"
 
@@ -38,19 +38,6 @@ namespace hpm {
 namespace {
 
 constexpr int kPlotPoints = 128;
-
-// Every value that Load Profile sends, as the verification of a kept profile asks for it.
-std::vector<std::string> ProfileRequests() {
-    std::vector<std::string> r;
-    for (int i = 0; i < kLevelSlots; ++i)
-        AddLevelRequests(r, i);
-    for (int g = 0; g <= 4; ++g)
-        for (int p = 0; p < (g == 4 ? kFinalFilters : kFilterPositions); ++p)
-            AddFilterRequests(r, g, p);
-    for (int i = 0; i < kSvFilters; ++i)
-        AddSvFilterRequests(r, i);
-    return r;
-}
 
 QVector<double> Filter(const FilterRec& f, const QVector<double>& freqs) {
     return MagnitudeDb({f.filterType, f.filterFreq, f.filterQ, f.filterdB}, freqs);
@@ -623,7 +610,7 @@ void LibraryWindow::verifyKeep() {
     if (!user) return;
     // Apply's verification: the preamp's answers compared with what was stored.
     auto* check = new ApplyCheck(
-        session_, user->getAllSettings(), ProfileRequests(),
+        session_, user->getAllSettings(), ProfileValueRequests(),
         [](const clsSettings& s) { return s.getAllSettings(); }, 5000, this);
     check_ = check;
     connect(check, &ApplyCheck::finished, this, [this, check](const QString& verdict, bool) {

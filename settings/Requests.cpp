@@ -75,7 +75,7 @@ std::vector<std::string> MixRequests(int first, int second) {
     return out;
 }
 
-std::vector<std::string> ReadBackCommands(uint8_t options) {
+std::vector<std::string> ProfileValueRequests() {
     std::vector<std::string> out;
     out.reserve(173);
     for (int i = 0; i <= 7; ++i)
@@ -88,6 +88,11 @@ std::vector<std::string> ReadBackCommands(uint8_t options) {
     }
     for (int k = 0; k <= 2; ++k)
         AddSvFilterRequests(out, k);
+    return out;
+}
+
+std::vector<std::string> ReadBackCommands(uint8_t options) {
+    std::vector<std::string> out = ProfileValueRequests();
     if (options & kOptionAdau1372)
         addAdau1372(out);
     else

@@ -19,6 +19,10 @@ void AddLevelRequests(std::vector<std::string>& out, int slot);
 void AddFilterRequests(std::vector<std::string>& out, int set, int position);
 void AddSvFilterRequests(std::vector<std::string>& out, int filter);
 
+// Every value that a profile file restores on the preamp, in read-back order: the level
+// slots, the filter sets, the state-variable filters 0 to 2.
+std::vector<std::string> ProfileValueRequests();
+
 // A mix group: for each source its level and its filters at knob positions 0 and 4.
 std::vector<std::string> MixRequests(int first, int second);
 

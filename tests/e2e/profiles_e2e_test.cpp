@@ -35,14 +35,8 @@ std::vector<std::string> Meant(std::vector<std::string> lines) {
 // Requests for every value that a profile file restores on the preamp.
 std::string ProfileRequests() {
     std::string r;
-    for (int i = 0; i <= 7; ++i)
-        r += "get level " + IntText(i) + "l\nget level " + IntText(i) + "h\n";
-    for (int g = 0; g <= 4; ++g)
-        for (int p = 0; p <= (g == 4 ? 3 : 4); ++p)
-            for (const char* v : {"t", "f", "q", "d"})
-                r += "get filter " + IntText(g) + "," + IntText(p) + v + "\n";
-    for (int i = 0; i <= 2; ++i)
-        r += "get svfilt " + IntText(i) + "f\nget svfilt " + IntText(i) + "q\n";
+    for (const std::string& line : ProfileValueRequests())
+        r += line + "\n";
     return r;
 }
 

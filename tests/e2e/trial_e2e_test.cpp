@@ -40,14 +40,7 @@ std::vector<std::string> Meant(std::vector<std::string> lines) {
 }
 
 std::vector<std::string> AllRequests() {
-    std::vector<std::string> r;
-    for (int i = 0; i < kLevelSlots; ++i)
-        AddLevelRequests(r, i);
-    for (int g = 0; g <= 4; ++g)
-        for (int p = 0; p < (g == 4 ? kFinalFilters : kFilterPositions); ++p)
-            AddFilterRequests(r, g, p);
-    for (int i = 0; i < kSvFilters; ++i)
-        AddSvFilterRequests(r, i);
+    std::vector<std::string> r = ProfileValueRequests();
     r.push_back("get virtcent");
     return r;
 }
