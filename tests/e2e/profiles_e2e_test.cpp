@@ -10,6 +10,7 @@
 #include "PreampSession.h"
 #include "PreampSim.h"
 #include "RecordingSession.h"
+#include "Requests.h"
 #include "SimLinkTest.h"
 #include "clsSettings.h"
 
