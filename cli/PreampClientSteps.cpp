@@ -213,7 +213,10 @@ void PreampClient::verify(int profile, const PreampSettings& want, const std::st
                                                     " profile was stored but could not be "
                                                     "confirmed: the preamp's answers left " +
                                                     FieldList(unread) + " unread");
-    const std::vector<std::string> covered = FieldsSetBy(sent, session_.ModelImage);
+    std::vector<std::string> covered = FieldsSetBy(sent, session_.ModelImage);
+    // A channel the preamp's reply did not carry cannot confirm or deny what was sent.
+    for (const std::string& field : audit_.untold(profile, session_.PreampOptions))
+        std::erase(covered, field);
     std::vector<std::string> differ;
     const PreampSettings& held = session_.Profiles[size_t(profile)]->Settings();
     for (const FieldDifference& d : DiffProfiles(want, held, [&](std::string_view f) {

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -201,7 +202,18 @@ int RunDiff(const CliOptions& o, const ClientOptions& options, Progress& progres
     std::function<bool(std::string_view)> compared;
     if (client) {
         const uint8_t bits = client->session().PreampOptions;
-        compared = [bits](std::string_view field) { return ReadBackField(field, bits); };
+        // A channel the preamp's reply did not carry holds no value of the preamp's.
+        std::vector<std::string> untold;
+        for (int i = 0; i < 2; ++i) {
+            if (files[i]) continue;
+            const auto more =
+                client->audit().untold(o.operands[i] == QLatin1String("factory") ? 0 : 1, bits);
+            untold.insert(untold.end(), more.begin(), more.end());
+        }
+        compared = [bits, untold](std::string_view field) {
+            return ReadBackField(field, bits) &&
+                   std::find(untold.begin(), untold.end(), field) == untold.end();
+        };
     }
     const std::vector<FieldDifference> differences = DiffProfiles(profile(0), profile(1), compared);
     for (const FieldDifference& d : differences)

@@ -8,6 +8,7 @@
 #include "ProfileFields.h"
 #include "clsSettings.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -141,11 +142,53 @@ void ReadBackAudit::received(int profile, const std::string& line) {
     }
 }
 
-std::vector<std::string> ReadBackAudit::unread(int profile, uint8_t options) const {
+std::vector<std::string> ReadBackAudit::missing(int profile, uint8_t options) const {
     const Pass& p = passes_[size_t(profile)];
     if (!p.a) return {};
     return Names(DiffProfiles(p.a->Settings(), p.b->Settings(),
                               [options](std::string_view f) { return ReadBackField(f, options); }));
+}
+
+namespace {
+
+// Fields that one request fetches together, of which a reply that carries any one
+// answers the request: "get codec logain" names no channel, and a preamp that answers it
+// with one "set" line carries one of the two.
+constexpr std::array<std::array<std::string_view, 2>, 1> kOneOfRequests = {{
+    {"codec.tlv320aic3254.lineOutGain[0]", "codec.tlv320aic3254.lineOutGain[1]"},
+}};
+
+// Splits the missing fields into those unread and those untold.
+void Sort(const std::vector<std::string>& missing, std::vector<std::string>* unread,
+          std::vector<std::string>* untold) {
+    for (const std::string& field : missing) {
+        bool answered = false;
+        for (const auto& group : kOneOfRequests) {
+            if (std::find(group.begin(), group.end(), field) == group.end()) continue;
+            for (std::string_view sibling : group)
+                answered = answered ||
+                           std::find(missing.begin(), missing.end(), sibling) == missing.end();
+        }
+        if (answered) {
+            if (untold) untold->push_back(field);
+        } else if (unread) {
+            unread->push_back(field);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> ReadBackAudit::unread(int profile, uint8_t options) const {
+    std::vector<std::string> out;
+    Sort(missing(profile, options), &out, nullptr);
+    return out;
+}
+
+std::vector<std::string> ReadBackAudit::untold(int profile, uint8_t options) const {
+    std::vector<std::string> out;
+    Sort(missing(profile, options), nullptr, &out);
+    return out;
 }
 
 PreampSettings Perturbed(PreampSettings rec) {

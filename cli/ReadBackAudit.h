@@ -36,8 +36,13 @@ public:
     // Replies of the pass that could not be used (a value out of range, a bad number).
     int skipped(int profile) const { return passes_[size_t(profile)].skipped; }
     // The fields that the read-back fills in (with these option bits) but that no reply
-    // of the pass set, by their JSON names.
+    // of the pass set, by their JSON names. Where one request may be answered with any
+    // one of several fields, a field of those that stayed untold is not unread.
     std::vector<std::string> unread(int profile, uint8_t options) const;
+    // The fields a whole answer to the read-back may leave untold: of a request that names
+    // no channel ("get codec logain"), the channels the reply did not carry. They keep the
+    // value the record held.
+    std::vector<std::string> untold(int profile, uint8_t options) const;
     // True when some pass of profile p was begun.
     bool begun(int profile) const { return passes_[size_t(profile)].a != nullptr; }
 
@@ -48,6 +53,7 @@ private:
         int skipped = 0;
     };
     std::array<Pass, 2> passes_;
+    std::vector<std::string> missing(int profile, uint8_t options) const;
 };
 
 // The fields (JSON names) that the settings text sets when applied to a record of this

@@ -78,7 +78,8 @@ std::vector<std::string> PreampSim::handle(const std::string& line) {
 }
 
 std::vector<std::string> PreampSim::answerGet(const std::string& request) {
-    const std::optional<SimReply> reply = replyToGet(request, live_[size_t(active_)]);
+    const std::optional<SimReply> reply = replyToGet(request, live_[size_t(active_)],
+                                                           config_.bothLineOutChannels);
     if (!reply) return {"?"};
     if (!reply->spoiled.empty()) {
         ++spoilableReplies_;

@@ -33,6 +33,10 @@ struct SimConfig {
     std::vector<std::string> ignoreSet;
     // "saveall" is answered "err" and nothing is saved, as by a preamp whose store failed.
     bool refuseSave = false;
+    // A bare "get codec logain" names no channel. The protocol answers a request with one
+    // "set" line, which carries one channel (the first); a preamp may also send both
+    // channels' commands in that line.
+    bool bothLineOutChannels = false;
 };
 
 class PreampSim {

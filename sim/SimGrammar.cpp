@@ -40,7 +40,7 @@ enum class Quirk {
     SlotsPastTheLastStoreNothing, // "level": a slot number 8 to 255 is taken and stores nothing
     SetsPastTheLastAreFinal,      // "filter": every set number but 0 to 3 is the final set
     UnusedChannel,                // "codec dacgain": a channel comes before the value, unused
-    BothChannelsWhenBare,         // "codec logain": asked without channel, both in one line
+    BothChannelsWhenBare,         // "codec logain": asked without channel, one or both in one line
 };
 
 struct Field {
@@ -335,14 +335,17 @@ SimSetLine readSetLine(const std::string& line) {
     return out;
 }
 
-std::optional<SimReply> replyToGet(const std::string& request, const SimStore& store) {
+std::optional<SimReply> replyToGet(const std::string& request, const SimStore& store,
+                                   bool bothChannels) {
     std::string s = request;
     const Field* f = takeWord(s);
     if (f == nullptr) return std::nullopt;
     if (f->quirk == Quirk::BothChannelsWhenBare && restIsBlank(s)) {
         const auto first = replyFor(*f, {0}, f->parts.front(), store);
+        if (!first) return std::nullopt;
+        if (!bothChannels) return first;
         const auto second = replyFor(*f, {1}, f->parts.front(), store);
-        if (!first || !second) return std::nullopt;
+        if (!second) return std::nullopt;
         // Two commands in one line: the program applies both, so neither channel is lost.
         return SimReply{first->good + " " + second->good, first->spoiled};
     }

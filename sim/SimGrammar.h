@@ -37,8 +37,11 @@ struct SimReply {
     std::string spoiled; // empty when the value has no such variant
 };
 
-// The answer to the text after "get "; nothing when it names no value of the store.
-std::optional<SimReply> replyToGet(const std::string& request, const SimStore& store);
+// The answer to the text after "get "; nothing when it names no value of the store. A bare
+// "codec logain" is answered with the first channel, or with both in one line when
+// bothChannels is set.
+std::optional<SimReply> replyToGet(const std::string& request, const SimStore& store,
+                                   bool bothChannels = false);
 
 // Calls visit for every key a profile holds; `text` is true for the labels.
 void forEachSimKey(const std::function<void(const std::string& key, bool text)>& visit);

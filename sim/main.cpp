@@ -69,6 +69,9 @@ Parsed parse(const QStringList& arguments, hpm::SimConfig& config, hpm::PtyOptio
          "Answer \"set \" lines that begin with PREFIX as usual but do not apply them "
          "(repeatable)."},
         {"refuse-save", nullptr, "Answer \"saveall\" with err and save nothing."},
+        {"logain-both", nullptr,
+         "Answer a bare \"get codec logain\" with both channels in one line (default: the "
+         "first channel only)."},
         {"log", "FILE", "Append every received line to FILE."},
     };
     parser.addOption(version);
@@ -129,6 +132,7 @@ Parsed parse(const QStringList& arguments, hpm::SimConfig& config, hpm::PtyOptio
     if (!logPath.empty()) pty.logPath = logPath;
     config.badHandshake = parser.isSet(QStringLiteral("bad-handshake"));
     config.refuseSave = parser.isSet(QStringLiteral("refuse-save"));
+    config.bothLineOutChannels = parser.isSet(QStringLiteral("logain-both"));
     for (const QString& prefix : parser.values(QStringLiteral("ignore-set"))) {
         if (prefix.isEmpty()) return wrong(QStringLiteral("bad value for --ignore-set: ''"));
         config.ignoreSet.push_back(prefix.toLocal8Bit().toStdString());

@@ -157,6 +157,32 @@ TEST_F(CliRun, InfoAndDumpShowWhatThePreampHolds) {
     }
 }
 
+// The preamp answers the request for the line-out gains, which names no channel, with
+// one "set" line or with both channels: a backup and a dump are whole either way, and
+// hold every channel the preamp sent.
+TEST_F(CliRun, ABackupTakesTheLineOutChannelsThePreampSends) {
+    using test::LineOutReply;
+    for (const LineOutReply reply : {LineOutReply::FirstChannel, LineOutReply::BothChannels}) {
+        const bool both = reply == LineOutReply::BothChannels;
+        SCOPED_TRACE(both ? "both channels" : "first channel");
+        startSim(2, 0, both ? QStringList{"--logain-both"} : QStringList{});
+        const QString path = file(both ? "both.pmprf" : "first.pmprf");
+        const Result backup = run({"backup", path});
+        ASSERT_EQ(backup.status, 0) << backup.err.toStdString();
+        EXPECT_EQ(backup.err, "");
+        const PreampSettings saved = ParseProfile(ReadAll(path).toStdString());
+        const PreampSettings want = test::expectedProfile(1, 2, 0, reply);
+        EXPECT_EQ(saved.lineOutGain, want.lineOutGain);
+        const Result dump = run({"dump", "--profile", "both"});
+        EXPECT_EQ(dump.status, 0) << dump.err.toStdString();
+        // What the preamp now holds compares equal to the backup, untold channel or not.
+        const Result diff = run({"diff", path, "user"});
+        EXPECT_EQ(diff.status, 0) << diff.out.toStdString() << diff.err.toStdString();
+        const Result restore = run({"restore", path});
+        EXPECT_EQ(restore.status, 0) << restore.err.toStdString();
+    }
+}
+
 TEST_F(CliRun, RestoringABackupGivesBackTheOriginalValues) {
     startSim(2, 0);
     const QString original = file("original.pmprf");

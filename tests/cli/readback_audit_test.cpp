@@ -63,6 +63,33 @@ TEST(ReadBackAudit, NamesWhatALostOrRefusedReplyLeftUnread) {
     EXPECT_EQ(audit.skipped(0), 0);
 }
 
+// "get codec logain" names no channel. A preamp that answers it with one "set" line of
+// either channel has answered it; one that does not answer it leaves both unread.
+TEST(ReadBackAudit, OneChannelAnswersTheBareLineOutRequest) {
+    const PreampSettings rec = test::DistinctRecord(2);
+    const std::string gain0 = "codec.tlv320aic3254.lineOutGain[0]";
+    const std::string gain1 = "codec.tlv320aic3254.lineOutGain[1]";
+    const struct {
+        const char* kept; // the logain lines the preamp sends, by their prefix
+        std::vector<std::string> unread, untold;
+    } cases[] = {
+        {"set codec logain 0,", {}, {gain1}},
+        {"set codec logain 1,", {}, {gain0}},
+        {"set codec logain ", {}, {}},
+        {"nothing", {gain0, gain1}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        ReadBackAudit audit;
+        audit.begin(1, 2);
+        for (const std::string& line : Lines(ProfileSetLines(rec, 0)))
+            if (!line.starts_with("set codec logain ") || line.starts_with(c.kept))
+                audit.received(1, line);
+        EXPECT_EQ(audit.unread(1, 0), c.unread);
+        EXPECT_EQ(audit.untold(1, 0), c.untold);
+    }
+}
+
 TEST(ReadBackAudit, PlayerWords) {
     const std::pair<const char*, const char*> cases[] = {
         {"levels.bridgeFace.high", "Bridge+Face Maximum"},

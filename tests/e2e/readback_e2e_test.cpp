@@ -62,11 +62,13 @@ struct Run {
     int options;
     QStringList faults;
     bool exactValues; // every value arrives (no reply is refused or lost for good)
+    test::LineOutReply lineOut = test::LineOutReply::FirstChannel;
 };
 
 std::string describe(const Run& r) {
     return "model " + std::to_string(r.model) + ", options " + std::to_string(r.options) + " " +
-           r.faults.join(' ').toStdString();
+           r.faults.join(' ').toStdString() +
+           (r.lineOut == test::LineOutReply::BothChannels ? " --logain-both" : "");
 }
 
 void readBackAgainstSimulator(const Run& run) {
@@ -75,9 +77,10 @@ void readBackAgainstSimulator(const Run& run) {
     ASSERT_TRUE(dir.isValid());
     const QString log = dir.filePath("wire.log");
     SimProcess sim;
-    ASSERT_TRUE(sim.start(QStringList{"--model", QString::number(run.model), "--options",
-                                      QString::number(run.options), "--log", log} +
-                          run.faults))
+    QStringList arguments{"--model", QString::number(run.model), "--options",
+                          QString::number(run.options), "--log", log};
+    if (run.lineOut == test::LineOutReply::BothChannels) arguments << "--logain-both";
+    ASSERT_TRUE(sim.start(arguments + run.faults))
         << sim.errorText().toStdString();
 
     Program prog(sim.path());
@@ -95,7 +98,8 @@ void readBackAgainstSimulator(const Run& run) {
     if (run.exactValues) {
         for (int p = 0; p <= 1; ++p)
             EXPECT_EQ(differences(s.Profiles[p]->Settings(),
-                                  expectedProfile(p, run.model, uint8_t(run.options))),
+                                  expectedProfile(p, run.model, uint8_t(run.options),
+                                                  run.lineOut)),
                       "")
                 << "profile " << p;
     }
@@ -144,10 +148,14 @@ void readBackAgainstSimulator(const Run& run) {
     }
 }
 
+// A preamp may answer the request for both line-out channels with one "set" line or with
+// both; either way every value it sends is taken.
 TEST(ReadbackE2E, BothModelsAndOptionSets) {
     for (int model : {2, 3})
         for (int options : {0, 1, 3})
-            readBackAgainstSimulator({model, options, {}, true});
+            for (auto lineOut : {test::LineOutReply::FirstChannel, test::LineOutReply::BothChannels})
+                if (lineOut == test::LineOutReply::FirstChannel || !(options & kOptionAdau1372))
+                    readBackAgainstSimulator({model, options, {}, true, lineOut});
 }
 
 TEST(ReadbackE2E, GarbledLinesStillGiveEveryValue) {

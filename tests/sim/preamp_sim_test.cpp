@@ -11,6 +11,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace hpm;
@@ -196,7 +197,7 @@ TEST(PreampSim, RepliesHaveTheProtocolsForm) {
         {"get codec adcgain 1", "set codec adcgain 1,4.5"},
         {"get codec dacgain", "set codec dacgain 0,-1.5"},
         {"get codec logain 1", "set codec logain 1,2"},
-        {"get codec logain", "set codec logain 0,-4 set codec logain 1,2"},
+        {"get codec logain", "set codec logain 0,-4"},
         {"get codec agc attackscale 1", "set codec agc attackscale 1,2"},
         {"get codec drc hold", "set codec drc hold 5"},
         {"get battmax 1", "set battmax 1,9.4"},
@@ -208,16 +209,24 @@ TEST(PreampSim, RepliesHaveTheProtocolsForm) {
     };
     for (const auto& [request, reply] : cases)
         EXPECT_EQ(only(sim->feed(request)), reply) << request;
+
+    SimConfig both;
+    both.bothLineOutChannels = true;
+    EXPECT_EQ(only(connectedSim(both)->feed("get codec logain")),
+              "set codec logain 0,-4 set codec logain 1,2");
 }
 
-class PreampSimReadback : public ::testing::TestWithParam<int> {};
+class PreampSimReadback : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 
 // Every request of the list gets one "set " line, and those lines are commands the
-// simulator itself takes: played into the other profile they copy every value asked for.
+// simulator itself takes: played into the other profile they copy every value asked for
+// (of the line-out gains, the first channel or both, as the simulator was told).
 TEST_P(PreampSimReadback, RepliesCopyAProfile) {
-    const uint8_t options = uint8_t(GetParam());
+    const uint8_t options = uint8_t(std::get<0>(GetParam()));
+    const bool bothLineOut = std::get<1>(GetParam());
     SimConfig cfg;
     cfg.options = options;
+    cfg.bothLineOutChannels = bothLineOut;
     auto sim = connectedSim(cfg);
     const std::vector<std::string> list = readbackList(options);
     ASSERT_EQ(list.size(), options == 0 ? 160u : options == 1 ? 133u : 146u);
@@ -245,17 +254,21 @@ TEST_P(PreampSimReadback, RepliesCopyAProfile) {
         const SimStore& target = copy.store(to);
         const SimStore before = seedStore(to);
         for (const auto& [key, value] : source) {
-            const bool wasAsked = asked.contains(key) || (key.starts_with("codec logain") &&
-                                                          asked.contains("codec logain"));
+            const bool wasAsked =
+                asked.contains(key) ||
+                ((key == "codec logain 0" || (bothLineOut && key.starts_with("codec logain"))) &&
+                 asked.contains("codec logain"));
             EXPECT_EQ(target.at(key), wasAsked ? value : before.at(key)) << key;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, PreampSimReadback, ::testing::Values(0, 1, 3));
+INSTANTIATE_TEST_SUITE_P(Options, PreampSimReadback,
+                         ::testing::Combine(::testing::Values(0, 1, 3), ::testing::Bool()));
 
 // Between them, the two codecs' lists with the extended group ask for every value the
-// preamp keeps: nothing in the store is out of the program's reach.
+// preamp keeps: nothing in the store is out of the program's reach, but the second
+// line-out channel of a preamp that answers the bare request with the first alone.
 TEST(PreampSim, TheListsReachEveryValue) {
     std::set<std::string> asked;
     for (uint8_t options : {2, 3})
@@ -464,7 +477,7 @@ TEST(PreampSimFaults, OutOfRangeRepliesReplaceTheGoodOnes) {
     EXPECT_EQ(only(sim->feed("get virtcent")), "set virtcent 0.5");
     EXPECT_EQ(only(sim->feed("get level 1l")), "set level 1l-19.25");
     EXPECT_EQ(only(sim->feed("get codec dacgain")), "set codec dacgain 300,-1.5");
-    EXPECT_EQ(only(sim->feed("get codec logain")), "set codec logain 0,-4 set codec logain 1,2");
+    EXPECT_EQ(only(sim->feed("get codec logain")), "set codec logain 0,-4");
     EXPECT_EQ(only(sim->feed("get codec logain")), "set codec logain 2,-4");
 }
 

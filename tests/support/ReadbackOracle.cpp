@@ -11,7 +11,7 @@
 
 namespace hpm::test {
 
-PreampSettings readBackPart(const PreampSettings& rec, uint8_t options) {
+PreampSettings readBackPart(const PreampSettings& rec, uint8_t options, LineOutReply reply) {
     PreampSession s;
     s.ModelImage = rec.model;
     PreampSettings want = clsSettings(s).Settings();
@@ -32,7 +32,8 @@ PreampSettings readBackPart(const PreampSettings& rec, uint8_t options) {
         want.adcGain = rec.adcGain;
         want.pgaGain = rec.pgaGain;
         want.dacGain = rec.dacGain;
-        want.lineOutGain = rec.lineOutGain;
+        want.lineOutGain[0] = rec.lineOutGain[0];
+        if (reply == LineOutReply::BothChannels) want.lineOutGain[1] = rec.lineOutGain[1];
     }
     want.battLow = rec.battLow;
     want.battSplit = rec.battSplit;
@@ -48,8 +49,8 @@ PreampSettings readBackPart(const PreampSettings& rec, uint8_t options) {
     return want;
 }
 
-PreampSettings expectedProfile(int p, int model, uint8_t options) {
-    return readBackPart(recordFromStore(seedStore(p), uint8_t(model)), options);
+PreampSettings expectedProfile(int p, int model, uint8_t options, LineOutReply reply) {
+    return readBackPart(recordFromStore(seedStore(p), uint8_t(model)), options, reply);
 }
 
 std::string differences(const PreampSettings& a, const PreampSettings& b) {
