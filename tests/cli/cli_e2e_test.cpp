@@ -532,9 +532,14 @@ TEST_F(CliRun, APortHeldByAnotherProgramIsNamed) {
 }
 
 // "info" on one device, run by nobody: a user outside every group, with a home of its own.
+// The program runs from a copy in that home: the checkout, and the build in it, may sit in
+// a folder nobody may enter (a home made by adduser is 0700, and so is root's).
 Result InfoAsNobody(const QString& device) {
     QTemporaryDir home;
     ::chmod(QFile::encodeName(home.path()).constData(), 0777);
+    const QString program = home.filePath("harlowe-preamp");
+    EXPECT_TRUE(QFile::copy(SimProcess::programDir() + "/harlowe-preamp", program));
+    ::chmod(QFile::encodeName(program).constData(), 0755);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", home.path());
@@ -544,8 +549,7 @@ Result InfoAsNobody(const QString& device) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(125);
     });
-    p.start(SimProcess::programDir() + "/harlowe-preamp",
-            {"info", "--port", device, "--no-scan", "--timeout", "2"});
+    p.start(program, {"info", "--port", device, "--no-scan", "--timeout", "2"});
     EXPECT_TRUE(p.waitForFinished(kRunMs));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             p.readAllStandardError()};
