@@ -33,6 +33,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -49,23 +50,19 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
 
-    void setPixmap(const QPixmap& pixmap) {
-        pixmap_ = pixmap;
-        update();
-    }
+    // What it shows, asked for at each paint: a hidden plate never waits for its picture.
+    std::function<const QPixmap&()> picture;
     std::function<void()> onMouseMove;
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        if (!picture) return;
         QPainter p(this);
-        p.drawPixmap(0, 0, pixmap_);
+        p.drawPixmap(0, 0, picture());
     }
     void mouseMoveEvent(QMouseEvent*) override {
         if (onMouseMove) onMouseMove();
     }
-
-private:
-    QPixmap pixmap_;
 };
 
 // A label that nobody can see tells a screen reader nothing: while the information frame
@@ -164,14 +161,31 @@ void liftOffWood(QWidget* w) {
 
 // The largest pixel size, up to `pixels`, at which every text fits `width`.
 QFont fittingFont(QFont font, int pixels, int width, const QStringList& texts) {
-    for (; pixels > 6; --pixels) {
-        font.setPixelSize(pixels);
+    const auto widest = [&](int size) {
+        font.setPixelSize(size);
         const QFontMetrics fm(font);
-        bool fits = true;
+        int w = 0;
         for (const QString& t : texts)
-            fits = fits && fm.horizontalAdvance(t) <= width;
-        if (fits) break;
+            w = std::max(w, fm.horizontalAdvance(t));
+        return w;
+    };
+    // Text grows about in step with the font's size: one measurement finds the size to
+    // try, and only a size that still does not fit costs another (each size loads a font
+    // of its own, a noticeable part of the window's start).
+    if (pixels <= 6) return font;
+    const int full = widest(pixels);
+    if (full <= width || pixels == 7) return font;
+    int size = std::clamp(pixels * width / std::max(1, full), 7, pixels - 1);
+    if (widest(size) <= width) {
+        // Hinting makes the estimate a pixel or so off either way: the largest that fits.
+        while (size + 1 < pixels && widest(size + 1) <= width)
+            ++size;
+    } else {
+        while (size > 7 && widest(size - 1) > width)
+            --size;
+        size = std::max(7, size - 1);
     }
+    font.setPixelSize(size);
     return font;
 }
 
@@ -186,6 +200,8 @@ Form1::Form1(PreampConnection& connection, QString configDir, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(ClientWidth, ClientHeight);
 
+    // The screen it will show on is known now: the pictures start at once, at its size.
+    plateScale_ = PlateScaleFor(screen()->availableGeometry().size());
     drawArtwork();
 
     buildControls();
@@ -375,7 +391,7 @@ void Form1::buildControls() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(0, 0, 694, 706);
     shownImage_ = 1;
-    Picture1->setPixmap(images[1]);
+    Picture1->picture = [this]() -> const QPixmap& { return image(shownImage_); };
     Picture1->hide();
     Picture1->onMouseMove = [this] {
         if (FrameInfo->isVisible()) FrameInfo->hide();
@@ -575,7 +591,8 @@ void Form1::startUp() {
     // On a screen too small for it (a laptop's 768 lines, or 1080 lines at 150 %) the
     // plate is drawn smaller, so that the whole window and its frame fit.
     const double scale = PlateScaleFor(screen()->availableGeometry().size());
-    if (scale != plateScale_ || !qFuzzyCompare(images[0].devicePixelRatio(), devicePixelRatioF())) {
+    if (scale != plateScale_ ||
+        !qFuzzyCompare(pictures_->devicePixelRatio(), devicePixelRatioF() * scale)) {
         plateScale_ = scale;
         drawArtwork();
     }
@@ -650,23 +667,33 @@ void Form1::layoutPlate() {
 void Form1::drawArtwork() {
     // Drawn at the screen's own pixels (and the plate's scale), then shown at the
     // window's size.
-    const double dpr = devicePixelRatioF();
-    const std::array<QImage, 4> pictures = Artwork::pictures(dpr * plateScale_);
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        QImage picture = pictures[i];
-        picture.setDevicePixelRatio(dpr);
-        images[i] = QPixmap::fromImage(picture);
+    pictures_.reset(); // its thread ends first: two drawings at once only slow both
+    pictures_ = std::make_unique<Artwork::PictureSet>(
+        devicePixelRatioF() * plateScale_,
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    images = {};
+    if (Picture1) Picture1->update();
+}
+
+const QPixmap& Form1::image(int index) const {
+    QPixmap& pixmap = images.at(static_cast<size_t>(index));
+    if (pixmap.isNull()) {
+        QImage picture = pictures_->picture(index);
+        picture.setDevicePixelRatio(pictures_->devicePixelRatio() / plateScale_);
+        pixmap = QPixmap::fromImage(picture);
     }
-    shownImage_ = std::clamp(shownImage_, 0, int(images.size()) - 1);
-    if (Picture1) Picture1->setPixmap(images[size_t(shownImage_)]);
+    return pixmap;
 }
 
 void Form1::paintEvent(QPaintEvent*) {
     // On a screen of another pixel ratio (the window moved, or the scale changed) the
     // artwork is drawn again for it before it shows.
-    if (!qFuzzyCompare(images[0].devicePixelRatio(), devicePixelRatioF())) drawArtwork();
+    if (!qFuzzyCompare(pictures_->devicePixelRatio(), devicePixelRatioF() * plateScale_))
+        drawArtwork();
     QPainter p(this);
-    p.drawPixmap(0, 0, images[0]);
+    p.drawPixmap(0, 0, image(0));
+    // The window stands: the plates the read-back will need are drawn from now on.
+    pictures_->drawPlates();
 }
 
 void Form1::onHitBoxClicked(form1::HitBox* box, const QPoint& globalPos) {
@@ -869,7 +896,7 @@ void Form1::showImage(int imageIndex) {
         hitBoxMixOrCurve->setAccessibleName(name);
         hitBoxMixOrCurve->setAccessibleDescription(tr("Opens the %1 editor").arg(name));
     }
-    Picture1->setPixmap(images[static_cast<size_t>(imageIndex)]);
+    Picture1->update();
 }
 
 TrafficView* Form1::trafficView() const {

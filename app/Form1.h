@@ -6,6 +6,7 @@
 // editor dialogs, a popup menu on the USB socket and a small live-status frame on the
 // LED. While no preamp is connected the plate is hidden and the window shows the wooden
 // background, the link status and a "Please connect a preamp" notice.
+#include "Artwork.h"
 #include "EditorFactory.h"
 #include "PreampConnection.h"
 
@@ -104,7 +105,8 @@ public:
     RtComm& link() { return connection_.link(); }
     QMenu* popupMenu() const { return mnu_hidden; }
     LevelStrip* levels() const { return levelStrip; }
-    const QPixmap& image(int index) const { return images.at(static_cast<size_t>(index)); }
+    // Waits for the picture if it is still being drawn.
+    const QPixmap& image(int index) const;
 
     // The window's client area: the whole picture of the plate.
     static constexpr int ClientWidth = 694;
@@ -139,8 +141,11 @@ private:
     PreampConnection& connection_;
     PreampSession& session_;
     QString configDir_;
-    std::array<QPixmap, 4> images; // 0 wood, 1 blank plate, 2 two-way, 3 three-way
-    int shownImage_ = 1;           // the one Picture1 shows
+    // Drawn on a thread of their own while the window starts, and made pixmaps when first
+    // shown: 0 wood, 1 blank plate, 2 two-way, 3 three-way.
+    std::unique_ptr<Artwork::PictureSet> pictures_;
+    mutable std::array<QPixmap, 4> images;
+    int shownImage_ = 1; // the one Picture1 shows
     double plateScale_ = 1.0;
     double batteryHigh_ = 0; // the highest battery voltage of this connection
 

@@ -15,12 +15,15 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFontDatabase>
 #include <QStandardPaths>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -134,6 +137,21 @@ void NoDisplayReached(QtMsgType type, const QMessageLogContext&, const QString& 
     if (type != QtDebugMsg && type != QtInfoMsg) heldWarnings += message.toLocal8Bit() + '\n';
 }
 
+// The system's font list (fontconfig's configuration and the fonts it names) is the
+// costliest part of a window's start that a window without text is spared. It is read on
+// a thread of its own while the rest starts; the window waits for it only when it lays
+// out its first text, if at all.
+class FontListReader {
+public:
+    FontListReader() : thread_([] { QFontDatabase::families(); }) {}
+    ~FontListReader() { thread_.join(); }
+    FontListReader(const FontListReader&) = delete;
+    FontListReader& operator=(const FontListReader&) = delete;
+
+private:
+    std::thread thread_;
+};
+
 // The window and what it talks to, until the event loop ends.
 int RunWindow(Options& options, hpm::StopSignals& stop) {
     // Declared before the window, so the simulated preamp outlives the link that uses it.
@@ -188,6 +206,7 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
 int main(int argc, char** argv) {
     hpm::PrepareProcess();
     std::unique_ptr<QCoreApplication> app;
+    std::optional<FontListReader> fonts; // goes before the application
     if (OnlyAsksForInformation(argc, argv)) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     } else if (NoDisplay(argc, argv)) {
@@ -197,6 +216,7 @@ int main(int argc, char** argv) {
     } else {
         const QtMessageHandler previous = qInstallMessageHandler(NoDisplayReached);
         app = std::make_unique<QApplication>(argc, argv);
+        fonts.emplace();
         qInstallMessageHandler(previous);
         std::fputs(heldWarnings.constData(), stderr);
     }
@@ -223,6 +243,7 @@ int main(int argc, char** argv) {
         if (!instance.tryAcquire()) return 0;
         status = RunWindow(options, stop);
     }
+    fonts.reset();
     if (stop.caughtSignal() != 0) {
         app.reset();
         hpm::StopSignals::dieOf(stop.caughtSignal());

@@ -143,10 +143,8 @@ QtSerialPortSeam::QtSerialPortSeam(QStringList namedPaths, PortFinder finder,
     if (!finder_) finder_ = &QtSerialPortSeam::systemPorts;
     connect(port_, &QSerialPort::readyRead, this, &SerialPortSeam::readyRead);
     connect(port_, &QSerialPort::errorOccurred, this, &QtSerialPortSeam::onError);
-    if (watcher_) {
+    if (watcher_)
         connect(watcher_.get(), &PortWatcher::changed, this, &QtSerialPortSeam::rebuildList);
-        rebuildList();
-    }
 }
 
 QtSerialPortSeam::QtSerialPortSeam(QStringList namedPaths, PortFinder finder, QObject* parent)
@@ -167,7 +165,7 @@ std::vector<FoundSerialPort> QtSerialPortSeam::systemPorts() {
 }
 
 QStringList QtSerialPortSeam::devices() const {
-    if (watcher_) return list_;
+    if (watcher_) return watchedList();
     return SerialDeviceList(named_, finder_(), resolvedPath);
 }
 
@@ -178,8 +176,18 @@ void QtSerialPortSeam::addNamedPathFirst(const QString& path) {
     if (watcher_) rebuildList();
 }
 
+const QStringList& QtSerialPortSeam::watchedList() const {
+    if (!listed_) {
+        list_ = SerialDeviceList(named_, finder_(), resolvedPath);
+        listed_ = true;
+        qCDebug(lcLink) << "serial devices:" << list_;
+    }
+    return list_;
+}
+
 void QtSerialPortSeam::rebuildList() {
     list_ = SerialDeviceList(named_, finder_(), resolvedPath);
+    listed_ = true;
     qCDebug(lcLink) << "serial devices:" << list_;
     // A device that has gone is no longer a reason to tell the user anything.
     const auto gone = [this](const QString& path) { return !list_.contains(path); };
@@ -190,7 +198,7 @@ void QtSerialPortSeam::rebuildList() {
 }
 
 const QStringList* QtSerialPortSeam::listFor(int portNumber) {
-    if (watcher_) return &list_;
+    if (watcher_) return &watchedList();
     // Asking the system for its ports takes milliseconds, and a scan round steps through
     // every number up to MaxPorts at 30 a second, most of them past the end of the list.
     // So the list is built afresh for every number it may hold and at the start of every

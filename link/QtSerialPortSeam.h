@@ -120,8 +120,12 @@ private:
     PortFinder finder_;
     std::unique_ptr<PortWatcher> watcher_;
     QSerialPort* port_;
-    // With a watcher: the list, as of the last change reported.
-    QStringList list_;
+    // With a watcher: the list, as of the last change reported. Listing the system's ports
+    // walks /sys at some length, so the first list is made when first asked for, not while
+    // the program starts.
+    const QStringList& watchedList() const;
+    mutable QStringList list_;
+    mutable bool listed_ = false;
     // Without one: the list built in this round of the scan, and whether the round has run
     // past its end.
     QStringList roundList_;

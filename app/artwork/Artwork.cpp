@@ -4,16 +4,22 @@
 #include "Artwork.h"
 
 #include <QConicalGradient>
+#include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSaveFile>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <numbers>
+#include <stdexcept>
 #include <vector>
 
 namespace hpm::Artwork {
@@ -750,8 +756,32 @@ QImage picture(int index) {
     }
 }
 
-std::array<QImage, 4> pictures(double devicePixelRatio) {
-    QImage wood = woodImage(); // the plates lie on the same board
+namespace {
+
+// Names the drawing of woodImage(): a new number whenever a change there alters a pixel,
+// so that a board kept from an earlier drawing is never shown.
+constexpr int kWoodRecipe = 1;
+
+// The board at one picture pixel a pixel, from the cache folder when it holds it.
+QImage keptWood(const QString& cacheFolder) {
+    if (cacheFolder.isEmpty()) return woodImage();
+    const QString path =
+        QDir(cacheFolder)
+            .filePath(QStringLiteral("wood-%1-%2x%3.png").arg(kWoodRecipe).arg(Width).arg(Height));
+    QImage kept;
+    if (kept.load(path, "PNG") && kept.size() == QSize(Width, Height))
+        return kept.convertToFormat(QImage::Format_RGB32);
+    QImage wood = woodImage();
+    // A folder that cannot be written only costs the drawing at the next start.
+    QDir().mkpath(cacheFolder);
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && wood.save(&file, "PNG")) file.commit();
+    return wood;
+}
+
+// The board at the screen's own pixels.
+QImage woodFor(double devicePixelRatio, const QString& cacheFolder = {}) {
+    QImage wood = keptWood(cacheFolder); // the plates lie on the same board
     if (devicePixelRatio != 1.0) {
         // The grain is a texture and keeps its look when stretched or shrunk; the plate,
         // its lettering and its parts are drawn again at the screen's own pixels, so
@@ -761,8 +791,83 @@ std::array<QImage, 4> pictures(double devicePixelRatio) {
                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         wood.setDevicePixelRatio(devicePixelRatio);
     }
+    return wood;
+}
+
+// Calls done(index, picture) for each picture in index order.
+template <typename Done>
+void drawAll(double devicePixelRatio, const QString& cacheFolder, Done done) {
+    const QImage wood = woodFor(devicePixelRatio, cacheFolder);
+    done(0, wood);
     const QImage bare = bareplate(wood);
-    return {wood, plateImage(bare, 0), plateImage(bare, 2), plateImage(bare, 3)};
+    done(1, plateImage(bare, 0));
+    done(2, plateImage(bare, 2));
+    done(3, plateImage(bare, 3));
+}
+
+} // namespace
+
+std::array<QImage, 4> pictures(double devicePixelRatio) {
+    std::array<QImage, 4> out;
+    drawAll(devicePixelRatio, {},
+            [&out](int i, const QImage& picture) { out[size_t(i)] = picture; });
+    return out;
+}
+
+struct PictureSet::Shared {
+    std::mutex mutex;
+    std::condition_variable drawn;
+    std::array<QImage, 4> pictures;
+    int count = 0; // pictures[0 .. count) are drawn
+    bool platesWanted = false;
+    std::atomic<bool> stop = false;
+};
+
+PictureSet::PictureSet(double devicePixelRatio, const QString& cacheFolder)
+    : devicePixelRatio_(devicePixelRatio), shared_(std::make_shared<Shared>()) {
+    worker_ = std::thread([shared = shared_, devicePixelRatio, cacheFolder] {
+        try {
+            drawAll(devicePixelRatio, cacheFolder, [&shared](int i, const QImage& picture) {
+                std::unique_lock lock(shared->mutex);
+                shared->pictures[size_t(i)] = picture;
+                shared->count = i + 1;
+                shared->drawn.notify_all();
+                shared->drawn.wait(lock, [&] { return shared->platesWanted || shared->stop; });
+                if (shared->stop) throw std::runtime_error("no longer needed");
+            });
+        } catch (const std::exception&) {
+            // Stopped, or out of memory: whoever waits gets an empty picture.
+            const std::lock_guard lock(shared->mutex);
+            shared->count = int(shared->pictures.size());
+            shared->drawn.notify_all();
+        }
+    });
+}
+
+PictureSet::~PictureSet() {
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->stop = true;
+        shared_->drawn.notify_all();
+    }
+    worker_.join();
+}
+
+void PictureSet::drawPlates() {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->platesWanted = true;
+    shared_->drawn.notify_all();
+}
+
+QImage PictureSet::picture(int index) const {
+    if (index < 0 || index >= int(shared_->pictures.size())) return {};
+    std::unique_lock lock(shared_->mutex);
+    if (index > 0) {
+        shared_->platesWanted = true;
+        shared_->drawn.notify_all();
+    }
+    shared_->drawn.wait(lock, [&] { return shared_->count > index; });
+    return shared_->pictures[size_t(index)];
 }
 
 } // namespace hpm::Artwork

@@ -6,7 +6,10 @@
 // program and every element sits exactly on the hit box that reacts to it.
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <array>
+#include <memory>
+#include <thread>
 
 namespace hpm {
 
@@ -35,6 +38,36 @@ QImage picture(int index);
 // All four, in index order, drawn for a screen of the given device pixel ratio: the
 // images have that many pixels per picture pixel and say so (QImage::devicePixelRatio).
 std::array<QImage, 4> pictures(double devicePixelRatio = 1.0);
+
+// The four pictures for one screen, drawn on a thread of their own from the moment this
+// is made, in the order a start needs them: the wood (the waiting window), the blank
+// plate (the read-back), then the printed plates. Drawing them all takes several times
+// as long as a bare window takes to appear; on a thread it overlaps the window's own
+// start. Asking for a picture waits only if it is not drawn yet. Made and asked from the
+// thread of the application; the thread ends before this goes.
+class PictureSet {
+public:
+    // With a cache folder the board's grain, the most costly part and the same at every
+    // start, is drawn once and kept there as a picture file.
+    explicit PictureSet(double devicePixelRatio, const QString& cacheFolder = {});
+    ~PictureSet();
+    PictureSet(const PictureSet&) = delete;
+    PictureSet& operator=(const PictureSet&) = delete;
+
+    double devicePixelRatio() const { return devicePixelRatio_; }
+    // The plates are drawn once this is called (or one of them is asked for): until the
+    // window has shown, the thread draws the wood alone and leaves the processor to the
+    // window's own start.
+    void drawPlates();
+    // Index as picture(); waits for it when it is still being drawn.
+    QImage picture(int index) const;
+
+private:
+    struct Shared;
+    double devicePixelRatio_;
+    std::shared_ptr<Shared> shared_;
+    std::thread worker_;
+};
 
 } // namespace Artwork
 } // namespace hpm

@@ -46,7 +46,7 @@ std::vector<int> scanRound(QtSerialPortSeam& seam) {
     return opened;
 }
 
-TEST(WatchedPortList, ReadAtStartAndOnChangesOnlyAndAPluggedDeviceIsTriedInTheNextRound) {
+TEST(WatchedPortList, ReadWhenFirstNeededAndOnChangesOnlyAndAPluggedDeviceIsTriedInTheNextRound) {
     PtyPeer preamp;
     std::vector<FoundSerialPort> present;
     int asked = 0;
@@ -59,11 +59,11 @@ TEST(WatchedPortList, ReadAtStartAndOnChangesOnlyAndAPluggedDeviceIsTriedInTheNe
             return present;
         },
         std::move(watcher));
-    EXPECT_EQ(asked, 1) << "read once at start";
+    EXPECT_EQ(asked, 0) << "not read while the program starts";
 
     for (int round = 0; round < 3; ++round)
         EXPECT_TRUE(scanRound(seam).empty());
-    EXPECT_EQ(asked, 1) << "scanning alone never reads the list";
+    EXPECT_EQ(asked, 1) << "read once by the first round; scanning alone never reads it again";
 
     present = {{preamp.path(), true}};
     w->report(); // plugged in
