@@ -138,10 +138,10 @@ its value in A and its value in B, separated by tabs; nothing when they
 agree. A and B are profile files, names of profiles in the library (a name
 that is also a file is refused: write ./NAME for the file or library:NAME
 for the profile), or "user" or "factory" for the profiles of the connected
-preamp (write ./user for a file, library:user for a library profile). When the preamp
-takes part, only the fields that its read-back fills in are compared. As diff
-and cmp do, the exit status is 0 when the profiles agree and 1 when they
-differ.
+preamp (./user is a file of that name, library:user a library profile). When
+the preamp takes part, only the fields that its read-back fills in are
+compared. As diff and cmp do, the exit status is 0 when the profiles agree and
+1 when they differ.
 )"},
 };
 

@@ -484,12 +484,22 @@ TEST_F(ProfileOps, FileSystemErrorsChangeNothing) {
         }
     }
 
-    for (const QString& file : {path("folder.pmprf"), path("no/such/folder.pmprf")}) {
+    // Save writes a regular file or nothing: a pipe or a device the player picked stays.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.pmprf")), 0600), 0);
+    for (const QString& file : {path("folder.pmprf"), path("no/such/folder.pmprf"),
+                                path("pipe.pmprf"), QStringLiteral("/dev/null")}) {
         SCOPED_TRACE(file.toStdString());
+        struct stat before {};
+        const bool existed = ::stat(QFile::encodeName(file), &before) == 0;
         clsSettings s(rs.session);
         s.ReplaceSettings(DistinctRecord(2));
         EXPECT_THROW(s.SaveAs(file, true), FileError);
         EXPECT_EQ(s.Settings(), DistinctRecord(2)); // the signature too
+        struct stat after {};
+        if (existed) {
+            ASSERT_EQ(::stat(QFile::encodeName(file), &after), 0);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+        }
     }
 }
 
