@@ -30,7 +30,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -112,7 +114,7 @@ void LibraryWindow::build() {
     search_->setClearButtonEnabled(true);
     searchLabel->setBuddy(search_);
     // The search looks through what is loaded: typing reads no file.
-    connect(search_, &QLineEdit::textChanged, this, [this] { fillList(); });
+    connect(search_, &QLineEdit::textChanged, this, [this] { applySearch(); });
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("lstProfiles"));
@@ -302,6 +304,7 @@ void LibraryWindow::reload() {
     }
     watchFolder();
     fillList();
+    fillCompareChoices();
     if (!problem.isEmpty()) say(problem);
 }
 
@@ -319,20 +322,17 @@ void LibraryWindow::watchFolder() {
 
 void LibraryWindow::fillList() {
     const QString keep = selectedFile();
-    const QString filter = search_->text().trimmed();
     // Rows that share a name show their file as well: each acts on its own file.
     QHash<QString, int> named;
     for (const LibraryEntry& e : entries_)
         ++named[e.name];
     list_->setUpdatesEnabled(false);
+    const QSignalBlocker quiet(list_);
     list_->clear();
     QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(entries_.size()));
     QTreeWidgetItem* current = nullptr;
     for (const LibraryEntry& e : entries_) {
-        if (!filter.isEmpty() && !e.name.contains(filter, Qt::CaseInsensitive) &&
-            !e.guitar.contains(filter, Qt::CaseInsensitive) &&
-            !e.notes.contains(filter, Qt::CaseInsensitive))
-            continue;
         const QString modelText = e.state == LibraryEntry::State::Good ? ModelName(e.model)
                                   : e.state == LibraryEntry::State::Damaged
                                       ? tr("damaged")
@@ -360,8 +360,6 @@ void LibraryWindow::fillList() {
     }
     list_->addTopLevelItems(items);
     if (current) list_->setCurrentItem(current);
-    if (!list_->currentItem() && list_->topLevelItemCount() > 0)
-        list_->setCurrentItem(list_->topLevelItem(0));
     const QFontMetrics metrics(list_->font());
     const int limit = metrics.averageCharWidth() * 32;
     int nameWidth = metrics.horizontalAdvance(list_->headerItem()->text(0));
@@ -373,6 +371,28 @@ void LibraryWindow::fillList() {
     for (int c = 1; c < 3; ++c)
         list_->resizeColumnToContents(c);
     list_->setUpdatesEnabled(true);
+    applySearch();
+}
+
+void LibraryWindow::applySearch() {
+    // The rows stay; those that do not match are hidden, so typing builds nothing.
+    const QString filter = search_->text().trimmed();
+    list_->setUpdatesEnabled(false);
+    QTreeWidgetItem* firstShown = nullptr;
+    for (int i = 0; i < list_->topLevelItemCount() && i < static_cast<int>(entries_.size());
+         ++i) {
+        const LibraryEntry& e = entries_[static_cast<size_t>(i)];
+        const bool shown = filter.isEmpty() || e.name.contains(filter, Qt::CaseInsensitive) ||
+                           e.guitar.contains(filter, Qt::CaseInsensitive) ||
+                           e.notes.contains(filter, Qt::CaseInsensitive);
+        QTreeWidgetItem* item = list_->topLevelItem(i);
+        if (item->isHidden() == shown) item->setHidden(!shown);
+        if (shown && !firstShown) firstShown = item;
+    }
+    list_->setUpdatesEnabled(true);
+    QTreeWidgetItem* current = list_->currentItem();
+    if (!current || current->isHidden()) list_->setCurrentItem(firstShown);
+    if (!firstShown) list_->setCurrentItem(nullptr);
     showEntry();
 }
 
@@ -407,7 +427,6 @@ std::optional<LibraryEntry> LibraryWindow::selected() const {
 void LibraryWindow::showEntry() {
     const std::optional<LibraryEntry> e = selected();
     values_->clear();
-    fillCompareChoices();
     updateActions();
     if (!e) {
         title_->setText(entries_.empty() ? tr("The library is empty. Add the preamp's profile or "
@@ -508,21 +527,26 @@ void LibraryWindow::showCurves(const PreampSettings& a, const PreampSettings* b,
 
 void LibraryWindow::fillCompareChoices() {
     const QString current = compareWith_->currentData().toString();
-    const QString sel = selectedFile();
-    compareWith_->clear();
     QHash<QString, int> named;
     for (const LibraryEntry& e : entries_)
         ++named[e.name];
+    // Built aside and handed over whole: thousands of entries one by one would each tell
+    // the box.
+    auto* model = new QStandardItemModel(compareWith_);
+    const auto add = [model](const QString& text, const QString& data) {
+        auto* item = new QStandardItem(text);
+        item->setData(data, Qt::UserRole);
+        model->appendRow(item);
+    };
     if (connected_ && session_.Profiles[1])
-        compareWith_->addItem(tr("The preamp's user profile"), QStringLiteral("\x01user"));
+        add(tr("The preamp's user profile"), QStringLiteral("\x01user"));
     if (connected_ && session_.Profiles[0])
-        compareWith_->addItem(tr("The preamp's factory profile"), QStringLiteral("\x01factory"));
+        add(tr("The preamp's factory profile"), QStringLiteral("\x01factory"));
     for (const LibraryEntry& e : entries_)
-        if (e.usable() && e.profilePath != sel)
-            compareWith_->addItem(named.value(e.name) > 1
-                                      ? tr("%1 (file %2)").arg(e.name, e.fileName())
-                                      : e.name,
-                                  e.profilePath);
+        if (e.usable())
+            add(named.value(e.name) > 1 ? tr("%1 (file %2)").arg(e.name, e.fileName()) : e.name,
+                e.profilePath);
+    compareWith_->setModel(model); // the box deletes the model it owned
     const int at = compareWith_->findData(current);
     if (at >= 0) compareWith_->setCurrentIndex(at);
 }

@@ -92,6 +92,7 @@ protected:
 private:
     void build();
     void fillList();
+    void applySearch();
     void watchFolder();
     void showEntry();
     void fillCompareChoices();
