@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace hpm {
 namespace {
@@ -212,6 +213,9 @@ TEST_F(CliLibrary, RefusalsSayWhatWasMeant) {
     const QString source = profileFile(1);
     const QString pipe = dir.filePath("pipe");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    // A device node of the test's own where one may be made, never the system's.
+    const QString device = dir.filePath("device");
+    const bool haveDevice = ::mknod(QFile::encodeName(device), S_IFCHR | 0600, makedev(1, 3)) == 0;
     ASSERT_EQ(run({"library", "import", source, "--name", "user"}).status, 0);
     ASSERT_EQ(run({"library", "import", source, "--name", "amb"}).status, 0);
     ASSERT_TRUE(QFile::copy(source, dir.filePath("amb")));
@@ -222,7 +226,7 @@ TEST_F(CliLibrary, RefusalsSayWhatWasMeant) {
     };
     const Case cases[] = {
         {{"library", "export", "user", pipe}, 3, "is not a regular file; nothing was written"},
-        {{"library", "export", "user", "/dev/null"}, 3, "is not a regular file"},
+        {{"library", "export", "user", haveDevice ? device : pipe}, 3, "is not a regular file"},
         {{"library", "import", source, "--name", ""}, 1, "--name needs a name"},
         {{"library", "import", source, "--name", " user "}, 3,
          "the library already has a profile named \"user\"\n"},

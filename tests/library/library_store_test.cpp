@@ -21,6 +21,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -265,6 +266,10 @@ TEST_F(Library, ExportWritesARegularFileOrNothing) {
         ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         ::close(fd);
     }
+    // A device node of the test's own (a copy of the null device where it may be made),
+    // never the system's: a writer that got this wrong would replace it.
+    const QString device = dir.filePath(QStringLiteral("device"));
+    const bool haveDevice = ::mknod(QFile::encodeName(device), S_IFCHR | 0600, makedev(1, 3)) == 0;
     const QString folderTarget = dir.filePath(QStringLiteral("folder"));
     ASSERT_TRUE(QDir().mkpath(folderTarget));
     const QString regular = dir.filePath(QStringLiteral("regular.pmprf"));
@@ -279,7 +284,7 @@ TEST_F(Library, ExportWritesARegularFileOrNothing) {
     const Case cases[] = {
         {pipe, false, "not a regular file"},
         {socket, false, "not a regular file"},
-        {QStringLiteral("/dev/null"), false, "not a regular file"},
+        {haveDevice ? device : pipe, false, "not a regular file"},
         {folderTarget, false, "is a folder"},
         {dir.filePath(QStringLiteral("new.pmprf")), true, ""},
         {viaLink, true, ""}, // the link stays; the file it names is replaced
