@@ -804,6 +804,9 @@ QString Form1::statusNote() const {
 
 void Form1::openDialog(EditorKind kind) {
     if (openDialog_ || !dialogFactory_) return; // one editor at a time
+    // An editor shows the stored user profile; a profile being tried in the library plays
+    // something else, so the trial ends first (the library window says so).
+    if (libraryWindow_) libraryWindow_->endTrialForEditor();
     std::unique_ptr<QDialog> made = dialogFactory_(kind, this);
     if (!made) return;
     QDialog* dialog = made.release(); // from here on owned by this window (its parent)

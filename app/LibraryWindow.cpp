@@ -16,8 +16,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemWatcher>
 #include <QFormLayout>
 #include <QFrame>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -28,8 +30,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -37,7 +42,9 @@ namespace hpm {
 
 namespace {
 
-constexpr int kPlotPoints = 128;
+// The folder is read again this long after it last changed: a command that writes two
+// files is read once, and well within a second.
+constexpr int kReloadDelayMs = 150;
 
 QVector<double> Filter(const FilterRec& f, const QVector<double>& freqs) {
     return MagnitudeDb({f.filterType, f.filterFreq, f.filterQ, f.filterdB}, freqs);
@@ -85,6 +92,13 @@ LibraryWindow::LibraryWindow(PreampSession& session, QString folder, QWidget* pa
         return EditDetails(this, title, start);
     };
     build();
+    reloadTimer_ = new QTimer(this);
+    reloadTimer_->setSingleShot(true);
+    reloadTimer_->setInterval(kReloadDelayMs);
+    connect(reloadTimer_, &QTimer::timeout, this, &LibraryWindow::reload);
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadTimer_,
+            qOverload<>(&QTimer::start));
     reload();
 }
 
@@ -99,7 +113,8 @@ void LibraryWindow::build() {
     search_->setAccessibleName(tr("Search the library"));
     search_->setClearButtonEnabled(true);
     searchLabel->setBuddy(search_);
-    connect(search_, &QLineEdit::textChanged, this, [this] { reload(); });
+    // The search looks through what is loaded: typing reads no file.
+    connect(search_, &QLineEdit::textChanged, this, [this] { applySearch(); });
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("lstProfiles"));
@@ -108,8 +123,9 @@ void LibraryWindow::build() {
     list_->setRootIsDecorated(false);
     list_->setAllColumnsShowFocus(true);
     list_->setUniformRowHeights(true);
-    list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    list_->header()->setStretchLastSection(false);
+    // The names get the room they need (up to a limit); the other columns what is left.
+    list_->header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    list_->header()->setStretchLastSection(true);
     connect(list_, &QTreeWidget::currentItemChanged, this, [this] { showEntry(); });
 
     auto button = [this](const QString& text, const char* name, void (LibraryWindow::*slot)()) {
@@ -169,6 +185,10 @@ void LibraryWindow::build() {
     mixPlot_ = plot(tr("&Mix"), "plotMix", tr("Mix response"));
     tonePlot_ = plot(tr("T&one"), "plotTone", tr("Tone response"));
     curvePlot_ = plot(tr("EQ C&urve"), "plotCurve", tr("EQ curve response"));
+    for (ResponsePlot* p : {mixPlot_, tonePlot_, curvePlot_})
+        connect(p, &ResponsePlot::columnsChanged, this, [this] {
+            if (shownA_) showCurves(*shownA_, shownB_ ? &*shownB_ : nullptr, shownCaption_);
+        });
     curveCaption_ = new QLabel(this);
     curveCaption_->setObjectName(QStringLiteral("lblCurves"));
     curveCaption_->setWordWrap(true);
@@ -208,8 +228,8 @@ void LibraryWindow::build() {
     split->setChildrenCollapsible(false);
     split->addWidget(left);
     split->addWidget(right);
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 3);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
 
     // The trying bar: shown only while a profile is tried.
     tryBar_ = new QFrame(this);
@@ -258,70 +278,155 @@ void LibraryWindow::build() {
 
 void LibraryWindow::setConnected(bool connected) {
     connected_ = connected;
+    if (!connected && check_) {
+        // The store was under way: the verdict could only list every field unconfirmed.
+        check_->disconnect(this);
+        check_->deleteLater();
+        check_ = nullptr;
+        say(tr("The preamp went away while \"%1\" was being stored: until it is switched off "
+               "it may play part of it, and it has kept either its previous user profile or "
+               "all of \"%1\".")
+                .arg(keptName_));
+    }
     if (!connected && trial_) trial_->connectionLost();
     fillCompareChoices();
     updateActions();
 }
 
 void LibraryWindow::reload() {
-    const QString keep = selectedName();
-    entries_ = library_.entries();
-    const QString filter = search_->text().trimmed();
+    reloadTimer_->stop();
+    QString problem;
+    try {
+        entries_ = library_.entries(entries_);
+    } catch (const LibraryError& error) {
+        entries_.clear();
+        problem = error.text();
+    }
+    watchFolder();
+    fillList();
+    fillCompareChoices();
+    if (!problem.isEmpty()) say(problem);
+}
+
+void LibraryWindow::watchFolder() {
+    // The folder itself once it is there; until then the folder that will hold it, so that
+    // the first entry the command line stores shows too.
+    QString watched = library_.folder();
+    while (!QFileInfo(watched).isDir() && QFileInfo(watched).absolutePath() != watched)
+        watched = QFileInfo(watched).absolutePath();
+    const QStringList now = watcher_->directories();
+    if (now.size() == 1 && now.front() == watched) return;
+    if (!now.isEmpty()) watcher_->removePaths(now);
+    watcher_->addPath(watched);
+}
+
+void LibraryWindow::fillList() {
+    const QString keep = selectedFile();
+    // Rows that share a name show their file as well: each acts on its own file.
+    QHash<QString, int> named;
+    for (const LibraryEntry& e : entries_)
+        ++named[e.name];
+    list_->setUpdatesEnabled(false);
+    const QSignalBlocker quiet(list_);
     list_->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(entries_.size()));
+    QTreeWidgetItem* current = nullptr;
     for (const LibraryEntry& e : entries_) {
-        const QString modelText =
-            e.state == LibraryEntry::State::Good
-                ? ModelName(e.model)
-                : (e.state == LibraryEntry::State::Damaged ? tr("damaged") : tr("not a profile"));
-        if (!filter.isEmpty() && !e.name.contains(filter, Qt::CaseInsensitive) &&
-            !e.guitar.contains(filter, Qt::CaseInsensitive) &&
-            !e.notes.contains(filter, Qt::CaseInsensitive))
-            continue;
-        auto* item = new QTreeWidgetItem(list_);
+        const QString modelText = e.state == LibraryEntry::State::Good ? ModelName(e.model)
+                                  : e.state == LibraryEntry::State::Damaged
+                                      ? tr("damaged")
+                                  : e.state == LibraryEntry::State::Unreadable
+                                      ? tr("unreadable")
+                                      : tr("not a profile");
+        auto* item = new QTreeWidgetItem;
         const bool other = e.usable() && OtherModel(e.model, session_.ModelImage);
-        item->setText(0, e.name);
+        item->setText(0, named.value(e.name) > 1
+                             ? tr("%1 (file %2)").arg(e.name, e.fileName())
+                             : e.name);
         item->setText(1, other ? tr("%1 (other model)").arg(modelText) : modelText);
         item->setText(2, e.guitar);
         item->setText(3, QLocale().toString(e.changed.toLocalTime(), QLocale::ShortFormat));
-        item->setData(0, Qt::UserRole, e.name);
-        if (!e.usable()) item->setToolTip(0, e.problem);
+        item->setData(0, Qt::UserRole, e.profilePath);
+        item->setToolTip(0, e.usable() ? item->text(0) : e.problem);
         if (!e.usable() || other) {
             item->setForeground(1, palette().brush(QPalette::Disabled, QPalette::Text));
             QFont f = item->font(1);
             f.setItalic(true);
             item->setFont(1, f);
         }
-        if (e.name == keep) list_->setCurrentItem(item);
+        if (e.profilePath == keep) current = item;
+        items << item;
     }
-    if (!list_->currentItem() && list_->topLevelItemCount() > 0)
-        list_->setCurrentItem(list_->topLevelItem(0));
-    for (int c = 1; c < 4; ++c)
+    list_->addTopLevelItems(items);
+    if (current) list_->setCurrentItem(current);
+    const QFontMetrics metrics(list_->font());
+    const int limit = metrics.averageCharWidth() * 32;
+    int nameWidth = metrics.horizontalAdvance(list_->headerItem()->text(0));
+    for (const QTreeWidgetItem* item : std::as_const(items)) {
+        nameWidth = std::max(nameWidth, metrics.horizontalAdvance(item->text(0)));
+        if (nameWidth >= limit) break;
+    }
+    list_->header()->resizeSection(0, std::min(nameWidth, limit) + 3 * metrics.averageCharWidth());
+    for (int c = 1; c < 3; ++c)
         list_->resizeColumnToContents(c);
+    list_->setUpdatesEnabled(true);
+    applySearch();
+}
+
+void LibraryWindow::applySearch() {
+    // The rows stay; those that do not match are hidden, so typing builds nothing.
+    const QString filter = search_->text().trimmed();
+    list_->setUpdatesEnabled(false);
+    QTreeWidgetItem* firstShown = nullptr;
+    for (int i = 0; i < list_->topLevelItemCount() && i < static_cast<int>(entries_.size());
+         ++i) {
+        const LibraryEntry& e = entries_[static_cast<size_t>(i)];
+        const bool shown = filter.isEmpty() || e.name.contains(filter, Qt::CaseInsensitive) ||
+                           e.guitar.contains(filter, Qt::CaseInsensitive) ||
+                           e.notes.contains(filter, Qt::CaseInsensitive);
+        QTreeWidgetItem* item = list_->topLevelItem(i);
+        if (item->isHidden() == shown) item->setHidden(!shown);
+        if (shown && !firstShown) firstShown = item;
+    }
+    list_->setUpdatesEnabled(true);
+    QTreeWidgetItem* current = list_->currentItem();
+    if (!current || current->isHidden()) list_->setCurrentItem(firstShown);
+    if (!firstShown) list_->setCurrentItem(nullptr);
     showEntry();
 }
 
 void LibraryWindow::selectEntry(const QString& name) {
+    for (const LibraryEntry& e : entries_)
+        if (e.name == name) return selectFile(e.profilePath);
+}
+
+void LibraryWindow::selectFile(const QString& profilePath) {
     for (int i = 0; i < list_->topLevelItemCount(); ++i)
-        if (list_->topLevelItem(i)->data(0, Qt::UserRole).toString() == name)
+        if (list_->topLevelItem(i)->data(0, Qt::UserRole).toString() == profilePath)
             list_->setCurrentItem(list_->topLevelItem(i));
 }
 
-QString LibraryWindow::selectedName() const {
+QString LibraryWindow::selectedFile() const {
     const QTreeWidgetItem* item = list_ ? list_->currentItem() : nullptr;
     return item ? item->data(0, Qt::UserRole).toString() : QString();
 }
 
+QString LibraryWindow::selectedName() const {
+    const std::optional<LibraryEntry> e = selected();
+    return e ? e->name : QString();
+}
+
 std::optional<LibraryEntry> LibraryWindow::selected() const {
-    const QString name = selectedName();
+    const QString path = selectedFile();
     for (const LibraryEntry& e : entries_)
-        if (e.name == name) return e;
+        if (e.profilePath == path) return e;
     return std::nullopt;
 }
 
 void LibraryWindow::showEntry() {
     const std::optional<LibraryEntry> e = selected();
     values_->clear();
-    fillCompareChoices();
     updateActions();
     if (!e) {
         title_->setText(entries_.empty() ? tr("The library is empty. Add the preamp's profile or "
@@ -329,6 +434,7 @@ void LibraryWindow::showEntry() {
                                          : tr("No profile selected."));
         for (ResponsePlot* p : {mixPlot_, tonePlot_, curvePlot_})
             p->setCurves({});
+        shownA_.reset();
         curveCaption_->clear();
         return;
     }
@@ -345,6 +451,7 @@ void LibraryWindow::showEntry() {
     if (!e->usable()) {
         for (ResponsePlot* p : {mixPlot_, tonePlot_, curvePlot_})
             p->setCurves({});
+        shownA_.reset();
         curveCaption_->clear();
         return;
     }
@@ -355,17 +462,43 @@ void LibraryWindow::showEntry() {
 
 void LibraryWindow::showCurves(const PreampSettings& a, const PreampSettings* b,
                                const QString& caption) {
-    const QVector<double> freqs = LogFrequencies(kPlotPoints);
+    shownA_ = a;
+    shownB_ = b ? std::optional(*b) : std::nullopt;
+    shownCaption_ = caption;
     QVector<ResponsePlot::Curve> mix, tone, curve;
     const PreampSettings* sides[] = {&a, b};
+    // As the editors draw them: a point at every pixel column and at each filter's own
+    // frequency, so a narrow notch shows at its full depth.
+    QVector<double> mixMarks, toneMarks, curveMarks;
+    for (const PreampSettings* r : sides) {
+        if (!r) continue;
+        mixMarks << r->bridgeFilt[4].filterFreq << r->faceFilt[4].filterFreq;
+        toneMarks << r->svFilters[1].freq << r->svFilters[2].freq;
+        curveMarks << r->brfaFilt[0].filterFreq << r->brfaFilt[4].filterFreq;
+    }
+    const QVector<double> mixHz = PlotFrequencies(mixPlot_->columns(), mixMarks);
+    const QVector<double> toneHz = PlotFrequencies(tonePlot_->columns(), toneMarks);
+    const QVector<double> curveHz = PlotFrequencies(curvePlot_->columns(), curveMarks);
+    const auto make = [](const QString& label, QVector<double> db, int colour, Qt::PenStyle style,
+                         const QVector<double>& hz) {
+        ResponsePlot::Curve c;
+        c.label = label;
+        c.db = std::move(db);
+        c.colour = colour;
+        c.style = style;
+        c.hz = hz;
+        return c;
+    };
     for (int s = 0; s < 2; ++s) {
         const PreampSettings* r = sides[s];
         if (!r) continue;
         const Qt::PenStyle style = s == 0 ? Qt::SolidLine : Qt::DashLine;
         // The second profile's curves share the first one's colours and legend.
         auto label = [&](const QString& text) { return s == 0 ? text : QString(); };
-        mix.push_back({label(tr("Bridge, clockwise")), Filter(r->bridgeFilt[4], freqs), 1, style});
-        mix.push_back({label(tr("Face, clockwise")), Filter(r->faceFilt[4], freqs), 2, style});
+        mix.push_back(make(label(tr("Bridge, clockwise")), Filter(r->bridgeFilt[4], mixHz), 1,
+                           style, mixHz));
+        mix.push_back(
+            make(label(tr("Face, clockwise")), Filter(r->faceFilt[4], mixHz), 2, style, mixHz));
         auto toneSpec = [&](bool high) {
             auto level = [&](int k) { return high ? r->levels[k].high : r->levels[k].low; };
             return ToneSpec{r->svFilters[1].freq,
@@ -376,12 +509,14 @@ void LibraryWindow::showCurves(const PreampSettings& a, const PreampSettings* b,
                             level(6),
                             level(7)};
         };
-        tone.push_back(
-            {label(tr("All at max")), ToneResponseDb(toneSpec(true), freqs).sum, 1, style});
-        tone.push_back(
-            {label(tr("All at min")), ToneResponseDb(toneSpec(false), freqs).sum, 2, style});
-        curve.push_back({label(tr("Anti-clockwise")), Filter(r->brfaFilt[0], freqs), 1, style});
-        curve.push_back({label(tr("Clockwise")), Filter(r->brfaFilt[4], freqs), 2, style});
+        tone.push_back(make(label(tr("All at max")), ToneResponseDb(toneSpec(true), toneHz).sum,
+                            1, style, toneHz));
+        tone.push_back(make(label(tr("All at min")), ToneResponseDb(toneSpec(false), toneHz).sum,
+                            2, style, toneHz));
+        curve.push_back(make(label(tr("Anti-clockwise")), Filter(r->brfaFilt[0], curveHz), 1,
+                             style, curveHz));
+        curve.push_back(
+            make(label(tr("Clockwise")), Filter(r->brfaFilt[4], curveHz), 2, style, curveHz));
     }
     mixPlot_->setCurves(mix);
     tonePlot_->setCurves(tone);
@@ -392,14 +527,26 @@ void LibraryWindow::showCurves(const PreampSettings& a, const PreampSettings* b,
 
 void LibraryWindow::fillCompareChoices() {
     const QString current = compareWith_->currentData().toString();
-    const QString sel = selectedName();
-    compareWith_->clear();
-    if (connected_ && session_.Profiles[1])
-        compareWith_->addItem(tr("The preamp's user profile"), QStringLiteral("\x01user"));
-    if (connected_ && session_.Profiles[0])
-        compareWith_->addItem(tr("The preamp's factory profile"), QStringLiteral("\x01factory"));
+    QHash<QString, int> named;
     for (const LibraryEntry& e : entries_)
-        if (e.usable() && e.name != sel) compareWith_->addItem(e.name, e.name);
+        ++named[e.name];
+    // Built aside and handed over whole: thousands of entries one by one would each tell
+    // the box.
+    auto* model = new QStandardItemModel(compareWith_);
+    const auto add = [model](const QString& text, const QString& data) {
+        auto* item = new QStandardItem(text);
+        item->setData(data, Qt::UserRole);
+        model->appendRow(item);
+    };
+    if (connected_ && session_.Profiles[1])
+        add(tr("The preamp's user profile"), QStringLiteral("\x01user"));
+    if (connected_ && session_.Profiles[0])
+        add(tr("The preamp's factory profile"), QStringLiteral("\x01factory"));
+    for (const LibraryEntry& e : entries_)
+        if (e.usable())
+            add(named.value(e.name) > 1 ? tr("%1 (file %2)").arg(e.name, e.fileName()) : e.name,
+                e.profilePath);
+    compareWith_->setModel(model); // the box deletes the model it owned
     const int at = compareWith_->findData(current);
     if (at >= 0) compareWith_->setCurrentIndex(at);
 }
@@ -438,11 +585,12 @@ void LibraryWindow::addPreampProfile(bool factory) {
         details_(factory ? tr("Add the Factory Profile") : tr("Add the Preamp's Profile"), {});
     if (!d) return;
     try {
-        library_.add(d->name, source->Settings(), {d->notes, d->guitar}, factory);
+        const LibraryEntry added =
+            library_.add(d->name, source->Settings(), {d->notes, d->guitar}, factory);
         search_->clear();
         reload();
-        selectEntry(d->name);
-        say(tr("\"%1\" added to the library.").arg(d->name));
+        selectFile(added.profilePath);
+        say(tr("\"%1\" added to the library.").arg(added.name));
     } catch (const LibraryError& e) {
         say(e.text());
     }
@@ -454,14 +602,15 @@ void LibraryWindow::importFiles() {
     QString last;
     for (const QString& path : paths) {
         try {
-            last = library_.importFile(path).name;
-            done << last;
+            const LibraryEntry imported = library_.importFile(path);
+            last = imported.profilePath;
+            done << imported.name;
         } catch (const LibraryError& e) {
             refused << e.text();
         }
     }
     reload();
-    if (!last.isEmpty()) selectEntry(last);
+    if (!last.isEmpty()) selectFile(last);
     QString text;
     if (!done.isEmpty()) text = tr("Imported: %1.").arg(done.join(QStringLiteral(", ")));
     if (!refused.isEmpty())
@@ -475,7 +624,7 @@ void LibraryWindow::exportSelected() {
     const QStringList target = files_(true, QFileInfo(e->profilePath).fileName());
     if (target.isEmpty()) return;
     try {
-        library_.exportEntry(e->name, target.front());
+        library_.exportEntry(*e, target.front());
         say(tr("\"%1\" exported to %2.").arg(e->name, QDir::toNativeSeparators(target.front())));
     } catch (const LibraryError& error) {
         say(error.text());
@@ -488,12 +637,19 @@ void LibraryWindow::renameSelected() {
     const std::optional<Details> d = details_(tr("Rename"), {e->name, e->guitar, e->notes});
     if (!d) return;
     try {
+        // The name first: a rename that is refused changes nothing, its notes included.
+        LibraryEntry now = *e;
+        const QString newName = ProfileLibrary::normalName(d->name);
+        if (newName != e->name) {
+            library_.rename(*e, newName);
+            now = library_.find(newName).value_or(now);
+        }
         if (d->guitar != e->guitar || d->notes != e->notes)
-            library_.setDetails(e->name, {d->notes, d->guitar});
-        library_.rename(e->name, d->name);
+            library_.setDetails(now, {d->notes, d->guitar});
         reload();
-        selectEntry(d->name);
-        say(tr("\"%1\" is now \"%2\".").arg(e->name, d->name));
+        selectFile(now.profilePath);
+        say(newName == e->name ? tr("\"%1\" changed.").arg(e->name)
+                               : tr("\"%1\" is now \"%2\".").arg(e->name, newName));
     } catch (const LibraryError& error) {
         reload();
         say(error.text());
@@ -504,10 +660,13 @@ void LibraryWindow::deleteSelected() {
     const std::optional<LibraryEntry> e = selected();
     if (!e || !ask_(tr("Delete"), tr("Delete \"%1\" from the library?").arg(e->name))) return;
     try {
-        const bool trashed = library_.remove(e->name);
+        const LibraryRemoval removal = library_.remove(*e);
         reload();
-        say(trashed ? tr("\"%1\" moved to the trash.").arg(e->name)
-                    : tr("\"%1\" deleted.").arg(e->name));
+        say(removal.trashed
+                ? tr("\"%1\" moved to the trash (%2).")
+                      .arg(e->name, QDir::toNativeSeparators(removal.trashFolder))
+                : tr("\"%1\" deleted: the trash could not take it (%2).")
+                      .arg(e->name, removal.whyDeleted));
     } catch (const LibraryError& error) {
         say(error.text());
     }
@@ -525,7 +684,9 @@ void LibraryWindow::compareSelected() {
         other = session_.Profiles[index]->Settings();
         otherName = compareWith_->currentText();
     } else {
-        const std::optional<LibraryEntry> o = library_.find(with);
+        std::optional<LibraryEntry> o;
+        for (const LibraryEntry& candidate : entries_)
+            if (candidate.profilePath == with) o = candidate;
         if (!o || !o->usable()) return;
         other = o->settings;
         otherName = o->name;
@@ -552,10 +713,19 @@ bool LibraryWindow::confirmOtherModel(const LibraryEntry& e, const QString& acti
 }
 
 void LibraryWindow::trySelected() {
-    const std::optional<LibraryEntry> e = selected();
-    if (!e || !e->usable() || trial_ || !connected_) return;
+    const std::optional<LibraryEntry> shown = selected();
+    if (!shown || !shown->usable() || trial_ || !connected_) return;
+    // The file as it is now: what is tried, and later kept, is what the window shows.
+    const std::optional<LibraryEntry> e = library_.entryAt(shown->profilePath);
+    if (!e || !e->usable() || e->bytes != shown->bytes) {
+        reload();
+        say(!e ? tr("\"%1\" is no longer in the library.").arg(shown->name)
+               : tr("\"%1\" changed in the library; it is shown as it is now.").arg(e->name));
+        return;
+    }
     if (!confirmOtherModel(*e, tr("Try"))) return;
-    auto* trial = new ProfileTrial(session_, e->name, e->profilePath, e->settings, this);
+    trialEntry_ = e;
+    auto* trial = new ProfileTrial(session_, e->name, e->bytes, this);
     connect(trial, &ProfileTrial::ended, this, &LibraryWindow::trialEnded);
     connect(trial, &ProfileTrial::switched, this, [this](ProfileTrial::Playing playing) {
         if (!trial_) return;
@@ -584,14 +754,25 @@ void LibraryWindow::switchAB() {
     say(tr("%n change(s) sent.", nullptr, lines));
 }
 
+bool LibraryWindow::endTrialForEditor() {
+    if (!trial_ || !trial_->active()) return false;
+    const QString name = trial_->name();
+    trial_->back();
+    say(tr("Trying \"%1\" ended so that the editor shows what the preamp plays: the stored "
+           "user profile.")
+            .arg(name));
+    return true;
+}
+
 void LibraryWindow::backFromTrial() {
     if (trial_) trial_->back();
 }
 
 void LibraryWindow::keepTried() {
     if (!trial_ || !trial_->active()) return;
-    const std::optional<LibraryEntry> e = library_.find(trial_->name());
-    if (e && !confirmOtherModel(*e, tr("Keep"))) return;
+    // The profile as it was tried, whatever has become of its file since.
+    if (trialEntry_ && !confirmOtherModel(*trialEntry_, tr("Keep"))) return;
+    keptName_ = trial_->name();
     if (!trial_->keep()) say(tr("\"%1\" was not stored.").arg(trial_->name()));
 }
 

@@ -18,6 +18,8 @@
 #include <vector>
 
 class QComboBox;
+class QFileSystemWatcher;
+class QTimer;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -52,9 +54,15 @@ public:
     // The preamp's state, told by the main window.
     void setConnected(bool connected);
 
+    // Reads the folder again (only the files that changed since) and shows it; the window
+    // does this by itself, shortly after the folder changes.
     void reload();
+    // Selects the first row of that name, or the row of that profile file.
     void selectEntry(const QString& name);
+    void selectFile(const QString& profilePath);
     QString selectedName() const;
+    QString selectedFile() const;
+    const std::vector<LibraryEntry>& entries() const { return entries_; }
     ProfileLibrary& library() { return library_; }
 
     // The actions, as the buttons call them.
@@ -70,6 +78,11 @@ public:
     void backFromTrial();
     void switchAB();
 
+    // An editor is about to open on the stored user profile: a trial ends first (the
+    // stored profile plays again), so that what the editor shows is what plays. True when
+    // a trial was ended.
+    bool endTrialForEditor();
+
     ProfileTrial* trial() const { return trial_; }
     QString message() const;
 
@@ -78,6 +91,9 @@ protected:
 
 private:
     void build();
+    void fillList();
+    void applySearch();
+    void watchFolder();
     void showEntry();
     void fillCompareChoices();
     void showCurves(const PreampSettings& a, const PreampSettings* b, const QString& caption);
@@ -91,6 +107,13 @@ private:
     PreampSession& session_;
     ProfileLibrary library_;
     std::vector<LibraryEntry> entries_;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* reloadTimer_ = nullptr;
+    std::optional<LibraryEntry> trialEntry_; // as it was when the trial began
+    QString keptName_;                       // the profile whose store is being checked
+    // What the curves show, drawn again when a plot's width changes.
+    std::optional<PreampSettings> shownA_, shownB_;
+    QString shownCaption_;
     bool connected_ = false;
     AskFn ask_;
     FilesFn files_;

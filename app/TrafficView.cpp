@@ -3,6 +3,8 @@
 
 #include "TrafficView.h"
 
+#include "FileWrite.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,7 +16,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -138,24 +139,15 @@ QString TrafficView::shownText() const {
 
 bool TrafficView::saveTo(const QString& path) {
     const QByteArray bytes = shownText().toUtf8();
-    QSaveFile file(path);
     QString error;
-    // Unbuffered, so that a short write (a full disk) shows here: a buffered QSaveFile
-    // takes it for a success and commits the cut file over the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error = file.errorString();
-    } else {
-        qint64 done = 0;
-        while (done < bytes.size()) {
-            const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-            if (n <= 0) {
-                error = file.errorString();
-                file.cancelWriting();
-                break;
-            }
-            done += n;
-        }
-        if (error.isEmpty() && !file.commit()) error = file.errorString();
+    try {
+        // A regular file or nothing, replaced whole: a full disk keeps the old file, and a
+        // device or a pipe picked in the dialog is never replaced.
+        WriteFileWhole(QFile::encodeName(path).toStdString(),
+                       {bytes.constData(), static_cast<size_t>(bytes.size())},
+                       WriteRule::NamedFile);
+    } catch (const FileWriteError& e) {
+        error = QString::fromLocal8Bit(e.reason().c_str());
     }
     if (error.isEmpty()) return true;
     // Window-modal and not waited for: the view goes on showing the traffic meanwhile.

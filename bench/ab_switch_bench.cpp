@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
 
         std::vector<double> switches, loads;
         for (int r = 0; r < runs; ++r) {
-            hpm::ProfileTrial trial(b.session, entry.name, entry.profilePath, entry.settings);
+            hpm::ProfileTrial trial(b.session, entry.name, entry.bytes);
             trial.start();
             b.timed([] {});
             switches.push_back(b.timed([&] { trial.toggle(); })); // to the stored profile

@@ -135,12 +135,13 @@ must not be FILE itself. No preamp is needed.
 
 Lists the fields in which two profiles differ, one line each with the field,
 its value in A and its value in B, separated by tabs; nothing when they
-agree. A and B are profile files, names of profiles in the library (a file
-of that name goes first), or "user" or "factory" for the profiles of the
-connected preamp (write ./user for a file of that name). When the preamp
-takes part, only the fields that its read-back fills in are compared. As diff
-and cmp do, the exit status is 0 when the profiles agree and 1 when they
-differ.
+agree. A and B are profile files, names of profiles in the library (a name
+that is also a file is refused: write ./NAME for the file or library:NAME
+for the profile), or "user" or "factory" for the profiles of the connected
+preamp (./user is a file of that name, library:user a library profile). When
+the preamp takes part, only the fields that its read-back fills in are
+compared. As diff and cmp do, the exit status is 0 when the profiles agree and
+1 when they differ.
 )"},
 };
 

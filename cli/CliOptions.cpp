@@ -191,8 +191,10 @@ CliOptions ParseOptions(const QStringList& arguments) {
         Usage(o.command + " takes " + std::to_string(c->operands) +
               (c->operands == 1 ? " operand" : " operands") + ", not " +
               std::to_string(o.operands.size()));
-    for (const QString& operand : o.operands)
-        if (operand.isEmpty()) Usage(o.command + ": a file name is empty");
+    // The library checks its own: a library name may be empty, its file names may not.
+    if (o.command != "library")
+        for (const QString& operand : o.operands)
+            if (operand.isEmpty()) Usage(o.command + ": a file name is empty");
     if (o.command == "import" && SameFile(o.operands[0], o.operands[1]))
         Usage("import would write over its own input " + Text(o.operands[0]) +
               ": give another OUT");

@@ -6,6 +6,7 @@
 
 #include "CliError.h"
 #include "Commands.h"
+#include "ProfileFiles.h"
 #include "ProfileCompare.h"
 #include "ProfileLibrary.h"
 #include "clsSettings.h"
@@ -30,6 +31,14 @@ std::string Text(const QString& s) {
     return s.toLocal8Bit().toStdString();
 }
 
+// The library's sentence in the command line's style: lower case, no closing stop.
+std::string CliSentence(const QString& text) {
+    QString t = text;
+    if (t.size() > 1 && t[0].isUpper() && t[1].isLower()) t[0] = t[0].toLower();
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return OneLine(Text(t));
+}
+
 QString StateName(LibraryEntry::State s) {
     switch (s) {
     case LibraryEntry::State::Good:
@@ -38,6 +47,8 @@ QString StateName(LibraryEntry::State s) {
         return QStringLiteral("damaged");
     case LibraryEntry::State::Foreign:
         return QStringLiteral("foreign");
+    case LibraryEntry::State::Unreadable:
+        return QStringLiteral("unreadable");
     }
     return {};
 }
@@ -68,20 +79,20 @@ void PrintJson(const QJsonValue& v) {
     Print(doc.toJson(QJsonDocument::Indented).toStdString());
 }
 
-LibraryEntry Require(const ProfileLibrary& lib, const QString& name) {
-    std::optional<LibraryEntry> e = lib.find(name);
-    if (!e)
-        throw CliError(ExitStatus::FileRefused,
-                       "the library has no profile named \"" + Text(name) + "\"");
-    return std::move(*e);
-}
-
 template <typename F> auto Refused(F&& f) {
     try {
         return f();
     } catch (const LibraryError& e) {
-        throw CliError(ExitStatus::FileRefused, Text(e.text()));
+        throw CliError(ExitStatus::FileRefused, CliSentence(e.text()));
     }
+}
+
+LibraryEntry Require(const ProfileLibrary& lib, const QString& name) {
+    std::optional<LibraryEntry> e = Refused([&] { return lib.find(name); });
+    if (!e)
+        throw CliError(ExitStatus::FileRefused,
+                       "the library has no profile named \"" + Shown(name) + "\"");
+    return std::move(*e);
 }
 
 } // namespace
@@ -101,9 +112,12 @@ Library").
   export NAME FILE          copy the entry's profile file, byte for byte
   import FILE [--name NAME] copy a profile file into the library (named after
                             the file unless --name is given)
-  remove NAME               move the entry to the trash (or delete it)
+  remove NAME               move the entry to the trash (or, where the trash
+                            cannot take it, delete it) and say which
 
   --format json             list and show in JSON
+Names are written with control characters escaped (\n, \t, \xHH). A NAME
+that begins with "-" follows "--": library show -- -dash.
 Exit status: 0 done, 1 wrong command line, 2 no preamp found (add), 3 refused
 by the library.
 )";
@@ -122,6 +136,8 @@ void RunLibrary(const QStringList& args, const ClientOptions& client, Progress& 
     // The parser's first word is taken for the program's name.
     if (!parser.parse(QStringList{QStringLiteral("library")} + args))
         Usage(Text(parser.errorText()));
+    if (parser.isSet(name) && ProfileLibrary::normalName(parser.value(name)).isEmpty())
+        Usage("--name needs a name");
     if (parser.isSet(format)) {
         const QString f = parser.value(format);
         if (f != QLatin1String("json") && f != QLatin1String("text"))
@@ -152,10 +168,14 @@ void RunLibrary(const QStringList& args, const ClientOptions& client, Progress& 
     for (const QCommandLineOption* o : {&notes, &guitar, &name, &factory, &format})
         if (parser.isSet(*o) && !shape->options.contains(o))
             Usage("--" + Text(o->names().front()) + " is not an option of library " + Text(action));
+    // Only a file name must not be empty: a name may be (a file dropped in as ".pmprf").
+    if ((action == QLatin1String("import") && operands[0].isEmpty()) ||
+        (action == QLatin1String("export") && operands[1].isEmpty()))
+        Usage("library " + Text(action) + ": a file name is empty");
 
     ProfileLibrary lib(ProfileLibrary::defaultFolder());
     if (action == QLatin1String("list")) {
-        const std::vector<LibraryEntry> entries = lib.entries();
+        const std::vector<LibraryEntry> entries = Refused([&] { return lib.entries(); });
         if (json) {
             QJsonArray all;
             for (const LibraryEntry& e : entries)
@@ -163,39 +183,43 @@ void RunLibrary(const QStringList& args, const ClientOptions& client, Progress& 
             return PrintJson(all);
         }
         for (const LibraryEntry& e : entries)
-            Print(Text(e.name) + "\t" + Text(e.usable() ? ModelName(e.model) : StateName(e.state)) +
-                  "\t" + Text(e.guitar) + "\t" +
-                  Text(e.changed.toLocalTime().toString(Qt::ISODate)) +
-                  (e.usable() ? "" : "\t" + Text(e.problem)) + "\n");
+            Print(Shown(e.name) + "\t" +
+                  Text(e.usable() ? ModelName(e.model) : StateName(e.state)) + "\t" +
+                  Shown(e.guitar) + "\t" + Text(e.changed.toLocalTime().toString(Qt::ISODate)) +
+                  (e.usable() ? "" : "\t" + Shown(e.problem)) + "\n");
     } else if (action == QLatin1String("show")) {
         const LibraryEntry e = Require(lib, operands[0]);
         if (json) return PrintJson(EntryJson(e, true));
-        std::string text = "name\t" + Text(e.name) + "\nmodel\t" + Text(ModelName(e.model)) +
-                           "\nguitar\t" + Text(e.guitar) + "\nnotes\t" + Text(e.notes) +
+        std::string text = "name\t" + Shown(e.name) + "\nmodel\t" + Text(ModelName(e.model)) +
+                           "\nguitar\t" + Shown(e.guitar) + "\nnotes\t" + Shown(e.notes) +
                            "\nchanged\t" + Text(e.changed.toLocalTime().toString(Qt::ISODate)) +
                            "\nstate\t" + Text(StateName(e.state)) + "\n";
-        if (!e.usable()) text += "problem\t" + Text(e.problem) + "\n";
+        if (!e.usable()) text += "problem\t" + Shown(e.problem) + "\n";
         for (const auto& [field, value] : MainValues(e.settings))
             if (e.usable()) text += Text(field) + "\t" + Text(value) + "\n";
         Print(text);
     } else if (action == QLatin1String("export")) {
-        Require(lib, operands[0]);
-        Refused([&] { lib.exportEntry(operands[0], operands[1]); });
+        const LibraryEntry e = Require(lib, operands[0]);
+        Refused([&] { lib.exportEntry(e, operands[1]); });
     } else if (action == QLatin1String("import")) {
         const LibraryEntry e = Refused([&] {
-            return lib.importFile(operands[0], parser.value(name),
+            return lib.importFile(operands[0],
+                                  parser.isSet(name) ? std::optional(parser.value(name))
+                                                     : std::nullopt,
                                   {parser.value(notes), parser.value(guitar)});
         });
-        Print(Text(e.name) + "\n");
+        Print(Shown(e.name) + "\n");
     } else if (action == QLatin1String("remove")) {
-        Require(lib, operands[0]);
-        Refused([&] { return lib.remove(operands[0]); });
+        const LibraryEntry e = Require(lib, operands[0]);
+        const LibraryRemoval r = Refused([&] { return lib.remove(e); });
+        // Where it went, for the player who wants it back.
+        Print(r.trashed ? "moved to the trash: " + Text(r.trashFolder) + "\n"
+                        : "deleted (the trash could not take it: " + CliSentence(r.whyDeleted) +
+                              ")\n");
     } else { // add
         const bool asFactory = parser.isSet(factory);
         // A name that is taken costs no read-back.
-        if (lib.find(operands[0]))
-            throw CliError(ExitStatus::FileRefused,
-                           "the library already has a profile named \"" + Text(operands[0]) + "\"");
+        Refused([&] { lib.checkNewName(operands[0]); });
         // The window offers the factory profile in factory mode only (its marker file).
         const QString marker =
             QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
@@ -215,19 +239,22 @@ void RunLibrary(const QStringList& args, const ClientOptions& client, Progress& 
 }
 
 void RunLibraryCommand(const CliOptions& o, const ClientOptions& client, Progress& progress) {
-    QStringList words = o.operands + o.libraryOptions;
+    QStringList words = o.libraryOptions;
     // --factory and --format are read by the program's own option parsing.
     if (o.factory) words << QStringLiteral("--factory");
+    // The operands were operands already ("--" may have ended the options): a name that
+    // begins with "-" stays a name.
+    words << QStringLiteral("--") << o.operands;
     RunLibrary(words, client, progress, o.format == "json");
 }
 
 std::optional<PreampSettings> LibraryProfile(const QString& name) {
-    const std::optional<LibraryEntry> e =
-        ProfileLibrary(ProfileLibrary::defaultFolder()).find(name);
+    const std::optional<LibraryEntry> e = Refused(
+        [&] { return ProfileLibrary(ProfileLibrary::defaultFolder()).find(name); });
     if (!e) return std::nullopt;
     if (!e->usable())
-        throw CliError(ExitStatus::FileRefused,
-                       "the library's \"" + Text(name) + "\" is refused: " + Text(e->problem));
+        throw CliError(ExitStatus::FileRefused, "the library's \"" + Shown(name) +
+                                                    "\" is refused: " + CliSentence(e->problem));
     return e->settings;
 }
 

@@ -186,8 +186,28 @@ int RunDiff(const CliOptions& o, const ClientOptions& options, Progress& progres
     for (int i = 0; i < 2; ++i) {
         const QString& x = o.operands[i];
         if (x == QLatin1String("user") || x == QLatin1String("factory")) continue;
-        // A file of that name first; else a profile of the library by that name.
-        if (!QFileInfo::exists(x)) files[i] = LibraryProfile(x);
+        // "library:NAME" is the library's alone (an entry named "user" included); a bare
+        // name may be a file or a library entry, and when it is both, neither is guessed.
+        static const QLatin1String kLibrary("library:");
+        if (x.startsWith(kLibrary)) {
+            files[i] = LibraryProfile(x.mid(kLibrary.size()));
+            if (!files[i])
+                throw CliError(ExitStatus::FileRefused, "the library has no profile named \"" +
+                                                            Shown(x.mid(kLibrary.size())) +
+                                                            "\"");
+            continue;
+        }
+        const bool isFile = QFileInfo::exists(x) || QFileInfo(x).isSymLink();
+        files[i] = LibraryProfile(x);
+        if (files[i] && isFile)
+            throw CliError(ExitStatus::FileRefused,
+                           Shown(x) + " is both a file and a library profile: write ./" +
+                               Shown(x) + " for the file or library:" + Shown(x) +
+                               " for the profile");
+        if (!files[i] && !isFile)
+            throw CliError(ExitStatus::FileRefused,
+                           "cannot read " + Shown(x) +
+                               ": no such file, and the library has no profile of that name");
         if (!files[i]) files[i] = ReadProfileFile(x);
     }
     std::optional<PreampClient> client;

@@ -5,12 +5,12 @@
 
 #include "CliError.h"
 #include "Errors.h"
+#include "FileWrite.h"
 #include "ProfileFile.h"
 #include "clsSettings.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -88,17 +88,11 @@ QByteArray ReadJsonFile(const QString& path) {
 void WriteProfileFile(const QString& path, const PreampSettings& rec) {
     CheckWritable(path);
     const std::string bytes = SerializeProfile(rec);
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (disk full) shows here and is never committed.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        Refuse(path, "write", file.errorString());
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        Refuse(path, "write", reason);
+    try {
+        WriteFileWhole(QFile::encodeName(path).toStdString(), bytes, WriteRule::NamedFile);
+    } catch (const FileWriteError& e) {
+        Refuse(path, "write", QString::fromLocal8Bit(e.reason().c_str()));
     }
-    if (!file.commit()) Refuse(path, "write", file.errorString());
 }
 
 void CheckWritable(const QString& path) {

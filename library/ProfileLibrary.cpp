@@ -3,6 +3,7 @@
 
 #include "ProfileLibrary.h"
 
+#include "FileWrite.h"
 #include "Logging.h"
 #include "ProfileFile.h"
 
@@ -13,13 +14,15 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QHash>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +47,16 @@ QString Shown(const QString& path) {
 // The bytes of a regular file, at most `limit` of them. A named pipe, a device or a folder
 // is refused before it is opened, and what was opened is checked again: opening a pipe
 // would wait for a writer, opening a serial device has effects of its own.
+// A file that is there but cannot be read (as opposed to one that is no file at all).
+class UnreadableError : public LibraryError {
+public:
+    using LibraryError::LibraryError;
+};
+
+QString SystemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 QByteArray ReadRegular(const QString& path, qint64 limit) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
@@ -51,8 +64,7 @@ QByteArray ReadRegular(const QString& path, qint64 limit) {
         throw LibraryError(tr("%1 is not a regular file.").arg(Shown(path)));
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        throw LibraryError(tr("%1 cannot be read: %2")
-                               .arg(Shown(path), QString::fromLocal8Bit(std::strerror(errno))));
+        throw UnreadableError(tr("%1 cannot be read: %2.").arg(Shown(path), SystemReason(errno)));
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         throw LibraryError(tr("%1 is not a regular file.").arg(Shown(path)));
@@ -60,12 +72,53 @@ QByteArray ReadRegular(const QString& path, qint64 limit) {
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        throw LibraryError(tr("%1 cannot be read: %2").arg(Shown(path), file.errorString()));
+        throw UnreadableError(tr("%1 cannot be read: %2.").arg(Shown(path), file.errorString()));
     }
     QByteArray bytes = file.read(limit);
     if (file.error() != QFileDevice::NoError)
-        throw LibraryError(tr("%1 cannot be read: %2").arg(Shown(path), file.errorString()));
+        throw UnreadableError(tr("%1 cannot be read: %2.").arg(Shown(path), file.errorString()));
     return bytes;
+}
+
+LibraryEntry::Stamp StampOf(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {static_cast<qint64>(st.st_dev), static_cast<qint64>(st.st_ino),
+            static_cast<qint64>(st.st_size),
+            static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            static_cast<qint64>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+std::string Local(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// A refused write in the player's words.
+LibraryError WriteRefusal(const FileWriteError& e, const QString& path) {
+    switch (e.kind()) {
+    case FileWriteError::Kind::Folder:
+        return LibraryError(tr("%1 is a folder; nothing was written.").arg(Shown(path)));
+    case FileWriteError::Kind::NotRegular:
+        return LibraryError(
+            tr("%1 is not a regular file; nothing was written.").arg(Shown(path)));
+    case FileWriteError::Kind::Link:
+        return LibraryError(
+            tr("%1 is a link; the library does not write through links.").arg(Shown(path)));
+    case FileWriteError::Kind::Exists:
+        return LibraryError(tr("The library already has a file %1.").arg(Shown(path)));
+    case FileWriteError::Kind::System:
+        break;
+    }
+    return LibraryError(tr("%1 cannot be written: %2.")
+                            .arg(Shown(path), QString::fromLocal8Bit(e.reason().c_str())));
+}
+
+void WriteKept(const QString& path, const QByteArray& bytes, WriteRule rule) {
+    try {
+        WriteFileWhole(Local(path), {bytes.constData(), static_cast<size_t>(bytes.size())}, rule);
+    } catch (const FileWriteError& e) {
+        throw WriteRefusal(e, path);
+    }
 }
 
 bool IsStemCharacter(QChar c) {
@@ -101,23 +154,11 @@ std::string SignedProfileBytes(const PreampSettings& rec, bool asFactory) {
 }
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    // Unbuffered, so that a write that stops part-way (disk full) shows here instead of
-    // committing a truncated file over the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw LibraryError(tr("%1 cannot be written: %2").arg(Shown(path), file.errorString()));
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            throw LibraryError(tr("%1 cannot be written: %2").arg(Shown(path), reason));
-        }
-        done += n;
-    }
-    if (!file.commit())
-        throw LibraryError(tr("%1 cannot be written: %2").arg(Shown(path), file.errorString()));
+    WriteKept(path, bytes, WriteRule::NamedFile);
+}
+
+QString LibraryEntry::fileName() const {
+    return QFileInfo(profilePath).fileName();
 }
 
 ProfileLibrary::ProfileLibrary(QString folder) : folder_(std::move(folder)) {}
@@ -186,6 +227,10 @@ LibraryEntry ProfileLibrary::readProfile(const QString& path) {
     try {
         // One byte more than a profile shows a file that is too long.
         bytes = ReadRegular(path, static_cast<qint64>(kProfileFileSize) + 1);
+    } catch (const UnreadableError& error) {
+        e.state = LibraryEntry::State::Unreadable;
+        e.problem = error.text();
+        return e;
     } catch (const LibraryError& error) {
         e.state = LibraryEntry::State::Foreign;
         e.problem = error.text();
@@ -212,6 +257,7 @@ LibraryEntry ProfileLibrary::readProfile(const QString& path) {
         e.state = LibraryEntry::State::Damaged;
         e.problem = tr("Damaged: its values no longer match its signature.");
     }
+    if (e.state == LibraryEntry::State::Good) e.bytes = bytes;
     if (e.state != LibraryEntry::State::Good) {
         qCInfo(lcProfile).noquote() << "library:" << path << e.problem;
         e.model = e.state == LibraryEntry::State::Foreign ? 0 : e.model;
@@ -220,10 +266,13 @@ LibraryEntry ProfileLibrary::readProfile(const QString& path) {
 }
 
 LibraryEntry ProfileLibrary::entryFor(const QString& profilePath) const {
+    const LibraryEntry::Stamp stamp = StampOf(profilePath);
     LibraryEntry e = readProfile(profilePath);
+    e.profileStamp = stamp;
     const QFileInfo info(profilePath);
     const QString stem = info.fileName().chopped(static_cast<int>(std::strlen(kProfileSuffix)));
     e.metaPath = MetaPathOf(profilePath);
+    e.metaStamp = StampOf(e.metaPath);
     e.name = nameFromStem(stem);
     e.created = info.birthTime().isValid() ? info.birthTime() : info.lastModified();
     e.changed = info.lastModified();
@@ -243,7 +292,7 @@ LibraryEntry ProfileLibrary::entryFor(const QString& profilePath) const {
         e.guitar = o.value(QStringLiteral("guitar")).toString();
         // The profile's own byte tells its model; the metadata only fills in for a file
         // that cannot be read.
-        if (!e.usable() && e.state != LibraryEntry::State::Foreign)
+        if (e.state == LibraryEntry::State::Damaged)
             e.model = o.value(QStringLiteral("model")).toInt(e.model);
         const auto time = [&](const char* key, const QDateTime& fallback) {
             const QDateTime t =
@@ -258,32 +307,73 @@ LibraryEntry ProfileLibrary::entryFor(const QString& profilePath) const {
     return e;
 }
 
-std::vector<LibraryEntry> ProfileLibrary::entries() const {
+std::vector<LibraryEntry> ProfileLibrary::entries(const std::vector<LibraryEntry>& previous) const {
     std::vector<LibraryEntry> out;
+    // A folder that is not there yet is an empty library; one that is there but cannot be
+    // listed is not, and says so.
+    const QByteArray local = QFile::encodeName(folder_);
+    if (DIR* d = ::opendir(local.constData())) {
+        ::closedir(d);
+    } else if (errno != ENOENT) {
+        throw LibraryError(tr("The library folder %1 cannot be read: %2.")
+                               .arg(Shown(folder_), SystemReason(errno)));
+    } else {
+        return out;
+    }
+    QHash<QString, const LibraryEntry*> known;
+    for (const LibraryEntry& e : previous)
+        known.insert(e.profilePath, &e);
     const QDir dir(folder_);
     const QStringList files = dir.entryList({QStringLiteral("*") + QLatin1String(kProfileSuffix)},
                                             QDir::Files | QDir::System | QDir::Hidden | QDir::Dirs |
                                                 QDir::NoDotAndDotDot);
-    for (const QString& file : files)
-        out.push_back(entryFor(dir.filePath(file)));
+    for (const QString& file : files) {
+        const QString path = dir.filePath(file);
+        // Unchanged files are not read again: a folder of thousands stays quick to follow.
+        if (const LibraryEntry* old = known.value(path)) {
+            if (old->profileStamp.inode >= 0 && old->profileStamp == StampOf(path) &&
+                old->metaStamp == StampOf(old->metaPath)) {
+                out.push_back(*old);
+                continue;
+            }
+        }
+        out.push_back(entryFor(path));
+    }
     std::stable_sort(out.begin(), out.end(), [](const LibraryEntry& a, const LibraryEntry& b) {
         const int c = QString::compare(a.name, b.name, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a.name < b.name;
+        if (c != 0) return c < 0;
+        return a.name != b.name ? a.name < b.name : a.profilePath < b.profilePath;
     });
     return out;
 }
 
-std::optional<LibraryEntry> ProfileLibrary::find(const QString& name) const {
+std::optional<LibraryEntry> ProfileLibrary::find(const QString& given) const {
     // The file named after the name first; then any entry whose metadata gives that name
-    // (a file dropped in by hand and renamed, or a name cut short).
-    const QString direct = QDir(folder_).filePath(fileStem(name) + QLatin1String(kProfileSuffix));
-    if (QFileInfo::exists(direct) || QFileInfo(direct).isSymLink()) {
-        LibraryEntry e = entryFor(direct);
-        if (e.name == name) return e;
+    // (a file dropped in by hand and renamed, or a name cut short). A name is looked for
+    // as given and as it would be stored.
+    for (const QString& name : {given, normalName(given)}) {
+        const QString direct =
+            QDir(folder_).filePath(fileStem(name) + QLatin1String(kProfileSuffix));
+        struct stat st {};
+        if (::lstat(QFile::encodeName(direct).constData(), &st) == 0) {
+            LibraryEntry e = entryFor(direct);
+            if (e.name == name) return e;
+        }
     }
+    const QString normal = normalName(given);
     for (LibraryEntry& e : entries())
-        if (e.name == name) return std::move(e);
+        if (e.name == given || e.name == normal) return std::move(e);
     return std::nullopt;
+}
+
+std::optional<LibraryEntry> ProfileLibrary::entryAt(const QString& profilePath) const {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(profilePath).constData(), &st) != 0) return std::nullopt;
+    return entryFor(profilePath);
+}
+
+QString ProfileLibrary::normalName(const QString& name) {
+    return name.normalized(QString::NormalizationForm_C).trimmed();
 }
 
 LibraryEntry ProfileLibrary::require(const QString& name) const {
@@ -292,13 +382,20 @@ LibraryEntry ProfileLibrary::require(const QString& name) const {
     return std::move(*e);
 }
 
-void ProfileLibrary::checkNewName(const QString& name) const {
-    if (name.trimmed().isEmpty()) throw LibraryError(tr("A profile needs a name."));
+void ProfileLibrary::checkNewName(const QString& given) const {
+    const QString name = normalName(given);
+    if (name.isEmpty()) throw LibraryError(tr("A profile needs a name."));
     if (find(name))
         throw LibraryError(tr("The library already has a profile named \"%1\".").arg(name));
     const QString path = QDir(folder_).filePath(fileStem(name) + QLatin1String(kProfileSuffix));
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0)
         throw LibraryError(tr("The library already has a file %1.").arg(Shown(path)));
+    // A notes file left without its profile is replaced, but never one that is a link.
+    const QString meta = MetaPathOf(path);
+    if (::lstat(QFile::encodeName(meta).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        throw LibraryError(
+            tr("%1 is a link; the library does not write through links.").arg(Shown(meta)));
 }
 
 void ProfileLibrary::ensureFolder() const {
@@ -307,11 +404,13 @@ void ProfileLibrary::ensureFolder() const {
 }
 
 void ProfileLibrary::writeMeta(const QString& path, const LibraryEntry& e) const {
-    WriteFileAtomically(path, QJsonDocument(MetaJson(e)).toJson(QJsonDocument::Indented));
+    WriteKept(path, QJsonDocument(MetaJson(e)).toJson(QJsonDocument::Indented),
+              WriteRule::KeptReplace);
 }
 
-LibraryEntry ProfileLibrary::store(const QString& name, const std::string& bytes,
+LibraryEntry ProfileLibrary::store(const QString& given, const std::string& bytes,
                                    const LibraryDetails& details) {
+    const QString name = normalName(given);
     checkNewName(name);
     ensureFolder();
     const QString stem = fileStem(name);
@@ -320,20 +419,31 @@ LibraryEntry ProfileLibrary::store(const QString& name, const std::string& bytes
     e.notes = details.notes;
     e.guitar = details.guitar;
     e.settings = ParseProfile(bytes);
+    e.bytes = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     e.model = e.settings.model;
     e.created = e.changed = QDateTime::currentDateTimeUtc();
     e.profilePath = QDir(folder_).filePath(stem + QLatin1String(kProfileSuffix));
     e.metaPath = MetaPathOf(e.profilePath);
-    // The metadata first: a profile never shows without its name, and a crash between
-    // the two leaves only a metadata file, which lists nothing.
-    writeMeta(e.metaPath, e);
+    // The profile file is the entry: it is created only where no file of that name is,
+    // in one step, so of two adds of one name at once exactly one gets it. Its notes
+    // follow; the other add never touches them.
     try {
-        WriteFileAtomically(e.profilePath,
-                            QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        WriteFileWhole(Local(e.profilePath),
+                       {bytes.data(), bytes.size()}, WriteRule::KeptCreate);
+    } catch (const FileWriteError& error) {
+        if (error.kind() == FileWriteError::Kind::Exists)
+            throw LibraryError(
+                tr("The library already has a profile named \"%1\".").arg(name));
+        throw WriteRefusal(error, e.profilePath);
+    }
+    try {
+        writeMeta(e.metaPath, e);
     } catch (...) {
-        QFile::remove(e.metaPath);
+        QFile::remove(e.profilePath);
         throw;
     }
+    e.profileStamp = StampOf(e.profilePath);
+    e.metaStamp = StampOf(e.metaPath);
     return e;
 }
 
@@ -344,29 +454,34 @@ LibraryEntry ProfileLibrary::add(const QString& name, const PreampSettings& rec,
     return store(name, SignedProfileBytes(rec, asFactory), details);
 }
 
-LibraryEntry ProfileLibrary::importFile(const QString& path, const QString& name,
+LibraryEntry ProfileLibrary::importFile(const QString& path, const std::optional<QString>& name,
                                         const LibraryDetails& details) {
+    // One read: what is checked is what is stored, even if the file changes meanwhile.
     const LibraryEntry read = readProfile(path);
     if (!read.usable())
         throw LibraryError(tr("%1 is not imported. %2").arg(Shown(path), read.problem));
-    const QString given = name.isEmpty() ? QFileInfo(path).completeBaseName() : name;
-    const QByteArray bytes = ReadRegular(path, static_cast<qint64>(kProfileFileSize));
-    // Read once more for the copy: what is stored is the file's own bytes, checked again.
-    const std::string raw(bytes.constData(), static_cast<size_t>(bytes.size()));
-    if (raw.size() != kProfileFileSize || !HasProfileSignature(ParseProfile(raw)))
-        throw LibraryError(tr("%1 changed while it was imported.").arg(Shown(path)));
-    return store(given, raw, details);
+    const QString given = name ? *name : QFileInfo(path).completeBaseName();
+    return store(given, std::string(read.bytes.constData(), static_cast<size_t>(read.bytes.size())),
+                 details);
 }
 
 void ProfileLibrary::exportEntry(const QString& name, const QString& path) const {
-    const LibraryEntry e = require(name);
+    exportEntry(require(name), path);
+}
+
+void ProfileLibrary::exportEntry(const LibraryEntry& e, const QString& path) const {
     WriteFileAtomically(path,
                         ReadRegular(e.profilePath, static_cast<qint64>(kProfileFileSize) + 1));
 }
 
 void ProfileLibrary::rename(const QString& name, const QString& newName) {
-    LibraryEntry e = require(name);
-    if (newName == name) return;
+    rename(require(name), newName);
+}
+
+void ProfileLibrary::rename(const LibraryEntry& entry, const QString& given) {
+    const QString newName = normalName(given);
+    if (newName == entry.name) return;
+    LibraryEntry e = entry;
     checkNewName(newName);
     const QString stem = fileStem(newName);
     const QString newProfile = QDir(folder_).filePath(stem + QLatin1String(kProfileSuffix));
@@ -375,30 +490,120 @@ void ProfileLibrary::rename(const QString& name, const QString& newName) {
     e.name = newName;
     e.changed = QDateTime::currentDateTimeUtc();
     // The new metadata first, then the profile moves in one step (a rename within one
-    // folder): at every moment one of the two names is whole.
+    // folder) to a name that must still be free: at every moment one of the two names is
+    // whole, and an entry made meanwhile under the new name is never replaced.
     writeMeta(newMeta, e);
-    if (!QFile::rename(e.profilePath, newProfile)) {
+    try {
+        RenameToFreeName(Local(e.profilePath), Local(newProfile));
+    } catch (const FileWriteError& error) {
         QFile::remove(newMeta);
-        throw LibraryError(tr("\"%1\" cannot be renamed.").arg(name));
+        if (error.kind() == FileWriteError::Kind::Exists)
+            throw LibraryError(
+                tr("The library already has a profile named \"%1\".").arg(newName));
+        throw LibraryError(tr("\"%1\" cannot be renamed: %2.")
+                               .arg(entry.name, QString::fromLocal8Bit(error.reason().c_str())));
     }
     QFile::remove(oldMeta);
 }
 
 void ProfileLibrary::setDetails(const QString& name, const LibraryDetails& details) {
-    LibraryEntry e = require(name);
+    setDetails(require(name), details);
+}
+
+void ProfileLibrary::setDetails(const LibraryEntry& entry, const LibraryDetails& details) {
+    LibraryEntry e = entry;
     e.notes = details.notes;
     e.guitar = details.guitar;
     e.changed = QDateTime::currentDateTimeUtc();
     writeMeta(e.metaPath, e);
 }
 
-bool ProfileLibrary::remove(const QString& name) {
-    const LibraryEntry e = require(name);
-    bool trashed = QFile::moveToTrash(e.profilePath);
-    if (!trashed && !QFile::remove(e.profilePath))
-        throw LibraryError(tr("\"%1\" cannot be deleted.").arg(name));
-    if (QFileInfo::exists(e.metaPath) && !QFile::moveToTrash(e.metaPath)) QFile::remove(e.metaPath);
-    return trashed;
+namespace {
+
+// The desktop's trash (the freedesktop.org layout): its info file is written whole and
+// checked before the file moves, so the trash never holds a file it cannot describe.
+QString TrashFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Trash");
+}
+
+// Moves one file into the trash; throws LibraryError (nothing moved) when it cannot.
+void MoveToTrash(const QString& path, const QString& trash) {
+    const QString files = trash + QStringLiteral("/files");
+    const QString info = trash + QStringLiteral("/info");
+    if (!QDir().mkpath(files) || !QDir().mkpath(info))
+        throw LibraryError(tr("the trash folder %1 cannot be made").arg(Shown(trash)));
+    struct stat in {}, there {};
+    if (::lstat(QFile::encodeName(path).constData(), &in) != 0 ||
+        ::stat(QFile::encodeName(files).constData(), &there) != 0 || in.st_dev != there.st_dev)
+        throw LibraryError(tr("the trash is on another disk"));
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QByteArray text =
+        "[Trash Info]\nPath=" + QUrl::toPercentEncoding(absolute, "/") + "\nDeletionDate=" +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1() +
+        "\n";
+    const QString base = QFileInfo(path).fileName();
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = n == 1 ? base : QStringLiteral("%1.%2").arg(base).arg(n);
+        const QString infoPath = info + QLatin1Char('/') + name + QStringLiteral(".trashinfo");
+        try {
+            WriteFileWhole(Local(infoPath), {text.constData(), static_cast<size_t>(text.size())},
+                           WriteRule::KeptCreate);
+        } catch (const FileWriteError& error) {
+            if (error.kind() == FileWriteError::Kind::Exists) continue;
+            throw LibraryError(tr("%1 cannot be written: %2")
+                                   .arg(Shown(infoPath),
+                                        QString::fromLocal8Bit(error.reason().c_str())));
+        }
+        try {
+            RenameToFreeName(Local(path), Local(files + QLatin1Char('/') + name));
+            return;
+        } catch (const FileWriteError& error) {
+            QFile::remove(infoPath);
+            if (error.kind() == FileWriteError::Kind::Exists) continue;
+            throw LibraryError(QString::fromLocal8Bit(error.reason().c_str()));
+        }
+    }
+    throw LibraryError(tr("the trash has no free name for %1").arg(base));
+}
+
+} // namespace
+
+LibraryRemoval ProfileLibrary::remove(const QString& name) {
+    return remove(require(name));
+}
+
+LibraryRemoval ProfileLibrary::remove(const LibraryEntry& e) {
+    LibraryRemoval out;
+    const QString trash = TrashFolder();
+    QStringList paths{e.profilePath};
+    struct stat st {};
+    if (::lstat(QFile::encodeName(e.metaPath).constData(), &st) == 0) paths << e.metaPath;
+    if (::lstat(QFile::encodeName(e.profilePath).constData(), &st) != 0)
+        throw LibraryError(tr("The library has no profile named \"%1\".").arg(e.name));
+    out.trashed = true;
+    for (const QString& path : paths) {
+        if (out.trashed) {
+            try {
+                MoveToTrash(path, trash);
+                continue;
+            } catch (const LibraryError& error) {
+                out.trashed = false;
+                out.whyDeleted = error.text();
+                qCWarning(lcProfile).noquote() << "library: trash:" << error.text();
+                if (path != e.profilePath) {
+                    // The profile is in the trash already; its notes file is deleted.
+                    QFile::remove(path);
+                    out.trashed = true;
+                    continue;
+                }
+            }
+        }
+        if (!QFile::remove(path))
+            throw LibraryError(tr("\"%1\" cannot be deleted.").arg(e.name));
+    }
+    if (out.trashed) out.trashFolder = trash + QStringLiteral("/files");
+    return out;
 }
 
 } // namespace hpm

@@ -5,6 +5,7 @@
 
 #include "Logging.h"
 #include "PreampSession.h"
+#include "ProfileFile.h"
 #include "ProfileCompare.h"
 #include "clsSettings.h"
 
@@ -13,10 +14,12 @@
 
 namespace hpm {
 
-ProfileTrial::ProfileTrial(PreampSession& session, QString name, QString profilePath,
-                           const PreampSettings& tried, QObject* parent)
-    : QObject(parent), session_(session), name_(std::move(name)), path_(std::move(profilePath)) {
+ProfileTrial::ProfileTrial(PreampSession& session, QString name, QByteArray profileBytes,
+                           QObject* parent)
+    : QObject(parent), session_(session), name_(std::move(name)), bytes_(std::move(profileBytes)) {
     if (session_.Profiles[1]) stored_ = session_.Profiles[1]->Settings();
+    const PreampSettings tried =
+        ParseProfile(std::string(bytes_.constData(), static_cast<size_t>(bytes_.size())));
     tried_ = AsLoadedOn(tried, stored_, session_.ModelImage);
 }
 
@@ -58,9 +61,10 @@ bool ProfileTrial::keep() {
     if (playing_ != Playing::Tried) play(Playing::Tried);
     const PreampSettings before = user.Settings();
     try {
-        user.Load(path_);
+        user.LoadBytes(std::string(bytes_.constData(), static_cast<size_t>(bytes_.size())),
+                       name_);
     } catch (const std::exception& e) {
-        qCWarning(lcProfile).noquote() << "keep" << path_ << e.what();
+        qCWarning(lcProfile).noquote() << "keep" << name_ << e.what();
         return false;
     }
     if (user.Settings() == before && !(before == tried_)) return false;

@@ -8,6 +8,7 @@
 // one. A/B switches between the two, each switch again sending only what differs.
 #include "PreampSettings.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -25,11 +26,13 @@ public:
     Q_ENUM(Playing)
     Q_ENUM(Outcome)
 
-    // The stored side is the session's user profile as it stands now; the tried record is
-    // taken as loading it would take it (a profile of the other model keeps the preamp's
-    // bridge+face and microphone group).
-    ProfileTrial(PreampSession& session, QString name, QString profilePath,
-                 const PreampSettings& tried, QObject* parent = nullptr);
+    // The stored side is the session's user profile as it stands now; the tried side is
+    // the profile file's bytes as read when the trial began, taken as loading them would
+    // take them (a profile of the other model keeps the preamp's bridge+face and
+    // microphone group). Keep stores those bytes: whatever happens to the file meanwhile,
+    // what is stored is what was heard.
+    ProfileTrial(PreampSession& session, QString name, QByteArray profileBytes,
+                 QObject* parent = nullptr);
 
     // Starts playing the tried profile. False (and nothing sent) without a user profile
     // on a connected preamp.
@@ -39,8 +42,8 @@ public:
     // Sends the stored values again and ends the trial.
     void back();
     // Stores the tried profile as the user profile with the steps of Load Profile (the
-    // file's checks, then every value and "saveall"). False when the file is refused;
-    // the trial then goes on.
+    // file's checks on the tried bytes, then every value and "saveall"). False when they
+    // are refused; the trial then goes on.
     bool keep();
     // The connection is gone: nothing more can be sent, nothing was stored.
     void connectionLost();
@@ -69,7 +72,7 @@ private:
 
     PreampSession& session_;
     QString name_;
-    QString path_;
+    QByteArray bytes_;
     PreampSettings stored_;
     PreampSettings tried_;
     Playing playing_ = Playing::Stored;

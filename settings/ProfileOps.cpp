@@ -3,13 +3,13 @@
 
 // Saving and loading profile files (clsSettings::SaveAs, Load, LoadFactory).
 #include "Errors.h"
+#include "FileWrite.h"
 #include "Logging.h"
 #include "PreampSession.h"
 #include "ProfileFile.h"
 #include "clsSettings.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -95,23 +95,12 @@ std::string ReadProfileBytes(const QString& path) {
 // only once it is complete: a full disk, a missing permission or a crash half-way leaves
 // the profile that was there before untouched.
 void WriteProfileBytes(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write shows here: a buffered QSaveFile takes a write
-    // that stops part-way (disk full, file size limit) for a success and commits the
-    // truncated file over the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) ThrowFileError(path, file);
-    qint64 done = 0;
-    const auto size = static_cast<qint64>(bytes.size());
-    while (done < size) {
-        const qint64 n = file.write(bytes.data() + done, size - done);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            ThrowFileError(path, reason.toStdString());
-        }
-        done += n;
+    try {
+        // A regular file or nothing: a device or a pipe the player picked is never replaced.
+        WriteFileWhole(QFile::encodeName(path).toStdString(), bytes, WriteRule::NamedFile);
+    } catch (const FileWriteError& e) {
+        ThrowFileError(path, e.reason());
     }
-    if (!file.commit()) ThrowFileError(path, file);
 }
 
 void Refuse(const PreampSession& session, const QString& path, const char* why, const char* text) {
@@ -163,8 +152,7 @@ struct Checked {
     const char* text = nullptr; // for the player
 };
 
-Checked CheckProfileFile(const QString& path, bool asFactory) {
-    const std::string bytes = ReadProfileBytes(path);
+Checked CheckProfileBytes(const std::string& bytes, bool asFactory) {
     Checked c{ParseProfile(bytes)};
     if (const char* damage = Damage(bytes, c.rec)) {
         c.why = damage;
@@ -174,6 +162,10 @@ Checked CheckProfileFile(const QString& path, bool asFactory) {
         c.text = asFactory ? "File is not marked for Factory profile" : kNotValid;
     }
     return c;
+}
+
+Checked CheckProfileFile(const QString& path, bool asFactory) {
+    return CheckProfileBytes(ReadProfileBytes(path), asFactory);
 }
 
 } // namespace
@@ -186,6 +178,15 @@ std::string clsSettings::Refusal(const QString& aFilename, bool asFactory) {
 void clsSettings::Load(const QString& aFilename) {
     const Checked c = CheckProfileFile(aFilename, false);
     if (c.text) return Refuse(session_, aFilename, c.why, c.text);
+    Adopt(*this, session_, c.rec);
+    session_.Transmit(getAllSettings());
+    session_.Transmit("saveall");
+}
+
+void clsSettings::LoadBytes(const std::string& bytes, const QString& origin) {
+    // At most a profile's length is looked at, as a file is read.
+    const Checked c = CheckProfileBytes(bytes.substr(0, kProfileFileSize), false);
+    if (c.text) return Refuse(session_, origin, c.why, c.text);
     Adopt(*this, session_, c.rec);
     session_.Transmit(getAllSettings());
     session_.Transmit("saveall");

@@ -94,6 +94,9 @@ public:
     // file is reported through session.showMessage and changes nothing.
     void SaveAs(const QString& aFilename, bool asFactory);
     void Load(const QString& aFilename);
+    // Load with the bytes of a profile file already read (origin names them in the log):
+    // the same checks and the same steps, so what was read is exactly what is stored.
+    void LoadBytes(const std::string& bytes, const QString& origin);
     void LoadFactory(const QString& aFilename);
     // What Load (asFactory: LoadFactory) would refuse the file with, without loading it:
     // the message for the player, or empty when the file would be taken. The same checks

@@ -90,6 +90,15 @@ TEST_F(LibraryWindowTest, TryABBackAndCloseSendOnlyTheDifferencesAndNeverStore) 
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(rec.session.Profiles[1]->Settings(), stored);
 
+    // An editor about to open ends the trial: it shows the stored profile, which plays.
+    QTest::mouseClick(child<QPushButton>("cmdTry"), Qt::LeftButton);
+    rec.clear();
+    EXPECT_TRUE(window->endTrialForEditor());
+    EXPECT_EQ(rec.lines(), back);
+    EXPECT_FALSE(window->trial());
+    EXPECT_TRUE(window->message().contains(QStringLiteral("editor shows what the preamp plays")));
+    EXPECT_FALSE(window->endTrialForEditor());
+
     // Closing the window while trying plays the stored profile again and says so.
     QTest::mouseClick(child<QPushButton>("cmdTry"), Qt::LeftButton);
     rec.clear();
@@ -161,6 +170,89 @@ TEST_F(LibraryWindowTest, EveryControlHasANameAndTabFollowsTheScreen) {
     // It fits a 1366x768 screen at 100 %.
     EXPECT_LE(window->minimumSizeHint().width(), 1366);
     EXPECT_LE(window->minimumSizeHint().height(), 700);
+}
+
+TEST_F(LibraryWindowTest, KeepStoresWhatWasTriedAndTheListFollowsTheFolder) {
+    window->selectEntry(QStringLiteral("Club, cedar top"));
+    window->trySelected();
+    ASSERT_TRUE(window->trial());
+    // Meanwhile the command line replaces the entry with another profile of that name.
+    PreampSettings other = club;
+    other.levels[4].low -= 9;
+    ProfileLibrary cli(folder());
+    cli.remove(QStringLiteral("Club, cedar top"));
+    cli.add(QStringLiteral("Club, cedar top"), other, {});
+    rec.clear();
+    window->keepTried();
+    EXPECT_EQ(SerializeProfile(rec.session.Profiles[1]->Settings()),
+              SignedProfileBytes(club, false))
+        << "what was heard is what is stored";
+    const auto sent = rec.lines();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "saveall"), sent.end());
+
+    // The window shows the new file within a second, and an entry removed by the command
+    // line goes from the list; one removed since the last look cannot be tried.
+    const auto shownClub = [&] {
+        for (const LibraryEntry& e : window->entries())
+            if (e.name == QStringLiteral("Club, cedar top")) return e.settings == other;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shownClub(), 1000);
+    cli.remove(QStringLiteral("Three-way stage"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->entries().size(), size_t{2}, 1000);
+    cli.add(QStringLiteral("Late"), club, {});
+    QTRY_COMPARE_WITH_TIMEOUT(window->entries().size(), size_t{3}, 1000);
+    window->selectEntry(QStringLiteral("Late"));
+    QFile::remove(QDir(folder()).filePath(QStringLiteral("Late.pmprf")));
+    rec.clear();
+    window->trySelected();
+    EXPECT_FALSE(window->trial());
+    EXPECT_TRUE(rec.sent.empty());
+    EXPECT_TRUE(window->message().contains(QStringLiteral("no longer in the library")));
+}
+
+TEST_F(LibraryWindowTest, RowsThatShareANameAreShownApartAndActOnTheirOwnFile) {
+    const QString original = QDir(folder()).filePath(QStringLiteral("Club, cedar top.pmprf"));
+    const QString copy = QDir(folder()).filePath(QStringLiteral("Club, cedar top (copy).pmprf"));
+    ASSERT_TRUE(QFile::copy(original, copy));
+    ASSERT_TRUE(QFile::copy(QDir(folder()).filePath(QStringLiteral("Club, cedar top.json")),
+                            QDir(folder()).filePath(QStringLiteral("Club, cedar top (copy).json"))));
+    window->reload();
+    QStringList rows;
+    auto* list = child<QTreeWidget>("lstProfiles");
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        rows << list->topLevelItem(i)->text(0);
+    EXPECT_TRUE(rows.contains(QStringLiteral("Club, cedar top (file Club, cedar top (copy).pmprf)")))
+        << rows.join(u'|').toStdString();
+    window->selectFile(copy);
+    window->deleteSelected();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_TRUE(QFileInfo::exists(original));
+}
+
+TEST_F(LibraryWindowTest, ADisconnectDuringKeepIsToldInOneSentence) {
+    window->selectEntry(QStringLiteral("Club, cedar top"));
+    window->trySelected();
+    window->keepTried();
+    window->setConnected(false);
+    EXPECT_TRUE(window->message().contains(QStringLiteral("went away while \"Club, cedar top\" was being stored")))
+        << window->message().toStdString();
+    EXPECT_FALSE(window->message().contains(QStringLiteral("not confirmed")));
+    EXPECT_FALSE(window->message().contains(QLatin1Char('\n')));
+    QTest::qWait(100);
+    EXPECT_TRUE(window->message().contains(QStringLiteral("went away")));
+}
+
+TEST_F(LibraryWindowTest, ARefusedRenameChangesNothing) {
+    window->setDetailsEditor([](const QString&, const LibraryWindow::Details& d) {
+        return std::optional(LibraryWindow::Details{QStringLiteral("Three-way stage "),
+                                                    QStringLiteral("Changed"), d.notes});
+    });
+    window->selectEntry(QStringLiteral("Club, cedar top"));
+    window->renameSelected();
+    EXPECT_TRUE(window->message().contains(QStringLiteral("already has a profile")));
+    EXPECT_EQ(window->library().find(QStringLiteral("Club, cedar top"))->guitar,
+              QStringLiteral("Dreadnought"));
 }
 
 } // namespace

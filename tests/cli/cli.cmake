@@ -44,4 +44,5 @@ target_include_directories(cli_readback_audit_test PRIVATE ${PROJECT_SOURCE_DIR}
 hpm_add_test(NAME cli_library_test LABEL e2e TIMEOUT 600
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/cli_library_test.cpp
   LIBS hpm_cli hpm_sim_process)
+target_include_directories(cli_library_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/settings)
 add_dependencies(cli_library_test harlowe-preamp harlowe-preamp-sim)

@@ -4,7 +4,9 @@
 // harlowe-preamp library and diff with library names, run as a script runs them against
 // the simulator program: exit statuses, output, and what reaches the library folder.
 #include "ProfileFile.h"
+#include "ProfileLibrary.h"
 #include "SimProcess.h"
+#include "profile_support.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +18,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace hpm {
 namespace {
@@ -39,23 +44,35 @@ protected:
     }
 
     // Only the simulator is scanned: no device of this machine is touched.
+    // The options go first: what follows a "--" in args stays an operand.
     Result run(QStringList args) {
-        if (sim.running()) args << "--port" << sim.path();
-        args << "--no-scan";
+        QStringList options;
+        if (sim.running()) options << "--port" << sim.path();
+        options << "--no-scan";
         if (!args.contains("--timeout"))
-            args << "--timeout"
-                 << "20";
+            options << "--timeout"
+                    << "20";
+        args = options + args;
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
         env.insert("XDG_DATA_HOME", dir.filePath("data"));
         p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dir.path());
         p.start(SimProcess::programDir() + "/harlowe-preamp", args);
         EXPECT_TRUE(p.waitForFinished(kRunMs)) << args.join(' ').toStdString();
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                 p.readAllStandardOutput(), p.readAllStandardError()};
     }
     QString library() const { return dir.filePath("data/harlowe-preamp-manager/library"); }
+    // A good profile file outside the library, a different one for each n.
+    QString profileFile(int n) {
+        PreampSettings rec = test::DistinctRecord(2);
+        rec.levels[4].low -= n;
+        const QString path = dir.filePath(QStringLiteral("source-%1.pmprf").arg(n));
+        EXPECT_TRUE(test::WriteAll(path, SignedProfileBytes(rec, false)));
+        return path;
+    }
 
     QTemporaryDir dir;
     SimProcess sim;
@@ -118,6 +135,129 @@ TEST_F(CliLibrary, EachActionEndsWithItsExitStatus) {
     sim.stop();
     const Result none = run({"library", "add", "Later", "--timeout", "1"});
     EXPECT_EQ(none.status, 2) << none.err.toStdString();
+}
+
+TEST_F(CliLibrary, OfParallelImportsOfOneNameExactlyOneSucceedsWhole) {
+    sim.stop(); // no preamp takes part
+    constexpr int kRuns = 12;
+    QStringList sources;
+    for (int n = 0; n < kRuns; ++n)
+        sources << profileFile(n);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    env.insert("XDG_DATA_HOME", dir.filePath("data"));
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const QString name = QStringLiteral("Same name %1").arg(round);
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int n = 0; n < kRuns; ++n) {
+            auto& p = runs.emplace_back(std::make_unique<QProcess>());
+            p->setProcessEnvironment(env);
+            p->start(SimProcess::programDir() + "/harlowe-preamp",
+                     {"library", "import", sources[n], "--name", name, "--notes",
+                      QString::number(n)});
+        }
+        int winner = -1;
+        for (int n = 0; n < kRuns; ++n) {
+            ASSERT_TRUE(runs[n]->waitForFinished(kRunMs));
+            const QByteArray err = runs[n]->readAllStandardError();
+            if (runs[n]->exitCode() == 0) {
+                EXPECT_EQ(winner, -1) << "two imports of one name succeeded";
+                winner = n;
+            } else {
+                EXPECT_EQ(runs[n]->exitCode(), 3) << err.toStdString();
+                EXPECT_TRUE(err.contains("the library already has a")) << err.toStdString();
+            }
+        }
+        ASSERT_GE(winner, 0);
+        // The entry is the winner's: its profile and its notes, never a mix.
+        const std::optional<LibraryEntry> kept = ProfileLibrary(library()).find(name);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->notes, QString::number(winner));
+        EXPECT_EQ(test::ReadAll(kept->profilePath), test::ReadAll(sources[winner]));
+    }
+    EXPECT_EQ(QDir(library()).entryList(QDir::Files | QDir::Hidden).size(), 6);
+}
+
+TEST_F(CliLibrary, NamesReachTheTerminalEscapedAndEveryNameCanBeReached) {
+    sim.stop();
+    const QString source = profileFile(1);
+    const char* const names[] = {"two\nlines", "tab\there", "\x1b]0;title\x07" "bell", "-dash",
+                                 "nul\x01byte"};
+    for (const char* name : names)
+        ASSERT_EQ(run({"library", "import", source, "--name", name}).status, 0) << name;
+    const Result list = run({"library", "list"});
+    ASSERT_EQ(list.status, 0);
+    EXPECT_EQ(list.out.count('\n'), static_cast<int>(std::size(names))) << list.out.toStdString();
+    for (const char c : list.out)
+        EXPECT_TRUE(c == '\n' || c == '\t' || static_cast<unsigned char>(c) >= 0x20)
+            << "a control character reached the terminal: " << int(c);
+    EXPECT_TRUE(list.out.contains("two\\nlines\t")) << list.out.toStdString();
+    EXPECT_TRUE(list.out.contains("\\x1b]0;title\\x07bell")) << list.out.toStdString();
+    const Result show = run({"library", "show", "--", "-dash"});
+    EXPECT_EQ(show.status, 0) << show.err.toStdString();
+    EXPECT_TRUE(show.out.startsWith("name\t-dash\n")) << show.out.toStdString();
+    const Result shown = run({"library", "show", "--", "two\nlines"});
+    EXPECT_TRUE(shown.out.startsWith("name\ttwo\\nlines\n")) << shown.out.toStdString();
+    // An entry dropped in by hand as ".pmprf" has the empty name, which reaches it.
+    ASSERT_TRUE(QFile::copy(source, library() + "/.pmprf"));
+    EXPECT_EQ(run({"library", "show", ""}).status, 0);
+    const Result removed = run({"library", "remove", "--", "-dash"});
+    EXPECT_EQ(removed.status, 0) << removed.err.toStdString();
+    EXPECT_TRUE(removed.out.startsWith("moved to the trash: " + dir.filePath("data/Trash/files").toUtf8()))
+        << removed.out.toStdString();
+}
+
+TEST_F(CliLibrary, RefusalsSayWhatWasMeant) {
+    sim.stop();
+    const QString source = profileFile(1);
+    const QString pipe = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    // A device node of the test's own where one may be made, never the system's.
+    const QString device = dir.filePath("device");
+    const bool haveDevice = ::mknod(QFile::encodeName(device), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    ASSERT_EQ(run({"library", "import", source, "--name", "user"}).status, 0);
+    ASSERT_EQ(run({"library", "import", source, "--name", "amb"}).status, 0);
+    ASSERT_TRUE(QFile::copy(source, dir.filePath("amb")));
+    struct Case {
+        QStringList args;
+        int status;
+        const char* says; // a piece of standard error, or of standard output when status is 0
+    };
+    const Case cases[] = {
+        {{"library", "export", "user", pipe}, 3, "is not a regular file; nothing was written"},
+        {{"library", "export", "user", haveDevice ? device : pipe}, 3, "is not a regular file"},
+        {{"library", "import", source, "--name", ""}, 1, "--name needs a name"},
+        {{"library", "import", source, "--name", " user "}, 3,
+         "the library already has a profile named \"user\"\n"},
+        {{"diff", "library:user", source}, 0, ""},
+        {{"diff", "amb", source}, 3, "both a file and a library profile"},
+        {{"diff", "./amb", "library:amb"}, 0, ""},
+        {{"diff", source, "nosuch"}, 3, "no such file, and the library has no profile"},
+        {{"diff", source, "library:nosuch"}, 3, "the library has no profile named"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        EXPECT_TRUE((c.status == 0 ? r.out : r.err).contains(c.says))
+            << r.err.toStdString() << r.out.toStdString();
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(pipe), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    // A library folder that cannot be read is not an empty one.
+    ASSERT_TRUE(QDir(library()).removeRecursively());
+    ASSERT_TRUE(test::WriteAll(library(), "not a folder"));
+    for (const QStringList& args : {QStringList{"library", "list"},
+                                    QStringList{"library", "list", "--format", "json"},
+                                    QStringList{"library", "show", "user"}}) {
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 3) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains("library folder")) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    }
 }
 
 } // namespace

@@ -15,9 +15,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <csignal>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace hpm;
 using hpm::test::DistinctRecord;
@@ -43,13 +49,50 @@ protected:
     ProfileLibrary lib{folder()};
 };
 
+// Every write in this scope stops after `bytes` bytes (as on a full disk), whoever runs
+// the test.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old_;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    struct rlimit old_ {};
+    void (*signal_)(int) = nullptr;
+};
+
+// File permissions apply in this scope even when the test runs as root: the thread's
+// file-system identity is nobody's meanwhile.
+class AsNobody {
+public:
+    AsNobody() {
+        if (::geteuid() == 0) ::setfsuid(65534), ::setfsgid(65534);
+    }
+    ~AsNobody() {
+        if (::geteuid() == 0) ::setfsuid(0), ::setfsgid(0);
+    }
+};
+
+std::string Victim() {
+    return "a file outside the library";
+}
+
 TEST_F(Library, NamesWithAnyCharactersStayInTheFolderAndComeBackUnchanged) {
     const QString names[] = {
         QStringLiteral("Club, cedar top"),
         QStringLiteral("../../outside"),
         QStringLiteral("a/b\\c"),
         QStringLiteral(".hidden"),
-        QStringLiteral(" leading space"),
+        QStringLiteral("-dash"),
         QStringLiteral("100% *?[x]"),
         QStringLiteral("Dreadnought \u00e9t\u00e9 \u65e5\u672c \U0001F3B8"),
         QStringLiteral("line\nbreak\ttab"),
@@ -154,7 +197,7 @@ TEST_F(Library, ImportExportAndRenameKeepTheBytesAndRemoveUsesTheTrash) {
     lib.exportEntry(QStringLiteral("Home / studio"), exported);
     EXPECT_EQ(ReadAll(exported), bytes);
 
-    EXPECT_TRUE(lib.remove(QStringLiteral("Home / studio")));
+    EXPECT_TRUE(lib.remove(QStringLiteral("Home / studio")).trashed);
     EXPECT_TRUE(lib.entries().empty());
     EXPECT_EQ(files().size(), 0);
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("data/Trash/files"))).entryList(QDir::Files).size(),
@@ -168,24 +211,199 @@ TEST_F(Library, AFailedWriteLeavesWhatWasThere) {
     const std::string before = ReadAll(first.profilePath);
     const std::string metaBefore = ReadAll(first.metaPath);
     {
-        // Every write stops after 100 bytes (as on a full disk), whoever runs the test.
-        struct rlimit old {};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = old;
-        small.rlim_cur = 100;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        FullDisk disk(100);
         EXPECT_THROW(lib.add(QStringLiteral("second"), rec, {}), LibraryError);
         EXPECT_THROW(lib.setDetails(QStringLiteral("first"), {QStringLiteral("new notes"), {}}),
                      LibraryError);
         EXPECT_THROW(lib.rename(QStringLiteral("first"), QStringLiteral("third")), LibraryError);
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldSignal);
     }
     EXPECT_EQ(ReadAll(first.profilePath), before);
     EXPECT_EQ(ReadAll(first.metaPath), metaBefore);
     EXPECT_EQ(files().size(), 2) << files().join(u' ').toStdString();
     EXPECT_EQ(lib.entries().size(), 1u);
+}
+
+TEST_F(Library, WritesIntoTheFolderNeverFollowALink) {
+    const QString outside = dir.filePath(QStringLiteral("outside.txt"));
+    ASSERT_TRUE(WriteAll(outside, Victim()));
+    const QString source = dir.filePath(QStringLiteral("source.pmprf"));
+    ASSERT_TRUE(WriteAll(source, SignedProfileBytes(DistinctRecord(2), false)));
+    lib.add(QStringLiteral("kept"), DistinctRecord(2), {});
+    const auto link = [&](const char* name) {
+        const QString at = QDir(folder()).filePath(QLatin1String(name));
+        QFile::remove(at);
+        return QFile::link(outside, at);
+    };
+    // A notes file that is a link: a new entry of that name, a rename to it, and new
+    // notes for an entry whose notes file became one are all refused.
+    ASSERT_TRUE(link("taken.json"));
+    EXPECT_THROW(lib.importFile(source, QStringLiteral("taken")), LibraryError);
+    EXPECT_THROW(lib.add(QStringLiteral("taken"), DistinctRecord(2), {}), LibraryError);
+    EXPECT_THROW(lib.rename(QStringLiteral("kept"), QStringLiteral("taken")), LibraryError);
+    EXPECT_TRUE(lib.find(QStringLiteral("kept")));
+    ASSERT_TRUE(link("kept.json"));
+    EXPECT_THROW(lib.setDetails(QStringLiteral("kept"), {QStringLiteral("notes"), {}}),
+                 LibraryError);
+    // A profile file that is a link is a taken name.
+    ASSERT_TRUE(link("other.pmprf"));
+    EXPECT_THROW(lib.importFile(source, QStringLiteral("other")), LibraryError);
+    EXPECT_EQ(ReadAll(outside), Victim());
+    EXPECT_TRUE(QFileInfo(QDir(folder()).filePath(QStringLiteral("taken.json"))).isSymLink());
+}
+
+TEST_F(Library, ExportWritesARegularFileOrNothing) {
+    const std::string bytes = SignedProfileBytes(DistinctRecord(2), false);
+    const LibraryEntry e = lib.add(QStringLiteral("kept"), DistinctRecord(2), {});
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    const QString socket = dir.filePath(QStringLiteral("socket"));
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, QFile::encodeName(socket).constData(),
+                     sizeof address.sun_path - 1);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+    }
+    // A device node of the test's own (a copy of the null device where it may be made),
+    // never the system's: a writer that got this wrong would replace it.
+    const QString device = dir.filePath(QStringLiteral("device"));
+    const bool haveDevice = ::mknod(QFile::encodeName(device), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    const QString folderTarget = dir.filePath(QStringLiteral("folder"));
+    ASSERT_TRUE(QDir().mkpath(folderTarget));
+    const QString regular = dir.filePath(QStringLiteral("regular.pmprf"));
+    ASSERT_TRUE(WriteAll(regular, "old"));
+    const QString viaLink = dir.filePath(QStringLiteral("link.pmprf"));
+    ASSERT_TRUE(QFile::link(regular, viaLink));
+    struct Case {
+        QString target;
+        bool written;
+        const char* says;
+    };
+    const Case cases[] = {
+        {pipe, false, "not a regular file"},
+        {socket, false, "not a regular file"},
+        {haveDevice ? device : pipe, false, "not a regular file"},
+        {folderTarget, false, "is a folder"},
+        {dir.filePath(QStringLiteral("new.pmprf")), true, ""},
+        {viaLink, true, ""}, // the link stays; the file it names is replaced
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        struct stat before {};
+        ::stat(QFile::encodeName(c.target), &before);
+        try {
+            lib.exportEntry(e, c.target);
+            EXPECT_TRUE(c.written);
+            EXPECT_EQ(ReadAll(c.target), bytes);
+        } catch (const LibraryError& error) {
+            EXPECT_FALSE(c.written);
+            EXPECT_TRUE(error.text().contains(QLatin1String(c.says))) << error.what();
+            struct stat after {};
+            ASSERT_EQ(::stat(QFile::encodeName(c.target), &after), 0);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_rdev, before.st_rdev);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(viaLink).isSymLink());
+    EXPECT_EQ(ReadAll(regular), bytes);
+}
+
+TEST_F(Library, AFolderOrFileThatCannotBeReadSaysSo) {
+    ::chmod(QFile::encodeName(dir.path()), 0755);
+    lib.add(QStringLiteral("kept"), DistinctRecord(2), {});
+    const LibraryEntry locked = lib.add(QStringLiteral("locked"), DistinctRecord(2), {});
+    ::chmod(QFile::encodeName(locked.profilePath), 0);
+    {
+        AsNobody nobody;
+        ::chmod(QFile::encodeName(folder()), 0755);
+        const std::vector<LibraryEntry> list = lib.entries();
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[1].state, LibraryEntry::State::Unreadable);
+        EXPECT_TRUE(list[1].problem.contains(QStringLiteral("cannot be read"))) << list[1].problem.toStdString();
+    }
+    ::chmod(QFile::encodeName(folder()), 0300); // no listing
+    {
+        AsNobody nobody;
+        EXPECT_THROW(lib.entries(), LibraryError);
+        EXPECT_THROW(lib.find(QStringLiteral("nothing")), LibraryError);
+    }
+    ::chmod(QFile::encodeName(folder()), 0755);
+    // A library that is not there yet is empty, not unreadable.
+    EXPECT_TRUE(ProfileLibrary(dir.filePath(QStringLiteral("none"))).entries().empty());
+}
+
+TEST_F(Library, RemoveSaysWhereTheEntryWentAndNeverLeavesAnEmptyTrashRecord) {
+    const LibraryEntry first = lib.add(QStringLiteral("first"), DistinctRecord(2), {});
+    lib.add(QStringLiteral("second"), DistinctRecord(2), {});
+    const QString info = dir.filePath(QStringLiteral("data/Trash/info"));
+    const LibraryRemoval trashed = lib.remove(QStringLiteral("first"));
+    EXPECT_TRUE(trashed.trashed);
+    EXPECT_EQ(trashed.trashFolder, dir.filePath(QStringLiteral("data/Trash/files")));
+    const std::string record =
+        ReadAll(QDir(info).filePath(QFileInfo(first.profilePath).fileName() + ".trashinfo"));
+    EXPECT_NE(record.find("Path=" + QFile::encodeName(first.profilePath).toStdString()),
+              std::string::npos)
+        << record;
+    LibraryRemoval full;
+    {
+        FullDisk disk(10);
+        full = lib.remove(QStringLiteral("second"));
+    }
+    EXPECT_FALSE(full.trashed);
+    EXPECT_FALSE(full.whyDeleted.isEmpty());
+    EXPECT_TRUE(lib.entries().empty());
+    for (const QFileInfo& f : QDir(info).entryInfoList(QDir::Files | QDir::Hidden))
+        EXPECT_GT(f.size(), 0) << f.fileName().toStdString();
+}
+
+TEST_F(Library, NamesThatLookAlikeAreOneNameAndRowsThatShareANameKeepTheirOwnFile) {
+    const PreampSettings rec = DistinctRecord(2);
+    lib.add(QStringLiteral("Caf\u00e9"), rec, {});
+    lib.add(QStringLiteral("x"), rec, {});
+    for (const QString& alike : {QStringLiteral("Cafe\u0301"), QStringLiteral("x "),
+                                 QStringLiteral(" x"), QStringLiteral("")}) {
+        SCOPED_TRACE(alike.toStdString());
+        EXPECT_THROW(lib.add(alike, rec, {}), LibraryError);
+    }
+    EXPECT_TRUE(lib.find(QStringLiteral("Cafe\u0301")));
+    const QString source = dir.filePath(QStringLiteral("source.pmprf"));
+    ASSERT_TRUE(WriteAll(source, SignedProfileBytes(rec, false)));
+    EXPECT_THROW(lib.importFile(source, QString()), LibraryError) << "an empty name is no name";
+
+    // A file manager's copy keeps the name in its notes file: two rows, two files.
+    const LibraryEntry x = *lib.find(QStringLiteral("x"));
+    ASSERT_TRUE(QFile::copy(x.profilePath, QDir(folder()).filePath(QStringLiteral("x (copy).pmprf"))));
+    ASSERT_TRUE(QFile::copy(x.metaPath, QDir(folder()).filePath(QStringLiteral("x (copy).json"))));
+    std::vector<LibraryEntry> twins;
+    for (const LibraryEntry& e : lib.entries())
+        if (e.name == QStringLiteral("x")) twins.push_back(e);
+    ASSERT_EQ(twins.size(), 2u);
+    const LibraryEntry& copy = twins[0].fileName() == QStringLiteral("x.pmprf") ? twins[1] : twins[0];
+    EXPECT_EQ(copy.fileName(), QStringLiteral("x (copy).pmprf"));
+    lib.remove(copy);
+    EXPECT_TRUE(QFileInfo::exists(x.profilePath));
+    EXPECT_EQ(lib.find(QStringLiteral("x"))->profilePath, x.profilePath);
+}
+
+TEST_F(Library, ListingAgainReadsOnlyWhatChanged) {
+    const LibraryEntry a = lib.add(QStringLiteral("a"), DistinctRecord(2), {});
+    lib.add(QStringLiteral("b"), DistinctRecord(2), {});
+    std::vector<LibraryEntry> first = lib.entries();
+    first[1].notes = QStringLiteral("as it was read");
+    // "a" is replaced under the same name by another profile, as the command line would.
+    PreampSettings other = DistinctRecord(2);
+    other.levels[4].low -= 7;
+    lib.remove(QStringLiteral("a"));
+    lib.add(QStringLiteral("a"), other, {QStringLiteral("new"), {}});
+    const std::vector<LibraryEntry> second = lib.entries(first);
+    ASSERT_EQ(second.size(), 2u);
+    const std::string otherBytes = SignedProfileBytes(other, false);
+    EXPECT_EQ(second[0].bytes.toStdString(), otherBytes);
+    EXPECT_EQ(second[0].notes, QStringLiteral("new"));
+    EXPECT_EQ(second[1].notes, QStringLiteral("as it was read")) << "b was not read again";
+    EXPECT_NE(second[0].bytes, a.bytes);
 }
 
 } // namespace

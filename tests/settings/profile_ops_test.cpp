@@ -23,6 +23,7 @@
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -484,12 +485,25 @@ TEST_F(ProfileOps, FileSystemErrorsChangeNothing) {
         }
     }
 
-    for (const QString& file : {path("folder.pmprf"), path("no/such/folder.pmprf")}) {
+    // Save writes a regular file or nothing: a pipe or a device the player picked stays.
+    // The device is one of the test's own where it may be made, never the system's.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.pmprf")), 0600), 0);
+    const bool haveDevice =
+        ::mknod(QFile::encodeName(path("device")), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    for (const QString& file : {path("folder.pmprf"), path("no/such/folder.pmprf"),
+                                path("pipe.pmprf"), haveDevice ? path("device") : path("pipe.pmprf")}) {
         SCOPED_TRACE(file.toStdString());
+        struct stat before {};
+        const bool existed = ::stat(QFile::encodeName(file), &before) == 0;
         clsSettings s(rs.session);
         s.ReplaceSettings(DistinctRecord(2));
         EXPECT_THROW(s.SaveAs(file, true), FileError);
         EXPECT_EQ(s.Settings(), DistinctRecord(2)); // the signature too
+        struct stat after {};
+        if (existed) {
+            ASSERT_EQ(::stat(QFile::encodeName(file), &after), 0);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+        }
     }
 }
 
