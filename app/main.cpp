@@ -21,9 +21,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <optional>
 #include <thread>
+
+#ifdef HPM_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace {
 
@@ -137,18 +142,36 @@ void NoDisplayReached(QtMsgType type, const QMessageLogContext&, const QString& 
     if (type != QtDebugMsg && type != QtInfoMsg) heldWarnings += message.toLocal8Bit() + '\n';
 }
 
-// The system's font list (fontconfig's configuration and the fonts it names) is the
-// costliest part of a window's start that a window without text is spared. It is read on
-// a thread of its own while the rest starts; the window waits for it only when it lays
-// out its first text, if at all.
+// The system's fonts (fontconfig's set-up, and Qt's list made from it) are the costliest
+// part of a window's start that a window without text is spared. They are read on a
+// thread of their own: fontconfig's part while Qt itself starts, Qt's list once the
+// application stands. The window waits for them only when it lays out its first text, if
+// at all.
 class FontListReader {
 public:
-    FontListReader() : thread_([] { QFontDatabase::families(); }) {}
-    ~FontListReader() { thread_.join(); }
+    FontListReader() {
+        thread_ = std::thread([made = made_.get_future()]() mutable {
+#ifdef HPM_HAVE_FONTCONFIG
+            FcInit();
+#endif
+            if (made.get()) QFontDatabase::families();
+        });
+    }
+    // Qt's part may start: the application stands.
+    void applicationMade() {
+        told_ = true;
+        made_.set_value(true);
+    }
+    ~FontListReader() {
+        if (!told_) made_.set_value(false);
+        thread_.join();
+    }
     FontListReader(const FontListReader&) = delete;
     FontListReader& operator=(const FontListReader&) = delete;
 
 private:
+    std::promise<bool> made_;
+    bool told_ = false;
     std::thread thread_;
 };
 
@@ -215,8 +238,9 @@ int main(int argc, char** argv) {
         return 1;
     } else {
         const QtMessageHandler previous = qInstallMessageHandler(NoDisplayReached);
-        app = std::make_unique<QApplication>(argc, argv);
         fonts.emplace();
+        app = std::make_unique<QApplication>(argc, argv);
+        fonts->applicationMade();
         qInstallMessageHandler(previous);
         std::fputs(heldWarnings.constData(), stderr);
     }

@@ -14,7 +14,7 @@ fi
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev libgl-dev
-  libudev-dev desktop-file-utils file
+  libudev-dev libfontconfig-dev desktop-file-utils file
   libgtest-dev libgmock-dev
   locales fonts-dejavu-core
   dpkg-dev lintian appstream reuse bash-completion g++-mingw-w64-x86-64

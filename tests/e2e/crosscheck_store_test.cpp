@@ -146,7 +146,12 @@ std::string only(const std::vector<std::string>& replies) {
 // The program's side (its settings model, sending what it stores) wired to the simulator.
 struct BothSides {
     PreampSession session;
-    PreampSim sim;
+    // Both line-out channels in one answer to the bare request, so every value is compared.
+    PreampSim sim{[] {
+        SimConfig config;
+        config.bothLineOutChannels = true;
+        return config;
+    }()};
     std::vector<std::string> answers; // the simulator's replies to what the program sent
 
     BothSides() {

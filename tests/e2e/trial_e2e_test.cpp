@@ -113,7 +113,7 @@ protected:
 
 TEST_F(TrialWithSim, TryAndABSendOnlyTheDifferencesAndBackRestoresTheStoredValues) {
     newLines();
-    ProfileTrial trial(session, entry.name, entry.profilePath, entry.settings);
+    ProfileTrial trial(session, entry.name, entry.bytes);
     const std::vector<std::string> forth = test::SplitLines(ChangeCommands(stored, entry.settings));
     const std::vector<std::string> back = test::SplitLines(ChangeCommands(entry.settings, stored));
     ASSERT_EQ(forth.size(), 3u);
@@ -144,7 +144,7 @@ TEST_F(TrialWithSim, TryAndABSendOnlyTheDifferencesAndBackRestoresTheStoredValue
 }
 
 TEST_F(TrialWithSim, KeepStoresWithTheStepsOfLoadProfileAndTheReadBackConfirmsIt) {
-    ProfileTrial trial(session, entry.name, entry.profilePath, entry.settings);
+    ProfileTrial trial(session, entry.name, entry.bytes);
     ASSERT_TRUE(trial.start());
     trial.toggle(); // keeping while the stored profile plays keeps the tried one all the same
     roundTrip("");
@@ -172,7 +172,7 @@ TEST_F(TrialWithSim, KeepStoresWithTheStepsOfLoadProfileAndTheReadBackConfirmsIt
 }
 
 TEST_F(TrialWithSim, ADisconnectWhileTryingStoresNothingAndSaysSo) {
-    ProfileTrial trial(session, entry.name, entry.profilePath, entry.settings);
+    ProfileTrial trial(session, entry.name, entry.bytes);
     QObject::connect(link.get(), &RtComm::Disconnected, &trial, &ProfileTrial::connectionLost);
     QSignalSpy ended(&trial, &ProfileTrial::ended);
     ASSERT_TRUE(trial.start());
