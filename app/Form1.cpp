@@ -248,6 +248,11 @@ void Form1::onModelIdentified(int model) {
     else if (model == 3)
         hitBoxMixOrCurve->setToolTip(
             tr("Click here to adjust Bridge+Face/Microphone mix parameters."));
+    // A screen reader hears which preamp answered with the socket, where the focus starts.
+    hitBoxUSB->setAccessibleDescription(
+        model != 0 ? tr("Connected: %1. Opens the menu: profiles, traffic, exit")
+                         .arg(QString::fromStdString(session_.PreampIdText).trimmed())
+                   : tr("Opens the menu: profiles, traffic, exit"));
     if (model != 0) {
         // The blank plate, disabled, while the settings are read.
         showImage(1);
@@ -280,6 +285,7 @@ void Form1::onReadbackFinished() {
 void Form1::onDisconnected() {
     closeOpenDialog();
     FrameInfo->hide();
+    hitBoxUSB->setAccessibleDescription(tr("Opens the menu: profiles, traffic, exit"));
     setPictureVisible(false);
     // It lies over the USB socket: without the plate it would stand alone on the wood,
     // offering a switch that no preamp can hear.
@@ -349,6 +355,7 @@ void Form1::buildControls() {
         if (demoStarter_ && demoStarter_()) {
             demoStarter_ = nullptr; // one simulated preamp is enough
             lblDemoOffer->hide();
+            keepFocusOnWhatShows();
         }
     });
 
@@ -430,7 +437,14 @@ void Form1::buildControls() {
         if (FrameInfo->isHidden()) FrameInfo->show();
     };
     // With the keyboard the LED shows its information while it has the focus.
-    hitBoxLED->onFocusChange = [this](bool focused) { FrameInfo->setVisible(focused); };
+    // A screen reader hears the numbers with it: its description holds them, brought up to
+    // date as the focus comes (before the reader asks for it).
+    hitBoxLED->onFocusChange = [this](bool focused) {
+        hitBoxLED->setAccessibleDescription(
+            focused ? tr("Peak levels and battery: %1").arg(levelStrip->allSpoken())
+                    : tr("Peak levels and battery"));
+        FrameInfo->setVisible(focused);
+    };
 
     // The live status in sight on the wood below the plate, beside the information frame.
     levelStrip = new LevelStrip(Picture1);
@@ -537,6 +551,16 @@ void Form1::buildPopupMenu() {
         hitBoxUSB->setFocus(Qt::ShortcutFocusReason);
         hitBoxUSB->click();
     });
+    // Ctrl+I says both levels and the battery to a screen reader, which hears them only
+    // when asked: read out as they move, they would drown everything else.
+    auto* sayLevels = new QAction(this);
+    sayLevels->setObjectName(QStringLiteral("actSayLevels"));
+    sayLevels->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    sayLevels->setShortcutContext(Qt::WindowShortcut);
+    addAction(sayLevels);
+    connect(sayLevels, &QAction::triggered, this, [this] {
+        if (Picture1->isVisible()) levelStrip->sayAll();
+    });
     mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep_about"));
     mnu_about = mnu_hidden->addAction(tr("About Harlowe Digital Preamp Manager…"));
     mnu_about->setObjectName(QStringLiteral("mnu_about"));
@@ -583,6 +607,7 @@ void Form1::startUp() {
 
     // The popup menu is never a menu bar: the window has none.
     show();
+    keepFocusOnWhatShows();
 
     connection_.setEnabled(true);
 }
@@ -714,6 +739,7 @@ void Form1::setDemoStarter(std::function<bool()> start) {
     demoStarter_ = std::move(start);
     lblDemoOffer->setVisible(demoStarter_ && !Picture1->isVisible());
     placeDemoOffer();
+    keepFocusOnWhatShows();
 }
 
 // Under the link status, and under the note when one shows.
@@ -918,14 +944,42 @@ void Form1::setPictureVisible(bool visible) {
     Command2->setVisible(!visible);
     // Covered by the plate, the demo offer leaves the focus chain too.
     lblDemoOffer->setVisible(!visible && demoStarter_);
+    keepFocusOnWhatShows();
 }
 void Form1::setPictureEnabled(bool enabled) {
     Picture1->setEnabled(enabled);
+    keepFocusOnWhatShows();
 }
 void Form1::setUserProfileButtonVisible(bool visible) {
     cmdUserProfile->setVisible(visible);
     // The button covers the socket: the socket cannot be clicked, nor reached by Tab.
     hitBoxUSB->setFocusPolicy(visible ? Qt::NoFocus : Qt::StrongFocus);
+    keepFocusOnWhatShows();
+}
+
+void Form1::keepFocusOnWhatShows() {
+    // Qt moves the focus off a widget that hides only while its window is active; a
+    // window not yet active keeps a hidden widget as its focus, and a screen reader
+    // names that widget when the window comes up. Here, whatever the window's state,
+    // the focus goes to the first part of what shows: the socket (or the button over
+    // it) on the plate, else the demo offer or the driver button.
+    const auto usable = [this](const QWidget* w) {
+        return w && w != this && w->isVisibleTo(this) && w->isEnabled() &&
+               (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* current = focusWidget();
+    if (usable(current)) return;
+    QWidget* first = nullptr;
+    if (Picture1->isVisibleTo(this))
+        first = cmdUserProfile->isVisibleTo(this) ? static_cast<QWidget*>(cmdUserProfile)
+                                                   : static_cast<QWidget*>(hitBoxUSB);
+    else
+        first = lblDemoOffer->isVisibleTo(this) ? static_cast<QWidget*>(lblDemoOffer)
+                                                : static_cast<QWidget*>(Command2);
+    if (usable(first))
+        first->setFocus(Qt::OtherFocusReason);
+    else if (current && current != this)
+        current->clearFocus(); // nothing to take it yet: at least no hidden widget holds it
 }
 
 } // namespace hpm

@@ -3,10 +3,12 @@
 
 #include "LibraryWindow.h"
 
+#include "Announcer.h"
 #include "ApplyCheck.h"
 #include "FilterResponse.h"
 #include "PreampSession.h"
 #include "ProfileCompare.h"
+#include "WidgetHelpers.h"
 #include "Requests.h"
 #include "ResponsePlot.h"
 #include "clsSettings.h"
@@ -27,6 +29,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QAction>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
@@ -183,6 +186,7 @@ void LibraryWindow::build() {
     compareWith_ = new QComboBox(this);
     compareWith_->setObjectName(QStringLiteral("cmbCompareWith"));
     compareWith_->setAccessibleName(tr("Compare with"));
+    DescribeByCurrentEntry(compareWith_);
     compareWith_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     compareWith_->setMinimumContentsLength(16);
     compareLabel->setBuddy(compareWith_);
@@ -240,6 +244,15 @@ void LibraryWindow::build() {
     status_->setWordWrap(true);
     status_->setAccessibleName(tr("Library message"));
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    announcer_ = new Announcer(this);
+
+    // A tool window closes from the keyboard as such windows do: Esc or Ctrl+W.
+    auto* closeWindow = new QAction(this);
+    closeWindow->setObjectName(QStringLiteral("actCloseLibrary"));
+    closeWindow->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    closeWindow->setShortcutContext(Qt::WindowShortcut);
+    addAction(closeWindow);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tryBar_);
@@ -327,11 +340,14 @@ void LibraryWindow::showEntry() {
         title_->setText(entries_.empty() ? tr("The library is empty. Add the preamp's profile or "
                                               "import profile files.")
                                          : tr("No profile selected."));
+        // Heard with the list, which is otherwise silent when it holds nothing.
+        list_->setAccessibleDescription(title_->text());
         for (ResponsePlot* p : {mixPlot_, tonePlot_, curvePlot_})
             p->setCurves({});
         curveCaption_->clear();
         return;
     }
+    list_->setAccessibleDescription(QString());
     QString head = e->name;
     if (!e->guitar.isEmpty()) head += QStringLiteral(" — ") + e->guitar;
     if (!e->usable())
@@ -425,6 +441,9 @@ void LibraryWindow::updateActions() {
 
 void LibraryWindow::say(const QString& text) {
     status_->setText(text);
+    // The message answers what the player just did, wherever the focus is: a screen
+    // reader does not read a label's new text by itself.
+    if (!text.isEmpty()) announcer_->say(text);
 }
 
 QString LibraryWindow::message() const {

@@ -28,6 +28,7 @@ class QTreeWidget;
 
 namespace hpm {
 
+class Announcer;
 class ApplyCheck;
 class ResponsePlot;
 struct PreampSession;
@@ -120,6 +121,7 @@ private:
     QPushButton* backButton_ = nullptr;
     QPushButton* abButton_ = nullptr;
     QLabel* status_ = nullptr;
+    Announcer* announcer_ = nullptr; // says the messages to a screen reader
 
     QPointer<ProfileTrial> trial_;
     QPointer<ApplyCheck> check_;

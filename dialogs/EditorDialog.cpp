@@ -3,6 +3,7 @@
 
 #include "EditorDialog.h"
 
+#include "Announcer.h"
 #include "ApplyCheck.h"
 #include "Binding.h"
 #include "EditHistory.h"
@@ -12,6 +13,7 @@
 #include "QBandwidth.h"
 #include "clsSettings.h"
 #include "frmQdialog.h"
+#include "SliderAccess.h"
 #include "usrSlider_dB.h"
 
 #include <QAccessible>
@@ -83,6 +85,7 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
     lblApplyStatus->setWordWrap(true);
     lblApplyStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     paneLayout->addWidget(lblApplyStatus);
+    announcer_ = new Announcer(pane);
     cmdApplyVol = new QPushButton(tr("&Apply"), pane);
     cmdApplyVol->setObjectName(QStringLiteral("cmdApplyVol"));
     cmdApplyVol->setDefault(true); // Enter
@@ -176,6 +179,7 @@ void EditorDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!loaded_ && !event->spontaneous()) {
         orderTabChain();
+        nameBandwidthButtons();
         history_->watch();
         loaded_ = true;
         guarded("opening", [this] { formLoad(); });
@@ -298,7 +302,21 @@ void EditorDialog::checkApply(const std::string& group) {
 void EditorDialog::tellApplyResult() {
     QAccessibleEvent alert(lblApplyStatus, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+    // The alert event alone is not spoken: the answer goes out as a notification too.
+    announcer_->say(lblApplyStatus->text());
     emit applyResultTold(lblApplyStatus->text());
+}
+
+// Each Q slider's "BW…" button is named for its slider, so that a screen reader tells
+// them apart ("Face Q factor as a bandwidth"); the caption stays as it is.
+void EditorDialog::nameBandwidthButtons() {
+    for (QToolButton* button : findChildren<QToolButton*>()) {
+        QString name = button->objectName();
+        if (!name.endsWith(QLatin1String("_bw"))) continue;
+        name.chop(3);
+        if (const auto* slider = findChild<usrSlider_dB*>(name))
+            button->setAccessibleName(tr("%1 as a bandwidth").arg(SliderAccessibleName(*slider)));
+    }
 }
 
 // Tab goes through the controls as they stand on the screen and then to the buttons: the

@@ -12,7 +12,9 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -21,6 +23,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace hpm {
 
@@ -43,8 +46,22 @@ class FaderTrack : public QSlider {
 public:
     explicit FaderTrack(QWidget* parent) : QSlider(Qt::Vertical, parent) {}
     bool lowEndAtBottom = true;
+    // A key that would move the handle met the end of the range.
+    std::function<void()> onKeyAtEnd;
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const int before = value();
+        QSlider::keyPressEvent(e);
+        if (e->isAccepted() && value() == before && onKeyAtEnd &&
+            (value() == minimum() || value() == maximum()))
+            onKeyAtEnd();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        setAccessibleDescription(QString()); // the end's word belongs to the key that met it
+        QSlider::focusOutEvent(e);
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         QStyleOptionSlider opt;
@@ -109,6 +126,7 @@ usrSlider_dB::usrSlider_dB(QWidget* parent) : QWidget(parent) {
     Check1->setVisible(false);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
+    static_cast<FaderTrack*>(Slider1)->onKeyAtEnd = [this] { sayEndOfRange(); };
     connect(Slider1, &QSlider::valueChanged, this, [this] {
         // A move of the player's replaces a value the track could not show.
         if (!writing_) {
@@ -316,6 +334,17 @@ void usrSlider_dB::setInverted(bool value) {
 void usrSlider_dB::setUnitName(const QString& value) {
     unitName_ = value;
     Label1->setText(ValueText(Value()));
+}
+
+void usrSlider_dB::sayEndOfRange() {
+    // The value with a word for the end it stands at, as the track's description: a
+    // screen reader speaks a new description of the focused control at once. Cleared
+    // first, so that every key at the end is answered, not only the first.
+    const bool lowest = Value() == std::min(minimum_, maximum_);
+    const QString value = SliderValueText(*this);
+    Slider1->setAccessibleDescription(QString());
+    Slider1->setAccessibleDescription(lowest ? tr("%1, lowest").arg(value)
+                                             : tr("%1, highest").arg(value));
 }
 
 QString usrSlider_dB::Title() const {

@@ -126,6 +126,7 @@ private:
     // as it was when the scale is refused.
     void setScaleValue(double& member, double value);
     void ShowValue();
+    void sayEndOfRange(); // a key met the end of the range: a word for a screen reader
     QString ValueText(double value) const;
     void ArrangeParts();
     int neededWidth(int margins) const;

@@ -70,4 +70,10 @@ QString ShowFileDialog(QWidget* parent, int mode, bool& cancelled, uint32_t flag
     return dialog.selectedFiles().constFirst();
 }
 
+void DescribeByCurrentEntry(QComboBox* combo) {
+    const auto follow = [combo] { combo->setAccessibleDescription(combo->currentText()); };
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, follow);
+    follow();
+}
+
 } // namespace hpm

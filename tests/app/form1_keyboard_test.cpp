@@ -4,6 +4,7 @@
 // The plate without a mouse: what a screen reader finds on it, where Tab goes, what
 // Space, Enter, Esc and the menu keys do, and that no key reaches the driver
 // installation while a preamp is connected.
+#include "Announcer.h"
 #include "LevelMeter.h"
 #include "form1_support.h"
 
@@ -184,10 +185,36 @@ TEST_F(KeyboardTest, NoKeyStartsTheDriverInstallationWhileConnected) {
 TEST_F(KeyboardTest, TheLedShowsItsInformationWhileItHasTheFocus) {
     plateReady();
     activate();
+    form->setStatusNumber(StatusField::MixedPeak, 0.2);
+    form->setStatusNumber(StatusField::Battery, 8.83);
     child("hitBoxLED")->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(child("FrameInfo")->isVisible());
+    // A screen reader hears the numbers with it, as they are when the focus comes.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(child("hitBoxLED"))
+                  ->text(QAccessible::Description),
+              QStringLiteral("Peak levels and battery: Mixed peak level, -16.1 dB; Output peak "
+                             "level, no signal; Battery voltage, 8.83 V"));
     child("hitBoxVolume")->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(child("FrameInfo")->isHidden());
+}
+
+// Ctrl+I says both levels and the battery at once, wherever the focus is on the plate;
+// without a plate there is nothing to say.
+TEST_F(KeyboardTest, CtrlISaysTheLevelsAndTheBattery) {
+    std::vector<QString> said;
+    QObject::connect(form->levels()->announcer(), &Announcer::said,
+                     [&](const QString& words) { said.push_back(words); });
+    activate();
+    key(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(said.empty());
+    plateReady();
+    form->setStatusNumber(StatusField::OutputPeak, 0.2);
+    form->setStatusNumber(StatusField::Battery, 8.83);
+    child("hitBoxVolume")->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(said, std::vector<QString>{QStringLiteral(
+                        "Mixed peak level, no signal; Output peak level, -16.1 dB; Battery "
+                        "voltage, 8.83 V")});
 }
 
 // The waiting window's offer of a simulated preamp is a link that Tab reaches and Enter
@@ -207,6 +234,50 @@ TEST_F(KeyboardTest, TheDemoOfferIsReachedByTabAndTakenWithEnter) {
     EXPECT_EQ(starts, 1);
     EXPECT_FALSE(offer->isVisible());
     EXPECT_EQ(installs, 0) << "Enter on the offer is not the driver button";
+}
+
+// The focus starts on the first part of what shows, and no hidden widget keeps it: a
+// screen reader names the focused widget when the window comes up, and Tab goes on from
+// it. Qt itself moves the focus off a hidden widget only while the window is active.
+TEST_F(KeyboardTest, TheFocusStartsOnTheFirstPartThatShowsAndNoHiddenWidgetKeepsIt) {
+    form->setDemoStarter([] { return true; });
+    activate();
+    QWidget* offer = child("lblDemoOffer");
+    EXPECT_EQ(focused(), offer) << focusName().toStdString();
+
+    // The preamp answers while another window is active, as when the program starts
+    // behind a terminal: the window comes up on the socket, not on the hidden offer.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->session().ModelImage = 2;
+    form->setPictureVisible(true);
+    form->setPictureEnabled(false); // the settings are being read
+    EXPECT_NE(form->focusWidget(), offer);
+    form->setPictureEnabled(true);
+    form->showImage(2);
+    activate();
+    QWidget* usb = child("hitBoxUSB");
+    EXPECT_EQ(focused(), usb) << focusName().toStdString();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(usb);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->state().focused);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("hitBoxMixB_F"));
+
+    // The factory profile runs: the button over the socket is the first part.
+    form->setUserProfileButtonVisible(true);
+    form->setPictureEnabled(false);
+    EXPECT_EQ(focusName(), QStringLiteral("cmdUserProfile"));
+
+    // Gone: the waiting window's first part again, the offer while it shows, else the
+    // driver button.
+    form->setUserProfileButtonVisible(false);
+    form->setPictureVisible(false);
+    EXPECT_EQ(focused(), offer) << focusName().toStdString();
+    key(Qt::Key_Return); // the offer is taken and hides
+    EXPECT_EQ(focusName(), QStringLiteral("Command2"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 // The editors as a screen reader and a keyboard user meet them: every slider named with
 // its group and read in its units.
+#include "Announcer.h"
 #include "FilterResponse.h"
 #include "PlotWords.h"
 #include "ResponsePlot.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
 #include <functional>
 
@@ -42,10 +44,16 @@ void checkSliders(QDialog& dialog, std::initializer_list<SliderRow> rows) {
         ASSERT_NE(slider, nullptr);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(slider->track());
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->role(), QAccessible::Slider);
+        // To a screen reader a spin button, whose text it reads as the value: one value,
+        // with its unit and the grid's precision, and no tool tip that repeats it.
+        EXPECT_EQ(a->role(), QAccessible::SpinBox);
         EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(row.name));
         slider->setValue(row.value);
         EXPECT_EQ(a->text(QAccessible::Value), QString::fromUtf8(row.valueText));
+        ASSERT_NE(a->textInterface(), nullptr);
+        EXPECT_EQ(a->textInterface()->text(0, a->textInterface()->characterCount()),
+                  QString::fromUtf8(row.valueText));
+        EXPECT_TRUE(a->text(QAccessible::Description).isEmpty());
         ASSERT_NE(a->valueInterface(), nullptr);
         EXPECT_DOUBLE_EQ(a->valueInterface()->currentValue().toDouble(), slider->Value());
         EXPECT_DOUBLE_EQ(a->valueInterface()->minimumValue().toDouble(), slider->Minimum());
@@ -213,6 +221,14 @@ TEST_F(AccessTest, ListsAndPlotsAreNamedAndTheApplyResultIsTold) {
         // Qt reads a list's current entry as its name; the group's name and the caption
         // (its buddy) are what a screen reader has besides.
         EXPECT_EQ(list->accessibleName(), QStringLiteral("Face filter type"));
+        // The entry is read as the description, which follows a change.
+        for (const char* type : {"High Pass", "Band Pass"}) {
+            const int at = list->findText(QString::fromLatin1(type));
+            ASSERT_GE(at, 0) << type;
+            list->setCurrentIndex(at);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description),
+                      QString::fromLatin1(type));
+        }
         bool buddy = false;
         for (QLabel* label : d->findChildren<QLabel*>())
             buddy = buddy || label->buddy() == list;
@@ -233,6 +249,65 @@ TEST_F(AccessTest, ListsAndPlotsAreNamedAndTheApplyResultIsTold) {
     ASSERT_TRUE(WaitUntil([&] { return !told.empty(); }, 5000));
     EXPECT_EQ(told.back(), d->applyStatus()->text());
     EXPECT_FALSE(told.back().isEmpty());
+    // A screen reader speaks neither a label's new text nor an alert event on it; it
+    // speaks a notification that appears, and the answer is one.
+    auto* announcer = d->findChild<Announcer*>();
+    ASSERT_NE(announcer, nullptr);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(announcer);
+    EXPECT_EQ(a->role(), QAccessible::Notification);
+    EXPECT_EQ(a->text(QAccessible::Name), told.back());
+    EXPECT_TRUE(announcer->isVisible());
+    EXPECT_EQ(announcer->lastWords(), told.back());
+}
+
+// A key that meets the end of a slider's range is answered with a word (a screen reader
+// hears a new description of the focused control); a key inside it, with the value only.
+TEST_F(AccessTest, AKeyAtTheEndOfTheRangeIsAnsweredWithAWord) {
+    auto d = open<frmVolCtrls>();
+    QApplication::setActiveWindow(d.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    auto* slider = d->findChild<usrSlider_dB*>(QStringLiteral("sldOutputLevel_0"));
+    QWidget* track = slider->track();
+    track->setFocus();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(track);
+    const double low = std::min(slider->Minimum(), slider->Maximum());
+    const double high = std::max(slider->Minimum(), slider->Maximum());
+    struct Press {
+        double from;
+        Qt::Key key;
+        const char* word; // after the value; none: no description
+    };
+    for (const Press& p : {Press{low, Qt::Key_Down, "lowest"}, Press{low, Qt::Key_Up, nullptr},
+                           Press{high, Qt::Key_Up, "highest"}, Press{high, Qt::Key_Down, nullptr}}) {
+        SCOPED_TRACE(p.word ? p.word : "inside");
+        slider->setValue(p.from);
+        track->setAccessibleDescription(QString());
+        QTest::keyClick(track, p.key);
+        EXPECT_EQ(slider->Value() == p.from, p.word != nullptr);
+        const QString expected =
+            p.word ? QStringLiteral("%1, %2").arg(a->text(QAccessible::Value), QLatin1String(p.word))
+                   : QString();
+        EXPECT_EQ(a->text(QAccessible::Description), expected);
+    }
+    // The word goes with the focus: it answered a key, it is not the slider's.
+    slider->setValue(low);
+    QTest::keyClick(track, Qt::Key_Down);
+    d->applyButton()->setFocus();
+    EXPECT_TRUE(a->text(QAccessible::Description).isEmpty());
+}
+
+// The "BW…" buttons keep their caption and are told apart by their sliders.
+TEST_F(AccessTest, EachBandwidthButtonIsNamedForItsSlider) {
+    auto d = open<frmCurveCtrls>();
+    QStringList names;
+    for (const char* button : {"sldFirstQ_0_bw", "sldFirstQ_4_bw"}) {
+        auto* w = d->findChild<QToolButton*>(QString::fromLatin1(button));
+        ASSERT_NE(w, nullptr) << button;
+        EXPECT_EQ(w->text(), QStringLiteral("BW…"));
+        names << QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Anti-Clockwise Q as a bandwidth"),
+                                  QStringLiteral("Clockwise Q as a bandwidth")}));
 }
 
 // A value held beyond the slider is read as such; a value set by a screen reader is a move
