@@ -739,6 +739,9 @@ void Form1::setDemoStarter(std::function<bool()> start) {
     demoStarter_ = std::move(start);
     lblDemoOffer->setVisible(demoStarter_ && !Picture1->isVisible());
     placeDemoOffer();
+    // The offer stands above the driver button: now that it shows, it is the first part.
+    if (lblDemoOffer->isVisibleTo(this) && focusWidget() == Command2)
+        lblDemoOffer->setFocus(Qt::OtherFocusReason);
     keepFocusOnWhatShows();
 }
 

@@ -25,16 +25,16 @@ const QColor kTrack(52, 52, 56);
 const QColor kInk(236, 230, 214);
 const QColor kScaleInk(196, 150, 80);
 
-// A meter as a screen reader sees it: text named for what it measures, whose value in
-// units ("-17.8 dB", "8.91 V") is also its description, which a screen reader reads
-// after the name. Not a progress bar: a screen reader says a progress bar's value in per
+// A meter as a screen reader sees it: an indicator named for what it measures, whose
+// value in units ("-17.8 dB", "8.91 V") is also its description, which a screen reader
+// reads after the name (it reads no description of plain text). Not a progress bar: a screen reader says a progress bar's value in per
 // cent of its range, and speaks every change of one in the active window, which for a
 // level that moves four times a second is endless chatter. So the value changes without
 // events, and the reader hears it when the focus comes (see focusInEvent).
 class GaugeAccessible : public QAccessibleWidget {
 public:
     explicit GaugeAccessible(StatusGauge* gauge)
-        : QAccessibleWidget(gauge, QAccessible::StaticText) {}
+        : QAccessibleWidget(gauge, QAccessible::Indicator) {}
 
     QString text(QAccessible::Text t) const override {
         const auto* gauge = static_cast<const StatusGauge*>(widget());

@@ -245,6 +245,7 @@ void LibraryWindow::build() {
     status_->setAccessibleName(tr("Library message"));
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     announcer_ = new Announcer(this);
+    announcer_->setObjectName(QStringLiteral("lblMessage_said"));
 
     // A tool window closes from the keyboard as such windows do: Esc or Ctrl+W.
     auto* closeWindow = new QAction(this);

@@ -86,6 +86,7 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
     lblApplyStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     paneLayout->addWidget(lblApplyStatus);
     announcer_ = new Announcer(pane);
+    announcer_->setObjectName(QStringLiteral("lblApplyStatus_said"));
     cmdApplyVol = new QPushButton(tr("&Apply"), pane);
     cmdApplyVol->setObjectName(QStringLiteral("cmdApplyVol"));
     cmdApplyVol->setDefault(true); // Enter

@@ -68,8 +68,7 @@ public:
         case QAccessible::Value:
             return SliderValueText(*owner_);
         case QAccessible::Description:
-            // Not the tool tip, which repeats the value: only what the track says besides
-            // it (that a key met the end of the range).
+            // Not the tool tip, which repeats the value.
             return widget()->accessibleDescription();
         default:
             return QAccessibleWidget::text(t);

@@ -5,7 +5,7 @@
 // How a screen reader meets a usrSlider_dB: its track is a value control named with its
 // group ("Midrange minimum", "Face Q factor", "Clockwise frequency") whose value is the
 // real value in its units ("-40 dB", "300 Hz", "Q 0.707"), not the track's inner
-// position. A key that meets the end of the range is answered with a word.
+// position.
 #include <QString>
 
 namespace hpm {

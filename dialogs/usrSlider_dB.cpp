@@ -3,6 +3,7 @@
 
 #include "usrSlider_dB.h"
 
+#include "Announcer.h"
 #include "Errors.h"
 #include "Helpers.h"
 #include "NumberText.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,10 +56,6 @@ protected:
         if (e->isAccepted() && value() == before && onKeyAtEnd &&
             (value() == minimum() || value() == maximum()))
             onKeyAtEnd();
-    }
-    void focusOutEvent(QFocusEvent* e) override {
-        setAccessibleDescription(QString()); // the end's word belongs to the key that met it
-        QSlider::focusOutEvent(e);
     }
 
     void paintEvent(QPaintEvent*) override {
@@ -124,6 +120,7 @@ usrSlider_dB::usrSlider_dB(QWidget* parent) : QWidget(parent) {
     Slider1->setInvertedControls(true);
     Check1 = new QCheckBox(QStringLiteral("Enabled"), Frame1);
     Check1->setVisible(false);
+    endSaid_ = new Announcer(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     static_cast<FaderTrack*>(Slider1)->onKeyAtEnd = [this] { sayEndOfRange(); };
@@ -337,14 +334,10 @@ void usrSlider_dB::setUnitName(const QString& value) {
 }
 
 void usrSlider_dB::sayEndOfRange() {
-    // The value with a word for the end it stands at, as the track's description: a
-    // screen reader speaks a new description of the focused control at once. Cleared
-    // first, so that every key at the end is answered, not only the first.
+    // The value with a word for the end it stands at, for every key that meets it.
     const bool lowest = Value() == std::min(minimum_, maximum_);
     const QString value = SliderValueText(*this);
-    Slider1->setAccessibleDescription(QString());
-    Slider1->setAccessibleDescription(lowest ? tr("%1, lowest").arg(value)
-                                             : tr("%1, highest").arg(value));
+    endSaid_->say(lowest ? tr("%1, lowest").arg(value) : tr("%1, highest").arg(value));
 }
 
 QString usrSlider_dB::Title() const {

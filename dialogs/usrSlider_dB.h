@@ -17,6 +17,8 @@ class QSlider;
 
 namespace hpm {
 
+class Announcer;
+
 class usrSlider_dB : public QWidget {
     Q_OBJECT
     // The settings binding writes and reads the value through the meta-object, so that
@@ -127,6 +129,7 @@ private:
     void setScaleValue(double& member, double value);
     void ShowValue();
     void sayEndOfRange(); // a key met the end of the range: a word for a screen reader
+    Announcer* endSaid_ = nullptr;
     QString ValueText(double value) const;
     void ArrangeParts();
     int neededWidth(int margins) const;

@@ -96,11 +96,28 @@ pty=$(head -n1 "$work/sim.out")
 [ -e "$pty" ] || { echo "orca_walk: the simulator gave no terminal" >&2; exit 1; }
 
 orca_log=$work/orca.log
-orca --replace --debug-file "$orca_log" >"$work/orca.out" 2>&1 &
+# Orca writes its debug file through a block buffer; the walk reads it as it goes, so
+# the file is opened line-buffered (nothing else of Orca changes). Debian's Python, the
+# one Orca's modules are installed for.
+/usr/bin/python3 -c '
+import builtins, runpy, sys
+log = sys.argv[sys.argv.index("--debug-file") + 1]
+plain = builtins.open
+builtins.open = lambda f, *a, **k: plain(f, *a, buffering=1, **k) if f == log else plain(f, *a, **k)
+sys.argv[0] = "/usr/bin/orca"
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+' --replace --debug-file "$orca_log" >"$work/orca.out" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do grep -q 'SPEECH OUTPUT' "$orca_log" 2>/dev/null && break; sleep 0.2; done
+if ! grep -q 'SPEECH OUTPUT' "$orca_log" 2>/dev/null; then
+  echo "orca_walk: Orca did not start speaking:" >&2
+  tail -n 5 "$work/orca.out" >&2
+  exit 1
+fi
 sleep 2
 
+# Its messages carry the time, to be laid beside Orca's log.
+QT_MESSAGE_PATTERN='%{time h:mm:ss.zzz} %{message}' \
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 \
   "$bin/harlowe-preamp-manager" --port "$pty" >"$work/program.out" 2>"$work/program.err" &
 program=$!
@@ -128,7 +145,7 @@ step() { # step NAME WAIT KEYS: presses the keys, waits, keeps what was said mea
       for k in Return Tab Escape; do
         if [[ $words == *" $k"* ]]; then rest="$k ${words#* $k}"; words=${words%% $k*}; break; fi
       done
-      xdotool type --delay 60 "$words"
+      xdotool type --delay 200 "$words" # at a typist's pace
       sleep 0.3
       chunk=$rest
     fi

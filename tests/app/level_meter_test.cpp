@@ -40,7 +40,7 @@ TEST(LevelMeter, ShowsAndReadsTheLevelInDecibels) {
     ASSERT_NE(a, nullptr);
     // Not a progress bar, which a screen reader reads in per cent of its range, and no
     // value interface that one would fall back on.
-    EXPECT_EQ(a->role(), QAccessible::StaticText);
+    EXPECT_EQ(a->role(), QAccessible::Indicator);
     EXPECT_EQ(a->valueInterface(), nullptr);
     for (const LevelRow& row : rows) {
         SCOPED_TRACE(row.text);

@@ -168,7 +168,7 @@ TEST_F(LibraryWindowTest, EveryControlHasANameAndTabFollowsTheScreen) {
 // A screen reader hears the window's messages as they come, and the empty library's
 // words with the list; Esc and Ctrl+W close the window, as they close the traffic view.
 TEST_F(LibraryWindowTest, ItsMessagesAreSpokenAndEscOrCtrlWClosesIt) {
-    auto* announcer = window->findChild<Announcer*>();
+    auto* announcer = window->findChild<Announcer*>(QStringLiteral("lblMessage_said"));
     ASSERT_NE(announcer, nullptr);
     QStringList said;
     QObject::connect(announcer, &Announcer::said, [&](const QString& w) { said << w; });
@@ -177,7 +177,10 @@ TEST_F(LibraryWindowTest, ItsMessagesAreSpokenAndEscOrCtrlWClosesIt) {
         d.name = QStringLiteral("Stage A");
         return std::optional<LibraryWindow::Details>(d);
     });
-    QTest::keyClick(child<QWidget>("cmdAdd"), Qt::Key_Space);
+    auto* add = child<QPushButton>("cmdAdd");
+    ASSERT_TRUE(add->isEnabled());
+    add->click();
+    EXPECT_EQ(window->message(), QStringLiteral("\"Stage A\" added to the library."));
     EXPECT_EQ(said, QStringList{QStringLiteral("\"Stage A\" added to the library.")});
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(announcer);
     ASSERT_NE(a, nullptr);

@@ -7,6 +7,7 @@
 #include "FilterResponse.h"
 #include "PlotWords.h"
 #include "ResponsePlot.h"
+#include "SliderAccess.h"
 #include "editor_support.h"
 #include "frmCurveCtrls.h"
 #include "frmMixCtrls.h"
@@ -221,14 +222,24 @@ TEST_F(AccessTest, ListsAndPlotsAreNamedAndTheApplyResultIsTold) {
         // Qt reads a list's current entry as its name; the group's name and the caption
         // (its buddy) are what a screen reader has besides.
         EXPECT_EQ(list->accessibleName(), QStringLiteral("Face filter type"));
-        // The entry is read as the description, which follows a change.
+        // The entry is read as the description, with the focus; a key that chooses
+        // another while the list has the focus has it said.
+        QApplication::setActiveWindow(d.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        list->setFocus();
+        auto* said = d->findChild<Announcer*>(QStringLiteral("cmbOtherFilterType_said"));
+        ASSERT_NE(said, nullptr);
         for (const char* type : {"High Pass", "Band Pass"}) {
             const int at = list->findText(QString::fromLatin1(type));
             ASSERT_GE(at, 0) << type;
             list->setCurrentIndex(at);
             EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description),
                       QString::fromLatin1(type));
+            EXPECT_EQ(said->lastWords(), QString::fromLatin1(type));
         }
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(said->lastWords(), list->currentText());
+        EXPECT_NE(said->lastWords(), QStringLiteral("Band Pass"));
         bool buddy = false;
         for (QLabel* label : d->findChildren<QLabel*>())
             buddy = buddy || label->buddy() == list;
@@ -251,7 +262,7 @@ TEST_F(AccessTest, ListsAndPlotsAreNamedAndTheApplyResultIsTold) {
     EXPECT_FALSE(told.back().isEmpty());
     // A screen reader speaks neither a label's new text nor an alert event on it; it
     // speaks a notification that appears, and the answer is one.
-    auto* announcer = d->findChild<Announcer*>();
+    auto* announcer = d->findChild<Announcer*>(QStringLiteral("lblApplyStatus_said"));
     ASSERT_NE(announcer, nullptr);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(announcer);
     EXPECT_EQ(a->role(), QAccessible::Notification);
@@ -260,8 +271,8 @@ TEST_F(AccessTest, ListsAndPlotsAreNamedAndTheApplyResultIsTold) {
     EXPECT_EQ(announcer->lastWords(), told.back());
 }
 
-// A key that meets the end of a slider's range is answered with a word (a screen reader
-// hears a new description of the focused control); a key inside it, with the value only.
+// A key that meets the end of a slider's range is answered with a word, every time; a
+// key inside it, with the value only (the reader reads the new value itself).
 TEST_F(AccessTest, AKeyAtTheEndOfTheRangeIsAnsweredWithAWord) {
     auto d = open<frmVolCtrls>();
     QApplication::setActiveWindow(d.get());
@@ -269,31 +280,32 @@ TEST_F(AccessTest, AKeyAtTheEndOfTheRangeIsAnsweredWithAWord) {
     auto* slider = d->findChild<usrSlider_dB*>(QStringLiteral("sldOutputLevel_0"));
     QWidget* track = slider->track();
     track->setFocus();
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(track);
+    auto* announcer = slider->findChild<Announcer*>();
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+    QStringList said;
+    QObject::connect(announcer, &Announcer::said, [&](const QString& w) { said << w; });
     const double low = std::min(slider->Minimum(), slider->Maximum());
     const double high = std::max(slider->Minimum(), slider->Maximum());
     struct Press {
         double from;
         Qt::Key key;
-        const char* word; // after the value; none: no description
+        const char* word; // after the value; none: nothing said
     };
-    for (const Press& p : {Press{low, Qt::Key_Down, "lowest"}, Press{low, Qt::Key_Up, nullptr},
-                           Press{high, Qt::Key_Up, "highest"}, Press{high, Qt::Key_Down, nullptr}}) {
+    for (const Press& p : {Press{low, Qt::Key_Down, "lowest"}, Press{low, Qt::Key_Down, "lowest"},
+                           Press{low, Qt::Key_Up, nullptr}, Press{high, Qt::Key_Up, "highest"},
+                           Press{high, Qt::Key_Down, nullptr}}) {
         SCOPED_TRACE(p.word ? p.word : "inside");
         slider->setValue(p.from);
-        track->setAccessibleDescription(QString());
+        const qsizetype before = said.size();
         QTest::keyClick(track, p.key);
         EXPECT_EQ(slider->Value() == p.from, p.word != nullptr);
-        const QString expected =
-            p.word ? QStringLiteral("%1, %2").arg(a->text(QAccessible::Value), QLatin1String(p.word))
-                   : QString();
-        EXPECT_EQ(a->text(QAccessible::Description), expected);
+        ASSERT_EQ(said.size(), before + (p.word ? 1 : 0));
+        if (p.word)
+            EXPECT_EQ(said.back(), QStringLiteral("%1, %2").arg(SliderValueText(*slider),
+                                                                QLatin1String(p.word)));
     }
-    // The word goes with the focus: it answered a key, it is not the slider's.
-    slider->setValue(low);
-    QTest::keyClick(track, Qt::Key_Down);
-    d->applyButton()->setFocus();
-    EXPECT_TRUE(a->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(said.size(), 3);
 }
 
 // The "BW…" buttons keep their caption and are told apart by their sliders.
@@ -306,8 +318,8 @@ TEST_F(AccessTest, EachBandwidthButtonIsNamedForItsSlider) {
         EXPECT_EQ(w->text(), QStringLiteral("BW…"));
         names << QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
     }
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Anti-Clockwise Q as a bandwidth"),
-                                  QStringLiteral("Clockwise Q as a bandwidth")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Anti-Clockwise Q factor as a bandwidth"),
+                                  QStringLiteral("Clockwise Q factor as a bandwidth")}));
 }
 
 // A value held beyond the slider is read as such; a value set by a screen reader is a move
