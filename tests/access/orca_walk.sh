@@ -199,6 +199,11 @@ if ! kill -0 "$program" 2>/dev/null; then
   echo "orca_walk: the program ended during the walk" >&2
   failures=$((failures + 1))
 fi
-grep -a 'keyEventError' "$work/program.err" | sed 's/^/  program: /'
+# Qt's accessibility bridge holds each key until the screen reader has seen it, 100 ms
+# at most; a later answer is logged as keyEventError NoReply and the key goes on all the
+# same. They come when Orca is slow to answer (a loaded machine, fast typing, a window
+# being built), and came in numbers while the meters flooded Orca with value changes.
+# Listed with their times, to be laid beside Orca's log; not a failure.
+grep -a 'keyEventError' "$work/program.err" | cut -c1-60 | sed 's/^/  program: /'
 echo "orca_walk: $failures phrase(s) missing or said wrongly"
 [ "$failures" -eq 0 ]
