@@ -254,8 +254,10 @@ void Form1::onModelIdentified(int model) {
                          .arg(QString::fromStdString(session_.PreampIdText).trimmed())
                    : tr("Opens the menu: profiles, traffic, exit"));
     if (model != 0) {
-        // The blank plate, disabled, while the settings are read.
+        // The blank plate, disabled, while the settings are read; disabled before it shows,
+        // so that no part takes the focus only to be greyed out at once.
         showImage(1);
+        setPictureEnabled(false);
         setPictureVisible(true);
     }
     setPictureEnabled(false);
