@@ -10,6 +10,7 @@
 #include "Helpers.h"
 #include "HitBox.h"
 #include "LevelMeter.h"
+#include "MenuAccess.h"
 #include "ProfileCommands.h"
 #include "ReadbackProgress.h"
 #include "RtComm.h"
@@ -514,6 +515,10 @@ void Form1::buildControls() {
 void Form1::buildPopupMenu() {
     mnu_hidden = new QMenu(this);
     mnu_hidden->setObjectName(QStringLiteral("mnu_hidden"));
+    // A screen reader names the menu it is in and speaks each item's shortcut.
+    TellMenuShortcuts(mnu_hidden, hitBoxUSB);
+    mnu_hidden->setAccessibleName(tr("USB socket"));
+    hitBoxUSB->setMenu(mnu_hidden);
     auto item = [this](QAction*& action, const char* name, const char* caption) {
         action = mnu_hidden->addAction(QString::fromUtf8(caption));
         action->setObjectName(QString::fromLatin1(name));

@@ -13,6 +13,7 @@
 #include "ResponsePlot.h"
 #include "clsSettings.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
@@ -33,6 +34,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -114,6 +116,7 @@ void LibraryWindow::build() {
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list_->header()->setStretchLastSection(false);
     connect(list_, &QTreeWidget::currentItemChanged, this, [this] { showEntry(); });
+    list_->installEventFilter(this);
 
     auto button = [this](const QString& text, const char* name, void (LibraryWindow::*slot)()) {
         auto* b = new QPushButton(text, this);
@@ -445,6 +448,30 @@ void LibraryWindow::say(const QString& text) {
     // The message answers what the player just did, wherever the focus is: a screen
     // reader does not read a label's new text by itself.
     if (!text.isEmpty()) announcer_->say(text);
+}
+
+bool LibraryWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The list given the focus again (by Tab, or the window back after a dialog that
+    // added or renamed an entry): its selected row is told, not only the list.
+    if (watched == list_ && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, &LibraryWindow::tellCurrentRow);
+    return QWidget::eventFilter(watched, event);
+}
+
+// The list's selected row as the focus, for a screen reader: Qt tells a row only when it
+// becomes the current one while the list has the focus, and a row chosen while a dialog
+// had it would go unsaid.
+void LibraryWindow::tellCurrentRow() {
+    QTreeWidgetItem* item = list_->currentItem();
+    if (!item || !list_->hasFocus() || !QAccessible::isActive()) return;
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(list_);
+    QAccessibleTableInterface* table = tree ? tree->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(list_->indexOfTopLevelItem(item), 0) : nullptr;
+    const int child = cell ? tree->indexOfChild(cell) : -1;
+    if (child < 0) return;
+    QAccessibleEvent focus(list_, QAccessible::Focus);
+    focus.setChild(child);
+    QAccessible::updateAccessibility(&focus);
 }
 
 QString LibraryWindow::message() const {

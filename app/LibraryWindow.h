@@ -76,6 +76,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -83,6 +84,7 @@ private:
     void fillCompareChoices();
     void showCurves(const PreampSettings& a, const PreampSettings* b, const QString& caption);
     void say(const QString& text);
+    void tellCurrentRow();
     void updateActions();
     void trialEnded(ProfileTrial::Outcome outcome, const QString& text);
     void verifyKeep();

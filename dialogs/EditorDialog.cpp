@@ -11,6 +11,7 @@
 #include "Logging.h"
 #include "PreampSession.h"
 #include "QBandwidth.h"
+#include "ResponsePlot.h"
 #include "clsSettings.h"
 #include "frmQdialog.h"
 #include "SliderAccess.h"
@@ -322,7 +323,8 @@ void EditorDialog::nameBandwidthButtons() {
 
 // Tab goes through the controls as they stand on the screen and then to the buttons: the
 // profile tabs, the frames row by row (each frame's controls from left to right, a Q
-// slider's bandwidth button after it), then Undo, Redo, Apply and Close.
+// slider's bandwidth button after it), the response plot, then Undo, Redo, Apply and
+// Close.
 void EditorDialog::orderTabChain() {
     const QList<QWidget*> buttons = {findChild<QWidget*>(QStringLiteral("cmdUndo")),
                                      findChild<QWidget*>(QStringLiteral("cmdRedo")), cmdApplyVol,
@@ -347,7 +349,11 @@ void EditorDialog::orderTabChain() {
         stops.push_back({w, QRect(outer->mapTo(this, QPoint(0, 0)), outer->size()),
                          column->mapTo(this, QPoint(0, 0)).x(), w->mapTo(this, QPoint(0, 0)).y()});
     }
+    // A plot comes after every control it draws: after all the controls, before the buttons.
     std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        const bool aPlot = qobject_cast<ResponsePlot*>(a.w) != nullptr;
+        const bool bPlot = qobject_cast<ResponsePlot*>(b.w) != nullptr;
+        if (aPlot != bPlot) return bPlot;
         if (a.frame.top() != b.frame.top()) return a.frame.top() < b.frame.top();
         if (a.frame.left() != b.frame.left()) return a.frame.left() < b.frame.left();
         if (a.column != b.column) return a.column < b.column;

@@ -162,6 +162,55 @@ TEST_F(KeyboardTest, MenuKeyAndShiftF10OpenTheSocketsMenuOnlyWhereAClickWould) {
     EXPECT_FALSE(form->popupMenu()->isVisible());
 }
 
+TEST_F(KeyboardTest, TheSocketsMenuIsNamedAndItsItemsCarryTheirShortcuts) {
+    plateReady();
+    activate();
+    QMenu* menu = form->popupMenu();
+    key(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(menu->isVisible());
+    QAccessibleInterface* m = QAccessible::queryAccessibleInterface(menu);
+    EXPECT_EQ(m->role(), QAccessible::PopupMenu);
+    EXPECT_EQ(m->text(QAccessible::Name), QStringLiteral("USB socket"));
+    // The menu has the focus until an item is chosen; then the item has it.
+    EXPECT_EQ(m->state().focused, menu->activeAction() == nullptr);
+    QTest::keyClick(menu, Qt::Key_Down);
+    ASSERT_NE(menu->activeAction(), nullptr);
+    EXPECT_EQ(menu->activeAction()->objectName(), QStringLiteral("mnu_load_profile"));
+    EXPECT_FALSE(m->state().focused);
+    // The socket is its parent, with the menu among its children while it shows: the
+    // application does not count a popup among its own.
+    QAccessibleInterface* socket = m->parent();
+    ASSERT_NE(socket, nullptr);
+    EXPECT_EQ(socket->object(), child("hitBoxUSB"));
+    EXPECT_EQ(socket->indexOfChild(m), 0);
+    // The shortcut is the key binding's accelerator part; an item without one has none.
+    struct Item {
+        const char* action;
+        const char* name;
+        QStringList bindings;
+    };
+    for (const Item& item : {Item{"mnu_load_profile", "Load Profile", {}},
+                             Item{"mnu_library", "Profile Library…", {QStringLiteral(";;Ctrl+L")}},
+                             Item{"mnu_traffic", "Show Traffic…", {QStringLiteral(";;Ctrl+T")}}}) {
+        SCOPED_TRACE(item.action);
+        auto* action = form->findChild<QAction*>(QLatin1String(item.action));
+        ASSERT_NE(action, nullptr);
+        QAccessibleInterface* a = m->child(int(menu->actions().indexOf(action)));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->object(), action);
+        EXPECT_EQ(a->role(), QAccessible::MenuItem);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(item.name));
+        EXPECT_EQ(a->parent()->object(), menu);
+        EXPECT_EQ(m->indexOfChild(a), menu->actions().indexOf(action));
+        EXPECT_TRUE(a->state().focusable);
+        EXPECT_EQ(a->state().focused, action == menu->activeAction());
+        ASSERT_NE(a->actionInterface(), nullptr);
+        EXPECT_EQ(a->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  item.bindings);
+    }
+    menu->hide();
+}
+
 TEST_F(KeyboardTest, NoKeyStartsTheDriverInstallationWhileConnected) {
     activate();
     auto* driver = child<QPushButton>("Command2");

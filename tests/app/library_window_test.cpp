@@ -186,6 +186,13 @@ TEST_F(LibraryWindowTest, ItsMessagesAreSpokenAndEscOrCtrlWClosesIt) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::Notification);
     EXPECT_EQ(a->text(QAccessible::Name), said.back());
+    // The new entry is the tree's selected row.
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(child<QWidget>("lstProfiles"));
+    ASSERT_NE(tree->tableInterface(), nullptr);
+    const QList<int> rows = tree->tableInterface()->selectedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(tree->tableInterface()->cellAt(rows.front(), 0)->text(QAccessible::Name),
+              QStringLiteral("Stage A"));
 
     auto* search = child<QLineEdit>("txtSearch");
     search->setText(QStringLiteral("no such profile"));

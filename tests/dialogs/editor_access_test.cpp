@@ -181,7 +181,7 @@ TEST_F(AccessTest, TabFollowsTheScreenControlsFirstButtonsLast) {
     const std::vector<QString> expected = {
         "cmbFirstFilterType", "sldFirstFreq_0", "sldFirstQ_0",  "sldFirstQ_0_bw",
         "sldFirstPower_0",    "sldFirstFreq_4", "sldFirstQ_4",  "sldFirstQ_4_bw",
-        "sldFirstPower_4",    "cmdApplyVol",    "cmdCancelVol", "tabsVolCtrl"};
+        "sldFirstPower_4",    "plotResponse",   "cmdApplyVol",  "cmdCancelVol"};
     EXPECT_EQ(order, expected);
 }
 
@@ -246,7 +246,12 @@ TEST_F(AccessTest, ListsAndPlotsAreNamedAndTheApplyResultIsTold) {
         EXPECT_TRUE(buddy);
         auto* plot = d->findChild<QWidget*>(QStringLiteral("plotResponse"));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(plot);
+        EXPECT_EQ(a->role(), QAccessible::Graphic);
         EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Frequency response"));
+        // Reached by Tab (after the controls it draws) and read with its words then.
+        EXPECT_TRUE(a->state().focusable);
+        plot->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(a->state().focused);
         EXPECT_TRUE(a->text(QAccessible::Description).startsWith(QStringLiteral("Bridge: ")))
             << a->text(QAccessible::Description).toStdString();
         EXPECT_TRUE(a->text(QAccessible::Description).contains(QStringLiteral("Face: ")));
