@@ -516,7 +516,7 @@ void Form1::buildPopupMenu() {
     mnu_hidden = new QMenu(this);
     mnu_hidden->setObjectName(QStringLiteral("mnu_hidden"));
     // A screen reader names the menu it is in and speaks each item's shortcut.
-    TellMenuShortcuts(mnu_hidden, hitBoxUSB);
+    MakeMenuAccessible(mnu_hidden, hitBoxUSB);
     mnu_hidden->setAccessibleName(tr("USB socket"));
     hitBoxUSB->setMenu(mnu_hidden);
     auto item = [this](QAction*& action, const char* name, const char* caption) {

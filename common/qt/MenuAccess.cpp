@@ -16,7 +16,7 @@ namespace hpm {
 
 namespace {
 
-const char kTellShortcuts[] = "hpmTellMenuShortcuts";
+const char kTellShortcuts[] = "hpmMakeMenuAccessible";
 const char kOwner[] = "hpmMenuOwner";
 
 // The caption without its mnemonic marks ("&&" stays one "&").
@@ -24,6 +24,14 @@ QString Stripped(QString caption) {
     caption.replace(QLatin1String("&&"), QString(QChar(0x1)));
     caption.remove(QLatin1Char('&'));
     return caption.replace(QChar(0x1), QLatin1Char('&'));
+}
+
+// The key binding an item reports: "mnemonic;;accelerator", either part empty when the
+// item has none.
+QString MenuItemKeyBinding(const QString& caption, const QKeySequence& shortcut) {
+    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+    return mnemonic.toString(QKeySequence::NativeText) + QLatin1String(";;") +
+           shortcut.toString(QKeySequence::NativeText);
 }
 
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -169,7 +177,7 @@ QAccessibleInterface* menuAccessible(const QString&, QObject* object) {
 
 } // namespace
 
-void TellMenuShortcuts(QMenu* menu, QWidget* owner) {
+void MakeMenuAccessible(QMenu* menu, QWidget* owner) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(menuAccessible);
         return true;
@@ -187,12 +195,6 @@ void TellMenuShortcuts(QMenu* menu, QWidget* owner) {
         if (iface && !dynamic_cast<MenuAccessible*>(iface) && !dynamic_cast<MenuItemAccessible*>(iface))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
     }
-}
-
-QString MenuItemKeyBinding(const QString& caption, const QKeySequence& shortcut) {
-    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
-    return mnemonic.toString(QKeySequence::NativeText) + QLatin1String(";;") +
-           shortcut.toString(QKeySequence::NativeText);
 }
 
 } // namespace hpm

@@ -11,19 +11,13 @@
 // among its children, so a screen reader takes the menu for a dead object and never says
 // which menu it is in; here the menu's parent is the widget that opens it, and the menu
 // is told as the focus when it opens, until an item is chosen.
-class QKeySequence;
 class QMenu;
-class QString;
 class QWidget;
 
 namespace hpm {
 
 // The menu and its items (those it holds now and those added later) get the interfaces
 // above; owner, which must report the menu as its child while it shows, is its parent.
-void TellMenuShortcuts(QMenu* menu, QWidget* owner);
-
-// The key binding an item of such a menu reports: "mnemonic;;accelerator", either part
-// empty when the item has none.
-QString MenuItemKeyBinding(const QString& caption, const QKeySequence& shortcut);
+void MakeMenuAccessible(QMenu* menu, QWidget* owner);
 
 } // namespace hpm
