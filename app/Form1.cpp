@@ -10,6 +10,7 @@
 #include "Helpers.h"
 #include "HitBox.h"
 #include "LevelMeter.h"
+#include "MenuAccess.h"
 #include "ProfileCommands.h"
 #include "ReadbackProgress.h"
 #include "RtComm.h"
@@ -264,9 +265,16 @@ void Form1::onModelIdentified(int model) {
     else if (model == 3)
         hitBoxMixOrCurve->setToolTip(
             tr("Click here to adjust Bridge+Face/Microphone mix parameters."));
+    // A screen reader hears which preamp answered with the socket, where the focus starts.
+    hitBoxUSB->setAccessibleDescription(
+        model != 0 ? tr("Connected: %1. Opens the menu: profiles, traffic, exit")
+                         .arg(QString::fromStdString(session_.PreampIdText).trimmed())
+                   : tr("Opens the menu: profiles, traffic, exit"));
     if (model != 0) {
-        // The blank plate, disabled, while the settings are read.
+        // The blank plate, disabled, while the settings are read; disabled before it shows,
+        // so that no part takes the focus only to be greyed out at once.
         showImage(1);
+        setPictureEnabled(false);
         setPictureVisible(true);
     }
     setPictureEnabled(false);
@@ -296,6 +304,7 @@ void Form1::onReadbackFinished() {
 void Form1::onDisconnected() {
     closeOpenDialog();
     FrameInfo->hide();
+    hitBoxUSB->setAccessibleDescription(tr("Opens the menu: profiles, traffic, exit"));
     setPictureVisible(false);
     // It lies over the USB socket: without the plate it would stand alone on the wood,
     // offering a switch that no preamp can hear.
@@ -365,6 +374,7 @@ void Form1::buildControls() {
         if (demoStarter_ && demoStarter_()) {
             demoStarter_ = nullptr; // one simulated preamp is enough
             lblDemoOffer->hide();
+            keepFocusOnWhatShows();
         }
     });
 
@@ -446,7 +456,14 @@ void Form1::buildControls() {
         if (FrameInfo->isHidden()) FrameInfo->show();
     };
     // With the keyboard the LED shows its information while it has the focus.
-    hitBoxLED->onFocusChange = [this](bool focused) { FrameInfo->setVisible(focused); };
+    // A screen reader hears the numbers with it: its description holds them, brought up to
+    // date as the focus comes (before the reader asks for it).
+    hitBoxLED->onFocusChange = [this](bool focused) {
+        hitBoxLED->setAccessibleDescription(
+            focused ? tr("Peak levels and battery: %1").arg(levelStrip->allSpoken())
+                    : tr("Peak levels and battery"));
+        FrameInfo->setVisible(focused);
+    };
 
     // The live status in sight on the wood below the plate, beside the information frame.
     levelStrip = new LevelStrip(Picture1);
@@ -514,6 +531,10 @@ void Form1::buildControls() {
 void Form1::buildPopupMenu() {
     mnu_hidden = new QMenu(this);
     mnu_hidden->setObjectName(QStringLiteral("mnu_hidden"));
+    // A screen reader names the menu it is in and speaks each item's shortcut.
+    MakeMenuAccessible(mnu_hidden, hitBoxUSB);
+    mnu_hidden->setAccessibleName(tr("USB socket"));
+    hitBoxUSB->setMenu(mnu_hidden);
     auto item = [this](QAction*& action, const char* name, const char* caption) {
         action = mnu_hidden->addAction(QString::fromUtf8(caption));
         action->setObjectName(QString::fromLatin1(name));
@@ -552,6 +573,16 @@ void Form1::buildPopupMenu() {
             return;
         hitBoxUSB->setFocus(Qt::ShortcutFocusReason);
         hitBoxUSB->click();
+    });
+    // Ctrl+I says both levels and the battery to a screen reader, which hears them only
+    // when asked: read out as they move, they would drown everything else.
+    auto* sayLevels = new QAction(this);
+    sayLevels->setObjectName(QStringLiteral("actSayLevels"));
+    sayLevels->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    sayLevels->setShortcutContext(Qt::WindowShortcut);
+    addAction(sayLevels);
+    connect(sayLevels, &QAction::triggered, this, [this] {
+        if (Picture1->isVisible()) levelStrip->sayAll();
     });
     mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep_about"));
     mnu_about = mnu_hidden->addAction(tr("About Harlowe Digital Preamp Manager…"));
@@ -600,6 +631,7 @@ void Form1::startUp() {
 
     // The popup menu is never a menu bar: the window has none.
     show();
+    keepFocusOnWhatShows();
 
     connection_.setEnabled(true);
 }
@@ -741,6 +773,10 @@ void Form1::setDemoStarter(std::function<bool()> start) {
     demoStarter_ = std::move(start);
     lblDemoOffer->setVisible(demoStarter_ && !Picture1->isVisible());
     placeDemoOffer();
+    // The offer stands above the driver button: now that it shows, it is the first part.
+    if (lblDemoOffer->isVisibleTo(this) && focusWidget() == Command2)
+        lblDemoOffer->setFocus(Qt::OtherFocusReason);
+    keepFocusOnWhatShows();
 }
 
 // Under the link status, and under the note when one shows.
@@ -948,14 +984,42 @@ void Form1::setPictureVisible(bool visible) {
     Command2->setVisible(!visible);
     // Covered by the plate, the demo offer leaves the focus chain too.
     lblDemoOffer->setVisible(!visible && demoStarter_);
+    keepFocusOnWhatShows();
 }
 void Form1::setPictureEnabled(bool enabled) {
     Picture1->setEnabled(enabled);
+    keepFocusOnWhatShows();
 }
 void Form1::setUserProfileButtonVisible(bool visible) {
     cmdUserProfile->setVisible(visible);
     // The button covers the socket: the socket cannot be clicked, nor reached by Tab.
     hitBoxUSB->setFocusPolicy(visible ? Qt::NoFocus : Qt::StrongFocus);
+    keepFocusOnWhatShows();
+}
+
+void Form1::keepFocusOnWhatShows() {
+    // Qt moves the focus off a widget that hides only while its window is active; a
+    // window not yet active keeps a hidden widget as its focus, and a screen reader
+    // names that widget when the window comes up. Here, whatever the window's state,
+    // the focus goes to the first part of what shows: the socket (or the button over
+    // it) on the plate, else the demo offer or the driver button.
+    const auto usable = [this](const QWidget* w) {
+        return w && w != this && w->isVisibleTo(this) && w->isEnabled() &&
+               (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* current = focusWidget();
+    if (usable(current)) return;
+    QWidget* first = nullptr;
+    if (Picture1->isVisibleTo(this))
+        first = cmdUserProfile->isVisibleTo(this) ? static_cast<QWidget*>(cmdUserProfile)
+                                                   : static_cast<QWidget*>(hitBoxUSB);
+    else
+        first = lblDemoOffer->isVisibleTo(this) ? static_cast<QWidget*>(lblDemoOffer)
+                                                : static_cast<QWidget*>(Command2);
+    if (usable(first))
+        first->setFocus(Qt::OtherFocusReason);
+    else if (current && current != this)
+        current->clearFocus(); // nothing to take it yet: at least no hidden widget holds it
 }
 
 } // namespace hpm

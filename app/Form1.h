@@ -137,6 +137,9 @@ private:
     void placeNotice();
     void placeDemoOffer();
     void showStatusText();
+    // The focus stays on what shows: a hidden or disabled widget never keeps it, and a
+    // window without a usable focus gives it to the first part of what shows.
+    void keepFocusOnWhatShows();
 
     PreampConnection& connection_;
     PreampSession& session_;

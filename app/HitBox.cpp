@@ -44,6 +44,21 @@ public:
         if (action == pressAction() || action == showMenuAction()) return {QStringLiteral("Space")};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
+    int childCount() const override { return shownMenu() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        QMenu* menu = shownMenu();
+        return menu && index == 0 ? QAccessible::queryAccessibleInterface(menu) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        QMenu* menu = shownMenu();
+        return menu && child && child->object() == menu ? 0 : -1;
+    }
+
+private:
+    QMenu* shownMenu() const {
+        QMenu* menu = static_cast<const HitBox*>(widget())->menu();
+        return menu && menu->isVisible() ? menu : nullptr;
+    }
 };
 
 QAccessibleInterface* hitBoxAccessible(const QString& className, QObject* object) {

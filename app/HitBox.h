@@ -7,7 +7,9 @@
 // reader finds it as a button with a name. It draws nothing but its focus mark; the
 // artwork underneath is the picture.
 #include <QAbstractButton>
+#include <QMenu>
 #include <QPoint>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -30,6 +32,10 @@ public:
     // The part opens a menu rather than a window; a screen reader says so.
     void setOpensMenu(bool opensMenu) { opensMenu_ = opensMenu; }
     bool opensMenu() const { return opensMenu_; }
+    // The menu it opens, a screen reader's child of the part while it shows: the reader
+    // finds the menu where it is and says which one it is in.
+    void setMenu(QMenu* menu) { menu_ = menu; }
+    QMenu* menu() const { return menu_; }
 
     // Where a menu that this part opens goes: at the mouse for a click, under the part
     // for a key or a screen reader's press.
@@ -56,6 +62,7 @@ private:
     bool clickable_ = false;
     bool opensMenu_ = false;
     Outline outline_ = Outline::Round;
+    QPointer<QMenu> menu_;
     std::optional<QPoint> releasedAt_; // the mouse's global position of the click under way
 };
 

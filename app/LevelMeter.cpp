@@ -3,10 +3,12 @@
 
 #include "LevelMeter.h"
 
+#include "Announcer.h"
 #include "Helpers.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,31 +25,23 @@ const QColor kTrack(52, 52, 56);
 const QColor kInk(236, 230, 214);
 const QColor kScaleInk(196, 150, 80);
 
-// A meter as a screen reader sees it: a progress bar whose value is the level in its
-// units.
-class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// A meter as a screen reader sees it: an indicator named for what it measures, whose
+// value in units ("-17.8 dB", "8.91 V") is also its description, which a screen reader
+// reads after the name (it reads no description of plain text). Not a progress bar: a screen reader says a progress bar's value in per
+// cent of its range, and speaks every change of one in the active window, which for a
+// level that moves four times a second is endless chatter. So the value changes without
+// events, and the reader hears it when the focus comes (see focusInEvent).
+class GaugeAccessible : public QAccessibleWidget {
 public:
     explicit GaugeAccessible(StatusGauge* gauge)
-        : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+        : QAccessibleWidget(gauge, QAccessible::Indicator) {}
 
     QString text(QAccessible::Text t) const override {
         const auto* gauge = static_cast<const StatusGauge*>(widget());
-        if (t == QAccessible::Value) return gauge->valueText();
+        if (t == QAccessible::Value || t == QAccessible::Description) return gauge->valueText();
         if (t == QAccessible::Name && gauge->accessibleName().isEmpty()) return gauge->caption();
         return QAccessibleWidget::text(t);
     }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-    // The fill in per cent: the number a reader that ignores the text falls back on.
-    QVariant currentValue() const override {
-        return int(std::lround(static_cast<const StatusGauge*>(widget())->fill() * 100));
-    }
-    void setCurrentValue(const QVariant&) override {} // read only
-    QVariant maximumValue() const override { return 100; }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
 };
 
 QAccessibleInterface* gaugeAccessible(const QString&, QObject* object) {
@@ -123,27 +117,25 @@ void StatusGauge::display(double fill, double held, bool warning, const QString&
     fill_ = fill;
     held_ = held;
     warning_ = warning;
-    const bool textChanged = valueText != valueText_;
     valueText_ = valueText;
     if (!changed.isEmpty() && isVisible()) {
         ++redraws_;
         update(changed);
     }
-    if (textChanged) tell();
 }
 
-void StatusGauge::tell() {
-    // Nobody hears a hidden meter; a reader hears the newest value, every few seconds at
-    // most.
-    if (!isVisible() || valueText_ == toldText_) return;
-    const qint64 t = now();
-    if (toldOnce_ && t - toldAt_ < TellEveryMs) return;
-    toldOnce_ = true;
-    toldAt_ = t;
-    toldText_ = valueText_;
-    QAccessibleValueChangeEvent event(this, valueText_);
-    QAccessible::updateAccessibility(&event); // goes out only while a reader listens
-    emit told(valueText_);
+QString StatusGauge::spokenText() const {
+    const QString name = accessibleName().isEmpty() ? caption_ : accessibleName();
+    return tr("%1, %2").arg(name, valueText_);
+}
+
+void StatusGauge::focusInEvent(QFocusEvent* e) {
+    // The description read out with the focus is the value of this moment: a screen
+    // reader keeps the description it last heard of until it hears of a change, which
+    // it hears here, just before the focus.
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    QWidget::focusInEvent(e);
 }
 
 void StatusGauge::drawScale(QPainter&, const QRect&) const {}
@@ -279,7 +271,9 @@ void BatteryGauge::refresh() {
     const bool low = marked && low_ > 0 && volts_ < low_;
     QString text = tr("%1 V").arg(QString::number(volts_, 'f', 2));
     if (low) text = tr("%1, low").arg(text);
+    const bool wasLow = warning();
     display((volts_ - from) / (to - from), -1, low, text);
+    if (low && !wasLow) emit becameLow();
 }
 
 QString BatteryGauge::widestValue() const {
@@ -347,6 +341,10 @@ LevelStrip::LevelStrip(QWidget* parent) : QWidget(parent) {
     battery_->setObjectName(QStringLiteral("gaugeBattery"));
     battery_->setAccessibleName(tr("Battery voltage"));
     auto* scale = new DbScale(output_, this);
+    announcer_ = new Announcer(this);
+    // Heard without asking: a battery that runs low.
+    connect(battery_, &BatteryGauge::becameLow, this,
+            [this] { announcer_->say(battery_->spokenText()); });
 
     const QFontMetrics fm(font());
     int captionWidth = 0;
@@ -370,6 +368,14 @@ LevelStrip::LevelStrip(QWidget* parent) : QWidget(parent) {
     grid->setRowStretch(4, 1);
     setTabOrder(mixed_, output_);
     setTabOrder(output_, battery_);
+}
+
+QString LevelStrip::allSpoken() const {
+    return tr("%1; %2; %3").arg(mixed_->spokenText(), output_->spokenText(), battery_->spokenText());
+}
+
+void LevelStrip::sayAll() {
+    announcer_->say(allSpoken());
 }
 
 void LevelStrip::setMixedPeak(double peak) {

@@ -5,13 +5,17 @@
 // The preamp's live status in sight: level meters for the mixed and the output peak, a
 // gauge for the battery. They are fed by plain setters from the preamp's status lines,
 // own no timer, and draw only when what they show has changed, so an idle window costs
-// nothing. A screen reader finds each with its name and its value in units; a change is
-// told at most every few seconds, not at the rate of the status lines.
+// nothing. A screen reader finds each with its name and its value in units when the
+// player asks (the focus on a meter, or the key that says them all); a level that merely
+// moves is never told, and the battery is told when it falls below its low mark.
 #include <QElapsedTimer>
+#include <QString>
 #include <QWidget>
 #include <functional>
 
 namespace hpm {
+
+class Announcer;
 
 // What the meters have in common: a caption, a bar, a value text, and the telling.
 class StatusGauge : public QWidget {
@@ -38,16 +42,11 @@ public:
     QRect valueRect() const;
     // How many times the widget has asked to be drawn: tests count redraws with it.
     int redraws() const { return redraws_; }
-
-    // The shortest time between two value changes told to a screen reader.
-    static constexpr qint64 TellEveryMs = 3000;
+    // The name and the value as a screen reader says them: "Output peak level, -17.8 dB".
+    QString spokenText() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-
-signals:
-    // A value was told to a screen reader (a value-change event went out with it).
-    void told(const QString& valueText);
 
 protected:
     // A subclass works out what to show and hands it over; nothing is drawn or told
@@ -59,15 +58,14 @@ protected:
     virtual void drawScale(QPainter& p, const QRect& bar) const;
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     qint64 now() const;
 
 private:
     int valueWidth() const;
-    void tell();
 
     QString caption_;
     QString valueText_;
-    QString toldText_;
     double fill_ = 0;
     double held_ = -1;
     bool warning_ = false;
@@ -78,8 +76,6 @@ private:
     int redraws_ = 0;
     Clock clock_;
     QElapsedTimer ownClock_;
-    qint64 toldAt_ = 0;
-    bool toldOnce_ = false;
 };
 
 // A peak level in dB on a scale from -60 dB to 0 dB, with the highest peak of the last
@@ -118,6 +114,10 @@ public:
     void setMarks(double dead, double low, double full);
     double voltage() const { return volts_; }
 
+signals:
+    // The voltage fell below the low mark (not again until it has risen above it).
+    void becameLow();
+
 protected:
     QColor barColour(double at) const override;
     QString widestValue() const override;
@@ -152,6 +152,11 @@ public:
     LevelMeter* mixed() const { return mixed_; }
     LevelMeter* output() const { return output_; }
     BatteryGauge* battery() const { return battery_; }
+    // Says both levels and the battery to a screen reader at once, as the player asks.
+    void sayAll();
+    // What sayAll says.
+    QString allSpoken() const;
+    Announcer* announcer() const { return announcer_; }
 
     // The numbers of the status line as the preamp sends them: a peak's level is
     // 10·ln(peak) dB, as the information frame shows it; a negative peak is no reading.
@@ -168,6 +173,7 @@ private:
     LevelMeter* mixed_;
     LevelMeter* output_;
     BatteryGauge* battery_;
+    Announcer* announcer_;
 };
 
 } // namespace hpm

@@ -3,14 +3,17 @@
 
 #include "LibraryWindow.h"
 
+#include "Announcer.h"
 #include "ApplyCheck.h"
 #include "FilterResponse.h"
 #include "PreampSession.h"
 #include "ProfileCompare.h"
+#include "WidgetHelpers.h"
 #include "Requests.h"
 #include "ResponsePlot.h"
 #include "clsSettings.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
@@ -29,6 +32,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QAction>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -127,6 +131,7 @@ void LibraryWindow::build() {
     list_->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     list_->header()->setStretchLastSection(true);
     connect(list_, &QTreeWidget::currentItemChanged, this, [this] { showEntry(); });
+    list_->installEventFilter(this);
 
     auto button = [this](const QString& text, const char* name, void (LibraryWindow::*slot)()) {
         auto* b = new QPushButton(text, this);
@@ -203,6 +208,7 @@ void LibraryWindow::build() {
     compareWith_ = new QComboBox(this);
     compareWith_->setObjectName(QStringLiteral("cmbCompareWith"));
     compareWith_->setAccessibleName(tr("Compare with"));
+    DescribeByCurrentEntry(compareWith_);
     compareWith_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     compareWith_->setMinimumContentsLength(16);
     compareLabel->setBuddy(compareWith_);
@@ -260,6 +266,16 @@ void LibraryWindow::build() {
     status_->setWordWrap(true);
     status_->setAccessibleName(tr("Library message"));
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    announcer_ = new Announcer(this);
+    announcer_->setObjectName(QStringLiteral("lblMessage_said"));
+
+    // A tool window closes from the keyboard as such windows do: Esc or Ctrl+W.
+    auto* closeWindow = new QAction(this);
+    closeWindow->setObjectName(QStringLiteral("actCloseLibrary"));
+    closeWindow->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    closeWindow->setShortcutContext(Qt::WindowShortcut);
+    addAction(closeWindow);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tryBar_);
@@ -432,12 +448,15 @@ void LibraryWindow::showEntry() {
         title_->setText(entries_.empty() ? tr("The library is empty. Add the preamp's profile or "
                                               "import profile files.")
                                          : tr("No profile selected."));
+        // Heard with the list, which is otherwise silent when it holds nothing.
+        list_->setAccessibleDescription(title_->text());
         for (ResponsePlot* p : {mixPlot_, tonePlot_, curvePlot_})
             p->setCurves({});
         shownA_.reset();
         curveCaption_->clear();
         return;
     }
+    list_->setAccessibleDescription(QString());
     QString head = e->name;
     if (!e->guitar.isEmpty()) head += QStringLiteral(" — ") + e->guitar;
     if (!e->usable())
@@ -572,6 +591,33 @@ void LibraryWindow::updateActions() {
 
 void LibraryWindow::say(const QString& text) {
     status_->setText(text);
+    // The message answers what the player just did, wherever the focus is: a screen
+    // reader does not read a label's new text by itself.
+    if (!text.isEmpty()) announcer_->say(text);
+}
+
+bool LibraryWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The list given the focus again (by Tab, or the window back after a dialog that
+    // added or renamed an entry): its selected row is told, not only the list.
+    if (watched == list_ && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, &LibraryWindow::tellCurrentRow);
+    return QWidget::eventFilter(watched, event);
+}
+
+// The list's selected row as the focus, for a screen reader: Qt tells a row only when it
+// becomes the current one while the list has the focus, and a row chosen while a dialog
+// had it would go unsaid.
+void LibraryWindow::tellCurrentRow() {
+    QTreeWidgetItem* item = list_->currentItem();
+    if (!item || !list_->hasFocus() || !QAccessible::isActive()) return;
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(list_);
+    QAccessibleTableInterface* table = tree ? tree->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(list_->indexOfTopLevelItem(item), 0) : nullptr;
+    const int child = cell ? tree->indexOfChild(cell) : -1;
+    if (child < 0) return;
+    QAccessibleEvent focus(list_, QAccessible::Focus);
+    focus.setChild(child);
+    QAccessible::updateAccessibility(&focus);
 }
 
 QString LibraryWindow::message() const {

@@ -30,6 +30,7 @@ class QTreeWidget;
 
 namespace hpm {
 
+class Announcer;
 class ApplyCheck;
 class ResponsePlot;
 struct PreampSession;
@@ -88,6 +89,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -98,6 +100,7 @@ private:
     void fillCompareChoices();
     void showCurves(const PreampSettings& a, const PreampSettings* b, const QString& caption);
     void say(const QString& text);
+    void tellCurrentRow();
     void updateActions();
     void trialEnded(ProfileTrial::Outcome outcome, const QString& text);
     void verifyKeep();
@@ -143,6 +146,7 @@ private:
     QPushButton* backButton_ = nullptr;
     QPushButton* abButton_ = nullptr;
     QLabel* status_ = nullptr;
+    Announcer* announcer_ = nullptr; // says the messages to a screen reader
 
     QPointer<ProfileTrial> trial_;
     QPointer<ApplyCheck> check_;

@@ -3,6 +3,7 @@
 
 #include "EditorDialog.h"
 
+#include "Announcer.h"
 #include "ApplyCheck.h"
 #include "Binding.h"
 #include "EditHistory.h"
@@ -10,8 +11,10 @@
 #include "Logging.h"
 #include "PreampSession.h"
 #include "QBandwidth.h"
+#include "ResponsePlot.h"
 #include "clsSettings.h"
 #include "frmQdialog.h"
+#include "SliderAccess.h"
 #include "usrSlider_dB.h"
 
 #include <QAccessible>
@@ -83,6 +86,8 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
     lblApplyStatus->setWordWrap(true);
     lblApplyStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     paneLayout->addWidget(lblApplyStatus);
+    announcer_ = new Announcer(pane);
+    announcer_->setObjectName(QStringLiteral("lblApplyStatus_said"));
     cmdApplyVol = new QPushButton(tr("&Apply"), pane);
     cmdApplyVol->setObjectName(QStringLiteral("cmdApplyVol"));
     cmdApplyVol->setDefault(true); // Enter
@@ -176,6 +181,7 @@ void EditorDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!loaded_ && !event->spontaneous()) {
         orderTabChain();
+        nameBandwidthButtons();
         history_->watch();
         loaded_ = true;
         guarded("opening", [this] { formLoad(); });
@@ -298,12 +304,27 @@ void EditorDialog::checkApply(const std::string& group) {
 void EditorDialog::tellApplyResult() {
     QAccessibleEvent alert(lblApplyStatus, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+    // The alert event alone is not spoken: the answer goes out as a notification too.
+    announcer_->say(lblApplyStatus->text());
     emit applyResultTold(lblApplyStatus->text());
+}
+
+// Each Q slider's "BW…" button is named for its slider, so that a screen reader tells
+// them apart ("Face Q factor as a bandwidth"); the caption stays as it is.
+void EditorDialog::nameBandwidthButtons() {
+    for (QToolButton* button : findChildren<QToolButton*>()) {
+        QString name = button->objectName();
+        if (!name.endsWith(QLatin1String("_bw"))) continue;
+        name.chop(3);
+        if (const auto* slider = findChild<usrSlider_dB*>(name))
+            button->setAccessibleName(tr("%1 as a bandwidth").arg(SliderAccessibleName(*slider)));
+    }
 }
 
 // Tab goes through the controls as they stand on the screen and then to the buttons: the
 // profile tabs, the frames row by row (each frame's controls from left to right, a Q
-// slider's bandwidth button after it), then Undo, Redo, Apply and Close.
+// slider's bandwidth button after it), the response plot, then Undo, Redo, Apply and
+// Close.
 void EditorDialog::orderTabChain() {
     const QList<QWidget*> buttons = {findChild<QWidget*>(QStringLiteral("cmdUndo")),
                                      findChild<QWidget*>(QStringLiteral("cmdRedo")), cmdApplyVol,
@@ -328,7 +349,11 @@ void EditorDialog::orderTabChain() {
         stops.push_back({w, QRect(outer->mapTo(this, QPoint(0, 0)), outer->size()),
                          column->mapTo(this, QPoint(0, 0)).x(), w->mapTo(this, QPoint(0, 0)).y()});
     }
+    // A plot comes after every control it draws: after all the controls, before the buttons.
     std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        const bool aPlot = qobject_cast<ResponsePlot*>(a.w) != nullptr;
+        const bool bPlot = qobject_cast<ResponsePlot*>(b.w) != nullptr;
+        if (aPlot != bPlot) return bPlot;
         if (a.frame.top() != b.frame.top()) return a.frame.top() < b.frame.top();
         if (a.frame.left() != b.frame.left()) return a.frame.left() < b.frame.left();
         if (a.column != b.column) return a.column < b.column;

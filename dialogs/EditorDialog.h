@@ -31,6 +31,10 @@ class QVBoxLayout;
 class QWidget;
 
 namespace hpm {
+class Announcer;
+}
+
+namespace hpm {
 
 class ApplyCheck;
 class EditHistory;
@@ -125,6 +129,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Tab follows the screen: the profile tabs, the controls, then the buttons. Runs at
     // the first showing, when the layout has placed everything.
+    void nameBandwidthButtons();
     void orderTabChain();
     void done(int result) override;
 
@@ -163,6 +168,7 @@ private:
     QPushButton* cmdApplyVol = nullptr;
     QPushButton* cmdCancelVol = nullptr;
     QLabel* lblApplyStatus = nullptr;
+    Announcer* announcer_ = nullptr; // says Apply's answer to a screen reader
     QPointer<ApplyCheck> check_;
     bool changedSinceCheck_ = false; // an edit went out after the last Apply
     int checkTimeoutMs_ = 5000;

@@ -4,6 +4,7 @@
 #include "FilterControls.h"
 
 #include "PreampSettings.h"
+#include "WidgetHelpers.h"
 #include "clsSettings.h"
 
 #include <QComboBox>
@@ -22,6 +23,7 @@ QComboBox* MakeFilterTypeList(const QString& objectName, QWidget* parent) {
         list->addItem(QString::fromLatin1(name.data(), qsizetype(name.size())), code);
     }
     list->setCurrentIndex(-1);
+    DescribeByCurrentEntry(list);
     return list;
 }
 

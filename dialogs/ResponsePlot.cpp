@@ -7,6 +7,8 @@
 
 #include "FilterResponse.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPainter>
@@ -75,12 +77,38 @@ QString decadeLabel(double hz) {
     return hz >= 1000 ? QString::number(hz / 1000) + QLatin1Char('k') : QString::number(hz);
 }
 
+// A plot as a screen reader sees it: a picture named for what it shows, described by
+// its curves in words. The words are read from the plot when asked for, never pushed
+// as a changed description: Qt 6.4 hands that change to a screen reader as an object,
+// which its handler cannot read.
+class PlotAccessible : public QAccessibleWidget {
+public:
+    explicit PlotAccessible(ResponsePlot* plot) : QAccessibleWidget(plot, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) return static_cast<const ResponsePlot*>(widget())->words();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* plotAccessible(const QString&, QObject* object) {
+    if (auto* plot = qobject_cast<ResponsePlot*>(object)) return new PlotAccessible(plot);
+    return nullptr;
+}
+
 } // namespace
 
 ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(plotAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Frequency response"));
+    // Tab reaches it so that a screen reader reads its words; it takes no keys.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 ResponsePlot::Range ResponsePlot::RangeFor(const QVector<Curve>& curves) {
@@ -121,8 +149,7 @@ void ResponsePlot::describe() {
     QStringList words;
     for (const Curve& c : curves_)
         if (!c.label.isEmpty()) words << DescribeCurve(c.label, c.db);
-    const QString text = words.join(QLatin1Char(' '));
-    if (text != accessibleDescription()) setAccessibleDescription(text);
+    words_ = words.join(QLatin1Char(' '));
 }
 
 QColor ResponsePlot::curveColour(int colour) const {
@@ -203,6 +230,22 @@ void ResponsePlot::paintEvent(QPaintEvent*) {
     }
     p.drawImage(0, 0, background_);
     if (r.width() >= 10 && r.height() >= 10) drawCurves(p, r);
+    if (hasFocus()) {
+        // The focus mark: a frame in the highlight colour around the drawing area.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(r).adjusted(-2, -2, 2, 2) & QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void ResponsePlot::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ResponsePlot::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 int ResponsePlot::columns() const {

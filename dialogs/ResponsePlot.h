@@ -60,6 +60,9 @@ public:
     Range range() const { return range_; }
 
     QColor curveColour(int colour) const;
+    // What the plot shows, in words (each named curve's ends and extremes): a screen
+    // reader's description of it, read when Tab brings the focus to the plot.
+    QString words() const { return words_; }
 
     QSize sizeHint() const override { return {360, 160}; }
     QSize minimumSizeHint() const override { return {220, 110}; }
@@ -72,6 +75,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void describe();
@@ -91,6 +96,7 @@ private:
 
     QVector<Curve> curves_;
     Range range_;
+    QString words_;
     void checkColumns();
 
     QImage background_; // all but the curves; null when it must be drawn again

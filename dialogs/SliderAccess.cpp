@@ -48,10 +48,17 @@ QString lowerTitle(const QString& title) {
     return words.join(QLatin1Char(' '));
 }
 
-class FaderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// A screen reader reads a slider's value as a bare number, rounded to the decimals its
+// step suggests ("-17.8" for -17.75 on a grid of 0.25), and without the unit: Qt 6.4
+// cannot hand it a text for the value. A spin button's value it reads as the button's
+// text, so the track is one to it, with the value and its unit as that text ("-17.75
+// dB"), read once with the focus and once for each move.
+class FaderAccessible : public QAccessibleWidget,
+                        public QAccessibleValueInterface,
+                        public QAccessibleTextInterface {
 public:
     FaderAccessible(QSlider* track, usrSlider_dB* owner)
-        : QAccessibleWidget(track, QAccessible::Slider), owner_(owner) {}
+        : QAccessibleWidget(track, QAccessible::SpinBox), owner_(owner) {}
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
@@ -60,12 +67,16 @@ public:
                                                         : widget()->accessibleName();
         case QAccessible::Value:
             return SliderValueText(*owner_);
+        case QAccessible::Description:
+            // Not the tool tip, which repeats the value.
+            return widget()->accessibleDescription();
         default:
             return QAccessibleWidget::text(t);
         }
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
     QVariant currentValue() const override { return owner_->Value(); }
@@ -78,6 +89,27 @@ public:
     QVariant maximumValue() const override { return owner_->Maximum(); }
     QVariant minimumValue() const override { return owner_->Minimum(); }
     QVariant minimumStepSize() const override { return owner_->SmallChange(); }
+
+    // The text: the value as read out, no selection, no cursor.
+    QString text(int start, int end) const override {
+        return SliderValueText(*owner_).mid(start, end - start);
+    }
+    int characterCount() const override { return int(SliderValueText(*owner_).size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
 
 private:
     usrSlider_dB* owner_;

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// How a screen reader meets a usrSlider_dB: its track is a slider named with its group
-// ("Midrange minimum", "Face Q factor", "Clockwise frequency") whose value is the real
-// value in its units ("-40 dB", "300 Hz", "Q 0.707"), not the track's inner position.
+// How a screen reader meets a usrSlider_dB: its track is a value control named with its
+// group ("Midrange minimum", "Face Q factor", "Clockwise frequency") whose value is the
+// real value in its units ("-40 dB", "300 Hz", "Q 0.707"), not the track's inner
+// position.
 #include <QString>
 
 namespace hpm {

@@ -3,6 +3,7 @@
 
 #include "usrSlider_dB.h"
 
+#include "Announcer.h"
 #include "Errors.h"
 #include "Helpers.h"
 #include "NumberText.h"
@@ -13,6 +14,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -21,6 +23,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace hpm {
 
@@ -43,8 +46,18 @@ class FaderTrack : public QSlider {
 public:
     explicit FaderTrack(QWidget* parent) : QSlider(Qt::Vertical, parent) {}
     bool lowEndAtBottom = true;
+    // A key that would move the handle met the end of the range.
+    std::function<void()> onKeyAtEnd;
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const int before = value();
+        QSlider::keyPressEvent(e);
+        if (e->isAccepted() && value() == before && onKeyAtEnd &&
+            (value() == minimum() || value() == maximum()))
+            onKeyAtEnd();
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         QStyleOptionSlider opt;
@@ -107,8 +120,10 @@ usrSlider_dB::usrSlider_dB(QWidget* parent) : QWidget(parent) {
     Slider1->setInvertedControls(true);
     Check1 = new QCheckBox(QStringLiteral("Enabled"), Frame1);
     Check1->setVisible(false);
+    endSaid_ = new Announcer(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
+    static_cast<FaderTrack*>(Slider1)->onKeyAtEnd = [this] { sayEndOfRange(); };
     connect(Slider1, &QSlider::valueChanged, this, [this] {
         // A move of the player's replaces a value the track could not show.
         if (!writing_) {
@@ -316,6 +331,13 @@ void usrSlider_dB::setInverted(bool value) {
 void usrSlider_dB::setUnitName(const QString& value) {
     unitName_ = value;
     Label1->setText(ValueText(Value()));
+}
+
+void usrSlider_dB::sayEndOfRange() {
+    // The value with a word for the end it stands at, for every key that meets it.
+    const bool lowest = Value() == std::min(minimum_, maximum_);
+    const QString value = SliderValueText(*this);
+    endSaid_->say(lowest ? tr("%1, lowest").arg(value) : tr("%1, highest").arg(value));
 }
 
 QString usrSlider_dB::Title() const {

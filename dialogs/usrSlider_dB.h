@@ -17,6 +17,8 @@ class QSlider;
 
 namespace hpm {
 
+class Announcer;
+
 class usrSlider_dB : public QWidget {
     Q_OBJECT
     // The settings binding writes and reads the value through the meta-object, so that
@@ -126,6 +128,8 @@ private:
     // as it was when the scale is refused.
     void setScaleValue(double& member, double value);
     void ShowValue();
+    void sayEndOfRange(); // a key met the end of the range: a word for a screen reader
+    Announcer* endSaid_ = nullptr;
     QString ValueText(double value) const;
     void ArrangeParts();
     int neededWidth(int margins) const;

@@ -3,6 +3,9 @@
 
 #include "WidgetHelpers.h"
 
+#include "Announcer.h"
+
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QStringList>
@@ -68,6 +71,18 @@ QString ShowFileDialog(QWidget* parent, int mode, bool& cancelled, uint32_t flag
         return QString();
     }
     return dialog.selectedFiles().constFirst();
+}
+
+void DescribeByCurrentEntry(QComboBox* combo) {
+    auto* announcer = new Announcer(combo->parentWidget() ? combo->parentWidget() : combo);
+    announcer->setObjectName(combo->objectName() + QStringLiteral("_said"));
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo, announcer] {
+        combo->setAccessibleDescription(combo->currentText());
+        // With the popup open the reader follows the highlighted entry itself.
+        if (combo->hasFocus() && !combo->view()->isVisible() && !combo->currentText().isEmpty())
+            announcer->say(combo->currentText());
+    });
+    combo->setAccessibleDescription(combo->currentText());
 }
 
 } // namespace hpm

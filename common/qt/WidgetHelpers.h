@@ -16,6 +16,13 @@ namespace hpm {
 // Selects the last entry whose item data equals value; clears the selection when none does.
 void SelectByItemData(QComboBox* combo, int16_t value);
 
+// Lets a screen reader hear a list's chosen entry: it reads a closed list's name and
+// role but not its entry (Qt 6.4 offers it no selection to read), though it reads a
+// control's description after them. So the description follows the entry, said with the
+// focus; and a key that chooses another entry while the list has the focus has it told
+// as a notification (a screen reader does not speak a new description from Qt).
+void DescribeByCurrentEntry(QComboBox* combo);
+
 // Flags of the file dialog (the values of the classic common dialog).
 enum FileDialogFlags : uint32_t {
     OverwritePrompt = 2, // ask before overwriting an existing file

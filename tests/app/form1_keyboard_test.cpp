@@ -4,6 +4,7 @@
 // The plate without a mouse: what a screen reader finds on it, where Tab goes, what
 // Space, Enter, Esc and the menu keys do, and that no key reaches the driver
 // installation while a preamp is connected.
+#include "Announcer.h"
 #include "LevelMeter.h"
 #include "form1_support.h"
 
@@ -161,6 +162,55 @@ TEST_F(KeyboardTest, MenuKeyAndShiftF10OpenTheSocketsMenuOnlyWhereAClickWould) {
     EXPECT_FALSE(form->popupMenu()->isVisible());
 }
 
+TEST_F(KeyboardTest, TheSocketsMenuIsNamedAndItsItemsCarryTheirShortcuts) {
+    plateReady();
+    activate();
+    QMenu* menu = form->popupMenu();
+    key(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(menu->isVisible());
+    QAccessibleInterface* m = QAccessible::queryAccessibleInterface(menu);
+    EXPECT_EQ(m->role(), QAccessible::PopupMenu);
+    EXPECT_EQ(m->text(QAccessible::Name), QStringLiteral("USB socket"));
+    // The menu has the focus until an item is chosen; then the item has it.
+    EXPECT_EQ(m->state().focused, menu->activeAction() == nullptr);
+    QTest::keyClick(menu, Qt::Key_Down);
+    ASSERT_NE(menu->activeAction(), nullptr);
+    EXPECT_EQ(menu->activeAction()->objectName(), QStringLiteral("mnu_load_profile"));
+    EXPECT_FALSE(m->state().focused);
+    // The socket is its parent, with the menu among its children while it shows: the
+    // application does not count a popup among its own.
+    QAccessibleInterface* socket = m->parent();
+    ASSERT_NE(socket, nullptr);
+    EXPECT_EQ(socket->object(), child("hitBoxUSB"));
+    EXPECT_EQ(socket->indexOfChild(m), 0);
+    // The shortcut is the key binding's accelerator part; an item without one has none.
+    struct Item {
+        const char* action;
+        const char* name;
+        QStringList bindings;
+    };
+    for (const Item& item : {Item{"mnu_load_profile", "Load Profile", {}},
+                             Item{"mnu_library", "Profile Library…", {QStringLiteral(";;Ctrl+L")}},
+                             Item{"mnu_traffic", "Show Traffic…", {QStringLiteral(";;Ctrl+T")}}}) {
+        SCOPED_TRACE(item.action);
+        auto* action = form->findChild<QAction*>(QLatin1String(item.action));
+        ASSERT_NE(action, nullptr);
+        QAccessibleInterface* a = m->child(int(menu->actions().indexOf(action)));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->object(), action);
+        EXPECT_EQ(a->role(), QAccessible::MenuItem);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(item.name));
+        EXPECT_EQ(a->parent()->object(), menu);
+        EXPECT_EQ(m->indexOfChild(a), menu->actions().indexOf(action));
+        EXPECT_TRUE(a->state().focusable);
+        EXPECT_EQ(a->state().focused, action == menu->activeAction());
+        ASSERT_NE(a->actionInterface(), nullptr);
+        EXPECT_EQ(a->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  item.bindings);
+    }
+    menu->hide();
+}
+
 TEST_F(KeyboardTest, NoKeyStartsTheDriverInstallationWhileConnected) {
     activate();
     auto* driver = child<QPushButton>("Command2");
@@ -184,10 +234,36 @@ TEST_F(KeyboardTest, NoKeyStartsTheDriverInstallationWhileConnected) {
 TEST_F(KeyboardTest, TheLedShowsItsInformationWhileItHasTheFocus) {
     plateReady();
     activate();
+    form->setStatusNumber(StatusField::MixedPeak, 0.2);
+    form->setStatusNumber(StatusField::Battery, 8.83);
     child("hitBoxLED")->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(child("FrameInfo")->isVisible());
+    // A screen reader hears the numbers with it, as they are when the focus comes.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(child("hitBoxLED"))
+                  ->text(QAccessible::Description),
+              QStringLiteral("Peak levels and battery: Mixed peak level, -16.1 dB; Output peak "
+                             "level, no signal; Battery voltage, 8.83 V"));
     child("hitBoxVolume")->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(child("FrameInfo")->isHidden());
+}
+
+// Ctrl+I says both levels and the battery at once, wherever the focus is on the plate;
+// without a plate there is nothing to say.
+TEST_F(KeyboardTest, CtrlISaysTheLevelsAndTheBattery) {
+    std::vector<QString> said;
+    QObject::connect(form->levels()->announcer(), &Announcer::said,
+                     [&](const QString& words) { said.push_back(words); });
+    activate();
+    key(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(said.empty());
+    plateReady();
+    form->setStatusNumber(StatusField::OutputPeak, 0.2);
+    form->setStatusNumber(StatusField::Battery, 8.83);
+    child("hitBoxVolume")->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(said, std::vector<QString>{QStringLiteral(
+                        "Mixed peak level, no signal; Output peak level, -16.1 dB; Battery "
+                        "voltage, 8.83 V")});
 }
 
 // The waiting window's offer of a simulated preamp is a link that Tab reaches and Enter
@@ -207,6 +283,50 @@ TEST_F(KeyboardTest, TheDemoOfferIsReachedByTabAndTakenWithEnter) {
     EXPECT_EQ(starts, 1);
     EXPECT_FALSE(offer->isVisible());
     EXPECT_EQ(installs, 0) << "Enter on the offer is not the driver button";
+}
+
+// The focus starts on the first part of what shows, and no hidden widget keeps it: a
+// screen reader names the focused widget when the window comes up, and Tab goes on from
+// it. Qt itself moves the focus off a hidden widget only while the window is active.
+TEST_F(KeyboardTest, TheFocusStartsOnTheFirstPartThatShowsAndNoHiddenWidgetKeepsIt) {
+    form->setDemoStarter([] { return true; });
+    activate();
+    QWidget* offer = child("lblDemoOffer");
+    EXPECT_EQ(focused(), offer) << focusName().toStdString();
+
+    // The preamp answers while another window is active, as when the program starts
+    // behind a terminal: the window comes up on the socket, not on the hidden offer.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->session().ModelImage = 2;
+    form->setPictureVisible(true);
+    form->setPictureEnabled(false); // the settings are being read
+    EXPECT_NE(form->focusWidget(), offer);
+    form->setPictureEnabled(true);
+    form->showImage(2);
+    activate();
+    QWidget* usb = child("hitBoxUSB");
+    EXPECT_EQ(focused(), usb) << focusName().toStdString();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(usb);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->state().focused);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("hitBoxMixB_F"));
+
+    // The factory profile runs: the button over the socket is the first part.
+    form->setUserProfileButtonVisible(true);
+    form->setPictureEnabled(false);
+    EXPECT_EQ(focusName(), QStringLiteral("cmdUserProfile"));
+
+    // Gone: the waiting window's first part again, the offer while it shows, else the
+    // driver button.
+    form->setUserProfileButtonVisible(false);
+    form->setPictureVisible(false);
+    EXPECT_EQ(focused(), offer) << focusName().toStdString();
+    key(Qt::Key_Return); // the offer is taken and hides
+    EXPECT_EQ(focusName(), QStringLiteral("Command2"));
 }
 
 } // namespace

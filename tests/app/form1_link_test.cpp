@@ -157,6 +157,9 @@ TEST_F(LinkEventsTest, AnIdentifiedPreampBringsUpTheBlankPlateDisabled) {
     EXPECT_EQ(port->written().back(), "get options\n");
     EXPECT_EQ(child("hitBoxMixOrCurve")->toolTip(),
               QStringLiteral("Click here to adjust Midrange Curve parameters"));
+    // A screen reader hears the model with the socket, where the focus starts.
+    EXPECT_EQ(child("hitBoxUSB")->accessibleDescription(),
+              QStringLiteral("Connected: ZEPH 2 Way. Opens the menu: profiles, traffic, exit"));
 }
 
 } // namespace

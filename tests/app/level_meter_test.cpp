@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The level meters and the battery gauge: what they show and read out, the held peak,
-// that they draw only on a change, and that a screen reader hears a value every few
-// seconds at most (and nothing from a meter nobody can see).
+// that they draw only on a change, and that a screen reader hears the levels when asked
+// and the battery when it runs low, and nothing else.
+#include "Announcer.h"
 #include "EventLoop.h"
 #include "LevelMeter.h"
 
@@ -37,13 +38,17 @@ TEST(LevelMeter, ShowsAndReadsTheLevelInDecibels) {
     };
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&meter);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->role(), QAccessible::ProgressBar);
-    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Mixed peak level"));
+    // Not a progress bar, which a screen reader reads in per cent of its range, and no
+    // value interface that one would fall back on.
+    EXPECT_EQ(a->role(), QAccessible::Indicator);
+    EXPECT_EQ(a->valueInterface(), nullptr);
     for (const LevelRow& row : rows) {
         SCOPED_TRACE(row.text);
         meter.setLevel(row.dB);
         EXPECT_EQ(meter.valueText(), QString::fromUtf8(row.text));
         EXPECT_EQ(a->text(QAccessible::Value), QString::fromUtf8(row.text));
+        EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Mixed peak level"));
+        EXPECT_EQ(a->text(QAccessible::Description), QString::fromUtf8(row.text));
         EXPECT_NEAR(meter.fill(), row.fill, 1e-9);
         EXPECT_EQ(meter.warning(), row.dB > 0);
     }
@@ -137,23 +142,42 @@ TEST(LevelMeter, TheValueColumnFollowsTheFont) {
     EXPECT_GT(meter.width() - meter.barRect().right(), before + 20);
 }
 
-TEST(LevelMeter, TellsAScreenReaderEveryFewSecondsAtMostAndOnlyWhenShown) {
-    qint64 now = 0;
+// A screen reader hears the levels when the player asks, and the battery when it falls
+// below its low mark; levels that move, and a battery that stays low, say nothing.
+TEST(LevelStrip, SaysTheLevelsWhenAskedAndTheBatteryWhenItFallsLowAndOtherwiseNothing) {
     QWidget window;
-    LevelMeter meter(QStringLiteral("Mixed"), &window);
-    meter.setClock([&] { return now; });
-    std::vector<QString> told;
-    QObject::connect(&meter, &StatusGauge::told, [&](const QString& v) { told.push_back(v); });
-    // Hidden: four status lines a second for five seconds, nothing told.
-    for (int i = 0; i < 20; ++i, now += 250)
-        meter.setLevel(-20 - i);
-    EXPECT_TRUE(told.empty());
-
+    LevelStrip strip(&window);
     window.show();
-    for (int i = 0; i < 20; ++i, now += 250)
-        meter.setLevel(-20 - i);
-    // The first reading, then the one three seconds later.
-    EXPECT_EQ(told, (std::vector<QString>{"-20.0 dB", "-32.0 dB"}));
+    std::vector<QString> said;
+    QObject::connect(strip.announcer(), &Announcer::said,
+                     [&](const QString& words) { said.push_back(words); });
+    strip.setBatteryMarks(6.5, 7.2, 9.6);
+    for (int i = 0; i < 40; ++i) { // ten seconds of status lines
+        strip.setMixedPeak(0.05 + 0.01 * (i % 7));
+        strip.setOutputPeak(0.1 + 0.01 * (i % 5));
+        strip.setBattery(8.9 - 0.01 * (i % 3));
+    }
+    EXPECT_TRUE(said.empty());
+
+    strip.setMixedPeak(0.2);
+    strip.setOutputPeak(0);
+    strip.sayAll();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said.back(), QStringLiteral("Mixed peak level, -16.1 dB; Output peak level, no "
+                                          "signal; Battery voltage, 8.90 V"));
+
+    for (double volts : {7.3, 7.19, 7.1, 7.15, 7.25, 7.1}) // below, stays, above, below again
+        strip.setBattery(volts);
+    EXPECT_EQ(said, (std::vector<QString>{said.front(), "Battery voltage, 7.19 V, low",
+                                          "Battery voltage, 7.10 V, low"}));
+    // The words are a notification that appears, the one thing a screen reader speaks
+    // unasked; the sighted player sees nothing of it.
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(strip.announcer());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Notification);
+    EXPECT_EQ(a->text(QAccessible::Name), said.back());
+    EXPECT_TRUE(strip.announcer()->isVisible());
+    EXPECT_TRUE(strip.announcer()->size().isEmpty());
 }
 
 TEST(LevelStrip, PeaksAsTheInformationFrameShowsThemAndTheBatteryAgainstItsMarks) {

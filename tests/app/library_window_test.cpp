@@ -4,6 +4,7 @@
 // The library window with a recording session: what its buttons send while a profile is
 // tried, what it refuses, and how a keyboard and a screen reader reach it.
 #include "LibraryWindow.h"
+#include "Announcer.h"
 #include "ProfileCompare.h"
 #include "ProfileFile.h"
 #include "profile_support.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -253,6 +255,54 @@ TEST_F(LibraryWindowTest, ARefusedRenameChangesNothing) {
     EXPECT_TRUE(window->message().contains(QStringLiteral("already has a profile")));
     EXPECT_EQ(window->library().find(QStringLiteral("Club, cedar top"))->guitar,
               QStringLiteral("Dreadnought"));
+}
+
+// A screen reader hears the window's messages as they come, and the empty library's
+// words with the list; Esc and Ctrl+W close the window, as they close the traffic view.
+TEST_F(LibraryWindowTest, ItsMessagesAreSpokenAndEscOrCtrlWClosesIt) {
+    auto* announcer = window->findChild<Announcer*>(QStringLiteral("lblMessage_said"));
+    ASSERT_NE(announcer, nullptr);
+    QStringList said;
+    QObject::connect(announcer, &Announcer::said, [&](const QString& w) { said << w; });
+    window->setDetailsEditor([](const QString&, const LibraryWindow::Details&) {
+        LibraryWindow::Details d;
+        d.name = QStringLiteral("Stage A");
+        return std::optional<LibraryWindow::Details>(d);
+    });
+    auto* add = child<QPushButton>("cmdAdd");
+    ASSERT_TRUE(add->isEnabled());
+    add->click();
+    EXPECT_EQ(window->message(), QStringLiteral("\"Stage A\" added to the library."));
+    EXPECT_EQ(said, QStringList{QStringLiteral("\"Stage A\" added to the library.")});
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(announcer);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Notification);
+    EXPECT_EQ(a->text(QAccessible::Name), said.back());
+    // The new entry is the tree's selected row.
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(child<QWidget>("lstProfiles"));
+    ASSERT_NE(tree->tableInterface(), nullptr);
+    const QList<int> rows = tree->tableInterface()->selectedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(tree->tableInterface()->cellAt(rows.front(), 0)->text(QAccessible::Name),
+              QStringLiteral("Stage A"));
+
+    auto* search = child<QLineEdit>("txtSearch");
+    search->setText(QStringLiteral("no such profile"));
+    auto* list = child<QWidget>("lstProfiles");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description),
+              QStringLiteral("No profile selected."));
+    search->clear();
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description).isEmpty());
+
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        list->setFocus();
+        QTest::keySequence(window.get(), keys);
+        EXPECT_FALSE(window->isVisible());
+    }
 }
 
 } // namespace

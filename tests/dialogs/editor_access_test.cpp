@@ -3,9 +3,11 @@
 
 // The editors as a screen reader and a keyboard user meet them: every slider named with
 // its group and read in its units.
+#include "Announcer.h"
 #include "FilterResponse.h"
 #include "PlotWords.h"
 #include "ResponsePlot.h"
+#include "SliderAccess.h"
 #include "editor_support.h"
 #include "frmCurveCtrls.h"
 #include "frmMixCtrls.h"
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
 #include <functional>
 
@@ -42,10 +45,16 @@ void checkSliders(QDialog& dialog, std::initializer_list<SliderRow> rows) {
         ASSERT_NE(slider, nullptr);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(slider->track());
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->role(), QAccessible::Slider);
+        // To a screen reader a spin button, whose text it reads as the value: one value,
+        // with its unit and the grid's precision, and no tool tip that repeats it.
+        EXPECT_EQ(a->role(), QAccessible::SpinBox);
         EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(row.name));
         slider->setValue(row.value);
         EXPECT_EQ(a->text(QAccessible::Value), QString::fromUtf8(row.valueText));
+        ASSERT_NE(a->textInterface(), nullptr);
+        EXPECT_EQ(a->textInterface()->text(0, a->textInterface()->characterCount()),
+                  QString::fromUtf8(row.valueText));
+        EXPECT_TRUE(a->text(QAccessible::Description).isEmpty());
         ASSERT_NE(a->valueInterface(), nullptr);
         EXPECT_DOUBLE_EQ(a->valueInterface()->currentValue().toDouble(), slider->Value());
         EXPECT_DOUBLE_EQ(a->valueInterface()->minimumValue().toDouble(), slider->Minimum());
@@ -172,7 +181,7 @@ TEST_F(AccessTest, TabFollowsTheScreenControlsFirstButtonsLast) {
     const std::vector<QString> expected = {
         "cmbFirstFilterType", "sldFirstFreq_0", "sldFirstQ_0",  "sldFirstQ_0_bw",
         "sldFirstPower_0",    "sldFirstFreq_4", "sldFirstQ_4",  "sldFirstQ_4_bw",
-        "sldFirstPower_4",    "cmdApplyVol",    "cmdCancelVol", "tabsVolCtrl"};
+        "sldFirstPower_4",    "plotResponse",   "cmdApplyVol",  "cmdCancelVol"};
     EXPECT_EQ(order, expected);
 }
 
@@ -213,13 +222,36 @@ TEST_F(AccessTest, ListsAndPlotsAreNamedAndTheApplyResultIsTold) {
         // Qt reads a list's current entry as its name; the group's name and the caption
         // (its buddy) are what a screen reader has besides.
         EXPECT_EQ(list->accessibleName(), QStringLiteral("Face filter type"));
+        // The entry is read as the description, with the focus; a key that chooses
+        // another while the list has the focus has it said.
+        QApplication::setActiveWindow(d.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        list->setFocus();
+        auto* said = d->findChild<Announcer*>(QStringLiteral("cmbOtherFilterType_said"));
+        ASSERT_NE(said, nullptr);
+        for (const char* type : {"High Pass", "Band Pass"}) {
+            const int at = list->findText(QString::fromLatin1(type));
+            ASSERT_GE(at, 0) << type;
+            list->setCurrentIndex(at);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description),
+                      QString::fromLatin1(type));
+            EXPECT_EQ(said->lastWords(), QString::fromLatin1(type));
+        }
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(said->lastWords(), list->currentText());
+        EXPECT_NE(said->lastWords(), QStringLiteral("Band Pass"));
         bool buddy = false;
         for (QLabel* label : d->findChildren<QLabel*>())
             buddy = buddy || label->buddy() == list;
         EXPECT_TRUE(buddy);
         auto* plot = d->findChild<QWidget*>(QStringLiteral("plotResponse"));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(plot);
+        EXPECT_EQ(a->role(), QAccessible::Graphic);
         EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Frequency response"));
+        // Reached by Tab (after the controls it draws) and read with its words then.
+        EXPECT_TRUE(a->state().focusable);
+        plot->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(a->state().focused);
         EXPECT_TRUE(a->text(QAccessible::Description).startsWith(QStringLiteral("Bridge: ")))
             << a->text(QAccessible::Description).toStdString();
         EXPECT_TRUE(a->text(QAccessible::Description).contains(QStringLiteral("Face: ")));
@@ -233,6 +265,66 @@ TEST_F(AccessTest, ListsAndPlotsAreNamedAndTheApplyResultIsTold) {
     ASSERT_TRUE(WaitUntil([&] { return !told.empty(); }, 5000));
     EXPECT_EQ(told.back(), d->applyStatus()->text());
     EXPECT_FALSE(told.back().isEmpty());
+    // A screen reader speaks neither a label's new text nor an alert event on it; it
+    // speaks a notification that appears, and the answer is one.
+    auto* announcer = d->findChild<Announcer*>(QStringLiteral("lblApplyStatus_said"));
+    ASSERT_NE(announcer, nullptr);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(announcer);
+    EXPECT_EQ(a->role(), QAccessible::Notification);
+    EXPECT_EQ(a->text(QAccessible::Name), told.back());
+    EXPECT_TRUE(announcer->isVisible());
+    EXPECT_EQ(announcer->lastWords(), told.back());
+}
+
+// A key that meets the end of a slider's range is answered with a word, every time; a
+// key inside it, with the value only (the reader reads the new value itself).
+TEST_F(AccessTest, AKeyAtTheEndOfTheRangeIsAnsweredWithAWord) {
+    auto d = open<frmVolCtrls>();
+    QApplication::setActiveWindow(d.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    auto* slider = d->findChild<usrSlider_dB*>(QStringLiteral("sldOutputLevel_0"));
+    QWidget* track = slider->track();
+    track->setFocus();
+    auto* announcer = slider->findChild<Announcer*>();
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+    QStringList said;
+    QObject::connect(announcer, &Announcer::said, [&](const QString& w) { said << w; });
+    const double low = std::min(slider->Minimum(), slider->Maximum());
+    const double high = std::max(slider->Minimum(), slider->Maximum());
+    struct Press {
+        double from;
+        Qt::Key key;
+        const char* word; // after the value; none: nothing said
+    };
+    for (const Press& p : {Press{low, Qt::Key_Down, "lowest"}, Press{low, Qt::Key_Down, "lowest"},
+                           Press{low, Qt::Key_Up, nullptr}, Press{high, Qt::Key_Up, "highest"},
+                           Press{high, Qt::Key_Down, nullptr}}) {
+        SCOPED_TRACE(p.word ? p.word : "inside");
+        slider->setValue(p.from);
+        const qsizetype before = said.size();
+        QTest::keyClick(track, p.key);
+        EXPECT_EQ(slider->Value() == p.from, p.word != nullptr);
+        ASSERT_EQ(said.size(), before + (p.word ? 1 : 0));
+        if (p.word)
+            EXPECT_EQ(said.back(), QStringLiteral("%1, %2").arg(SliderValueText(*slider),
+                                                                QLatin1String(p.word)));
+    }
+    EXPECT_EQ(said.size(), 3);
+}
+
+// The "BW…" buttons keep their caption and are told apart by their sliders.
+TEST_F(AccessTest, EachBandwidthButtonIsNamedForItsSlider) {
+    auto d = open<frmCurveCtrls>();
+    QStringList names;
+    for (const char* button : {"sldFirstQ_0_bw", "sldFirstQ_4_bw"}) {
+        auto* w = d->findChild<QToolButton*>(QString::fromLatin1(button));
+        ASSERT_NE(w, nullptr) << button;
+        EXPECT_EQ(w->text(), QStringLiteral("BW…"));
+        names << QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Anti-Clockwise Q factor as a bandwidth"),
+                                  QStringLiteral("Clockwise Q factor as a bandwidth")}));
 }
 
 // A value held beyond the slider is read as such; a value set by a screen reader is a move

@@ -3,8 +3,8 @@
 
 // Renders pictures of the editors against a simulated two-way preamp in this process, for
 // the docs and for a look at the layout: the volume editor with a stored value beyond its
-// slider, the tone editor with its legend, the EQ curve with a narrow notch, and what Apply
-// reports. Usage: editor_screenshot OUTDIR [--dark] (QT_SCALE_FACTOR scales them).
+// slider, the tone editor with its legend (and with its plot given the focus), the EQ
+// curve with a narrow notch, and what Apply reports. Usage: editor_screenshot OUTDIR [--dark] (QT_SCALE_FACTOR scales them).
 #include "../support/DarkPalette.h"
 #include "../support/Screenshot.h"
 #include "PreampSession.h"
@@ -180,6 +180,11 @@ int main(int argc, char** argv) {
         (void)QTest::qWaitForWindowExposed(&d);
         link.settle();
         ok &= hpm::test::SaveScreenshot(d, out.filePath("dialog-tone-2way-edit" + suffix + ".png"));
+        // The plot reached by Tab: its focus mark.
+        QApplication::setActiveWindow(&d);
+        if (auto* plot = d.findChild<QWidget*>(QStringLiteral("plotResponse")))
+            plot->setFocus(Qt::TabFocusReason);
+        ok &= hpm::test::SaveScreenshot(d, out.filePath("dialog-tone-2way-plot-focus" + suffix + ".png"));
         d.close();
         link.settle(50);
     }
