@@ -8,12 +8,13 @@
 #include "FilterResponse.h"
 #include "PreampSession.h"
 #include "ProfileCompare.h"
-#include "WidgetHelpers.h"
 #include "Requests.h"
 #include "ResponsePlot.h"
+#include "WidgetHelpers.h"
 #include "clsSettings.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
@@ -22,8 +23,8 @@
 #include <QFileSystemWatcher>
 #include <QFormLayout>
 #include <QFrame>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -32,7 +33,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QAction>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -269,13 +269,7 @@ void LibraryWindow::build() {
     announcer_ = new Announcer(this);
     announcer_->setObjectName(QStringLiteral("lblMessage_said"));
 
-    // A tool window closes from the keyboard as such windows do: Esc or Ctrl+W.
-    auto* closeWindow = new QAction(this);
-    closeWindow->setObjectName(QStringLiteral("actCloseLibrary"));
-    closeWindow->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    closeWindow->setShortcutContext(Qt::WindowShortcut);
-    addAction(closeWindow);
-    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    CloseOnEscapeOrCtrlW(this, QStringLiteral("actCloseLibrary"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tryBar_);
@@ -349,17 +343,15 @@ void LibraryWindow::fillList() {
     items.reserve(static_cast<qsizetype>(entries_.size()));
     QTreeWidgetItem* current = nullptr;
     for (const LibraryEntry& e : entries_) {
-        const QString modelText = e.state == LibraryEntry::State::Good ? ModelName(e.model)
-                                  : e.state == LibraryEntry::State::Damaged
-                                      ? tr("damaged")
+        const QString modelText = e.state == LibraryEntry::State::Good      ? ModelName(e.model)
+                                  : e.state == LibraryEntry::State::Damaged ? tr("damaged")
                                   : e.state == LibraryEntry::State::Unreadable
                                       ? tr("unreadable")
                                       : tr("not a profile");
         auto* item = new QTreeWidgetItem;
         const bool other = e.usable() && OtherModel(e.model, session_.ModelImage);
-        item->setText(0, named.value(e.name) > 1
-                             ? tr("%1 (file %2)").arg(e.name, e.fileName())
-                             : e.name);
+        item->setText(0, named.value(e.name) > 1 ? tr("%1 (file %2)").arg(e.name, e.fileName())
+                                                 : e.name);
         item->setText(1, other ? tr("%1 (other model)").arg(modelText) : modelText);
         item->setText(2, e.guitar);
         item->setText(3, QLocale().toString(e.changed.toLocalTime(), QLocale::ShortFormat));
@@ -395,8 +387,7 @@ void LibraryWindow::applySearch() {
     const QString filter = search_->text().trimmed();
     list_->setUpdatesEnabled(false);
     QTreeWidgetItem* firstShown = nullptr;
-    for (int i = 0; i < list_->topLevelItemCount() && i < static_cast<int>(entries_.size());
-         ++i) {
+    for (int i = 0; i < list_->topLevelItemCount() && i < static_cast<int>(entries_.size()); ++i) {
         const LibraryEntry& e = entries_[static_cast<size_t>(i)];
         const bool shown = filter.isEmpty() || e.name.contains(filter, Qt::CaseInsensitive) ||
                            e.guitar.contains(filter, Qt::CaseInsensitive) ||
@@ -514,8 +505,8 @@ void LibraryWindow::showCurves(const PreampSettings& a, const PreampSettings* b,
         const Qt::PenStyle style = s == 0 ? Qt::SolidLine : Qt::DashLine;
         // The second profile's curves share the first one's colours and legend.
         auto label = [&](const QString& text) { return s == 0 ? text : QString(); };
-        mix.push_back(make(label(tr("Bridge, clockwise")), Filter(r->bridgeFilt[4], mixHz), 1,
-                           style, mixHz));
+        mix.push_back(
+            make(label(tr("Bridge, clockwise")), Filter(r->bridgeFilt[4], mixHz), 1, style, mixHz));
         mix.push_back(
             make(label(tr("Face, clockwise")), Filter(r->faceFilt[4], mixHz), 2, style, mixHz));
         auto toneSpec = [&](bool high) {
@@ -528,12 +519,12 @@ void LibraryWindow::showCurves(const PreampSettings& a, const PreampSettings* b,
                             level(6),
                             level(7)};
         };
-        tone.push_back(make(label(tr("All at max")), ToneResponseDb(toneSpec(true), toneHz).sum,
-                            1, style, toneHz));
-        tone.push_back(make(label(tr("All at min")), ToneResponseDb(toneSpec(false), toneHz).sum,
-                            2, style, toneHz));
-        curve.push_back(make(label(tr("Anti-clockwise")), Filter(r->brfaFilt[0], curveHz), 1,
-                             style, curveHz));
+        tone.push_back(make(label(tr("All at max")), ToneResponseDb(toneSpec(true), toneHz).sum, 1,
+                            style, toneHz));
+        tone.push_back(make(label(tr("All at min")), ToneResponseDb(toneSpec(false), toneHz).sum, 2,
+                            style, toneHz));
+        curve.push_back(
+            make(label(tr("Anti-clockwise")), Filter(r->brfaFilt[0], curveHz), 1, style, curveHz));
         curve.push_back(
             make(label(tr("Clockwise")), Filter(r->brfaFilt[4], curveHz), 2, style, curveHz));
     }
@@ -612,7 +603,8 @@ void LibraryWindow::tellCurrentRow() {
     if (!item || !list_->hasFocus() || !QAccessible::isActive()) return;
     QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(list_);
     QAccessibleTableInterface* table = tree ? tree->tableInterface() : nullptr;
-    QAccessibleInterface* cell = table ? table->cellAt(list_->indexOfTopLevelItem(item), 0) : nullptr;
+    QAccessibleInterface* cell =
+        table ? table->cellAt(list_->indexOfTopLevelItem(item), 0) : nullptr;
     const int child = cell ? tree->indexOfChild(cell) : -1;
     if (child < 0) return;
     QAccessibleEvent focus(list_, QAccessible::Focus);
@@ -708,11 +700,10 @@ void LibraryWindow::deleteSelected() {
     try {
         const LibraryRemoval removal = library_.remove(*e);
         reload();
-        say(removal.trashed
-                ? tr("\"%1\" moved to the trash (%2).")
-                      .arg(e->name, QDir::toNativeSeparators(removal.trashFolder))
-                : tr("\"%1\" deleted: the trash could not take it (%2).")
-                      .arg(e->name, removal.whyDeleted));
+        say(removal.trashed ? tr("\"%1\" moved to the trash (%2).")
+                                  .arg(e->name, QDir::toNativeSeparators(removal.trashFolder))
+                            : tr("\"%1\" deleted: the trash could not take it (%2).")
+                                  .arg(e->name, removal.whyDeleted));
     } catch (const LibraryError& error) {
         say(error.text());
     }

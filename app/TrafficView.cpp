@@ -4,6 +4,7 @@
 #include "TrafficView.h"
 
 #include "FileWrite.h"
+#include "WidgetHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,13 +64,7 @@ TrafficView::TrafficView(LineTraffic& traffic, std::function<int64_t()> msSinceC
     layout->addLayout(bar);
     resize(560, 420);
 
-    // A tool window closes from the keyboard as such windows do: Esc or Ctrl+W.
-    auto* closeView = new QAction(this);
-    closeView->setObjectName(QStringLiteral("actCloseTraffic"));
-    closeView->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    closeView->setShortcutContext(Qt::WindowShortcut);
-    addAction(closeView);
-    connect(closeView, &QAction::triggered, this, &QWidget::close);
+    CloseOnEscapeOrCtrlW(this, QStringLiteral("actCloseTraffic"));
 
     // Lines come in bursts of hundreds during a read-back: the view catches up a few
     // times a second instead of once a line.

@@ -6,6 +6,7 @@
 #include "Announcer.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QStringList>
@@ -83,6 +84,15 @@ void DescribeByCurrentEntry(QComboBox* combo) {
             announcer->say(combo->currentText());
     });
     combo->setAccessibleDescription(combo->currentText());
+}
+
+void CloseOnEscapeOrCtrlW(QWidget* window, const QString& actionName) {
+    auto* close = new QAction(window);
+    close->setObjectName(actionName);
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(close);
+    QObject::connect(close, &QAction::triggered, window, &QWidget::close);
 }
 
 } // namespace hpm

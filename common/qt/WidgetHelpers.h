@@ -23,6 +23,10 @@ void SelectByItemData(QComboBox* combo, int16_t value);
 // as a notification (a screen reader does not speak a new description from Qt).
 void DescribeByCurrentEntry(QComboBox* combo);
 
+// A tool window closes from the keyboard as such windows do: Esc or Ctrl+W, while it is
+// the active window. The action carries the object name given (tests find it by it).
+void CloseOnEscapeOrCtrlW(QWidget* window, const QString& actionName);
+
 // Flags of the file dialog (the values of the classic common dialog).
 enum FileDialogFlags : uint32_t {
     OverwritePrompt = 2, // ask before overwriting an existing file
