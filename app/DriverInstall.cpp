@@ -3,9 +3,9 @@
 
 #include "DriverInstall.h"
 
-#include "Form1.h"
 #include "Logging.h"
-#include "RtComm.h"
+#include "MainWindow.h"
+#include "SerialLink.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,7 +40,7 @@ const QString DriverInstallFlow::kFailedTitle =
 const QString DriverInstallFlow::kFailedText =
     QStringLiteral("Ignore this if preamp connects successfully");
 
-DriverInstallFlow::DriverInstallFlow(RtComm& link, std::unique_ptr<MessageBoxes> boxes,
+DriverInstallFlow::DriverInstallFlow(SerialLink& link, std::unique_ptr<MessageBoxes> boxes,
                                      std::unique_ptr<UsbDriverInstaller> installer, QObject* parent)
     : QObject(parent), link_(link), boxes_(std::move(boxes)), installer_(std::move(installer)) {}
 
@@ -83,7 +83,7 @@ void DriverInstallFlow::restartLink() {
     emit finished();
 }
 
-DriverInstallFlow* AttachDriverInstall(Form1& window, std::unique_ptr<MessageBoxes> boxes,
+DriverInstallFlow* AttachDriverInstall(MainWindow& window, std::unique_ptr<MessageBoxes> boxes,
                                        std::unique_ptr<UsbDriverInstaller> installer) {
     auto* flow =
         new DriverInstallFlow(window.link(), std::move(boxes), std::move(installer), &window);

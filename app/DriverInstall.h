@@ -15,8 +15,8 @@ class QWidget;
 
 namespace hpm {
 
-class Form1;
-class RtComm;
+class MainWindow;
+class SerialLink;
 
 // The flow's message boxes, behind a seam so that a test reads their titles and texts
 // and no modal box ever waits for a hand in a test.
@@ -55,7 +55,7 @@ public:
 class DriverInstallFlow : public QObject {
     Q_OBJECT
 public:
-    DriverInstallFlow(RtComm& link, std::unique_ptr<MessageBoxes> boxes,
+    DriverInstallFlow(SerialLink& link, std::unique_ptr<MessageBoxes> boxes,
                       std::unique_ptr<UsbDriverInstaller> installer, QObject* parent = nullptr);
     ~DriverInstallFlow() override;
 
@@ -77,7 +77,7 @@ private:
     void InstallUsbDriver();
     void restartLink();
 
-    RtComm& link_;
+    SerialLink& link_;
     std::unique_ptr<MessageBoxes> boxes_;
     std::unique_ptr<UsbDriverInstaller> installer_;
     bool running_ = false;
@@ -87,7 +87,7 @@ private:
 
 // Makes the window's driver button run a flow over the window's link; the window owns
 // the flow. Returns the flow.
-DriverInstallFlow* AttachDriverInstall(Form1& window, std::unique_ptr<MessageBoxes> boxes,
+DriverInstallFlow* AttachDriverInstall(MainWindow& window, std::unique_ptr<MessageBoxes> boxes,
                                        std::unique_ptr<UsbDriverInstaller> installer);
 
 // The program's "Driver" folder: beside the program (a build, or Windows), else where an

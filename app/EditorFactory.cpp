@@ -3,24 +3,24 @@
 
 #include "EditorFactory.h"
 
+#include "CurveEditor.h"
+#include "MixEditor.h"
 #include "PreampSession.h"
-#include "frmCurveCtrls.h"
-#include "frmMixCtrls.h"
-#include "frmToneCtrls.h"
-#include "frmVolCtrls.h"
+#include "ToneEditor.h"
+#include "VolumeEditor.h"
 
 namespace hpm {
 
 std::unique_ptr<QDialog> MakeEditorDialog(EditorKind kind, PreampSession& session, QWidget* owner) {
     switch (kind) {
     case EditorKind::Volume:
-        return std::make_unique<frmVolCtrls>(session, owner);
+        return std::make_unique<VolumeEditor>(session, owner);
     case EditorKind::Tone:
-        return std::make_unique<frmToneCtrls>(session, owner);
+        return std::make_unique<ToneEditor>(session, owner);
     case EditorKind::Mix:
-        return std::make_unique<frmMixCtrls>(session, session.MicMixMode, owner);
+        return std::make_unique<MixEditor>(session, session.MicMixMode, owner);
     case EditorKind::Curve:
-        return std::make_unique<frmCurveCtrls>(session, owner);
+        return std::make_unique<CurveEditor>(session, owner);
     }
     return nullptr;
 }

@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace hpm::form1 {
+namespace hpm::mainwindow {
 
 namespace {
 
@@ -168,4 +168,4 @@ void HitBox::clickedNow() {
     onClick(releasedAt_ ? *releasedAt_ : mapToGlobal(QPoint(0, height())));
 }
 
-} // namespace hpm::form1
+} // namespace hpm::mainwindow

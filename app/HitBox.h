@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-namespace hpm::form1 {
+namespace hpm::mainwindow {
 
 class HitBox : public QAbstractButton {
     Q_OBJECT
@@ -66,4 +66,4 @@ private:
     std::optional<QPoint> releasedAt_; // the mouse's global position of the click under way
 };
 
-} // namespace hpm::form1
+} // namespace hpm::mainwindow

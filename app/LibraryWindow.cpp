@@ -8,10 +8,10 @@
 #include "FilterResponse.h"
 #include "PreampSession.h"
 #include "ProfileCompare.h"
+#include "ProfileSettings.h"
 #include "Requests.h"
 #include "ResponsePlot.h"
 #include "WidgetHelpers.h"
-#include "clsSettings.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -617,7 +617,7 @@ QString LibraryWindow::message() const {
 }
 
 void LibraryWindow::addPreampProfile(bool factory) {
-    const std::shared_ptr<clsSettings> source = session_.Profiles[factory ? 0 : 1];
+    const std::shared_ptr<ProfileSettings> source = session_.Profiles[factory ? 0 : 1];
     if (!source || (factory && !session_.FactoryMode)) return;
     const std::optional<Details> d =
         details_(factory ? tr("Add the Factory Profile") : tr("Add the Preamp's Profile"), {});
@@ -824,12 +824,12 @@ void LibraryWindow::trialEnded(ProfileTrial::Outcome outcome, const QString& tex
 }
 
 void LibraryWindow::verifyKeep() {
-    const std::shared_ptr<clsSettings> user = session_.Profiles[1];
+    const std::shared_ptr<ProfileSettings> user = session_.Profiles[1];
     if (!user) return;
     // Apply's verification: the preamp's answers compared with what was stored.
     auto* check = new ApplyCheck(
         session_, user->getAllSettings(), ProfileValueRequests(),
-        [](const clsSettings& s) { return s.getAllSettings(); }, 5000, this);
+        [](const ProfileSettings& s) { return s.getAllSettings(); }, 5000, this);
     check_ = check;
     connect(check, &ApplyCheck::finished, this, [this, check](const QString& verdict, bool) {
         say(message() + QLatin1Char(' ') + verdict);

@@ -3,7 +3,7 @@
 
 #include "PortAccessNote.h"
 
-#include "Form1.h"
+#include "MainWindow.h"
 #include "QtSerialPortSeam.h"
 
 #include <QCoreApplication>
@@ -42,7 +42,7 @@ QString BusyDeviceNote(const QString& device, const PortLock& lock) {
         .arg(device);
 }
 
-void ExplainUnusableDevices(QtSerialPortSeam& seam, Form1& window,
+void ExplainUnusableDevices(QtSerialPortSeam& seam, MainWindow& window,
                             std::function<QString(const QString&)> groupOf,
                             std::function<PortLock(const QString&)> lockOf) {
     auto shown = std::make_shared<QString>(); // the note this function put up last

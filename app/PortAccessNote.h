@@ -12,7 +12,7 @@
 
 namespace hpm {
 
-class Form1;
+class MainWindow;
 
 // "Permission denied on DEVICE: ..." naming the driver button, and the group when known.
 QString DeniedDeviceNote(const QString& device, const QString& group);
@@ -24,7 +24,7 @@ QString BusyDeviceNote(const QString& device, const PortLock& lock);
 // Shows the note when a device is refused or held by another program (a refusal first),
 // and takes it away again once no device is (unless the note says something else by
 // then, such as what the driver button did).
-void ExplainUnusableDevices(QtSerialPortSeam& seam, Form1& window,
+void ExplainUnusableDevices(QtSerialPortSeam& seam, MainWindow& window,
                             std::function<QString(const QString&)> groupOf = DeviceGroup,
                             std::function<PortLock(const QString&)> lockOf = FindPortLock);
 

@@ -5,8 +5,8 @@
 
 #include "Errors.h"
 #include "PreampSession.h"
+#include "ProfileSettings.h"
 #include "WidgetHelpers.h"
-#include "clsSettings.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -50,7 +50,7 @@ void ProfileCommands::switchToUserProfile() {
 void ProfileCommands::run(int profileIndex, Op op) {
     // The commands are only reachable once the profiles exist; without them there is
     // nothing to load into or save.
-    const std::shared_ptr<clsSettings> target = session_.Profiles[profileIndex];
+    const std::shared_ptr<ProfileSettings> target = session_.Profiles[profileIndex];
     if (!target) return;
 
     const bool save = op == Op::SaveUser || op == Op::SaveFactory;

@@ -4,12 +4,12 @@
 // harlowe-preamp-manager: the main window. harlowe-preamp-manager --help lists the options.
 #include "CommandLine.h"
 #include "DriverInstall.h"
-#include "Form1.h"
 #include "Logging.h"
+#include "MainWindow.h"
 #include "PortAccessNote.h"
 #include "ProcessSetup.h"
 #include "QtSerialPortSeam.h"
-#include "RtComm.h"
+#include "SerialLink.h"
 #include "SimProcess.h"
 #include "SingleInstance.h"
 
@@ -191,8 +191,8 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
     hpm::QtSerialPortSeam& seam = *ports;
     // Declared before the window, which draws from it and lends its session to editors.
     hpm::PreampConnection connection(std::move(ports));
-    hpm::Form1 window(connection,
-                      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    hpm::MainWindow window(connection,
+                           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     // Serial-port access: why a device cannot be opened, and the driver button's repair.
     hpm::ExplainUnusableDevices(seam, window);
     hpm::AttachDriverInstall(

@@ -18,11 +18,11 @@
 #include "NumberText.h"
 #include "PreampSession.h"
 #include "ProfileLibrary.h"
+#include "ProfileSettings.h"
 #include "ProfileTrial.h"
 #include "QtSerialPortSeam.h"
-#include "RtComm.h"
+#include "SerialLink.h"
 #include "SimProcess.h"
-#include "clsSettings.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -38,20 +38,20 @@ using Clock = std::chrono::steady_clock;
 
 struct Bench {
     hpm::PreampSession session;
-    std::unique_ptr<hpm::RtComm> link;
-    hpm::clsSettings* reading = nullptr;
+    std::unique_ptr<hpm::SerialLink> link;
+    hpm::ProfileSettings* reading = nullptr;
     std::set<std::string> echoed;
     int markers = 0;
     bool up = false;
 
     bool connect(const QString& device) {
-        link = std::make_unique<hpm::RtComm>(
+        link = std::make_unique<hpm::SerialLink>(
             std::make_unique<hpm::QtSerialPortSeam>(QStringList{device}), &hpm::DayClock);
         link->setChallenge("hpm");
         link->setAnswer("HPM-v1");
         link->setMaxPorts(1);
-        QObject::connect(link.get(), &hpm::RtComm::Established, [this] { up = true; });
-        QObject::connect(link.get(), &hpm::RtComm::LineReceived, [this](const std::string& l) {
+        QObject::connect(link.get(), &hpm::SerialLink::Established, [this] { up = true; });
+        QObject::connect(link.get(), &hpm::SerialLink::LineReceived, [this](const std::string& l) {
             if (l.rfind("set tunescope ", 0) == 0) echoed.insert(l);
             if (reading) reading->Received(l, true);
         });

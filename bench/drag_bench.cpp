@@ -14,15 +14,15 @@
 // Usage: drag_bench [--runs N] [--latency-ms N] [--traffic]   (--traffic: the traffic view open)
 #include "BarePty.h"
 #include "BenchArgs.h"
+#include "DecibelSlider.h"
 #include "FilterControls.h"
 #include "FilterResponse.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "NumberText.h"
 #include "QtSerialPortSeam.h"
 #include "ResponsePlot.h"
-#include "RtComm.h"
+#include "SerialLink.h"
 #include "SimProcess.h"
-#include "usrSlider_dB.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -68,11 +68,11 @@ constexpr int kMoveMs = 1000 / 60;
 std::optional<DragResult> RunProgram(const QString& device, bool trafficOpen) {
     QTemporaryDir config;
     hpm::PreampConnection connection(std::make_unique<hpm::QtSerialPortSeam>(QStringList{device}));
-    hpm::Form1 form(connection, config.path());
+    hpm::MainWindow form(connection, config.path());
     if (trafficOpen) form.showTrafficView();
     form.link().setMaxPorts(1);
     std::vector<std::string> received;
-    QObject::connect(&form.link(), &hpm::RtComm::LineReceived, &form,
+    QObject::connect(&form.link(), &hpm::SerialLink::LineReceived, &form,
                      [&](const std::string& line) { received.push_back(line); });
     form.startUp();
     auto* picture = form.findChild<QWidget*>(QStringLiteral("Picture1"));
@@ -103,9 +103,9 @@ std::optional<DragResult> RunProgram(const QString& device, bool trafficOpen) {
         std::fprintf(stderr, "no dialog\n");
         return std::nullopt;
     }
-    auto* q = dialog->findChild<hpm::usrSlider_dB*>(QStringLiteral("sldFirstQ_0"));
+    auto* q = dialog->findChild<hpm::DecibelSlider*>(QStringLiteral("sldFirstQ_0"));
     DragResult result;
-    QObject::connect(q, &hpm::usrSlider_dB::Change, q, [&](double v) {
+    QObject::connect(q, &hpm::DecibelSlider::Change, q, [&](double v) {
         result.commands.push_back("set filter 2,0q" + std::string(hpm::NumberText(v)));
     });
     // One move per pixel of the track, from the bottom to the top.

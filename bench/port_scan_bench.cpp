@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What scanning for a preamp costs while none is plugged in: the real link (RtComm over
+// What scanning for a preamp costs while none is plugged in: the real link (SerialLink over
 // QSerialPort, its 33 ms timer) steps through port numbers 1 to 31 for a while, and the
 // process's CPU time is compared with the time that passed.
 //
@@ -16,7 +16,7 @@
 #include "Helpers.h"
 #include "PortWatcher.h"
 #include "QtSerialPortSeam.h"
-#include "RtComm.h"
+#include "SerialLink.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -57,10 +57,10 @@ Result scan(bool watched, int seconds) {
                 : std::make_unique<hpm::QtSerialPortSeam>(QStringList{}, finder);
     Result r;
     r.watcher = seam->watcher() ? seam->watcher()->kind() : QStringLiteral("none");
-    hpm::RtComm link(std::move(seam), &hpm::DayClock);
+    hpm::SerialLink link(std::move(seam), &hpm::DayClock);
     link.setChallenge("hpm");
     link.setAnswer("HPM-v1");
-    QObject::connect(&link, &hpm::RtComm::Status, [&r](const QString&) { ++r.ticks; });
+    QObject::connect(&link, &hpm::SerialLink::Status, [&r](const QString&) { ++r.ticks; });
 
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);

@@ -30,13 +30,13 @@
 // The simulator is found through HPM_BIN_DIR or next to this program.
 #include "BarePty.h"
 #include "BenchArgs.h"
-#include "Form1.h"
 #include "Helpers.h"
+#include "MainWindow.h"
 #include "PreampConnection.h"
 #include "PreampSession.h"
 #include "QtSerialPortSeam.h"
 #include "ReadBack.h"
-#include "RtComm.h"
+#include "SerialLink.h"
 #include "SerialPortSeam.h"
 #include "SimProcess.h"
 
@@ -142,10 +142,10 @@ std::optional<ProgramResult> runProgram(const QString& device, bool window) {
 
     // The window, when asked for, draws from the same connection as it would in use.
     QTemporaryDir config;
-    std::unique_ptr<hpm::Form1> form;
+    std::unique_ptr<hpm::MainWindow> form;
     QProgressBar* bar = nullptr;
     if (window) {
-        form = std::make_unique<hpm::Form1>(connection, config.path());
+        form = std::make_unique<hpm::MainWindow>(connection, config.path());
         bar = form->findChild<QProgressBar*>(QStringLiteral("barReadback"));
     }
 

@@ -6,10 +6,10 @@
 
 #include "CliError.h"
 #include "Commands.h"
-#include "ProfileFiles.h"
 #include "ProfileCompare.h"
+#include "ProfileFiles.h"
 #include "ProfileLibrary.h"
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 
 #include <QCommandLineParser>
 #include <QDir>

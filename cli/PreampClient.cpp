@@ -6,7 +6,7 @@
 #include "Helpers.h"
 #include "ProfileFiles.h"
 #include "QtSerialPortSeam.h"
-#include "RtComm.h"
+#include "SerialLink.h"
 #include "StopSignal.h"
 
 #include <QCoreApplication>
@@ -150,7 +150,7 @@ void PreampClient::startScan() {
     connection_->setEnabled(true);
     // The link's first tick only comes after its start-up interval; the scan can begin
     // at once.
-    QTimer::singleShot(0, link_, &RtComm::LinkTick);
+    QTimer::singleShot(0, link_, &SerialLink::LinkTick);
 }
 
 void PreampClient::releaseHeld() {

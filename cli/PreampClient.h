@@ -21,7 +21,7 @@
 
 namespace hpm {
 class QtSerialPortSeam;
-class RtComm;
+class SerialLink;
 } // namespace hpm
 
 namespace hpm::cli {
@@ -97,7 +97,7 @@ private:
     QtSerialPortSeam* seam_ = nullptr; // owned by the link
     std::unique_ptr<PreampConnection> connection_;
     PreampSession& session_; // the connection's
-    RtComm* link_;           // the connection's
+    SerialLink* link_;       // the connection's
 
     QString status_; // the link's status, told on standard error with --verbose
     bool identified_ = false;

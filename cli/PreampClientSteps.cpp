@@ -9,12 +9,12 @@
 #include "NumberText.h"
 #include "ProfileDiff.h"
 #include "ProfileFiles.h"
+#include "ProfileSettings.h"
 #include "Progress.h"
 #include "QtSerialPortSeam.h"
 #include "ReadBack.h"
-#include "RtComm.h"
+#include "SerialLink.h"
 #include "SingleInstance.h"
-#include "clsSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,7 +127,7 @@ void PreampClient::readBack() {
 }
 
 void PreampClient::restore(const QString& path, bool factory) {
-    const std::shared_ptr<clsSettings> target = session_.Profiles[factory ? 0 : 1];
+    const std::shared_ptr<ProfileSettings> target = session_.Profiles[factory ? 0 : 1];
     const int start = linesSeen_;
     finished_ = false;
     refusal_.clear();

@@ -10,10 +10,10 @@
 #include "ProfileFile.h"
 #include "ProfileFiles.h"
 #include "ProfileJson.h"
+#include "ProfileSettings.h"
 #include "ProfileText.h"
 #include "ReadBack.h"
 #include "ReadBackAudit.h"
-#include "clsSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -169,7 +169,7 @@ void RunRestore(const CliOptions& o, const ClientOptions& options, Progress& pro
     // file sends nothing at all, not even the read-back that switches profiles.
     std::string refusal;
     try {
-        refusal = clsSettings::Refusal(path, o.factory);
+        refusal = ProfileSettings::Refusal(path, o.factory);
     } catch (const FileError& e) {
         throw CliError(ExitStatus::FileRefused, "cannot read " + Shown(path) + ": " + e.reason());
     }

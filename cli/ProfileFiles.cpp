@@ -7,7 +7,7 @@
 #include "Errors.h"
 #include "FileWrite.h"
 #include "ProfileFile.h"
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 
 #include "NumberText.h"
 #include "PreampSession.h"
+#include "ProfileSettings.h"
 #include "ReadBack.h"
-#include "clsSettings.h"
 
 #include <algorithm>
 
@@ -67,7 +67,7 @@ std::string Extended(const PreampSettings& r) {
 
 std::string ProfileSetLines(const PreampSettings& rec, uint8_t options) {
     PreampSession session; // no link: the builders only read the record
-    clsSettings settings(session);
+    ProfileSettings settings(session);
     settings.ReplaceSettings(rec);
     std::string out = settings.getAllSettings();
     out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());

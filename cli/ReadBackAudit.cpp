@@ -6,7 +6,7 @@
 #include "PreampSession.h"
 #include "ProfileDiff.h"
 #include "ProfileFields.h"
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 
 #include <algorithm>
 #include <array>
@@ -113,8 +113,8 @@ void ReadBackAudit::begin(int profile, uint8_t model) {
     p.a.reset();
     p.session = std::make_unique<PreampSession>();
     p.session->ModelImage = model;
-    p.a = std::make_unique<clsSettings>(*p.session);
-    p.b = std::make_unique<clsSettings>(*p.session);
+    p.a = std::make_unique<ProfileSettings>(*p.session);
+    p.b = std::make_unique<ProfileSettings>(*p.session);
     p.b->ReplaceSettings(Perturbed(p.a->Settings()));
     p.skipped = 0;
 }
@@ -200,8 +200,8 @@ PreampSettings Perturbed(PreampSettings rec) {
 std::vector<std::string> FieldsSetBy(const std::string& text, uint8_t model) {
     PreampSession session;
     session.ModelImage = model;
-    clsSettings a(session);
-    clsSettings b(session);
+    ProfileSettings a(session);
+    ProfileSettings b(session);
     b.ReplaceSettings(Perturbed(a.Settings()));
     a.Received(text, true);
     b.Received(text, true);

@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace hpm {
-class clsSettings;
+class ProfileSettings;
 struct PreampSession;
 } // namespace hpm
 
@@ -49,7 +49,7 @@ public:
 private:
     struct Pass {
         std::unique_ptr<PreampSession> session;
-        std::unique_ptr<clsSettings> a, b;
+        std::unique_ptr<ProfileSettings> a, b;
         int skipped = 0;
     };
     std::array<Pass, 2> passes_;

@@ -4,7 +4,7 @@
 #include "ApplyCheck.h"
 
 #include "Logging.h"
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -224,7 +224,7 @@ void ApplyCheck::conclude() {
     // again: both sides in the protocol's number format, field by field.
     PreampSession scratchSession;
     scratchSession.ModelImage = session_.ModelImage;
-    clsSettings scratch(scratchSession);
+    ProfileSettings scratch(scratchSession);
     QString differs;
     try {
         scratch.Received(answers_, true);

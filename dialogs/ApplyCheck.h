@@ -18,7 +18,7 @@
 
 namespace hpm {
 
-class clsSettings;
+class ProfileSettings;
 
 // How the verdict names a field (its request key, "level 4h") and writes one of its
 // numbers: in the player's words, as the dialog shows them. Unset parts keep the key and
@@ -31,7 +31,7 @@ struct FieldWords {
 class ApplyCheck : public QObject {
     Q_OBJECT
 public:
-    using GroupOf = std::function<std::string(const clsSettings&)>;
+    using GroupOf = std::function<std::string(const ProfileSettings&)>;
     // applied: the group text that Apply sent; requests: the "get" lines of its fields;
     // groupOf: writes a record's group as text. With checkSave, the preamp's answer to
     // the "saveall" that Apply queued before this check counts as well.

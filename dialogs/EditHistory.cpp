@@ -3,7 +3,7 @@
 
 #include "EditHistory.h"
 
-#include "usrSlider_dB.h"
+#include "DecibelSlider.h"
 
 #include <QComboBox>
 #include <QScopeGuard>
@@ -13,7 +13,7 @@
 
 namespace hpm {
 
-SliderStep::SliderStep(usrSlider_dB* slider, double before, double after, int context,
+SliderStep::SliderStep(DecibelSlider* slider, double before, double after, int context,
                        Replay replay)
     : slider_(slider), before_(before), after_(after), context_(context),
       replay_(std::move(replay)) {
@@ -62,8 +62,8 @@ EditHistory::EditHistory(QWidget* root, Dialog dialog, QObject* parent)
     : QObject(parent), dialog_(std::move(dialog)), stack_(new QUndoStack(this)), root_(root) {}
 
 void EditHistory::watch() {
-    for (usrSlider_dB* slider : root_->findChildren<usrSlider_dB*>()) {
-        connect(slider, &usrSlider_dB::Change, this,
+    for (DecibelSlider* slider : root_->findChildren<DecibelSlider*>()) {
+        connect(slider, &DecibelSlider::Change, this,
                 [this, slider](double v) { sliderMoved(slider, v); });
         // A mouse gesture is one step from the press to the release.
         connect(slider->track(), &QSlider::sliderPressed, this, &EditHistory::closeOpenStep);
@@ -77,7 +77,7 @@ void EditHistory::watch() {
 // A slider holds its profile's value exactly, also one it cannot show; the type codes are
 // read from the profile, since one list stands for two knob positions.
 void EditHistory::remember() {
-    for (usrSlider_dB* slider : root_->findChildren<usrSlider_dB*>())
+    for (DecibelSlider* slider : root_->findChildren<DecibelSlider*>())
         lastValue_[slider] = slider->Value();
     for (QComboBox* list : root_->findChildren<QComboBox*>())
         lastTypes_[list] = dialog_.typeCodes(list);
@@ -87,7 +87,7 @@ bool EditHistory::recording(const QWidget* control) const {
     return !replaying_ && dialog_.records(control);
 }
 
-void EditHistory::sliderMoved(usrSlider_dB* slider, double value) {
+void EditHistory::sliderMoved(DecibelSlider* slider, double value) {
     const double before = lastValue_.value(slider, value);
     lastValue_[slider] = value;
     if (!recording(slider)) return;

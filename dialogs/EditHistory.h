@@ -18,7 +18,7 @@ class QWidget;
 
 namespace hpm {
 
-class usrSlider_dB;
+class DecibelSlider;
 
 // Runs a control move that belongs to the history (an undo or a redo), with the
 // dialog's state (the knob end shown) as it was when the step was made.
@@ -30,18 +30,18 @@ using Replay = std::function<void(int context, const std::function<void()>& move
 // range or between its steps): a step puts back exactly what was there.
 class SliderStep : public QUndoCommand {
 public:
-    SliderStep(usrSlider_dB* slider, double before, double after, int context, Replay replay);
+    SliderStep(DecibelSlider* slider, double before, double after, int context, Replay replay);
     int id() const override { return 1; }
     bool mergeWith(const QUndoCommand* other) override;
     void undo() override;
     void redo() override;
 
-    const usrSlider_dB* slider() const { return slider_; }
+    const DecibelSlider* slider() const { return slider_; }
     // A closed step takes no further moves: the next move starts a step of its own.
     void close() { open_ = false; }
 
 private:
-    QPointer<usrSlider_dB> slider_;
+    QPointer<DecibelSlider> slider_;
     double before_, after_;
     int context_;
     Replay replay_;
@@ -108,7 +108,7 @@ public:
     void clear();
 
 private:
-    void sliderMoved(usrSlider_dB* slider, double value);
+    void sliderMoved(DecibelSlider* slider, double value);
     void typeChosen(QComboBox* list);
     void replay(int context, const std::function<void()>& move);
     bool recording(const QWidget* control) const;
@@ -118,7 +118,7 @@ private:
     QWidget* root_;
     bool replaying_ = false;
     // What each control held last (the bound profile's values).
-    QHash<const usrSlider_dB*, double> lastValue_;
+    QHash<const DecibelSlider*, double> lastValue_;
     QHash<const QComboBox*, TypeStep::Codes> lastTypes_;
 };
 

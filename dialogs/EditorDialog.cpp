@@ -6,16 +6,16 @@
 #include "Announcer.h"
 #include "ApplyCheck.h"
 #include "Binding.h"
+#include "DecibelSlider.h"
 #include "EditHistory.h"
 #include "FilterControls.h"
 #include "Logging.h"
 #include "PreampSession.h"
+#include "ProfileSettings.h"
 #include "QBandwidth.h"
+#include "QFactorDialog.h"
 #include "ResponsePlot.h"
-#include "clsSettings.h"
-#include "frmQdialog.h"
 #include "SliderAccess.h"
-#include "usrSlider_dB.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -191,8 +191,8 @@ void EditorDialog::showEvent(QShowEvent* event) {
 void EditorDialog::formLoad() {
     // Each opening starts from the stored user values: edits left unapplied at the last
     // closing are dropped here.
-    const std::shared_ptr<clsSettings> user = session_.Profiles[1];
-    const std::shared_ptr<clsSettings> work = session_.Profiles[2];
+    const std::shared_ptr<ProfileSettings> user = session_.Profiles[1];
+    const std::shared_ptr<ProfileSettings> work = session_.Profiles[2];
     history_->clear();
     if (user && work) quietly([&] { work->Received(groupText(*user), true); });
     {
@@ -225,7 +225,7 @@ void EditorDialog::sendChange(const QWidget* control, const std::string& command
     // Values put in by binding or by the settings model are not the player's moves.
     if (quiet_ || ControlTag(control).isEmpty() || !boundSettings_) return;
     guarded("change", [&] {
-        const std::shared_ptr<clsSettings> keep = boundSettings_;
+        const std::shared_ptr<ProfileSettings> keep = boundSettings_;
         keep->Received(command, false);
     });
     changedSinceApply();
@@ -235,7 +235,7 @@ void EditorDialog::sendChange(const QWidget* control, const std::string& first,
                               const std::string& second) {
     if (quiet_ || ControlTag(control).isEmpty() || !boundSettings_) return;
     guarded("change", [&] {
-        const std::shared_ptr<clsSettings> keep = boundSettings_;
+        const std::shared_ptr<ProfileSettings> keep = boundSettings_;
         keep->Received(first, false);
         keep->Received(second, false);
     });
@@ -251,7 +251,7 @@ void EditorDialog::changedSinceApply() {
 }
 
 void EditorDialog::apply() {
-    const std::shared_ptr<clsSettings> user = session_.Profiles[1];
+    const std::shared_ptr<ProfileSettings> user = session_.Profiles[1];
     if (!boundSettings_ || !user) return;
     const std::string group = groupText(*boundSettings_);
     if (traits_.applyStoresSilently) {
@@ -276,7 +276,7 @@ void EditorDialog::checkApply(const std::string& group) {
         [this](const std::string& key) { return fieldName(key); },
         [](const std::string& key, const std::string& number) { return fieldValue(key, number); }};
     auto* check = new ApplyCheck(
-        session_, group, groupRequests(), [this](const clsSettings& s) { return groupText(s); },
+        session_, group, groupRequests(), [this](const ProfileSettings& s) { return groupText(s); },
         checkTimeoutMs_, this, std::move(words), true);
     check_ = check;
     changedSinceCheck_ = false;
@@ -316,7 +316,7 @@ void EditorDialog::nameBandwidthButtons() {
         QString name = button->objectName();
         if (!name.endsWith(QLatin1String("_bw"))) continue;
         name.chop(3);
-        if (const auto* slider = findChild<usrSlider_dB*>(name))
+        if (const auto* slider = findChild<DecibelSlider*>(name))
             button->setAccessibleName(tr("%1 as a bandwidth").arg(SliderAccessibleName(*slider)));
     }
 }
@@ -427,11 +427,11 @@ void EditorDialog::formUnload() {
     unbind();
     boundSettings_.reset();
     // Unapplied edits are heard no longer: the preamp goes back to the stored values.
-    const std::shared_ptr<clsSettings> user = session_.Profiles[1];
+    const std::shared_ptr<ProfileSettings> user = session_.Profiles[1];
     if (session_.ActiveProfile == 1 && user) session_.Transmit(groupText(*user));
 }
 
-QWidget* EditorDialog::withQButton(usrSlider_dB* qSlider) {
+QWidget* EditorDialog::withQButton(DecibelSlider* qSlider) {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -450,8 +450,8 @@ QWidget* EditorDialog::withQButton(usrSlider_dB* qSlider) {
         // The dialog accepts the Q values this slider can take, and none else.
         const QRange range{std::min(qSlider->Minimum(), qSlider->Maximum()),
                            std::max(qSlider->Minimum(), qSlider->Maximum())};
-        frmQdialog* q = frmQdialog::openForValue(qSlider->Value(), this, range);
-        connect(q, &frmQdialog::qAccepted, qSlider, [this, qSlider](double value) {
+        QFactorDialog* q = QFactorDialog::openForValue(qSlider->Value(), this, range);
+        connect(q, &QFactorDialog::qAccepted, qSlider, [this, qSlider](double value) {
             history_->closeOpenStep();                     // a Q set is a step of its own
             qSlider->setValue(qSlider->TrackValue(value)); // as a drag to it would send
             history_->closeOpenStep();

@@ -38,8 +38,8 @@ namespace hpm {
 
 class ApplyCheck;
 class EditHistory;
-class clsSettings;
-class usrSlider_dB;
+class ProfileSettings;
+class DecibelSlider;
 struct PreampSession;
 
 class EditorDialog : public QDialog {
@@ -58,7 +58,7 @@ public:
     ~EditorDialog() override;
 
     // The profile the controls show and edit; null while nothing is bound.
-    clsSettings* boundSettings() const { return boundSettings_.get(); }
+    ProfileSettings* boundSettings() const { return boundSettings_.get(); }
     // The profile tab strip: 0 "Edit", 1 "User", 2 "Factory".
     QTabBar* profileTabs() const { return tabsVolCtrl; }
     QPushButton* applyButton() const { return cmdApplyVol; }
@@ -80,9 +80,9 @@ public:
 protected:
     // Binds every control to s with implement_tags "yes", or unbinds them all when
     // implement_tags is empty.
-    virtual void bindControls(clsSettings& s, const QString& implement_tags) = 0;
+    virtual void bindControls(ProfileSettings& s, const QString& implement_tags) = 0;
     // The group as command text, one set command per line.
-    virtual std::string groupText(const clsSettings& s) const = 0;
+    virtual std::string groupText(const ProfileSettings& s) const = 0;
     // The "get" requests that ask the preamp for the group's values.
     virtual std::vector<std::string> groupRequests() const = 0;
     // Enables the editing controls on "Edit" and disables them on the other tabs.
@@ -113,7 +113,7 @@ protected:
     // The member's controls go into this layout, above the buttons.
     QVBoxLayout* contentLayout() const { return content_; }
     // A small button beside a Q slider that opens the Q and bandwidth editor on its value.
-    QWidget* withQButton(usrSlider_dB* qSlider);
+    QWidget* withQButton(DecibelSlider* qSlider);
     // Runs f with the change handlers silenced. A control bound to two slots (the filter
     // type list serves both knob positions) already carries its Tag when the second slot
     // gives it a value, so the Tag alone cannot keep binding from sending.
@@ -154,7 +154,7 @@ private:
 
     PreampSession& session_;
     const Traits traits_;
-    std::shared_ptr<clsSettings> boundSettings_;
+    std::shared_ptr<ProfileSettings> boundSettings_;
     bool quiet_ = false;
     EditHistory* history_ = nullptr;
     QAction* undoAction_ = nullptr;

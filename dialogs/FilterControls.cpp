@@ -4,8 +4,8 @@
 #include "FilterControls.h"
 
 #include "PreampSettings.h"
+#include "ProfileSettings.h"
 #include "WidgetHelpers.h"
-#include "clsSettings.h"
 
 #include <QComboBox>
 #include <QVariant>
@@ -41,7 +41,7 @@ std::optional<int> SelectedTypeCode(const QComboBox* list) {
     return code;
 }
 
-std::array<int, 2> FilterTypeCodes(const clsSettings& s, int set) {
+std::array<int, 2> FilterTypeCodes(const ProfileSettings& s, int set) {
     if (set < 0 || set > 3) return {-1, -1};
     const auto filters = s.Settings().filterSet(set);
     return {int(filters[0].filterType), int(filters[4].filterType)};
@@ -52,14 +52,14 @@ std::pair<std::string, std::string> FilterTypeCommands(int set, const std::array
     return {prefix + ",0t" + std::to_string(codes[0]), prefix + ",4t" + std::to_string(codes[1])};
 }
 
-usrSlider_dB::Config LevelSliderConfig() {
-    usrSlider_dB::Config c;
+DecibelSlider::Config LevelSliderConfig() {
+    DecibelSlider::Config c;
     c.title = QStringLiteral("Level");
     return c;
 }
 
-usrSlider_dB::Config FreqSliderConfig(double min, double max, double ticks, int shownValue) {
-    usrSlider_dB::Config c;
+DecibelSlider::Config FreqSliderConfig(double min, double max, double ticks, int shownValue) {
+    DecibelSlider::Config c;
     c.min = min;
     c.max = max;
     c.small = 10;
@@ -71,12 +71,12 @@ usrSlider_dB::Config FreqSliderConfig(double min, double max, double ticks, int 
     return c;
 }
 
-usrSlider_dB::Config FreqSliderConfig(int shownValue) {
+DecibelSlider::Config FreqSliderConfig(int shownValue) {
     return FreqSliderConfig(350, 24000, 500, shownValue);
 }
 
-usrSlider_dB::Config QSliderConfig(const char* title) {
-    usrSlider_dB::Config c;
+DecibelSlider::Config QSliderConfig(const char* title) {
+    DecibelSlider::Config c;
     c.min = 0.07;
     c.max = 14.14;
     c.small = 0.001;
@@ -87,8 +87,8 @@ usrSlider_dB::Config QSliderConfig(const char* title) {
     return c;
 }
 
-usrSlider_dB::Config PowerSliderConfig() {
-    usrSlider_dB::Config c;
+DecibelSlider::Config PowerSliderConfig() {
+    DecibelSlider::Config c;
     c.title = QStringLiteral("Power");
     return c;
 }

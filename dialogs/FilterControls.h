@@ -4,7 +4,7 @@
 #pragma once
 // The controls that edit one filter, shared by the mix and EQ curve dialogs: the filter
 // type list and the stored configurations of the level, frequency, Q and gain sliders.
-#include "usrSlider_dB.h"
+#include "DecibelSlider.h"
 
 #include <array>
 #include <optional>
@@ -16,7 +16,7 @@ class QWidget;
 
 namespace hpm {
 
-class clsSettings;
+class ProfileSettings;
 
 // The eight filter types, "Not Used" first, each entry carrying its type code.
 QComboBox* MakeFilterTypeList(const QString& objectName, QWidget* parent);
@@ -27,18 +27,18 @@ std::optional<int> SelectedTypeCode(const QComboBox* list);
 
 // The type codes that filter set `set` holds at knob positions 0 and 4; {-1, -1} for a set
 // the profile does not have.
-std::array<int, 2> FilterTypeCodes(const clsSettings& s, int set);
+std::array<int, 2> FilterTypeCodes(const ProfileSettings& s, int set);
 // The commands that give knob positions 0 and 4 of filter set `set` their own type codes.
 std::pair<std::string, std::string> FilterTypeCommands(int set, const std::array<int, 2>& codes);
 
 // Points of a response curve: about one a semitone across 20 Hz .. 20 kHz.
 inline constexpr int kPlotPoints = 129;
 
-usrSlider_dB::Config LevelSliderConfig();                           // "Level", -90 to 10 dB
-usrSlider_dB::Config FreqSliderConfig(int shownValue);              // "Frequency", 350 to 24000 Hz
-usrSlider_dB::Config QSliderConfig(const char* title = "Q Factor"); // 0.07 to 14.14
+DecibelSlider::Config LevelSliderConfig();                           // "Level", -90 to 10 dB
+DecibelSlider::Config FreqSliderConfig(int shownValue);              // "Frequency", 350 to 24000 Hz
+DecibelSlider::Config QSliderConfig(const char* title = "Q Factor"); // 0.07 to 14.14
 // A frequency slider on a 10 Hz grid, page 100 Hz; shownValue is the inner position.
-usrSlider_dB::Config FreqSliderConfig(double min, double max, double ticks, int shownValue);
-usrSlider_dB::Config PowerSliderConfig(); // "Power", -90 to 10 dB
+DecibelSlider::Config FreqSliderConfig(double min, double max, double ticks, int shownValue);
+DecibelSlider::Config PowerSliderConfig(); // "Power", -90 to 10 dB
 
 } // namespace hpm

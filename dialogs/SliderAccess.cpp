@@ -3,8 +3,8 @@
 
 #include "SliderAccess.h"
 
+#include "DecibelSlider.h"
 #include "NumberText.h"
-#include "usrSlider_dB.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,10 +17,10 @@ namespace hpm {
 namespace {
 
 // The track's owner: the track sits in the control's frame.
-usrSlider_dB* ownerOf(QObject* object) {
+DecibelSlider* ownerOf(QObject* object) {
     auto* track = qobject_cast<QSlider*>(object);
     if (!track || !track->parentWidget()) return nullptr;
-    auto* owner = qobject_cast<usrSlider_dB*>(track->parentWidget()->parentWidget());
+    auto* owner = qobject_cast<DecibelSlider*>(track->parentWidget()->parentWidget());
     return owner && owner->track() == track ? owner : nullptr;
 }
 
@@ -57,7 +57,7 @@ class FaderAccessible : public QAccessibleWidget,
                         public QAccessibleValueInterface,
                         public QAccessibleTextInterface {
 public:
-    FaderAccessible(QSlider* track, usrSlider_dB* owner)
+    FaderAccessible(QSlider* track, DecibelSlider* owner)
         : QAccessibleWidget(track, QAccessible::SpinBox), owner_(owner) {}
 
     QString text(QAccessible::Text t) const override {
@@ -112,12 +112,12 @@ public:
     }
 
 private:
-    usrSlider_dB* owner_;
+    DecibelSlider* owner_;
 };
 
 QAccessibleInterface* faderAccessible(const QString& className, QObject* object) {
     if (className != QLatin1String("QSlider")) return nullptr;
-    if (usrSlider_dB* owner = ownerOf(object))
+    if (DecibelSlider* owner = ownerOf(object))
         return new FaderAccessible(static_cast<QSlider*>(object), owner);
     return nullptr;
 }
@@ -132,7 +132,7 @@ void InstallSliderAccessibility() {
     (void)installed;
 }
 
-QString SliderAccessibleName(const usrSlider_dB& slider) {
+QString SliderAccessibleName(const DecibelSlider& slider) {
     if (!slider.accessibleName().isEmpty()) return slider.accessibleName();
     const QString title = slider.Title();
     QString group;
@@ -149,7 +149,7 @@ QString SliderAccessibleName(const usrSlider_dB& slider) {
     return group + QLatin1Char(' ') + lowerTitle(title);
 }
 
-QString SliderValueText(const usrSlider_dB& slider) {
+QString SliderValueText(const DecibelSlider& slider) {
     const QString number = QString::fromLatin1(NumberText(slider.Value()));
     QString text = number + QLatin1Char(' ') + slider.UnitName();
     if (slider.UnitName().isEmpty()) {

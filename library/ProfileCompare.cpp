@@ -6,7 +6,7 @@
 #include "NumberText.h"
 #include "PreampSession.h"
 #include "ProfileFields.h"
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 
 #include <QCoreApplication>
 
@@ -185,13 +185,14 @@ std::vector<std::pair<QString, QString>> MainValues(const PreampSettings& rec) {
 std::string ChangeCommands(const PreampSettings& playing, const PreampSettings& wanted) {
     // The record's own builders write the lines, so they are those a load sends.
     PreampSession scratch;
-    clsSettings w(scratch);
+    ProfileSettings w(scratch);
     w.ReplaceSettings(wanted);
-    using Level = std::string (clsSettings::*)() const;
+    using Level = std::string (ProfileSettings::*)() const;
     static constexpr Level levels[kLevelSlots] = {
-        &clsSettings::strBridgeLevel, &clsSettings::strFaceLevel,   &clsSettings::strBrFaLevel,
-        &clsSettings::strMicLevel,    &clsSettings::strOutputLevel, &clsSettings::strBassLevel,
-        &clsSettings::strMidsLevel,   &clsSettings::strTrebLevel};
+        &ProfileSettings::strBridgeLevel, &ProfileSettings::strFaceLevel,
+        &ProfileSettings::strBrFaLevel,   &ProfileSettings::strMicLevel,
+        &ProfileSettings::strOutputLevel, &ProfileSettings::strBassLevel,
+        &ProfileSettings::strMidsLevel,   &ProfileSettings::strTrebLevel};
     std::string text;
     for (int k = 0; k < kLevelSlots; ++k)
         if (playing.levels[k] != wanted.levels[k]) text += (w.*levels[k])();
@@ -202,10 +203,11 @@ std::string ChangeCommands(const PreampSettings& playing, const PreampSettings& 
             text += w.strStateVarFilterFreq(i);
         if (playing.svFilters[i].Q != wanted.svFilters[i].Q) text += w.strStateVarFilterQ(i);
     }
-    using Filter = std::string (clsSettings::*)(int) const;
-    static constexpr Filter sets[] = {&clsSettings::strBridgeFilter, &clsSettings::strFaceFilter,
-                                      &clsSettings::strBrFaFilter, &clsSettings::strMicFilter,
-                                      &clsSettings::strFinalFilter};
+    using Filter = std::string (ProfileSettings::*)(int) const;
+    static constexpr Filter sets[] = {
+        &ProfileSettings::strBridgeFilter, &ProfileSettings::strFaceFilter,
+        &ProfileSettings::strBrFaFilter, &ProfileSettings::strMicFilter,
+        &ProfileSettings::strFinalFilter};
     for (int g = 0; g < 5; ++g) {
         const auto a = playing.filterSet(g);
         const auto b = wanted.filterSet(g);

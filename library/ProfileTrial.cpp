@@ -5,9 +5,9 @@
 
 #include "Logging.h"
 #include "PreampSession.h"
-#include "ProfileFile.h"
 #include "ProfileCompare.h"
-#include "clsSettings.h"
+#include "ProfileFile.h"
+#include "ProfileSettings.h"
 
 #include <algorithm>
 #include <exception>
@@ -55,7 +55,7 @@ bool ProfileTrial::keep() {
     if (!active_ || !session_.Profiles[1]) return false;
     // Load Profile's own steps, so the file is checked exactly as a loaded file is; a
     // refusal is shown through the session's message seam and changes nothing.
-    clsSettings& user = *session_.Profiles[1];
+    ProfileSettings& user = *session_.Profiles[1];
     // The preamp plays what is stored, so a value that the load does not send (the volume
     // centre) is the tried one too.
     if (playing_ != Playing::Tried) play(Playing::Tried);

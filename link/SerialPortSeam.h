@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The little that RtComm needs from a serial port. The program uses QtSerialPortSeam;
+// The little that SerialLink needs from a serial port. The program uses QtSerialPortSeam;
 // tests put an in-memory port behind it and drive the link without any device.
 #include <QObject>
 #include <string>

@@ -7,8 +7,8 @@
 #include "Logging.h"
 #include "NumberText.h"
 #include "PreampSession.h"
+#include "ProfileSettings.h"
 #include "ReadBack.h"
-#include "clsSettings.h"
 
 #include <cmath>
 #include <exception>
@@ -55,7 +55,7 @@ bool isLastExtendedReply(const std::string& s) {
 
 MessageRouter::MessageRouter(PreampSession& session, QObject* parent)
     : QObject(parent), session_(session) {
-    session_.virtCentStored = [this](clsSettings&) { onVirtCentStored(); };
+    session_.virtCentStored = [this](ProfileSettings&) { onVirtCentStored(); };
 }
 
 MessageRouter::~MessageRouter() {
@@ -269,7 +269,7 @@ void MessageRouter::profileReport(std::string s) {
 
 void MessageRouter::settingsLine(const std::string& s) {
     // Held by value: the end of the read-back clears ReadbackTarget while Received runs.
-    const std::shared_ptr<clsSettings> target = session_.ReadbackTarget;
+    const std::shared_ptr<ProfileSettings> target = session_.ReadbackTarget;
     if (!target) return;
     if (!session_.ReadbackPending || openPasses_ == 0 || !holdEnd_)
         return target->Received(s, true); // a virtual centre stored here may end the pass
@@ -317,8 +317,8 @@ void MessageRouter::endPass() {
     // The user profile is complete: later settings replies go nowhere, and the working
     // copy starts as the user profile.
     session_.ReadbackTarget.reset();
-    const std::shared_ptr<clsSettings> user = session_.Profiles[1];
-    const std::shared_ptr<clsSettings> working = session_.Profiles[2];
+    const std::shared_ptr<ProfileSettings> user = session_.Profiles[1];
+    const std::shared_ptr<ProfileSettings> working = session_.Profiles[2];
     if (user && working) working->Received(user->getAllSettings(), true);
     session_.ReadbackPending = false;
     progressProfile_ = -1;

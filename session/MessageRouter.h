@@ -15,7 +15,7 @@
 
 namespace hpm {
 
-class clsSettings;
+class ProfileSettings;
 struct PreampSession;
 
 // The numbers of the preamp's status line, in the order of its fields.

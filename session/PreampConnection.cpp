@@ -5,7 +5,7 @@
 
 #include "Helpers.h"
 #include "MessageRouter.h"
-#include "RtComm.h"
+#include "SerialLink.h"
 #include "SerialPortSeam.h"
 
 namespace hpm {
@@ -21,7 +21,7 @@ QString latin1(const std::string& s) {
 PreampConnection::PreampConnection(std::unique_ptr<SerialPortSeam> port,
                                    std::function<double()> clock, QObject* parent)
     : QObject(parent),
-      link_(std::make_unique<RtComm>(std::move(port), clock ? std::move(clock) : &DayClock)),
+      link_(std::make_unique<SerialLink>(std::move(port), clock ? std::move(clock) : &DayClock)),
       router_(std::make_unique<MessageRouter>(session_)) {
     link_->setEnabled(false);
     link_->setChallenge(kChallenge);
@@ -39,15 +39,16 @@ PreampConnection::PreampConnection(std::unique_ptr<SerialPortSeam> port,
     // The routing hears the link first; whoever listens to this connection hears what
     // the routing made of it.
     router_->setKeepAliveProbe([link = link_.get()] { return link->awaitingKeepAlive(); });
-    connect(link_.get(), &RtComm::Status, router_.get(), &MessageRouter::onStatus);
-    connect(link_.get(), &RtComm::Established, this, [this] {
+    connect(link_.get(), &SerialLink::Status, router_.get(), &MessageRouter::onStatus);
+    connect(link_.get(), &SerialLink::Established, this, [this] {
         emit established();
         router_->onEstablished();
     });
-    connect(link_.get(), &RtComm::Disconnected, router_.get(), &MessageRouter::onDisconnected);
-    connect(link_.get(), &RtComm::LineReceived, this, &PreampConnection::onLine);
-    connect(link_.get(), &RtComm::LineWritten, this, &PreampConnection::lineWritten);
-    connect(router_.get(), &MessageRouter::unknownPreamp, link_.get(), &RtComm::TerminateSession);
+    connect(link_.get(), &SerialLink::Disconnected, router_.get(), &MessageRouter::onDisconnected);
+    connect(link_.get(), &SerialLink::LineReceived, this, &PreampConnection::onLine);
+    connect(link_.get(), &SerialLink::LineWritten, this, &PreampConnection::lineWritten);
+    connect(router_.get(), &MessageRouter::unknownPreamp, link_.get(),
+            &SerialLink::TerminateSession);
 
     connect(router_.get(), &MessageRouter::statusTextChanged, this,
             &PreampConnection::statusTextChanged);

@@ -18,7 +18,7 @@
 namespace hpm {
 
 class MessageRouter;
-class RtComm;
+class SerialLink;
 class SerialPortSeam;
 
 class PreampConnection : public QObject {
@@ -36,7 +36,7 @@ public:
 
     PreampSession& session() { return session_; }
     const PreampSession& session() const { return session_; }
-    RtComm& link() { return *link_; }
+    SerialLink& link() { return *link_; }
     MessageRouter& router() { return *router_; }
 
     // Starts or stops the scan of the ports (stopping drops a connection).
@@ -85,7 +85,7 @@ private:
     void onLine(const std::string& line);
 
     PreampSession session_;
-    std::unique_ptr<RtComm> link_;
+    std::unique_ptr<SerialLink> link_;
     std::unique_ptr<MessageRouter> router_;
     bool holding_ = false;
     std::string held_;

@@ -5,7 +5,7 @@
 // the preamp replays), group builders with LF alone; Received accepts both.
 #include "Errors.h"
 #include "NumberText.h"
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 
 namespace hpm {
 
@@ -51,59 +51,59 @@ std::string SvQLine(const PreampSettings& rec, int i, const char* eol) {
 
 } // namespace
 
-std::string clsSettings::strBridgeLevel() const {
+std::string ProfileSettings::strBridgeLevel() const {
     return LevelLine(rec_, 0, kCrLf);
 }
-std::string clsSettings::strFaceLevel() const {
+std::string ProfileSettings::strFaceLevel() const {
     return LevelLine(rec_, 1, kCrLf);
 }
-std::string clsSettings::strBrFaLevel() const {
+std::string ProfileSettings::strBrFaLevel() const {
     return LevelLine(rec_, 2, kCrLf);
 }
-std::string clsSettings::strMicLevel() const {
+std::string ProfileSettings::strMicLevel() const {
     return LevelLine(rec_, 3, kCrLf);
 }
-std::string clsSettings::strOutputLevel() const {
+std::string ProfileSettings::strOutputLevel() const {
     return LevelLine(rec_, 4, kCrLf);
 }
-std::string clsSettings::strBassLevel() const {
+std::string ProfileSettings::strBassLevel() const {
     return LevelLine(rec_, 5, kCrLf);
 }
-std::string clsSettings::strMidsLevel() const {
+std::string ProfileSettings::strMidsLevel() const {
     return LevelLine(rec_, 6, kCrLf);
 }
-std::string clsSettings::strTrebLevel() const {
+std::string ProfileSettings::strTrebLevel() const {
     return LevelLine(rec_, 7, kCrLf);
 }
 
-std::string clsSettings::strStateVarFilterFreq(int i) const {
+std::string ProfileSettings::strStateVarFilterFreq(int i) const {
     return SvFreqLine(rec_, i, kCrLf);
 }
-std::string clsSettings::strStateVarFilterQ(int i) const {
+std::string ProfileSettings::strStateVarFilterQ(int i) const {
     return SvQLine(rec_, i, kCrLf);
 }
 
-std::string clsSettings::strBridgeFilter(int p) const {
+std::string ProfileSettings::strBridgeFilter(int p) const {
     return FilterLine(rec_, 0, p, kCrLf);
 }
-std::string clsSettings::strFaceFilter(int p) const {
+std::string ProfileSettings::strFaceFilter(int p) const {
     return FilterLine(rec_, 1, p, kCrLf);
 }
-std::string clsSettings::strBrFaFilter(int p) const {
+std::string ProfileSettings::strBrFaFilter(int p) const {
     return FilterLine(rec_, 2, p, kCrLf);
 }
-std::string clsSettings::strMicFilter(int p) const {
+std::string ProfileSettings::strMicFilter(int p) const {
     return FilterLine(rec_, 3, p, kCrLf);
 }
-std::string clsSettings::strFinalFilter(int p) const {
+std::string ProfileSettings::strFinalFilter(int p) const {
     return FilterLine(rec_, 4, p, kCrLf);
 }
 
-std::string clsSettings::strVolumeControls() const {
+std::string ProfileSettings::strVolumeControls() const {
     return LevelLine(rec_, 4, kLf) + "set virtcent " + NumberText(rec_.virtCent) + kLf;
 }
 
-std::string clsSettings::strToneControls() const {
+std::string ProfileSettings::strToneControls() const {
     std::string text = LevelLine(rec_, 5, kLf);
     text += SvFreqLine(rec_, 1, kLf);
     text += SvQLine(rec_, 1, kLf);
@@ -130,14 +130,14 @@ std::string MixGroup(const PreampSettings& rec, int first, int second) {
 
 } // namespace
 
-std::string clsSettings::strBFmixControls() const {
+std::string ProfileSettings::strBFmixControls() const {
     return MixGroup(rec_, 0, 1);
 }
-std::string clsSettings::strBF2MmixControls() const {
+std::string ProfileSettings::strBF2MmixControls() const {
     return MixGroup(rec_, 2, 3);
 }
 
-std::string clsSettings::getAllSettings() const {
+std::string ProfileSettings::getAllSettings() const {
     std::string text;
     for (int slot = 0; slot < kLevelSlots; ++slot)
         text += LevelLine(rec_, slot, kCrLf);

@@ -7,7 +7,7 @@
 #include "Helpers.h"
 #include "NumberText.h"
 #include "PreampSession.h"
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 
 #include <string_view>
 
@@ -323,7 +323,8 @@ private:
 // The shared pointer that holds `self`, if the session holds one: what a report of a stored
 // value sets off may drop the session's reference (the end of a read-back clears its
 // target), and the text after it still goes to this object.
-std::shared_ptr<clsSettings> HeldBySession(const PreampSession& session, const clsSettings* self) {
+std::shared_ptr<ProfileSettings> HeldBySession(const PreampSession& session,
+                                               const ProfileSettings* self) {
     if (session.ReadbackTarget.get() == self) return session.ReadbackTarget;
     for (const auto& profile : session.Profiles)
         if (profile.get() == self) return profile;
@@ -332,13 +333,13 @@ std::shared_ptr<clsSettings> HeldBySession(const PreampSession& session, const c
 
 } // namespace
 
-void clsSettings::Received(const std::string& text, bool docontrol) {
+void ProfileSettings::Received(const std::string& text, bool docontrol) {
     // A command made on the PC goes to the preamp first and whole, whatever follows here.
     if (!docontrol) session_.Transmit(text);
 
     // Keeps this object alive to the end of the call should the end of a read-back drop
     // the last reference to it (the read-back target, a replaced profile).
-    std::shared_ptr<clsSettings> keepAlive;
+    std::shared_ptr<ProfileSettings> keepAlive;
 
     // Values that came from the user are not shown back on the control that made them.
     CommandApplier applier(rec_, docontrol ? controls_.get() : nullptr);

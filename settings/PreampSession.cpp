@@ -3,7 +3,7 @@
 
 #include "PreampSession.h"
 
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 
 namespace hpm {
 
@@ -11,7 +11,7 @@ void PreampSession::ReplaceProfiles() {
     // Clear the target first: it must never outlive the profiles it was taken from.
     ReadbackTarget.reset();
     for (auto& profile : Profiles)
-        profile = std::make_shared<clsSettings>(*this);
+        profile = std::make_shared<ProfileSettings>(*this);
 }
 
 } // namespace hpm

@@ -13,7 +13,7 @@
 
 namespace hpm {
 
-class clsSettings;
+class ProfileSettings;
 
 // Every line the link writes and every line it receives, told to whoever connects (the
 // traffic view, the check of an Apply with the preamp, the read-back's progress). The
@@ -27,10 +27,10 @@ signals:
 
 struct PreampSession {
     // 0 factory profile, 1 user profile, 2 working copy edited by the dialogs.
-    std::array<std::shared_ptr<clsSettings>, 3> Profiles;
+    std::array<std::shared_ptr<ProfileSettings>, 3> Profiles;
     uint8_t ActiveProfile = 0;
     bool ReadbackPending = false;
-    std::shared_ptr<clsSettings> ReadbackTarget; // receives the preamp's settings lines
+    std::shared_ptr<ProfileSettings> ReadbackTarget; // receives the preamp's settings lines
     uint8_t ModelImage = 0;                      // 0 unknown, 2 two-way, 3 three-way
     std::string PreampIdText;
     uint8_t PreampOptions = 0;
@@ -41,7 +41,7 @@ struct PreampSession {
     std::function<void(const std::string&)> send; // queue command text on the link
     // A profile has stored a virtual-centre value. Whether that ends a read-back pass is
     // the message routing's decision; the settings model only reports it.
-    std::function<void(clsSettings& profile)> virtCentStored;
+    std::function<void(ProfileSettings& profile)> virtCentStored;
     std::function<void(const std::string& title, const std::string& text)> showMessage;
     LineTraffic traffic;
 

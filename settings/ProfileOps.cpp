@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Saving and loading profile files (clsSettings::SaveAs, Load, LoadFactory).
+// Saving and loading profile files (ProfileSettings::SaveAs, Load, LoadFactory).
 #include "Errors.h"
 #include "FileWrite.h"
 #include "Logging.h"
 #include "PreampSession.h"
 #include "ProfileFile.h"
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 
 #include <QFile>
 
@@ -122,10 +122,10 @@ const char* Damage(const std::string& bytes, const PreampSettings& rec) {
 // Puts a loaded record in place. A profile made for the other model keeps the model of
 // the connected preamp, and the bridge+face and microphone group as it was before: that
 // group differs in meaning between the two-way and the three-way model.
-void Adopt(clsSettings& self, PreampSession& session, PreampSettings loaded) {
-    std::unique_ptr<clsSettings> before;
+void Adopt(ProfileSettings& self, PreampSession& session, PreampSettings loaded) {
+    std::unique_ptr<ProfileSettings> before;
     if (loaded.model != session.ModelImage) {
-        before = std::make_unique<clsSettings>(session);
+        before = std::make_unique<ProfileSettings>(session);
         before->Received(self.getAllSettings(), true);
         loaded.model = session.ModelImage;
     }
@@ -135,7 +135,7 @@ void Adopt(clsSettings& self, PreampSession& session, PreampSettings loaded) {
 
 } // namespace
 
-void clsSettings::SaveAs(const QString& aFilename, bool asFactory) {
+void ProfileSettings::SaveAs(const QString& aFilename, bool asFactory) {
     PreampSettings signedRec = rec_;
     signedRec.signature = ProfileSignature(rec_, asFactory);
     WriteProfileBytes(aFilename, SerializeProfile(signedRec));
@@ -170,12 +170,12 @@ Checked CheckProfileFile(const QString& path, bool asFactory) {
 
 } // namespace
 
-std::string clsSettings::Refusal(const QString& aFilename, bool asFactory) {
+std::string ProfileSettings::Refusal(const QString& aFilename, bool asFactory) {
     const Checked c = CheckProfileFile(aFilename, asFactory);
     return c.text ? c.text : "";
 }
 
-void clsSettings::Load(const QString& aFilename) {
+void ProfileSettings::Load(const QString& aFilename) {
     const Checked c = CheckProfileFile(aFilename, false);
     if (c.text) return Refuse(session_, aFilename, c.why, c.text);
     Adopt(*this, session_, c.rec);
@@ -183,7 +183,7 @@ void clsSettings::Load(const QString& aFilename) {
     session_.Transmit("saveall");
 }
 
-void clsSettings::LoadBytes(const std::string& bytes, const QString& origin) {
+void ProfileSettings::LoadBytes(const std::string& bytes, const QString& origin) {
     // At most a profile's length is looked at, as a file is read.
     const Checked c = CheckProfileBytes(bytes.substr(0, kProfileFileSize), false);
     if (c.text) return Refuse(session_, origin, c.why, c.text);
@@ -192,7 +192,7 @@ void clsSettings::LoadBytes(const std::string& bytes, const QString& origin) {
     session_.Transmit("saveall");
 }
 
-void clsSettings::LoadFactory(const QString& aFilename) {
+void ProfileSettings::LoadFactory(const QString& aFilename) {
     const Checked c = CheckProfileFile(aFilename, true);
     if (c.text) return Refuse(session_, aFilename, c.why, c.text);
     Adopt(*this, session_, c.rec);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The protocol's "get" requests, beside the "set" builders of clsSettings: the list that
+// The protocol's "get" requests, beside the "set" builders of ProfileSettings: the list that
 // reads every setting of a profile, and the requests of one group's fields.
 #include <cstdint>
 #include <string>

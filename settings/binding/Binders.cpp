@@ -5,7 +5,7 @@
 // in the order of its parameters, and shows the record's values on them. Passing null
 // for every control with an empty implement_tags unbinds.
 #include "Binding.h"
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 
 #include <QComboBox>
 #include <stdexcept>
@@ -63,20 +63,20 @@ BindingSlots& SlotsOf(std::unique_ptr<ControlSink>& sink) {
 
 } // namespace
 
-void clsSettings::setVolumeControls(QWidget* Minimum_Control, QWidget* Maximum_Control,
-                                    QWidget* VirtCent_Control, const QString& implement_tags) {
+void ProfileSettings::setVolumeControls(QWidget* Minimum_Control, QWidget* Maximum_Control,
+                                        QWidget* VirtCent_Control, const QString& implement_tags) {
     BindingSlots& bound = SlotsOf(controls_);
     BindControl(bound.levelCtl[4][0], Minimum_Control, implement_tags, rec_.levels[4].low);
     BindControl(bound.levelCtl[4][1], Maximum_Control, implement_tags, rec_.levels[4].high);
     BindControl(bound.virtCentCtl, VirtCent_Control, implement_tags, rec_.virtCent);
 }
 
-void clsSettings::setToneControls(QWidget* bassMin_Control, QWidget* bassMax_Control,
-                                  QWidget* bassMids_Xover_fC_Control,
-                                  QWidget* bassMids_Xover_Q_Control, QWidget* MidsMin_Control,
-                                  QWidget* MidsMax_Control, QWidget* MidsTreb_Xover_fC_Control,
-                                  QWidget* MidsTreb_Xover_Q_Control, QWidget* trebMin_Control,
-                                  QWidget* trebMax_Control, const QString& implement_tags) {
+void ProfileSettings::setToneControls(QWidget* bassMin_Control, QWidget* bassMax_Control,
+                                      QWidget* bassMids_Xover_fC_Control,
+                                      QWidget* bassMids_Xover_Q_Control, QWidget* MidsMin_Control,
+                                      QWidget* MidsMax_Control, QWidget* MidsTreb_Xover_fC_Control,
+                                      QWidget* MidsTreb_Xover_Q_Control, QWidget* trebMin_Control,
+                                      QWidget* trebMax_Control, const QString& implement_tags) {
     BindingSlots& bound = SlotsOf(controls_);
     BindControl(bound.levelCtl[5][0], bassMin_Control, implement_tags, rec_.levels[5].low);
     BindControl(bound.levelCtl[5][1], bassMax_Control, implement_tags, rec_.levels[5].high);
@@ -92,7 +92,7 @@ void clsSettings::setToneControls(QWidget* bassMin_Control, QWidget* bassMax_Con
     BindControl(bound.levelCtl[7][1], trebMax_Control, implement_tags, rec_.levels[7].high);
 }
 
-void clsSettings::setBFmixControls(
+void ProfileSettings::setBFmixControls(
     QWidget* bridgeMin_Control, QWidget* bridgeMinFilt_type, QWidget* bridgeMinFilt_fC,
     QWidget* bridgeMinFilt_Q, QWidget* bridgeMinFilt_dB, QWidget* bridgeMax_Control,
     QWidget* bridgeMaxFilt_type, QWidget* bridgeMaxFilt_fC, QWidget* bridgeMaxFilt_Q,
@@ -111,7 +111,7 @@ void clsSettings::setBFmixControls(
                {faceMaxFilt_type, faceMaxFilt_fC, faceMaxFilt_Q, faceMaxFilt_dB}, implement_tags);
 }
 
-void clsSettings::setBF2MmixControls(
+void ProfileSettings::setBF2MmixControls(
     QWidget* brfaMin_Control, QWidget* brfaMinFilt_type, QWidget* brfaMinFilt_fC,
     QWidget* brfaMinFilt_Q, QWidget* brfaMinFilt_dB, QWidget* brfaMax_Control,
     QWidget* brfaMaxFilt_type, QWidget* brfaMaxFilt_fC, QWidget* brfaMaxFilt_Q,

@@ -27,7 +27,7 @@ const char* const kTagProperty = "Tag";
 // The dB slider lives in the dialogs layer; it is known here only by its class name and
 // its "Value" property, so that settings never includes a dialog header.
 bool IsDbSlider(const QWidget* control) {
-    return control->inherits("hpm::usrSlider_dB");
+    return control->inherits("hpm::DecibelSlider");
 }
 
 QString NumberQText(double value) {

@@ -50,7 +50,7 @@ void BindControl(ControlSlot& slot, QWidget* control, const QString& implement_t
                  std::optional<double> value = std::nullopt);
 
 // Assigns a value by control kind: QLabel, QLineEdit (text), QComboBox (item data),
-// QCheckBox, QRadioButton and usrSlider_dB (only when different).
+// QCheckBox, QRadioButton and DecibelSlider (only when different).
 void SetControlValue(QWidget* control, double value);
 
 } // namespace hpm

@@ -5,7 +5,7 @@
 // About box. Usage: about_screenshot OUTDIR [--dark] (QT_SCALE_FACTOR scales them).
 #include "../support/DarkPalette.h"
 #include "../support/Screenshot.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "PreampConnection.h"
 #include "QtSerialPortSeam.h"
 
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     // A device path that does not exist: the scan runs and finds nothing.
     hpm::PreampConnection connection(
         std::make_unique<hpm::QtSerialPortSeam>(QStringList{QStringLiteral("/dev/null/none")}));
-    hpm::Form1 w(connection, config.path());
+    hpm::MainWindow w(connection, config.path());
     w.startUp();
     w.setDemoStarter([] { return false; });
     (void)QTest::qWaitForWindowExposed(&w);

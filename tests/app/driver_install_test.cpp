@@ -119,7 +119,8 @@ void PrintTo(const InstallCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class DriverInstallTest : public Form1Fixture, public ::testing::WithParamInterface<InstallCase> {
+class DriverInstallTest : public MainWindowFixture,
+                          public ::testing::WithParamInterface<InstallCase> {
 protected:
     void SetUp() override {
         start();
@@ -284,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The real boxes: opened window-modal over the window (no nested event loop), one OK
 // button, and the flow goes on when the box is closed.
-using MessageBoxTest = Form1Fixture;
+using MessageBoxTest = MainWindowFixture;
 
 TEST_F(MessageBoxTest, QtMessageBoxesOpenOverTheWindowAndReportTheirClosing) {
     start();

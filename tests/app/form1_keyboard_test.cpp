@@ -18,7 +18,7 @@
 namespace hpm::test {
 namespace {
 
-class KeyboardTest : public Form1Fixture {
+class KeyboardTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         start();

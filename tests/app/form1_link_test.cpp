@@ -5,7 +5,7 @@
 #include "EventLoop.h"
 #include "form1_support.h"
 
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
@@ -15,7 +15,7 @@
 namespace hpm::test {
 namespace {
 
-using LinkEventsTest = Form1Fixture;
+using LinkEventsTest = MainWindowFixture;
 
 TEST_F(LinkEventsTest, StatusTextShowsInTheStatusLabel) {
     start();

@@ -5,7 +5,7 @@
 // window's message routing, the battery against the marks of the active profile; the
 // hidden information labels keep quiet for a screen reader.
 #include "LevelMeter.h"
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 #include "form1_support.h"
 
 #include <QLabel>
@@ -14,7 +14,7 @@
 namespace hpm::test {
 namespace {
 
-class MetersTest : public Form1Fixture {
+class MetersTest : public MainWindowFixture {
 protected:
     // A preamp found and identified on the fake port, as the link would find it.
     void connectPreamp() {

@@ -12,7 +12,7 @@
 namespace hpm::test {
 namespace {
 
-class MouseTest : public Form1Fixture {
+class MouseTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         start();

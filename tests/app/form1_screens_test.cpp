@@ -5,10 +5,10 @@
 // at 150 %: the whole window fits with its frame, the parts still sit on their artwork,
 // and the artwork is drawn at the screen's pixels.
 #include "FakeSerialPort.h"
-#include "Form1.h"
 #include "HitBox.h"
 #include "LevelMeter.h"
-#include "RtComm.h"
+#include "MainWindow.h"
+#include "SerialLink.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -31,18 +31,18 @@ TEST(PlateScale, FullSizeOnADesktopSmallerWhereTheScreenIsShort) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.available.width()) + "x" +
                      std::to_string(row.available.height()));
-        EXPECT_DOUBLE_EQ(Form1::PlateScaleFor(row.available), row.scale);
+        EXPECT_DOUBLE_EQ(MainWindow::PlateScaleFor(row.available), row.scale);
     }
 }
 
-TEST(Form1Screens, TheWindowFitsEachScreenWithItsFrame) {
+TEST(MainWindowScreens, TheWindowFitsEachScreenWithItsFrame) {
     const QList<QScreen*> screens = QGuiApplication::screens();
     ASSERT_EQ(screens.size(), 2);
     for (QScreen* screen : screens) {
         SCOPED_TRACE(screen->name().toStdString());
         QTemporaryDir config;
         PreampConnection connection(std::make_unique<FakeSerialPort>());
-        Form1 form(connection, config.path());
+        MainWindow form(connection, config.path());
         form.setScreen(screen);
         form.startUp();
         form.link().setEnabled(false);

@@ -9,12 +9,12 @@
 // offscreen configfile, QT_SCALE_FACTOR, QT_FONT_DPI).
 #include "../support/DarkPalette.h"
 #include "../support/Screenshot.h"
-#include "Form1.h"
+#include "DecibelSlider.h"
+#include "MainWindow.h"
+#include "MixEditor.h"
 #include "QtSerialPortSeam.h"
 #include "SimProcess.h"
 #include "TrafficView.h"
-#include "frmMixCtrls.h"
-#include "usrSlider_dB.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,7 +41,7 @@ bool waitFor(const std::function<bool()>& done, int ms) {
 
 // Each editor of the model on its "Edit" and "Factory" tabs (and the mix dialog on both
 // knob ends), as dialog-<editor>-<model>way-<tab>.png.
-int saveEditors(hpm::Form1& w, const QDir& out, const char* model) {
+int saveEditors(hpm::MainWindow& w, const QDir& out, const char* model) {
     struct Editor {
         hpm::EditorKind kind;
         const char* name;
@@ -84,7 +84,7 @@ int saveEditors(hpm::Form1& w, const QDir& out, const char* model) {
         if (auto* bw = d->findChild<QAbstractButton*>(QStringLiteral("sldSvFiltQ_1_bw"))) {
             tabs->setCurrentIndex(0);
             bw->click();
-            if (auto* q = d->findChild<QDialog*>(QStringLiteral("frmQdialog"))) {
+            if (auto* q = d->findChild<QDialog*>(QStringLiteral("QFactorDialog"))) {
                 (void)QTest::qWaitForWindowExposed(q);
                 QTest::qWait(200);
                 failures += !hpm::test::SaveScreenshot(
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
         // A device path that does not exist: the scan runs and finds nothing.
         hpm::PreampConnection connection(
             std::make_unique<hpm::QtSerialPortSeam>(QStringList{QStringLiteral("/dev/null/none")}));
-        hpm::Form1 w(connection, config.path());
+        hpm::MainWindow w(connection, config.path());
         w.startUp();
         (void)QTest::qWaitForWindowExposed(&w);
         QTest::qWait(1500);
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
             return 1;
         hpm::PreampConnection connection(
             std::make_unique<hpm::QtSerialPortSeam>(QStringList{sim.path()}));
-        hpm::Form1 w(connection, config.path());
+        hpm::MainWindow w(connection, config.path());
         w.startUp();
         (void)QTest::qWaitForWindowExposed(&w);
         auto* bar = w.findChild<QProgressBar*>(QStringLiteral("barReadback"));
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
         }
         hpm::PreampConnection connection(
             std::make_unique<hpm::QtSerialPortSeam>(QStringList{sim.path()}));
-        hpm::Form1 w(connection, config.path());
+        hpm::MainWindow w(connection, config.path());
         if (model[0] == '2') w.showTrafficView(); // the whole conversation, read-back and all
         w.startUp();
         (void)QTest::qWaitForWindowExposed(&w);
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
             // Some editing to show: the volume editor opened, moved, applied and closed.
             w.openDialog(hpm::EditorKind::Volume);
             QDialog* d = w.OpenDialog();
-            auto* minimum = d->findChild<hpm::usrSlider_dB*>(QStringLiteral("sldOutputLevel_0"));
+            auto* minimum = d->findChild<hpm::DecibelSlider*>(QStringLiteral("sldOutputLevel_0"));
             for (double v : {-41.0, -43.5, -46.0, -50.0})
                 minimum->setValue(v);
             d->findChild<QAbstractButton*>(QStringLiteral("cmdApplyVol"))->click();

@@ -5,8 +5,8 @@
 // A started main window over an in-memory port, and mouse helpers that deliver events to
 // the widget under a point, as the window system does.
 #include "FakeSerialPort.h"
-#include "Form1.h"
-#include "RtComm.h"
+#include "MainWindow.h"
+#include "SerialLink.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +19,7 @@
 
 namespace hpm::test {
 
-class Form1Fixture : public ::testing::Test {
+class MainWindowFixture : public ::testing::Test {
 protected:
     // Starts the window; with factory set, the factory-mode marker exists beforehand.
     void start(bool factory = false) {
@@ -27,7 +27,7 @@ protected:
         auto p = std::make_unique<FakeSerialPort>();
         port = p.get();
         connection = std::make_unique<PreampConnection>(std::move(p));
-        form = std::make_unique<Form1>(*connection, config.path());
+        form = std::make_unique<MainWindow>(*connection, config.path());
         form->startUp();
         linkWasEnabled = form->link().Enabled();
         // The tests drive the link's events themselves.
@@ -90,7 +90,7 @@ protected:
     QTemporaryDir config;
     FakeSerialPort* port = nullptr;               // owned by the connection's link
     std::unique_ptr<PreampConnection> connection; // outlives the window
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     bool linkWasEnabled = false;
 };
 

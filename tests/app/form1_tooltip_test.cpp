@@ -17,7 +17,7 @@
 namespace hpm::test {
 namespace {
 
-using ToolTipTest = Form1Fixture;
+using ToolTipTest = MainWindowFixture;
 
 // The tip shown for w, as the window system would ask for it.
 QLabel* showTip(QWidget* w) {
@@ -40,7 +40,7 @@ TEST_F(ToolTipTest, EveryTipFitsTheWindow) {
         QLabel* tip = showTip(w);
         ASSERT_NE(tip, nullptr);
         ++tips;
-        EXPECT_LE(tip->width(), Form1::ClientWidth);
+        EXPECT_LE(tip->width(), MainWindow::ClientWidth);
         QToolTip::hideText();
     }
     EXPECT_EQ(tips, 7); // the driver button and the six hit boxes

@@ -18,7 +18,7 @@
 namespace hpm::test {
 namespace {
 
-using WindowTest = Form1Fixture;
+using WindowTest = MainWindowFixture;
 
 TEST_F(WindowTest, FixedSizeWindowWithCaptionAndAnEnabledLink) {
     start();

@@ -9,8 +9,8 @@
 #include "../support/Screenshot.h"
 #include "LibraryWindow.h"
 #include "PreampSession.h"
+#include "ProfileSettings.h"
 #include "SimStore.h"
-#include "clsSettings.h"
 #include "sim_record.h"
 
 #include <QApplication>

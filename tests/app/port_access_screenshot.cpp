@@ -6,13 +6,13 @@
 // Usage (as root, who takes the device's rights away from the user "nobody" for the
 // picture): port_access_screenshot OUTDIR
 #include "EventLoop.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "NoAccess.h"
 #include "PortAccessNote.h"
 #include "PortWatcher.h"
 #include "PtyPeer.h"
 #include "QtSerialPortSeam.h"
-#include "RtComm.h"
+#include "SerialLink.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     hpm::QtSerialPortSeam& seam = *ports;
     QTemporaryDir config;
     hpm::PreampConnection connection(std::move(ports));
-    hpm::Form1 window(connection, config.path());
+    hpm::MainWindow window(connection, config.path());
     hpm::ExplainUnusableDevices(seam, window);
     window.startUp();
     (void)QTest::qWaitForWindowExposed(&window);

@@ -4,13 +4,13 @@
 // A serial device that is there but may not be opened, because this user may not or
 // because another program holds it: the main window says so once, naming the device and
 // the fix, while the scan goes on; the words go when it opens.
-#include "Form1.h"
+#include "MainWindow.h"
 #include "NoAccess.h"
 #include "PortAccessNote.h"
 #include "PortWatcher.h"
 #include "PtyPeer.h"
 #include "QtSerialPortSeam.h"
-#include "RtComm.h"
+#include "SerialLink.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -65,7 +65,7 @@ struct ScanningWindow {
     QTemporaryDir config;
     QtSerialPortSeam* seam = nullptr;
     PreampConnection connection;
-    Form1 form;
+    MainWindow form;
 };
 
 TEST(PortAccess, APermissionRefusalIsToldOnceUnderTheScanAndGoesWhenThePortOpens) {
@@ -73,7 +73,7 @@ TEST(PortAccess, APermissionRefusalIsToldOnceUnderTheScanAndGoesWhenThePortOpens
     const QString group = likeASerialDevice(pty.path());
     const UniquelyNamed device(pty.path());
     ScanningWindow window(device.path());
-    Form1& form = window.form;
+    MainWindow& form = window.form;
     QSignalSpy told(window.seam, &QtSerialPortSeam::unusableDevicesChanged);
     auto* note = form.findChild<QLabel*>(QStringLiteral("lblStatusNote"));
     ASSERT_NE(note, nullptr);
@@ -114,7 +114,7 @@ TEST(PortAccess, APortHeldByAnotherProgramIsToldUnderTheScanAndTheWordsGoWhenItI
     PtyPeer pty;
     const UniquelyNamed device(pty.path());
     ScanningWindow window(device.path());
-    Form1& form = window.form;
+    MainWindow& form = window.form;
 
     // A terminal program, say, holding the device and its lock file.
     auto other = std::make_unique<QSerialPort>(device.path());

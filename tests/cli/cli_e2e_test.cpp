@@ -10,11 +10,11 @@
 #include "PreampSim.h"
 #include "ProfileFile.h"
 #include "ProfileJson.h"
+#include "ProfileSettings.h"
 #include "PtyPeer.h"
 #include "ReadBack.h"
 #include "ReadbackOracle.h"
 #include "SimProcess.h"
-#include "clsSettings.h"
 #include "json_edit.h"
 
 #include <QCoreApplication>
@@ -147,7 +147,7 @@ TEST_F(CliRun, InfoAndDumpShowWhatThePreampHolds) {
         ASSERT_EQ(text.status, 0) << text.err.toStdString();
         PreampSession session;
         session.ModelImage = uint8_t(model);
-        clsSettings applied(session);
+        ProfileSettings applied(session);
         applied.Received(text.out.toStdString(), true);
         const PreampSettings want = test::expectedProfile(1, model, uint8_t(options));
         EXPECT_TRUE(applied.Settings() == want) << test::differences(applied.Settings(), want);

@@ -35,7 +35,7 @@ TEST(ProfileSetLines, GiveBackWhatTheReadBackFills) {
         SCOPED_TRACE("options " + std::to_string(options));
         PreampSession session;
         session.ModelImage = 2;
-        clsSettings applied(session);
+        ProfileSettings applied(session);
         const std::string text = ProfileSetLines(rec, options);
         EXPECT_EQ(text.find('\r'), std::string::npos);
         applied.Received(text, true);
@@ -50,7 +50,7 @@ TEST(ProfileSetLines, GiveBackWhatTheReadBackFills) {
 TEST(ReadBackField, NamesExactlyTheFieldsTheReadBackFills) {
     const PreampSettings rec = PreampLike();
     PreampSession session;
-    const PreampSettings fresh = clsSettings(session).Settings();
+    const PreampSettings fresh = ProfileSettings(session).Settings();
     auto fields = [](const std::vector<FieldDifference>& diff) {
         std::set<std::string> names;
         for (const auto& d : diff)

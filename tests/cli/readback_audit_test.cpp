@@ -4,9 +4,9 @@
 // What a read-back really filled in: every field a whole read-back sets, the fields a
 // lost or refused reply leaves unread, and the words a player reads for them.
 #include "PreampSession.h"
+#include "ProfileSettings.h"
 #include "ProfileText.h"
 #include "ReadBackAudit.h"
-#include "clsSettings.h"
 #include "profile_support.h"
 
 #include <algorithm>
@@ -111,7 +111,7 @@ TEST(ReadBackAudit, PlayerWords) {
 TEST(ReadBackAudit, TheFieldsARestoreSends) {
     PreampSession session;
     session.ModelImage = 3;
-    clsSettings profile(session);
+    ProfileSettings profile(session);
     profile.ReplaceSettings(test::DistinctRecord(3));
     const std::vector<std::string> sent = FieldsSetBy(profile.getAllSettings(), 3);
     // 16 levels, 3 crossovers of two numbers, 24 filters of four.

@@ -4,11 +4,11 @@
 // Apply asks the preamp what it stored. A simulated preamp in this process answers over a
 // link made of plain calls: every line written is told to the watchers, then its answer.
 #include "ApplyCheck.h"
+#include "MixEditor.h"
 #include "NumberText.h"
 #include "PreampSim.h"
+#include "VolumeEditor.h"
 #include "editor_support.h"
-#include "frmMixCtrls.h"
-#include "frmVolCtrls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,8 +24,8 @@ public:
     using EditorDialog::EditorDialog;
     using EditorDialog::fieldName;
     using EditorDialog::fieldValue;
-    void bindControls(clsSettings&, const QString&) override {}
-    std::string groupText(const clsSettings&) const override { return {}; }
+    void bindControls(ProfileSettings&, const QString&) override {}
+    std::string groupText(const ProfileSettings&) const override { return {}; }
     std::vector<std::string> groupRequests() const override { return {}; }
     void setEditingEnabled(bool) override {}
 };
@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(ApplyCheckTest, AnApplyThePreampStoredIsConfirmed) {
-    auto d = open<frmVolCtrls>();
+    auto d = open<VolumeEditor>();
     pump();
     d->outputLevel(0)->setValue(-52.5);
     d->applyButton()->click();
@@ -84,7 +84,7 @@ TEST_F(ApplyCheckTest, AnApplyThePreampStoredIsConfirmed) {
 
 TEST_F(ApplyCheckTest, AFieldThePreampDidNotTakeShowsWithBothValues) {
     fill(1, "set level 4,-40,0");
-    auto d = open<frmVolCtrls>();
+    auto d = open<VolumeEditor>();
     pump();
     ignoreSet = {"set level 4l-52.5", "set level 4,-52.5,0"};
     d->outputLevel(0)->setValue(-52.5);
@@ -102,7 +102,7 @@ TEST_F(ApplyCheckTest, ALostOrRefusedAnswerIsNotConfirmed) {
     const Case cases[] = {{"lost", {"get level 4h"}, {}}, {"refused", {}, {"get virtcent"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto d = open<frmVolCtrls>();
+        auto d = open<VolumeEditor>();
         d->setApplyCheckTimeout(200);
         pump();
         dropReplyTo = c.drop;
@@ -121,7 +121,7 @@ TEST_F(ApplyCheckTest, ALostOrRefusedAnswerIsNotConfirmed) {
 }
 
 TEST_F(ApplyCheckTest, ANewerApplyOvertakesTheCheckInFlightAndEditsGoOnMeanwhile) {
-    auto d = std::make_unique<frmMixCtrls>(session, true);
+    auto d = std::make_unique<MixEditor>(session, true);
     d->open();
     pump();
     // The first check's requests go out before the edit and would find the old level;
@@ -153,7 +153,7 @@ TEST_F(ApplyCheckTest, ASaveThePreampRefusedOrLeftUnansweredIsNotStored) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto d = open<frmVolCtrls>();
+        auto d = open<VolumeEditor>();
         d->setApplyCheckTimeout(200);
         pump();
         dropReplyTo = c.drop;
@@ -176,7 +176,7 @@ TEST_F(ApplyCheckTest, ASaveThePreampRefusedOrLeftUnansweredIsNotStored) {
 // A verdict speaks of what was applied: the next edit, an undo too, turns it into "Changed
 // since Apply", also when it comes while the preamp is still being asked.
 TEST_F(ApplyCheckTest, TheVerdictGivesWayToTheNextChange) {
-    auto d = open<frmVolCtrls>();
+    auto d = open<VolumeEditor>();
     pump();
     d->outputLevel(0)->setValue(-52.5);
     EXPECT_EQ(d->applyStatus()->text(), ""); // nothing applied yet

@@ -4,15 +4,15 @@
 // The editors as a screen reader and a keyboard user meet them: every slider named with
 // its group and read in its units.
 #include "Announcer.h"
+#include "CurveEditor.h"
 #include "FilterResponse.h"
+#include "MixEditor.h"
 #include "PlotWords.h"
 #include "ResponsePlot.h"
 #include "SliderAccess.h"
+#include "ToneEditor.h"
+#include "VolumeEditor.h"
 #include "editor_support.h"
-#include "frmCurveCtrls.h"
-#include "frmMixCtrls.h"
-#include "frmToneCtrls.h"
-#include "frmVolCtrls.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -41,7 +41,7 @@ struct SliderRow {
 void checkSliders(QDialog& dialog, std::initializer_list<SliderRow> rows) {
     for (const SliderRow& row : rows) {
         SCOPED_TRACE(row.slider);
-        auto* slider = dialog.findChild<usrSlider_dB*>(QString::fromLatin1(row.slider));
+        auto* slider = dialog.findChild<DecibelSlider*>(QString::fromLatin1(row.slider));
         ASSERT_NE(slider, nullptr);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(slider->track());
         ASSERT_NE(a, nullptr);
@@ -63,12 +63,12 @@ void checkSliders(QDialog& dialog, std::initializer_list<SliderRow> rows) {
 
 TEST_F(AccessTest, SlidersAreNamedWithTheirGroupAndReadInTheirUnits) {
     {
-        auto d = open<frmVolCtrls>();
+        auto d = open<VolumeEditor>();
         checkSliders(*d, {{"sldOutputLevel_0", "Volume minimum", -40, "-40 dB"},
                           {"sldOutputLevel_1", "Volume maximum", -2.5, "-2.5 dB"}});
     }
     {
-        auto d = open<frmToneCtrls>();
+        auto d = open<ToneEditor>();
         checkSliders(*d, {{"sldBassLevel_0", "Bass minimum", -20, "-20 dB"},
                           {"sldMidsLevel_0", "Midrange minimum", -17.75, "-17.75 dB"},
                           {"sldTrebLevel_1", "Treble maximum", 0, "0 dB"},
@@ -76,14 +76,14 @@ TEST_F(AccessTest, SlidersAreNamedWithTheirGroupAndReadInTheirUnits) {
                           {"sldSvFiltQ_1", "Bass to Midrange Xover Q", 0.8, "Q 0.8"}});
     }
     {
-        auto d = std::make_unique<frmMixCtrls>(session, false);
+        auto d = std::make_unique<MixEditor>(session, false);
         d->open();
         checkSliders(*d, {{"sldOtherQ", "Face Q factor", 0.8, "Q 0.8"},
                           {"sldFirstLevel", "Bridge level", -6, "-6 dB"},
                           {"sldFirstFreq", "Bridge frequency", 1200, "1200 Hz"}});
     }
     {
-        auto d = open<frmCurveCtrls>();
+        auto d = open<CurveEditor>();
         checkSliders(*d, {{"sldFirstFreq_4", "Clockwise frequency", 400, "400 Hz"},
                           {"sldFirstPower_0", "Anti-Clockwise power", -3, "-3 dB"}});
     }
@@ -92,9 +92,9 @@ TEST_F(AccessTest, SlidersAreNamedWithTheirGroupAndReadInTheirUnits) {
 // A screen reader that sets a value moves the slider as the player would: the preamp
 // hears it.
 TEST_F(AccessTest, AValueSetByAScreenReaderIsSent) {
-    auto d = open<frmVolCtrls>();
+    auto d = open<VolumeEditor>();
     take();
-    auto* slider = d->findChild<usrSlider_dB*>(QStringLiteral("sldOutputLevel_0"));
+    auto* slider = d->findChild<DecibelSlider*>(QStringLiteral("sldOutputLevel_0"));
     QAccessible::queryAccessibleInterface(slider->track())
         ->valueInterface()
         ->setCurrentValue(-55.5);
@@ -107,11 +107,11 @@ struct EditorRow {
     std::function<std::unique_ptr<EditorDialog>(PreampSession&)> make;
 };
 const EditorRow kEditors[] = {
-    {"volume", [](PreampSession& s) { return std::make_unique<frmVolCtrls>(s); }},
-    {"tone", [](PreampSession& s) { return std::make_unique<frmToneCtrls>(s); }},
-    {"mix", [](PreampSession& s) { return std::make_unique<frmMixCtrls>(s, false); }},
-    {"micmix", [](PreampSession& s) { return std::make_unique<frmMixCtrls>(s, true); }},
-    {"curve", [](PreampSession& s) { return std::make_unique<frmCurveCtrls>(s); }},
+    {"volume", [](PreampSession& s) { return std::make_unique<VolumeEditor>(s); }},
+    {"tone", [](PreampSession& s) { return std::make_unique<ToneEditor>(s); }},
+    {"mix", [](PreampSession& s) { return std::make_unique<MixEditor>(s, false); }},
+    {"micmix", [](PreampSession& s) { return std::make_unique<MixEditor>(s, true); }},
+    {"curve", [](PreampSession& s) { return std::make_unique<CurveEditor>(s); }},
 };
 
 // The screens an editor must fit with its frame (title bar and borders): a laptop's,
@@ -145,7 +145,7 @@ TEST_F(AccessTest, LargeFontsCutNoValueText) {
         SCOPED_TRACE(e.name);
         auto d = e.make(session);
         d->open();
-        for (usrSlider_dB* slider : d->findChildren<usrSlider_dB*>()) {
+        for (DecibelSlider* slider : d->findChildren<DecibelSlider*>()) {
             SCOPED_TRACE(slider->objectName().toStdString());
             const QFontMetrics fm(slider->valueLabel()->font());
             const double step = std::abs(slider->SmallChange());
@@ -164,7 +164,7 @@ TEST_F(AccessTest, LargeFontsCutNoValueText) {
 // Tab goes as the eye does: the profile tabs, the controls frame by frame and left to
 // right (Q before Power, the Q's bandwidth button after it), the buttons last.
 TEST_F(AccessTest, TabFollowsTheScreenControlsFirstButtonsLast) {
-    auto d = open<frmCurveCtrls>();
+    auto d = open<CurveEditor>();
     QApplication::setActiveWindow(d.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
     d->profileTabs()->setFocus(Qt::TabFocusReason);
@@ -174,7 +174,7 @@ TEST_F(AccessTest, TabFollowsTheScreenControlsFirstButtonsLast) {
         QWidget* w = QApplication::focusWidget();
         // A slider's track stands for its slider.
         auto* owner = w && w->parentWidget()
-                          ? qobject_cast<usrSlider_dB*>(w->parentWidget()->parentWidget())
+                          ? qobject_cast<DecibelSlider*>(w->parentWidget()->parentWidget())
                           : nullptr;
         order.push_back(owner ? owner->objectName() : w ? w->objectName() : QString());
     }
@@ -186,10 +186,10 @@ TEST_F(AccessTest, TabFollowsTheScreenControlsFirstButtonsLast) {
 }
 
 TEST_F(AccessTest, ControlPageKeysAndMnemonicsChooseTheProfileTab) {
-    auto d = open<frmToneCtrls>();
+    auto d = open<ToneEditor>();
     QApplication::setActiveWindow(d.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
-    QWidget* target = d->findChild<usrSlider_dB*>(QStringLiteral("sldBassLevel_0"))->track();
+    QWidget* target = d->findChild<DecibelSlider*>(QStringLiteral("sldBassLevel_0"))->track();
     target->setFocus();
     QTabBar* tabs = d->profileTabs();
     struct Step {
@@ -215,7 +215,7 @@ TEST_F(AccessTest, ControlPageKeysAndMnemonicsChooseTheProfileTab) {
 
 TEST_F(AccessTest, ListsAndPlotsAreNamedAndTheApplyResultIsTold) {
     {
-        auto d = std::make_unique<frmMixCtrls>(session, false);
+        auto d = std::make_unique<MixEditor>(session, false);
         d->open();
         auto* list = d->findChild<QComboBox*>(QStringLiteral("cmbOtherFilterType"));
         ASSERT_NE(list, nullptr);
@@ -256,7 +256,7 @@ TEST_F(AccessTest, ListsAndPlotsAreNamedAndTheApplyResultIsTold) {
             << a->text(QAccessible::Description).toStdString();
         EXPECT_TRUE(a->text(QAccessible::Description).contains(QStringLiteral("Face: ")));
     }
-    auto d = open<frmVolCtrls>();
+    auto d = open<VolumeEditor>();
     d->setApplyCheckTimeout(50); // nobody answers: the check says so
     std::vector<QString> told;
     QObject::connect(d.get(), &EditorDialog::applyResultTold,
@@ -279,10 +279,10 @@ TEST_F(AccessTest, ListsAndPlotsAreNamedAndTheApplyResultIsTold) {
 // A key that meets the end of a slider's range is answered with a word, every time; a
 // key inside it, with the value only (the reader reads the new value itself).
 TEST_F(AccessTest, AKeyAtTheEndOfTheRangeIsAnsweredWithAWord) {
-    auto d = open<frmVolCtrls>();
+    auto d = open<VolumeEditor>();
     QApplication::setActiveWindow(d.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
-    auto* slider = d->findChild<usrSlider_dB*>(QStringLiteral("sldOutputLevel_0"));
+    auto* slider = d->findChild<DecibelSlider*>(QStringLiteral("sldOutputLevel_0"));
     QWidget* track = slider->track();
     track->setFocus();
     auto* announcer = slider->findChild<Announcer*>();
@@ -315,7 +315,7 @@ TEST_F(AccessTest, AKeyAtTheEndOfTheRangeIsAnsweredWithAWord) {
 
 // The "BW…" buttons keep their caption and are told apart by their sliders.
 TEST_F(AccessTest, EachBandwidthButtonIsNamedForItsSlider) {
-    auto d = open<frmCurveCtrls>();
+    auto d = open<CurveEditor>();
     QStringList names;
     for (const char* button : {"sldFirstQ_0_bw", "sldFirstQ_4_bw"}) {
         auto* w = d->findChild<QToolButton*>(QString::fromLatin1(button));
@@ -331,8 +331,8 @@ TEST_F(AccessTest, EachBandwidthButtonIsNamedForItsSlider) {
 // of the player's, onto the slider's steps.
 TEST_F(AccessTest, AValueBeyondTheSliderIsToldAndASetValueGoesOntoTheSteps) {
     fill(1, "set level 4,-19,-5");
-    auto d = open<frmVolCtrls>();
-    auto* slider = d->findChild<usrSlider_dB*>(QStringLiteral("sldOutputLevel_0"));
+    auto d = open<VolumeEditor>();
+    auto* slider = d->findChild<DecibelSlider*>(QStringLiteral("sldOutputLevel_0"));
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(slider->track());
     EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("-19 dB, beyond the slider"));
     take();

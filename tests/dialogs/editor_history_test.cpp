@@ -3,11 +3,11 @@
 
 // Undo and redo on the editors' "Edit" tab: a step is one gesture, undoing moves the
 // control back, which sends its command as a move would.
+#include "CurveEditor.h"
+#include "MixEditor.h"
+#include "QFactorDialog.h"
+#include "VolumeEditor.h"
 #include "editor_support.h"
-#include "frmCurveCtrls.h"
-#include "frmMixCtrls.h"
-#include "frmQdialog.h"
-#include "frmVolCtrls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +32,7 @@ protected:
         fill(1, "set filter 0,0,4,1000,0.5,-6\nset filter 0,4,4,5000,2,3");
     }
     // A mouse drag: press, a move per value, release.
-    static void drag(usrSlider_dB* slider, std::initializer_list<double> values) {
+    static void drag(DecibelSlider* slider, std::initializer_list<double> values) {
         emit slider->track()->sliderPressed();
         for (double v : values)
             slider->setValue(v);
@@ -41,8 +41,8 @@ protected:
 };
 
 TEST_F(HistoryTest, ADragIsOneStepThatUndoAndRedoReplayOnce) {
-    auto d = open<frmVolCtrls>();
-    usrSlider_dB* minimum = d->outputLevel(0);
+    auto d = open<VolumeEditor>();
+    DecibelSlider* minimum = d->outputLevel(0);
     drag(minimum, {-42, -45.5, -50, -52.5});
     EXPECT_EQ(d->history()->count(), 1);
     take();
@@ -56,7 +56,7 @@ TEST_F(HistoryTest, ADragIsOneStepThatUndoAndRedoReplayOnce) {
 }
 
 TEST_F(HistoryTest, KeyRunsMergeUntilAnotherControlIsTouched) {
-    auto d = open<frmVolCtrls>();
+    auto d = open<VolumeEditor>();
     d->outputLevel(0)->setValue(-41);
     d->outputLevel(0)->setValue(-42);
     d->outputLevel(1)->setValue(-1);
@@ -76,7 +76,7 @@ TEST_F(HistoryTest, KeyRunsMergeUntilAnotherControlIsTouched) {
 
 TEST_F(HistoryTest, HistoryCoversTheEditTabAndStartsEmptyAtEachOpening) {
     {
-        auto d = open<frmVolCtrls>();
+        auto d = open<VolumeEditor>();
         drag(d->outputLevel(0), {-50});
         selectTab(*d, 2);
         EXPECT_FALSE(d->undoAction()->isEnabled());
@@ -90,13 +90,13 @@ TEST_F(HistoryTest, HistoryCoversTheEditTabAndStartsEmptyAtEachOpening) {
         EXPECT_EQ(take(), S{"set level 4l-40"});
         d->close();
     }
-    auto again = open<frmVolCtrls>();
+    auto again = open<VolumeEditor>();
     EXPECT_EQ(again->history()->count(), 0);
     EXPECT_FALSE(again->undoAction()->isEnabled());
 }
 
 TEST_F(HistoryTest, ApplyIsNotAStep) {
-    auto d = open<frmVolCtrls>();
+    auto d = open<VolumeEditor>();
     drag(d->outputLevel(0), {-50});
     d->applyButton()->click();
     EXPECT_EQ(d->history()->count(), 1);
@@ -107,7 +107,7 @@ TEST_F(HistoryTest, ApplyIsNotAStep) {
 }
 
 TEST_F(HistoryTest, TypeUndoSendsBothKnobPositionsOnTheKnobEndOfTheStep) {
-    auto d = std::make_unique<frmMixCtrls>(session, false);
+    auto d = std::make_unique<MixEditor>(session, false);
     d->open();
     QComboBox* type = d->source(0).type;
     type->setCurrentIndex(type->findData(3));
@@ -127,12 +127,12 @@ TEST_F(HistoryTest, TypeUndoSendsBothKnobPositionsOnTheKnobEndOfTheStep) {
 }
 
 TEST_F(HistoryTest, AQSetFromTheBandwidthEditorIsOneStep) {
-    auto d = std::make_unique<frmMixCtrls>(session, false);
+    auto d = std::make_unique<MixEditor>(session, false);
     d->open();
-    usrSlider_dB* q = d->source(0).q;
+    DecibelSlider* q = d->source(0).q;
     q->setValue(0.6); // a key press on the slider, still open
     d->findChild<QToolButton*>("sldFirstQ_bw")->click();
-    auto* editor = d->findChild<frmQdialog*>();
+    auto* editor = d->findChild<QFactorDialog*>();
     ASSERT_TRUE(editor);
     editor->qBox()->setText("3");
     editor->okButton()->click();
@@ -147,8 +147,8 @@ TEST_F(HistoryTest, AQSetFromTheBandwidthEditorIsOneStep) {
 // back what the profile held, not where the slider stood.
 TEST_F(HistoryTest, UndoPutsBackTheHeldValueThatTheSliderCannotShow) {
     fill(1, "set level 4,-19,-5");
-    auto d = open<frmVolCtrls>();
-    usrSlider_dB* minimum = d->outputLevel(0);
+    auto d = open<VolumeEditor>();
+    DecibelSlider* minimum = d->outputLevel(0);
     EXPECT_EQ(minimum->Value(), -19);
     take();
     QTest::keyClick(minimum->track(), Qt::Key_Down);
@@ -173,12 +173,12 @@ TEST_F(HistoryTest, UndoPutsBackTheHeldValueThatTheSliderCannotShow) {
     d->undoAction()->trigger();
     EXPECT_EQ(take(), S{"set level 4l-19"});
 
-    auto mix = std::make_unique<frmMixCtrls>(session, false);
+    auto mix = std::make_unique<MixEditor>(session, false);
     fill(1, "set filter 0,4,4,610.5,2,3");
     d->close();
     mix->open();
     mix->knobTabs()->setCurrentIndex(1);
-    usrSlider_dB* freq = mix->source(0).freq;
+    DecibelSlider* freq = mix->source(0).freq;
     EXPECT_EQ(freq->Value(), 610.5);
     take();
     QTest::keyClick(freq->track(), Qt::Key_Up);
@@ -190,7 +190,7 @@ TEST_F(HistoryTest, UndoPutsBackTheHeldValueThatTheSliderCannotShow) {
 // One list stands for both knob ends of a filter; they may hold different types.
 TEST_F(HistoryTest, TypeUndoGivesEachKnobEndItsOwnType) {
     fill(1, "set filter 2,0,7,1000,0.7,0\nset filter 2,4,4,2000,0.7,-6");
-    auto d = open<frmCurveCtrls>();
+    auto d = open<CurveEditor>();
     QComboBox* type = d->filterType();
     EXPECT_EQ(type->currentData().toInt(), 4); // the clockwise end's type
     take();

@@ -3,12 +3,12 @@
 
 // The mix and EQ curve dialogs: texts by mode and knob end, which slots each knob end
 // binds, what each control sends, and the curve dialog's differences from its siblings.
+#include "CurveEditor.h"
 #include "FilterResponse.h"
+#include "MixEditor.h"
+#include "QFactorDialog.h"
 #include "ResponsePlot.h"
 #include "editor_support.h"
-#include "frmCurveCtrls.h"
-#include "frmMixCtrls.h"
-#include "frmQdialog.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -37,8 +37,8 @@ protected:
         }
         fill(0, "set filter 0,0,0,700,1,0\nset filter 0,4,1,900,1,0\nset level 0,-30,-31");
     }
-    std::unique_ptr<frmMixCtrls> openMix(bool mic) {
-        auto d = std::make_unique<frmMixCtrls>(session, mic);
+    std::unique_ptr<MixEditor> openMix(bool mic) {
+        auto d = std::make_unique<MixEditor>(session, mic);
         d->open();
         return d;
     }
@@ -79,7 +79,7 @@ TEST_F(MixTest, CaptionsFollowTheModeAndTheKnobEnd) {
 }
 
 TEST_F(MixTest, TypeListsCarryTheirCodesInListOrder) {
-    frmMixCtrls d(session, false);
+    MixEditor d(session, false);
     const QComboBox* list = d.source(1).type;
     const std::pair<const char*, int> expected[] = {
         {"Not Used", 7}, {"Low Pass", 0},      {"High Pass", 1}, {"Band Pass", 2},
@@ -131,15 +131,15 @@ TEST_F(MixTest, ControlsSendTheirCommandsForModeAndKnobEnd) {
         auto d = openMix(c.mic);
         d->knobTabs()->setCurrentIndex(c.knob);
         take();
-        const frmMixCtrls::Source& s = d->source(c.source);
+        const MixEditor::Source& s = d->source(c.source);
         const std::string what = c.control;
         if (what == "type") {
             s.type->setCurrentIndex(s.type->findData(int(c.v)));
         } else {
-            usrSlider_dB* slider = what == "level"  ? s.level
-                                   : what == "freq" ? s.freq
-                                   : what == "q"    ? s.q
-                                                    : s.power;
+            DecibelSlider* slider = what == "level"  ? s.level
+                                    : what == "freq" ? s.freq
+                                    : what == "q"    ? s.q
+                                                     : s.power;
             slider->setValue(c.v);
         }
         EXPECT_EQ(take(), c.commands);
@@ -204,15 +204,15 @@ TEST_F(MixTest, ThePlotShowsTheFilterOfEachSourceAtTheKnobEndShown) {
 // what the slider sends, and a Q the slider cannot take is refused with a word.
 TEST_F(MixTest, TheBandwidthEditorTakesTheRangeOfItsSlider) {
     auto d = openMix(false);
-    usrSlider_dB* q = d->source(0).q;
+    DecibelSlider* q = d->source(0).q;
     q->setValue(13.139);
     auto openEditor = [&] {
         d->findChild<QToolButton*>("sldFirstQ_bw")->click();
-        auto* editor = d->findChild<frmQdialog*>();
+        auto* editor = d->findChild<QFactorDialog*>();
         EXPECT_TRUE(editor);
         return editor;
     };
-    frmQdialog* editor = openEditor();
+    QFactorDialog* editor = openEditor();
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->bandwidthBox()->text().toStdString(), "0.1098");
     int asked = 0;
@@ -241,7 +241,7 @@ TEST_F(MixTest, ThePlotDrawsANarrowNotchAtItsTrueDepth) {
     // Stored below the slider's 350 Hz: the slider says so, the plot draws it where it is.
     fill(1, "set filter 0,0,3,117,14.14,0");
     auto d = openMix(false);
-    usrSlider_dB* freq = d->source(0).freq;
+    DecibelSlider* freq = d->source(0).freq;
     ResponsePlot* plot = d->plot();
     EXPECT_EQ(freq->valueLabel()->text(), QStringLiteral("117Hz \u25BC"));
     {
@@ -268,7 +268,7 @@ protected:
 };
 
 TEST_F(CurveTest, OpensQuietlyWithBothEndsAndTheirOwnCommands) {
-    auto d = open<frmCurveCtrls>();
+    auto d = open<CurveEditor>();
     EXPECT_EQ(d->windowTitle(), "EQ Curve Controls");
     EXPECT_TRUE(take().empty()); // neither opening nor binding sends
     EXPECT_EQ(d->firstFreq(0)->Value(), 1000);
@@ -284,7 +284,7 @@ TEST_F(CurveTest, OpensQuietlyWithBothEndsAndTheirOwnCommands) {
 }
 
 TEST_F(CurveTest, FactoryTabSendsNothingAndItsSlidersEditTheFactoryObject) {
-    auto d = open<frmCurveCtrls>();
+    auto d = open<CurveEditor>();
     selectTab(*d, 2);
     EXPECT_TRUE(take().empty());
     EXPECT_EQ(d->firstFreq(0)->Value(), 400);
@@ -296,7 +296,7 @@ TEST_F(CurveTest, FactoryTabSendsNothingAndItsSlidersEditTheFactoryObject) {
 }
 
 TEST_F(CurveTest, ApplyStoresSavesAndClosesThenRestoresTheUserGroup) {
-    auto d = open<frmCurveCtrls>();
+    auto d = open<CurveEditor>();
     d->firstQ(0)->setValue(0.9);
     take();
     d->applyButton()->click();

@@ -7,13 +7,13 @@
 // curve with a narrow notch, and what Apply reports. Usage: editor_screenshot OUTDIR [--dark] (QT_SCALE_FACTOR scales them).
 #include "../support/DarkPalette.h"
 #include "../support/Screenshot.h"
+#include "CurveEditor.h"
+#include "DecibelSlider.h"
 #include "PreampSession.h"
 #include "PreampSim.h"
-#include "clsSettings.h"
-#include "frmCurveCtrls.h"
-#include "frmToneCtrls.h"
-#include "frmVolCtrls.h"
-#include "usrSlider_dB.h"
+#include "ProfileSettings.h"
+#include "ToneEditor.h"
+#include "VolumeEditor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
         // The two-way model's user profile holds a volume minimum of -19 dB, beyond the
         // slider's -80 .. -40 dB.
         SimLink link{SimConfig{.model = 2}};
-        frmVolCtrls d(link.session);
+        VolumeEditor d(link.session);
         d.open();
         (void)QTest::qWaitForWindowExposed(&d);
         link.settle();
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     {
         // A preamp that drops the level command: the check names the control.
         SimLink link{SimConfig{.model = 2, .ignoreSet = {"set level 4"}}};
-        frmVolCtrls d(link.session);
+        VolumeEditor d(link.session);
         d.open();
         (void)QTest::qWaitForWindowExposed(&d);
         link.settle();
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     {
         // A preamp whose store fails.
         SimLink link{SimConfig{.model = 2, .refuseSave = true}};
-        frmVolCtrls d(link.session);
+        VolumeEditor d(link.session);
         d.open();
         (void)QTest::qWaitForWindowExposed(&d);
         link.settle();
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     }
     {
         SimLink link{SimConfig{.model = 2}};
-        frmToneCtrls d(link.session);
+        ToneEditor d(link.session);
         d.open();
         (void)QTest::qWaitForWindowExposed(&d);
         link.settle();
@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
         // A narrow notch on the clockwise end.
         SimLink link{SimConfig{.model = 2}};
         link.session.Profiles[1]->Received("set filter 2,4,3,1030,14.14,0", true);
-        frmCurveCtrls d(link.session);
+        CurveEditor d(link.session);
         d.open();
         (void)QTest::qWaitForWindowExposed(&d);
         link.settle();

@@ -4,11 +4,11 @@
 #pragma once
 // An editor dialog over a session whose link is a recorder: what the dialog sends is kept
 // line by line, and the three profiles hold known, distinct values.
+#include "DecibelSlider.h"
 #include "EditorDialog.h"
 #include "EventLoop.h"
 #include "PreampSession.h"
-#include "clsSettings.h"
-#include "usrSlider_dB.h"
+#include "ProfileSettings.h"
 
 #include <QTabBar>
 #include <algorithm>
@@ -39,7 +39,7 @@ protected:
     void fill(int profile, const std::string& text) {
         session.Profiles[static_cast<size_t>(profile)]->Received(text, true);
     }
-    clsSettings& profile(int i) { return *session.Profiles[static_cast<size_t>(i)]; }
+    ProfileSettings& profile(int i) { return *session.Profiles[static_cast<size_t>(i)]; }
 
     // Shows the dialog as the main window does (window-modal) and clears the record.
     template <typename D> std::unique_ptr<D> open() {

@@ -3,11 +3,11 @@
 
 // The editor frame through its two smallest members: what opening, moving, switching
 // tabs, Apply and closing send, and which profile object takes each value.
+#include "QFactorDialog.h"
 #include "ResponsePlot.h"
+#include "ToneEditor.h"
+#include "VolumeEditor.h"
 #include "editor_support.h"
-#include "frmQdialog.h"
-#include "frmToneCtrls.h"
-#include "frmVolCtrls.h"
 
 #include <QLabel>
 
@@ -31,12 +31,12 @@ protected:
         fill(1, "set level 4,-40,0");  // user
         fill(2, "set level 4,-77,-9"); // stale working copy, refreshed at opening
     }
-    double value(frmVolCtrls& d, int i) { return d.outputLevel(i)->Value(); }
+    double value(VolumeEditor& d, int i) { return d.outputLevel(i)->Value(); }
     double userLow() { return profile(1).Settings().levels[4].low; }
 };
 
 TEST_F(VolumeTest, OpeningSendsTheUserGroupOnceAndEditsTheRefreshedWorkingCopy) {
-    auto d = open<frmVolCtrls>();
+    auto d = open<VolumeEditor>();
     EXPECT_EQ(d->windowTitle(), "Volume Level");
     EXPECT_EQ(take(), Lines(profile(1).strVolumeControls())); // binding itself sends nothing
     EXPECT_EQ(d->profileTabs()->currentIndex(), 0);
@@ -51,7 +51,7 @@ TEST_F(VolumeTest, OpeningSendsTheUserGroupOnceAndEditsTheRefreshedWorkingCopy) 
 }
 
 TEST_F(VolumeTest, AMoveSendsItsCommandAndCloseReturnsThePreampToTheUserValues) {
-    auto d = open<frmVolCtrls>();
+    auto d = open<VolumeEditor>();
     take();
     d->outputLevel(0)->setValue(-52.5);
     d->outputLevel(1)->setValue(-2.5);
@@ -68,7 +68,7 @@ TEST_F(VolumeTest, AMoveSendsItsCommandAndCloseReturnsThePreampToTheUserValues) 
 }
 
 TEST_F(VolumeTest, ProfileTabsShowReadOnlyProfilesAndEditKeepsUnappliedEdits) {
-    auto d = open<frmVolCtrls>();
+    auto d = open<VolumeEditor>();
     d->outputLevel(0)->setValue(-52.5);
     take();
     selectTab(*d, 2);
@@ -94,7 +94,7 @@ TEST_F(VolumeTest, ApplyStoresTheShownGroupAsTheUserProfileAndSaves) {
     for (const Case c : {Case{0, -52.5}, Case{2, -60}}) {
         SCOPED_TRACE(c.tab);
         fill(1, "set level 4,-40,0");
-        auto d = open<frmVolCtrls>();
+        auto d = open<VolumeEditor>();
         d->outputLevel(0)->setValue(-52.5);
         selectTab(*d, c.tab);
         take();
@@ -111,7 +111,7 @@ TEST_F(VolumeTest, ApplyStoresTheShownGroupAsTheUserProfileAndSaves) {
 
 TEST_F(VolumeTest, ClosingSendsNothingWhileTheFactoryProfileRuns) {
     session.ActiveProfile = 0;
-    auto d = open<frmVolCtrls>();
+    auto d = open<VolumeEditor>();
     take();
     QTest::keyClick(d.get(), Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
@@ -121,7 +121,7 @@ TEST_F(VolumeTest, ClosingSendsNothingWhileTheFactoryProfileRuns) {
 TEST_F(VolumeTest, EveryWayOfClosingRunsTheClosingStepsOnce) {
     for (int way = 0; way < 3; ++way) {
         SCOPED_TRACE(way);
-        auto d = open<frmVolCtrls>();
+        auto d = open<VolumeEditor>();
         take();
         if (way == 0) d->close(); // the close box, or the main window closing it
         if (way == 1) QTest::keyClick(d.get(), Qt::Key_Escape);
@@ -134,7 +134,7 @@ TEST_F(VolumeTest, EveryWayOfClosingRunsTheClosingStepsOnce) {
 
 TEST_F(VolumeTest, WithoutProfilesTheDialogOpensEmptyAndSendsNothing) {
     session.Profiles = {};
-    auto d = open<frmVolCtrls>();
+    auto d = open<VolumeEditor>();
     d->outputLevel(0)->setValue(-50);
     d->applyButton()->click();
     d->close();
@@ -146,11 +146,11 @@ TEST_F(VolumeTest, WithoutProfilesTheDialogOpensEmptyAndSendsNothing) {
 // on every tab, and what is sent stays the stored value.
 TEST_F(VolumeTest, AStoredValueBeyondTheSliderIsShownAsItIs) {
     fill(1, "set level 4,-19,-5");
-    auto d = open<frmVolCtrls>();
+    auto d = open<VolumeEditor>();
     const S opening = take();
     ASSERT_FALSE(opening.empty());
     EXPECT_EQ(opening.front(), "set level 4,-19,-5"); // the stored value, not the slider's end
-    usrSlider_dB* minimum = d->outputLevel(0);
+    DecibelSlider* minimum = d->outputLevel(0);
     for (int tab : {0, 1}) {
         selectTab(*d, tab);
         EXPECT_EQ(minimum->valueLabel()->text(), QStringLiteral("-19dB \u25B2")) << tab;
@@ -171,7 +171,7 @@ class ToneTest : public EditorFixture {};
 
 // The totals are a model of the summed signal: the legend and its tool tip say so.
 TEST_F(ToneTest, TheTotalCurvesAreMarkedAsEstimates) {
-    auto d = open<frmToneCtrls>();
+    auto d = open<ToneEditor>();
     int totals = 0;
     for (const ResponsePlot::Curve& c : d->plot()->curves()) {
         if (!c.label.contains("Total")) continue;
@@ -183,9 +183,9 @@ TEST_F(ToneTest, TheTotalCurvesAreMarkedAsEstimates) {
 }
 
 TEST_F(ToneTest, ControlsShowTheirStoredConfigurationBeforeBinding) {
-    frmToneCtrls d(session);
+    ToneEditor d(session);
     struct Case {
-        usrSlider_dB* slider;
+        DecibelSlider* slider;
         const char* title;
         double min, max, shown;
     };
@@ -211,10 +211,10 @@ TEST_F(ToneTest, ControlsShowTheirStoredConfigurationBeforeBinding) {
 }
 
 TEST_F(ToneTest, EachSliderSendsItsCommandWithTheCrossoverNumber) {
-    auto d = open<frmToneCtrls>();
+    auto d = open<ToneEditor>();
     EXPECT_EQ(take(), Lines(profile(1).strToneControls()));
     struct Case {
-        usrSlider_dB* slider;
+        DecibelSlider* slider;
         double v;
         const char* command;
     };
@@ -241,7 +241,7 @@ TEST_F(ToneTest, EachSliderSendsItsCommandWithTheCrossoverNumber) {
 }
 
 TEST_F(ToneTest, FramesAreEnabledOnEditOnlyAndApplySendsTheGroupThenSaveall) {
-    auto d = open<frmToneCtrls>();
+    auto d = open<ToneEditor>();
     for (int tab : {1, 2, 0}) {
         selectTab(*d, tab);
         for (int f = 1; f <= 5; ++f)
@@ -257,13 +257,13 @@ TEST_F(ToneTest, FramesAreEnabledOnEditOnlyAndApplySendsTheGroupThenSaveall) {
 }
 
 TEST_F(ToneTest, TheBandwidthButtonEditsTheQAndSendsItAsAMove) {
-    auto d = open<frmToneCtrls>();
+    auto d = open<ToneEditor>();
     d->svFiltQ(1)->setValue(0.707);
     take();
     auto* button = d->findChild<QToolButton*>("sldSvFiltQ_1_bw");
     ASSERT_TRUE(button);
     button->click();
-    auto* q = d->findChild<frmQdialog*>();
+    auto* q = d->findChild<QFactorDialog*>();
     ASSERT_TRUE(q);
     EXPECT_EQ(q->qBox()->text(), "0.707");
     q->qBox()->setText("2.5");

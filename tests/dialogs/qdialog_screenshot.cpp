@@ -6,8 +6,8 @@
 #include "../support/DarkPalette.h"
 #include "../support/Screenshot.h"
 #include "FilterResponse.h"
+#include "QFactorDialog.h"
 #include "ResponsePlot.h"
-#include "frmQdialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     bool ok = true;
 
     QLineEdit receiver(QStringLiteral("0.707"));
-    hpm::frmQdialog dialog;
+    hpm::QFactorDialog dialog;
     dialog.setReceiver(&receiver);
     dialog.show();
     (void)QTest::qWaitForWindowExposed(&dialog);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "QBandwidth.h"
-#include "frmQdialog.h"
+#include "QFactorDialog.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -56,7 +56,7 @@ protected:
 
     void typeInto(QLineEdit* box, const QString& text) { TypeAsUser(box, text); }
 
-    frmQdialog dialog;
+    QFactorDialog dialog;
     bool answer = false;
     std::vector<std::pair<std::string, std::string>> asked;
 };
@@ -214,7 +214,7 @@ TEST_P(OkButton, WritesAValidQOrAsksWhetherToGiveUp) {
     const OkCase& c = GetParam();
     QLineEdit receiver(QStringLiteral("1"));
     dialog.setReceiver(&receiver);
-    QSignalSpy accepted(&dialog, &frmQdialog::qAccepted);
+    QSignalSpy accepted(&dialog, &QFactorDialog::qAccepted);
     QSignalSpy finished(&dialog, &QDialog::finished);
     showAndActivate();
     typeInto(dialog.qBox(), c.qText);
@@ -295,7 +295,7 @@ TEST(QdialogRange, AHostRangeDecidesWhatIsValidAndIsShown) {
 
     QWidget host;
     host.show();
-    QPointer<frmQdialog> dialog = frmQdialog::openForValue(13.139, &host, slider);
+    QPointer<QFactorDialog> dialog = QFactorDialog::openForValue(13.139, &host, slider);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(Text(dialog->bandwidthBox()), "0.1098");
     EXPECT_TRUE(dialog->rangeLabel()->text().contains("Q from 0.07 to 14.14"))
@@ -307,7 +307,7 @@ TEST(QdialogRange, AHostRangeDecidesWhatIsValidAndIsShown) {
         return false;
     };
     std::optional<double> got;
-    QObject::connect(dialog, &frmQdialog::qAccepted, [&](double q) { got = q; });
+    QObject::connect(dialog, &QFactorDialog::qAccepted, [&](double q) { got = q; });
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     TypeAsUser(dialog->qBox(), "0.001");
     EXPECT_EQ(Text(dialog->bandwidthBox()), kInvalid);
@@ -326,14 +326,14 @@ TEST(QdialogRange, AHostRangeDecidesWhatIsValidAndIsShown) {
 TEST(QdialogHost, OpenForValueIsWindowModalReportsTheQAndGoesAway) {
     QWidget host;
     host.show();
-    QPointer<frmQdialog> dialog = frmQdialog::openForValue(0.707, &host);
+    QPointer<QFactorDialog> dialog = QFactorDialog::openForValue(0.707, &host);
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
     EXPECT_EQ(Text(dialog->qBox()), "0.707");
     EXPECT_EQ(Text(dialog->bandwidthBox()), "1.9004");
     std::optional<double> got;
-    QObject::connect(dialog, &frmQdialog::qAccepted, [&](double q) { got = q; });
+    QObject::connect(dialog, &QFactorDialog::qAccepted, [&](double q) { got = q; });
 
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     TypeAsUser(dialog->qBox(), "3");
@@ -352,7 +352,7 @@ TEST(QdialogHost, OpenForWritesTheHostsBox) {
     QWidget host;
     QLineEdit box(QStringLiteral("1.5"), &host);
     host.show();
-    frmQdialog* dialog = frmQdialog::openFor(&box, &host);
+    QFactorDialog* dialog = QFactorDialog::openFor(&box, &host);
     EXPECT_EQ(dialog->Receiver(), &box);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     TypeAsUser(dialog->qBox(), "4.25");
@@ -361,7 +361,7 @@ TEST(QdialogHost, OpenForWritesTheHostsBox) {
 }
 
 TEST(QdialogLayout, NamesCaptionAndOrder) {
-    frmQdialog dialog;
+    QFactorDialog dialog;
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Q <--> Bandwidth ");
     for (const char* name : {"Label1", "Label2", "Label3"})
         EXPECT_TRUE(dialog.findChild<QLabel*>(name)) << name;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "usrSlider_dB.h"
+#include "DecibelSlider.h"
 
 #include "Errors.h"
 
@@ -21,17 +21,17 @@
 namespace hpm {
 namespace {
 
-using Config = usrSlider_dB::Config;
+using Config = DecibelSlider::Config;
 
 // Records every Change the control raises.
 struct ChangeLog {
-    explicit ChangeLog(usrSlider_dB& s) {
-        QObject::connect(&s, &usrSlider_dB::Change, [this](double v) { values.push_back(v); });
+    explicit ChangeLog(DecibelSlider& s) {
+        QObject::connect(&s, &DecibelSlider::Change, [this](double v) { values.push_back(v); });
     }
     std::vector<double> values;
 };
 
-std::string Text(const usrSlider_dB& s) {
+std::string Text(const DecibelSlider& s) {
     return s.valueLabel()->text().toStdString();
 }
 
@@ -47,7 +47,7 @@ class StoredConfiguration : public ::testing::TestWithParam<StoredCase> {};
 
 TEST_P(StoredConfiguration, ReadsBackThroughThePositionMapping) {
     const StoredCase& c = GetParam();
-    usrSlider_dB s(c.config);
+    DecibelSlider s(c.config);
     EXPECT_EQ(s.track()->minimum(), c.innerMin);
     EXPECT_EQ(s.track()->maximum(), c.innerMax);
     EXPECT_EQ(s.track()->singleStep(), 1);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Slider, StoredConfiguration, ::testing::Values(
 // clang-format on
 
 TEST(Slider, SaveWritesOnlyWhatDiffersFromTheDefaults) {
-    EXPECT_EQ(usrSlider_dB().SaveConfig(), Config{});
+    EXPECT_EQ(DecibelSlider().SaveConfig(), Config{});
 
     const Config q{.max = 14.14,
                    .min = 0.07,
@@ -99,19 +99,19 @@ TEST(Slider, SaveWritesOnlyWhatDiffersFromTheDefaults) {
                    .title = "Q",
                    .units = "",
                    .value = -707};
-    EXPECT_EQ(usrSlider_dB(q).SaveConfig(), q);
+    EXPECT_EQ(DecibelSlider(q).SaveConfig(), q);
 
     // Stating a default is the same as leaving it out.
-    EXPECT_EQ(usrSlider_dB(Config{.max = 10, .units = "dB", .value = 0}).SaveConfig(), Config{});
+    EXPECT_EQ(DecibelSlider(Config{.max = 10, .units = "dB", .value = 0}).SaveConfig(), Config{});
 
-    usrSlider_dB s;
+    DecibelSlider s;
     s.setValue(-12.3);
     s.setUnitName("Hz");
     EXPECT_EQ(s.SaveConfig(), (Config{.units = "Hz", .value = 49}));
 }
 
 TEST(Slider, FreshControlLeavesNoOneShotFlagBehind) {
-    usrSlider_dB s;
+    DecibelSlider s;
     EXPECT_EQ(Text(s), "0dB");
     ChangeLog log(s);
     s.setValue(1);
@@ -119,14 +119,14 @@ TEST(Slider, FreshControlLeavesNoOneShotFlagBehind) {
 }
 
 TEST(Slider, LoadingReportsTheLoadedValueOnceTheTrackHasMoved) {
-    usrSlider_dB s;
+    DecibelSlider s;
     ChangeLog log(s);
     s.LoadConfig({.max = -40, .min = -80, .small = 0.1, .value = 400});
     ASSERT_FALSE(log.values.empty());
     EXPECT_DOUBLE_EQ(log.values.back(), -40);
 
     // A load that does not move the track is silent and still leaves the next write live.
-    usrSlider_dB quiet;
+    DecibelSlider quiet;
     ChangeLog quietLog(quiet);
     quiet.LoadConfig({.title = "Level"});
     EXPECT_TRUE(quietLog.values.empty());
@@ -137,7 +137,7 @@ TEST(Slider, LoadingReportsTheLoadedValueOnceTheTrackHasMoved) {
 // A value between two steps (a profile's, never a player's) is held as written: the
 // track stands at the nearest step until the player moves it.
 TEST(Slider, AValueBetweenStepsIsHeldUntilThePlayerMovesTheTrack) {
-    usrSlider_dB s;
+    DecibelSlider s;
     ChangeLog log(s);
     s.setValue(-12.3);
     EXPECT_EQ(s.track()->value(), 49);
@@ -160,7 +160,7 @@ TEST(Slider, AValueBetweenStepsIsHeldUntilThePlayerMovesTheTrack) {
 }
 
 TEST(Slider, PositionZeroIsPlusZero) {
-    usrSlider_dB s;
+    DecibelSlider s;
     s.setValue(5);
     ChangeLog log(s);
     s.setValue(0);
@@ -174,7 +174,7 @@ TEST(Slider, PositionZeroIsPlusZero) {
 // A value beyond the range stops the track at its nearest end, but the control keeps it,
 // shows it with a mark that points past the end and says why in its tool tip.
 TEST(Slider, AValueBeyondTheRangeIsHeldAndMarkedWithTheTrackAtItsEnd) {
-    usrSlider_dB s; // -90 .. 10 dB
+    DecibelSlider s; // -90 .. 10 dB
     ChangeLog log(s);
     s.setValue(50);
     EXPECT_EQ(s.track()->value(), s.track()->minimum()); // the top end
@@ -199,7 +199,7 @@ TEST(Slider, AValueBeyondTheRangeIsHeldAndMarkedWithTheTrackAtItsEnd) {
     EXPECT_EQ(log.values, (std::vector<double>{50, 10, 1e300, -1000}));
 
     // Inverted, the low end is at the top: the mark points up for a value below it.
-    usrSlider_dB inv(Config{.inverted = true});
+    DecibelSlider inv(Config{.inverted = true});
     inv.setValue(-100);
     EXPECT_EQ(inv.valueLabel()->text(), QStringLiteral("-100dB \u25B2"));
 
@@ -211,12 +211,12 @@ TEST(Slider, AValueBeyondTheRangeIsHeldAndMarkedWithTheTrackAtItsEnd) {
 }
 
 TEST(Slider, RangeWritesReorderAndRescale) {
-    usrSlider_dB s;
+    DecibelSlider s;
     s.setMinimum(20); // above Maximum 10: the inner range is still ordered
     EXPECT_EQ(s.track()->minimum(), -80);
     EXPECT_EQ(s.track()->maximum(), -40);
 
-    usrSlider_dB inv;
+    DecibelSlider inv;
     inv.setInverted(true);
     inv.setMinimum(-10);
     inv.setMaximum(10);
@@ -228,7 +228,7 @@ TEST(Slider, RangeWritesReorderAndRescale) {
 }
 
 TEST(Slider, ScaleThatDoesNotFitIsRefusedWhole) {
-    usrSlider_dB s;
+    DecibelSlider s;
     s.setValue(-3);
     EXPECT_THROW(s.setSmallChange(0), OverflowError);
     EXPECT_THROW(s.setMinimum(-1e12), OverflowError);
@@ -244,7 +244,7 @@ TEST(Slider, ScaleThatDoesNotFitIsRefusedWhole) {
 TEST(Slider, UpOnTheTrackRaisesTheValueUnlessInverted) {
     for (bool inverted : {false, true}) {
         SCOPED_TRACE(inverted ? "inverted" : "upright");
-        usrSlider_dB s(Config{.inverted = inverted, .max = 10, .min = -10});
+        DecibelSlider s(Config{.inverted = inverted, .max = 10, .min = -10});
         s.show();
         const double start = s.Value();
         QTest::keyClick(s.track(), Qt::Key_Up);
@@ -273,7 +273,7 @@ TEST(Slider, TheFillRisesFromTheLowEndToTheHandle) {
         {"maximum at 0", maximum, 0, 0.5},   {"maximum at 10", maximum, 10, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        usrSlider_dB s(c.config);
+        DecibelSlider s(c.config);
         QPalette pal = s.palette();
         pal.setColor(QPalette::Highlight, QColor(42, 130, 218));
         s.setPalette(pal);
@@ -293,7 +293,7 @@ TEST(Slider, TheFillRisesFromTheLowEndToTheHandle) {
 }
 
 TEST(Slider, UnitNameRewritesOnlyTheText) {
-    usrSlider_dB s;
+    DecibelSlider s;
     s.setValue(-3);
     ChangeLog log(s);
     s.setUnitName("Hz");
@@ -303,7 +303,7 @@ TEST(Slider, UnitNameRewritesOnlyTheText) {
 }
 
 TEST(Slider, TakesTheSizeItsPartsNeed) {
-    usrSlider_dB s(Config{.title = "Frequency"});
+    DecibelSlider s(Config{.title = "Frequency"});
     s.show();
     const QSize own = s.size();
     EXPECT_EQ(own, s.frame()->size());
@@ -322,7 +322,7 @@ TEST(Slider, TakesTheSizeItsPartsNeed) {
 }
 
 TEST(Slider, EnableBoxReportsClicksAndMirrorsTheLinkedBox) {
-    usrSlider_dB s(Config{.henab = true, .enval = 1});
+    DecibelSlider s(Config{.henab = true, .enval = 1});
     QCheckBox linked;
     s.setCheck(&linked);
     s.show();
@@ -330,7 +330,7 @@ TEST(Slider, EnableBoxReportsClicksAndMirrorsTheLinkedBox) {
     ASSERT_TRUE(s.enableBox()->isVisible());
     EXPECT_TRUE(s.enableBox()->isChecked());
     std::vector<int> checked;
-    QObject::connect(&s, &usrSlider_dB::Checked, [&](uint8_t v) { checked.push_back(v); });
+    QObject::connect(&s, &DecibelSlider::Checked, [&](uint8_t v) { checked.push_back(v); });
     ChangeLog log(s);
 
     s.enableBox()->click(); // the user clears the box
@@ -350,12 +350,12 @@ TEST(Slider, EnableBoxReportsClicksAndMirrorsTheLinkedBox) {
 }
 
 TEST(Slider, MetaObjectExposesTheValue) {
-    usrSlider_dB s;
+    DecibelSlider s;
     ChangeLog log(s);
     ASSERT_TRUE(s.setProperty("Value", -6.0));
     EXPECT_DOUBLE_EQ(s.property("Value").toDouble(), -6);
     EXPECT_EQ(log.values, std::vector<double>{-6});
-    EXPECT_TRUE(s.inherits("hpm::usrSlider_dB"));
+    EXPECT_TRUE(s.inherits("hpm::DecibelSlider"));
     s.setEnabled(false);
     EXPECT_FALSE(s.property("Enabled").toBool());
     EXPECT_FALSE(s.track()->isEnabled());

@@ -11,8 +11,8 @@
 #include "NumberText.h"
 #include "PreampSession.h"
 #include "PreampSim.h"
+#include "ProfileSettings.h"
 #include "ReadBack.h"
-#include "clsSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -233,7 +233,7 @@ TEST(CrossCheck, SpoiledRepliesAreRefusedByTheProgram) {
         spoiling.feed("hpm");
         PreampSession session;
         session.ModelImage = 2;
-        clsSettings fresh(session);
+        ProfileSettings fresh(session);
         const PreampSettings untouched = fresh.Settings();
         int spoiled = 0;
         for (const std::string& request : ReadBackCommands(options)) {

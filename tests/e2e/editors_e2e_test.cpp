@@ -6,14 +6,14 @@
 // preamp's running profile, and Apply has the preamp store it.
 #include "EventLoop.h"
 
-#include "Form1.h"
+#include "DecibelSlider.h"
+#include "MainWindow.h"
 #include "PreampSession.h"
 #include "PreampSim.h"
+#include "ProfileSettings.h"
 #include "PtyServer.h"
 #include "QtSerialPortSeam.h"
-#include "RtComm.h"
-#include "clsSettings.h"
-#include "usrSlider_dB.h"
+#include "SerialLink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,9 +85,9 @@ protected:
         sim->resume();
         connection = std::make_unique<PreampConnection>(
             std::make_unique<QtSerialPortSeam>(QStringList{sim->path()}));
-        form = std::make_unique<Form1>(*connection, config.path());
+        form = std::make_unique<MainWindow>(*connection, config.path());
         form->link().setMaxPorts(1); // only the simulator: no device of this machine is touched
-        QObject::connect(&form->link(), &RtComm::LineReceived, form.get(),
+        QObject::connect(&form->link(), &SerialLink::LineReceived, form.get(),
                          [this](const std::string& line) { received.push_back(line); });
         form->startUp();
         auto* picture = form->findChild<QWidget*>("Picture1");
@@ -124,7 +124,7 @@ protected:
     QTemporaryDir config;
     std::unique_ptr<SimThread> sim;
     std::unique_ptr<PreampConnection> connection; // outlives the window
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     std::vector<std::string> received;
     int markers = 0;
 };
@@ -133,7 +133,7 @@ TEST_F(EditorsE2E, VolumeMoveReachesTheRunningProfileAndApplyStoresIt) {
     start(2);
     QDialog* d = click("hitBoxVolume");
     ASSERT_TRUE(d);
-    control<usrSlider_dB>(d, "sldOutputLevel_0")->setValue(-52.5);
+    control<DecibelSlider>(d, "sldOutputLevel_0")->setValue(-52.5);
     settle();
     {
         PreampSim& s = sim->pause();
@@ -162,7 +162,7 @@ TEST_F(EditorsE2E, MixOfTheThreeWayModelSetsBothKnobPositions) {
     auto* type = control<QComboBox>(d, "cmbOtherFilterType");
     type->setCurrentIndex(type->findData(3)); // "Notch" for the microphone
     control<QTabBar>(d, "SSTab1")->setCurrentIndex(1);
-    control<usrSlider_dB>(d, "sldOtherQ")->setValue(2.5);
+    control<DecibelSlider>(d, "sldOtherQ")->setValue(2.5);
     settle();
     PreampSim& s = sim->pause();
     EXPECT_EQ(Number(s.store(1), "filter 3,0t"), 3);
@@ -178,7 +178,7 @@ TEST_F(EditorsE2E, CurveOfTheTwoWayModelSetsBothKnobPositions) {
     EXPECT_EQ(d->windowTitle(), "EQ Curve Controls");
     auto* type = control<QComboBox>(d, "cmbFirstFilterType");
     type->setCurrentIndex(type->findData(5)); // "Low Shelf"
-    control<usrSlider_dB>(d, "sldFirstQ_4")->setValue(1.25);
+    control<DecibelSlider>(d, "sldFirstQ_4")->setValue(1.25);
     settle();
     PreampSim& s = sim->pause();
     EXPECT_EQ(Number(s.store(1), "filter 2,0t"), 5);
@@ -193,7 +193,7 @@ TEST_F(EditorsE2E, UndoOfAMoveFromAValueBeyondTheSliderPutsBackWhatThePreampHeld
     start(2);
     QDialog* d = click("hitBoxVolume");
     ASSERT_TRUE(d);
-    auto* minimum = control<usrSlider_dB>(d, "sldOutputLevel_0");
+    auto* minimum = control<DecibelSlider>(d, "sldOutputLevel_0");
     EXPECT_EQ(minimum->Value(), -19);
     QTest::keyClick(minimum->track(), Qt::Key_Down);
     settle();
@@ -252,7 +252,7 @@ TEST_F(EditorsE2E, ApplyIsConfirmedByThePreampOrShowsWhatItDidNotTake) {
         start(2, c.ignore, c.refuseSave);
         QDialog* d = click("hitBoxVolume");
         ASSERT_TRUE(d);
-        control<usrSlider_dB>(d, "sldOutputLevel_0")->setValue(-52.5);
+        control<DecibelSlider>(d, "sldOutputLevel_0")->setValue(-52.5);
         control<QPushButton>(d, "cmdApplyVol")->click();
         auto* status = control<QLabel>(d, "lblApplyStatus");
         ASSERT_TRUE(WaitUntil([&] { return !status->text().startsWith("Checking"); }, 30000));

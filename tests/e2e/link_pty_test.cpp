@@ -7,7 +7,7 @@
 #include "Helpers.h"
 #include "PtyPeer.h"
 #include "QtSerialPortSeam.h"
-#include "RtComm.h"
+#include "SerialLink.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 using hpm::QtSerialPortSeam;
-using hpm::RtComm;
+using hpm::SerialLink;
 using hpm::test::PtyPeer;
 using Strings = std::vector<std::string>;
 
@@ -64,18 +64,19 @@ private:
 
 TEST(LinkOverPty, HandshakeChallengeResendKeepAliveThenHangUp) {
     AnsweringPeer peer;
-    RtComm link(std::make_unique<QtSerialPortSeam>(QStringList{peer.pty().path()}), &hpm::DayClock);
+    SerialLink link(std::make_unique<QtSerialPortSeam>(QStringList{peer.pty().path()}),
+                    &hpm::DayClock);
     link.setChallenge("hpm");
     link.setAnswer("HPM-v1");
     link.setMaxPorts(1); // only the named device: no real adapter of this machine is touched
     Strings statuses;
     Strings received;
-    QObject::connect(&link, &RtComm::Status,
+    QObject::connect(&link, &SerialLink::Status,
                      [&](const QString& s) { statuses.push_back(s.toStdString()); });
-    QObject::connect(&link, &RtComm::LineReceived,
+    QObject::connect(&link, &SerialLink::LineReceived,
                      [&](const std::string& l) { received.push_back(l); });
-    QSignalSpy established(&link, &RtComm::Established);
-    QSignalSpy disconnected(&link, &RtComm::Disconnected);
+    QSignalSpy established(&link, &SerialLink::Established);
+    QSignalSpy disconnected(&link, &SerialLink::Disconnected);
 
     link.setEnabled(true);
     ASSERT_TRUE(established.wait(kWaitMs));

@@ -6,7 +6,7 @@
 #include "EventLoop.h"
 #include "Helpers.h"
 #include "QtSerialPortSeam.h"
-#include "RtComm.h"
+#include "SerialLink.h"
 #include "SimLog.h"
 #include "SimProcess.h"
 
@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 using hpm::QtSerialPortSeam;
-using hpm::RtComm;
+using hpm::SerialLink;
 using hpm::SimProcess;
 using Strings = std::vector<std::string>;
 
@@ -40,17 +40,17 @@ protected:
         auto seam = std::make_unique<QtSerialPortSeam>(named);
         portErrors = std::make_unique<QSignalSpy>(seam->findChild<QSerialPort*>(),
                                                   &QSerialPort::errorOccurred);
-        link = std::make_unique<RtComm>(std::move(seam), &hpm::DayClock);
+        link = std::make_unique<SerialLink>(std::move(seam), &hpm::DayClock);
         link->setChallenge("hpm");
         link->setAnswer("HPM-v1");
         // Only the named devices: no real adapter of this machine is touched.
         link->setMaxPorts(static_cast<uint8_t>(named.size()));
-        QObject::connect(link.get(), &RtComm::Status,
+        QObject::connect(link.get(), &SerialLink::Status,
                          [this](const QString& s) { statuses.push_back(s.toStdString()); });
-        QObject::connect(link.get(), &RtComm::LineReceived,
+        QObject::connect(link.get(), &SerialLink::LineReceived,
                          [this](const std::string& l) { received.push_back(l); });
-        established = std::make_unique<QSignalSpy>(link.get(), &RtComm::Established);
-        disconnected = std::make_unique<QSignalSpy>(link.get(), &RtComm::Disconnected);
+        established = std::make_unique<QSignalSpy>(link.get(), &SerialLink::Established);
+        disconnected = std::make_unique<QSignalSpy>(link.get(), &SerialLink::Disconnected);
     }
 
     bool startSim(SimProcess& sim, const QString& log, QStringList args) {
@@ -63,7 +63,7 @@ protected:
     bool waitFor(const std::function<bool()>& done) { return hpm::test::WaitUntil(done, kWaitMs); }
 
     QTemporaryDir dir;
-    std::unique_ptr<RtComm> link;
+    std::unique_ptr<SerialLink> link;
     std::unique_ptr<QSignalSpy> established;
     std::unique_ptr<QSignalSpy> disconnected;
     std::unique_ptr<QSignalSpy> portErrors; // of the QSerialPort inside the link
@@ -141,7 +141,7 @@ TEST_F(LinkWithSim, DroppedRepliesAreResentAndTheConnectionHolds) {
     const QString log = dir.filePath("sim.log");
     ASSERT_TRUE(startSim(sim, log, {"--drop-every", "4", "--latency-ms", "2"}));
     makeLink({sim.path()});
-    QObject::connect(link.get(), &RtComm::Established,
+    QObject::connect(link.get(), &SerialLink::Established,
                      [this] { link->Transmit("id\nget options\nget profile"); });
 
     link->setEnabled(true);

@@ -9,10 +9,10 @@
 #include "NumberText.h"
 #include "PreampSession.h"
 #include "PreampSim.h"
+#include "ProfileSettings.h"
 #include "RecordingSession.h"
 #include "Requests.h"
 #include "SimLinkTest.h"
-#include "clsSettings.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ protected:
 
     // The preamp's active profile, read into a fresh object.
     PreampSettings readPreamp() {
-        clsSettings target(session);
+        ProfileSettings target(session);
         reading = &target;
         roundTrip(ProfileRequests());
         reading = nullptr;
@@ -71,7 +71,7 @@ protected:
 TEST_F(ProfilesWithSim, LoadingASavedUserProfileRestoresThePreamp) {
     roundTrip("set profile 1");
     // Profiles(1) as the read-back fills it.
-    clsSettings& user = *session.Profiles[1];
+    ProfileSettings& user = *session.Profiles[1];
     {
         reading = &user;
         roundTrip(ProfileRequests());
@@ -108,7 +108,7 @@ TEST_F(ProfilesWithSim, LoadingASavedUserProfileRestoresThePreamp) {
 
 TEST_F(ProfilesWithSim, LoadingAFactoryProfileRestoresTheFactoryProfileAndReturns) {
     roundTrip("set profile 0");
-    clsSettings& factory = *session.Profiles[0];
+    ProfileSettings& factory = *session.Profiles[0];
     {
         reading = &factory;
         roundTrip(ProfileRequests());

@@ -12,11 +12,11 @@
 #include "Helpers.h"
 #include "PreampConnection.h"
 #include "PreampSim.h"
+#include "ProfileSettings.h"
 #include "QtSerialPortSeam.h"
 #include "ReadBack.h"
-#include "RtComm.h"
+#include "SerialLink.h"
 #include "SimProcess.h"
-#include "clsSettings.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -7,12 +7,12 @@
 #include "EventLoop.h"
 #include "ReadbackOracle.h"
 
-#include "Form1.h"
+#include "MainWindow.h"
 #include "PreampSession.h"
+#include "ProfileSettings.h"
 #include "QtSerialPortSeam.h"
-#include "RtComm.h"
+#include "SerialLink.h"
 #include "SimProcess.h"
-#include "clsSettings.h"
 
 #include <QApplication>
 #include <QImage>
@@ -27,7 +27,7 @@ using hpm::test::WaitUntil;
 
 namespace {
 
-QString labelText(const Form1& form, const char* name) {
+QString labelText(const MainWindow& form, const char* name) {
     const auto* label = form.findChild<QLabel*>(QString::fromLatin1(name));
     return label ? label->text() : QString();
 }
@@ -43,7 +43,7 @@ TEST(ReadbackWindow, ThreeWayModelWithEveryOptionShowsItsPlate) {
     ASSERT_TRUE(config.isValid());
 
     PreampConnection connection(std::make_unique<QtSerialPortSeam>(QStringList{sim.path()}));
-    Form1 form(connection, config.path());
+    MainWindow form(connection, config.path());
     form.link().setMaxPorts(1); // only the simulator: no device of this machine is touched
     form.startUp();
 

@@ -12,10 +12,10 @@
 #include "PreampSession.h"
 #include "ProfileCompare.h"
 #include "ProfileLibrary.h"
+#include "ProfileSettings.h"
 #include "ProfileTrial.h"
 #include "Requests.h"
 #include "SimLinkTest.h"
-#include "clsSettings.h"
 #include "profile_support.h"
 
 #include <QSignalSpy>
@@ -89,7 +89,7 @@ protected:
     }
 
     Sound preamp() {
-        clsSettings target(session);
+        ProfileSettings target(session);
         reading = &target;
         roundTrip(Requests());
         reading = nullptr;
@@ -153,7 +153,7 @@ TEST_F(TrialWithSim, KeepStoresWithTheStepsOfLoadProfileAndTheReadBackConfirmsIt
     EXPECT_FALSE(trial.active());
 
     ApplyCheck check(session, session.Profiles[1]->getAllSettings(), AllRequests(),
-                     [](const clsSettings& s) { return s.getAllSettings(); });
+                     [](const ProfileSettings& s) { return s.getAllSettings(); });
     QSignalSpy verdict(&check, &ApplyCheck::finished);
     check.start();
     ASSERT_TRUE(test::WaitUntil([&] { return verdict.size() > 0; }));
@@ -173,7 +173,7 @@ TEST_F(TrialWithSim, KeepStoresWithTheStepsOfLoadProfileAndTheReadBackConfirmsIt
 
 TEST_F(TrialWithSim, ADisconnectWhileTryingStoresNothingAndSaysSo) {
     ProfileTrial trial(session, entry.name, entry.bytes);
-    QObject::connect(link.get(), &RtComm::Disconnected, &trial, &ProfileTrial::connectionLost);
+    QObject::connect(link.get(), &SerialLink::Disconnected, &trial, &ProfileTrial::connectionLost);
     QSignalSpy ended(&trial, &ProfileTrial::ended);
     ASSERT_TRUE(trial.start());
     roundTrip("");

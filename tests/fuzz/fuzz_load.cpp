@@ -17,7 +17,7 @@
 #include "Errors.h"
 #include "PreampSession.h"
 #include "ProfileFile.h"
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 
 #include <QString>
 
@@ -69,7 +69,7 @@ struct Outcome {
 };
 
 // One load; checks that a refusal or an error changed nothing.
-Outcome LoadOnce(hpm::PreampSession& session, hpm::clsSettings& target, bool factory,
+Outcome LoadOnce(hpm::PreampSession& session, hpm::ProfileSettings& target, bool factory,
                  int& sentCount, int& messageCount) {
     const std::string before = hpm::SerializeProfile(target.Settings());
     const bool pendingBefore = session.ReadbackPending;
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ++messageCount;
     };
 
-    hpm::clsSettings target(session);
+    hpm::ProfileSettings target(session);
     hpm::PreampSettings start;
     start.levels[2] = {-12.5, 3};
     start.brfaFilt[0] = {4, 2500, 0.707, -6};

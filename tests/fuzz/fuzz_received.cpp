@@ -7,7 +7,7 @@
 #include "Errors.h"
 #include "Helpers.h"
 #include "PreampSession.h"
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 
 #include <cmath>
 #include <cstdint>
@@ -54,11 +54,11 @@ void CheckRecord(const PreampSettings& r) {
 
 // A record's settings text read into a fresh object gives the same text again: every
 // number comes back as exactly the value that was written.
-void CheckTextFixedPoint(PreampSession& session, const clsSettings& source) {
+void CheckTextFixedPoint(PreampSession& session, const ProfileSettings& source) {
     for (double x : CarriedReals(source.Settings()))
         if (!WithinPlainRange(x)) return;
     const std::string first = source.getAllSettings();
-    clsSettings copy(session);
+    ProfileSettings copy(session);
     copy.Received(first, true); // must not throw: the text is the program's own
     Require(copy.getAllSettings() == first);
 }
@@ -93,13 +93,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     session.ActiveProfile = (mode & 4) ? 1 : 0;
     // Either one of the profiles, or an object that only the session holds.
     if (mode & 0x20)
-        session.ReadbackTarget.reset(new clsSettings(session));
+        session.ReadbackTarget.reset(new ProfileSettings(session));
     else
         session.ReadbackTarget = session.Profiles[(mode >> 3) % 3];
-    clsSettings* target = session.ReadbackTarget.get();
+    ProfileSettings* target = session.ReadbackTarget.get();
     // A stored virtual centre is reported by the profile that stored it, and the report
     // may drop the session's hold on it (as the end of a read-back does).
-    session.virtCentStored = [&](clsSettings& p) {
+    session.virtCentStored = [&](ProfileSettings& p) {
         Require(&p == target);
         session.ReadbackTarget.reset();
     };

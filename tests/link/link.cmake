@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 hpm_add_test(NAME link_rtcomm_test LABEL link
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/RtCommTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FakeSerialPort.h
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SerialLinkTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FakeSerialPort.h
   LIBS hpm_link Qt6::Test)
 hpm_add_test(NAME link_serial_port_test LABEL link
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/QtSerialPortSeamTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PtyPeer.h

@@ -6,7 +6,7 @@
 #include "router_fakes.h"
 #include "settings_support.h"
 
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,7 +26,7 @@ protected:
         rs.session.ReplaceProfiles();
         rs.session.ReadbackPending = true;
     }
-    clsSettings& profile(int i) { return *rs.session.Profiles[i]; }
+    ProfileSettings& profile(int i) { return *rs.session.Profiles[i]; }
     RouterRig rs;
 };
 
@@ -94,11 +94,11 @@ TEST_F(ReadbackTest, TargetHeldOnlyByTheSessionLivesToTheEndOfTheCall) {
     rs.session.ActiveProfile = 1;
     // A separate allocation (not make_shared), so that the memory goes with the last
     // strong reference and the address sanitizer sees any use after it.
-    rs.session.ReadbackTarget.reset(new clsSettings(rs.session));
-    std::weak_ptr<clsSettings> target = rs.session.ReadbackTarget;
+    rs.session.ReadbackTarget.reset(new ProfileSettings(rs.session));
+    std::weak_ptr<ProfileSettings> target = rs.session.ReadbackTarget;
     // The commands after the virtual centre still go to the target after the session has
     // let go of it.
-    clsSettings* raw = rs.session.ReadbackTarget.get();
+    ProfileSettings* raw = rs.session.ReadbackTarget.get();
     raw->Received("set virtcent 1\nset level 0,1,2\nset label 1 x", true);
     EXPECT_TRUE(target.expired());
     EXPECT_EQ(rs.finished, 1);
@@ -106,7 +106,7 @@ TEST_F(ReadbackTest, TargetHeldOnlyByTheSessionLivesToTheEndOfTheCall) {
 
 TEST_F(ReadbackTest, MissingProfilesAreSkipped) {
     rs.session.ActiveProfile = 1;
-    clsSettings loose(rs.session);
+    ProfileSettings loose(rs.session);
     rs.session.Profiles = {};
     loose.Received("set virtcent 1", true);
     EXPECT_FALSE(rs.session.ReadbackPending);

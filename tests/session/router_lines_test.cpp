@@ -5,7 +5,7 @@
 #include "router_fakes.h"
 
 #include "Logging.h"
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 
 #include <QLoggingCategory>
 #include <gtest/gtest.h>

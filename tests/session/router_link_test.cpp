@@ -11,9 +11,9 @@
 
 #include "PreampConnection.h"
 #include "PreampSim.h"
+#include "ProfileSettings.h"
 #include "ReadBack.h"
-#include "RtComm.h"
-#include "clsSettings.h"
+#include "SerialLink.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -40,7 +40,7 @@ struct LinkedRig {
     FakeSerialPort* port;
     std::unique_ptr<PreampConnection> connection;
     PreampSession& session;
-    RtComm& link;
+    SerialLink& link;
     FakeView view;
     int& finished = view.finished;
     std::deque<std::string> replies;

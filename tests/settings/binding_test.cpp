@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Binding.h"
+#include "DecibelSlider.h"
 #include "NumberText.h"
 #include "PreampSession.h"
-#include "clsSettings.h"
-#include "usrSlider_dB.h"
+#include "ProfileSettings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -103,9 +103,9 @@ TEST(SetControlValue, ButtonsChangeOnlyWhenDifferent) {
 }
 
 TEST(SetControlValue, MovesSliderOnlyWhenDifferent) {
-    usrSlider_dB slider;
+    DecibelSlider slider;
     int changes = 0;
-    QObject::connect(&slider, &usrSlider_dB::Change, [&] { ++changes; });
+    QObject::connect(&slider, &DecibelSlider::Change, [&] { ++changes; });
     SetControlValue(&slider, -12.25);
     SetControlValue(&slider, -12.25);
     EXPECT_DOUBLE_EQ(slider.Value(), -12.25);
@@ -132,23 +132,23 @@ protected:
         session.send = [this](const std::string& text) { sent += text; };
     }
     PreampSession session;
-    clsSettings settings;
+    ProfileSettings settings;
     std::string sent;
 };
 
 // Two output sliders as the volume dialog configures them, with a change handler that
 // sends only while the slider is tagged, as every dialog does.
 struct OutputSliders {
-    usrSlider_dB minimum{usrSlider_dB::Config{
+    DecibelSlider minimum{DecibelSlider::Config{
         .max = -40, .min = -80, .small = 0.1, .ticks = 2.5, .title = "Minimum", .value = 400}};
-    usrSlider_dB maximum{
-        usrSlider_dB::Config{.min = -10, .small = 0.1, .ticks = 2.5, .title = "Maximum"}};
+    DecibelSlider maximum{
+        DecibelSlider::Config{.min = -10, .small = 0.1, .ticks = 2.5, .title = "Maximum"}};
     std::vector<std::string> commands;
     std::vector<std::string> tagsSeen;
 
     OutputSliders() {
         for (auto [slider, letter] : {std::pair{&minimum, "l"}, std::pair{&maximum, "h"}}) {
-            QObject::connect(slider, &usrSlider_dB::Change, [this, slider, letter](double v) {
+            QObject::connect(slider, &DecibelSlider::Change, [this, slider, letter](double v) {
                 tagsSeen.push_back(Tag(slider));
                 if (!ControlTag(slider).isEmpty())
                     commands.push_back(std::string("set level 4") + letter + NumberText(v));
@@ -260,7 +260,7 @@ TEST_F(Binders, TypeSlotTakesOnlyAList) {
 }
 
 TEST_F(Binders, ControlDestroyedWhileBoundIsNeverTouched) {
-    auto slider = std::make_unique<usrSlider_dB>();
+    auto slider = std::make_unique<DecibelSlider>();
     QLabel other;
     settings.setVolumeControls(slider.get(), &other, nullptr, "yes");
     slider.reset();
@@ -330,18 +330,18 @@ using Controls = std::vector<QWidget*>;
 struct BinderCase {
     const char* name;
     std::vector<Param> params;
-    std::function<void(clsSettings&, const Controls&, const QString&)> bind;
-    std::function<std::string(const clsSettings&)> group;
+    std::function<void(ProfileSettings&, const Controls&, const QString&)> bind;
+    std::function<std::string(const ProfileSettings&)> group;
 };
 
 std::vector<BinderCase> AllBinders() {
     return {
         {"Volume",
          {Level(4, 0), Level(4, 1), {false, [](const PreampSettings& r) { return r.virtCent; }}},
-         [](clsSettings& s, const Controls& c, const QString& t) {
+         [](ProfileSettings& s, const Controls& c, const QString& t) {
              s.setVolumeControls(c[0], c[1], c[2], t);
          },
-         [](const clsSettings& s) { return s.strVolumeControls(); }},
+         [](const ProfileSettings& s) { return s.strVolumeControls(); }},
         {"Tone",
          {Level(5, 0),
           Level(5, 1),
@@ -353,22 +353,22 @@ std::vector<BinderCase> AllBinders() {
           {false, [](const PreampSettings& r) { return r.svFilters[2].Q; }},
           Level(7, 0),
           Level(7, 1)},
-         [](clsSettings& s, const Controls& c, const QString& t) {
+         [](ProfileSettings& s, const Controls& c, const QString& t) {
              s.setToneControls(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], t);
          },
-         [](const clsSettings& s) { return s.strToneControls(); }},
+         [](const ProfileSettings& s) { return s.strToneControls(); }},
         {"BridgeFace", MixParams(0, 1),
-         [](clsSettings& s, const Controls& c, const QString& t) {
+         [](ProfileSettings& s, const Controls& c, const QString& t) {
              s.setBFmixControls(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10],
                                 c[11], c[12], c[13], c[14], c[15], c[16], c[17], c[18], c[19], t);
          },
-         [](const clsSettings& s) { return s.strBFmixControls(); }},
+         [](const ProfileSettings& s) { return s.strBFmixControls(); }},
         {"BothAndMic", MixParams(2, 3),
-         [](clsSettings& s, const Controls& c, const QString& t) {
+         [](ProfileSettings& s, const Controls& c, const QString& t) {
              s.setBF2MmixControls(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10],
                                   c[11], c[12], c[13], c[14], c[15], c[16], c[17], c[18], c[19], t);
          },
-         [](const clsSettings& s) { return s.strBF2MmixControls(); }},
+         [](const ProfileSettings& s) { return s.strBF2MmixControls(); }},
     };
 }
 
@@ -408,7 +408,7 @@ TEST_F(Binders, EveryParameterShowsAndFollowsItsOwnValue) {
         }
 
         // The preamp's group text for another record reaches every control through its slot.
-        clsSettings other(session);
+        ProfileSettings other(session);
         other.ReplaceSettings(DistinctRecord(3));
         settings.Received(b.group(other), true);
         for (size_t i = 0; i < b.params.size(); ++i)

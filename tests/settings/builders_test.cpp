@@ -36,7 +36,7 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
 class BuildersTest : public ::testing::Test {
 protected:
     RecordingSession rs;
-    clsSettings s{rs.session};
+    ProfileSettings s{rs.session};
     PreampSettings rec;
     void Use() { s.ReplaceSettings(rec); }
 };
@@ -174,37 +174,37 @@ void CopyEnds(const PreampSettings& from, PreampSettings& to, int g) {
 
 struct TextCase {
     const char* name;
-    std::function<std::string(const clsSettings&)> build;
+    std::function<std::string(const ProfileSettings&)> build;
     FieldCopy carried;
 };
 
 const std::vector<TextCase>& TextCases() {
     static const std::vector<TextCase> cases = {
-        {"getAllSettings", [](const clsSettings& c) { return c.getAllSettings(); },
+        {"getAllSettings", [](const ProfileSettings& c) { return c.getAllSettings(); },
          [](const PreampSettings& f, PreampSettings& t) {
              t.levels = f.levels;
              t.svFilters = f.svFilters;
              for (int g = 0; g <= 4; ++g)
                  std::copy(f.filterSet(g).begin(), f.filterSet(g).end(), t.filterSet(g).begin());
          }},
-        {"strVolumeControls", [](const clsSettings& c) { return c.strVolumeControls(); },
+        {"strVolumeControls", [](const ProfileSettings& c) { return c.strVolumeControls(); },
          [](const PreampSettings& f, PreampSettings& t) {
              CopyLevels(f, t, {4});
              t.virtCent = f.virtCent;
          }},
-        {"strToneControls", [](const clsSettings& c) { return c.strToneControls(); },
+        {"strToneControls", [](const ProfileSettings& c) { return c.strToneControls(); },
          [](const PreampSettings& f, PreampSettings& t) {
              CopyLevels(f, t, {5, 6, 7});
              t.svFilters[1] = f.svFilters[1];
              t.svFilters[2] = f.svFilters[2];
          }},
-        {"strBFmixControls", [](const clsSettings& c) { return c.strBFmixControls(); },
+        {"strBFmixControls", [](const ProfileSettings& c) { return c.strBFmixControls(); },
          [](const PreampSettings& f, PreampSettings& t) {
              CopyLevels(f, t, {0, 1});
              CopyEnds(f, t, 0);
              CopyEnds(f, t, 1);
          }},
-        {"strBF2MmixControls", [](const clsSettings& c) { return c.strBF2MmixControls(); },
+        {"strBF2MmixControls", [](const ProfileSettings& c) { return c.strBF2MmixControls(); },
          [](const PreampSettings& f, PreampSettings& t) {
              CopyLevels(f, t, {2, 3});
              CopyEnds(f, t, 2);
@@ -220,11 +220,11 @@ TEST(RoundTripTest, TextsReproduceTheirFieldsExactly) {
     RecordingSession rs;
     for (uint64_t seed = 1; seed <= 300; ++seed) {
         const PreampSettings source = test::RandomRecord(seed);
-        clsSettings from(rs.session);
+        ProfileSettings from(rs.session);
         from.ReplaceSettings(source);
         for (const auto& c : TextCases()) {
             SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
-            clsSettings to(rs.session);
+            ProfileSettings to(rs.session);
             PreampSettings want = to.Settings();
             c.carried(source, want);
             to.Received(c.build(from), true);
@@ -237,7 +237,7 @@ TEST(RoundTripTest, TextsReproduceTheirFieldsExactly) {
 // Qt puts the process into the user's locale, where the decimal mark may be a comma.
 TEST(LocaleTest, CommaDecimalLocaleChangesNoText) {
     RecordingSession rs;
-    clsSettings s(rs.session);
+    ProfileSettings s(rs.session);
     s.ReplaceSettings(test::RandomRecord(42));
     const std::string all = s.getAllSettings();
     const std::string groups =
@@ -250,7 +250,7 @@ TEST(LocaleTest, CommaDecimalLocaleChangesNoText) {
     EXPECT_EQ(s.strVolumeControls() + s.strToneControls() + s.strBFmixControls() +
                   s.strBF2MmixControls(),
               groups);
-    clsSettings t(rs.session);
+    ProfileSettings t(rs.session);
     t.Received("set level 0,-20.5,0.125\nset svfilt 1q0.707", true);
     EXPECT_EQ(t.Settings().levels[0], (LevelPair{-20.5, 0.125}));
     EXPECT_EQ(t.Settings().svFilters[1].Q, 0.707);

@@ -27,7 +27,7 @@ private:
 
 TEST(ControlSink, ReceivesEveryBindableValueInOrderOnlyWithDocontrol) {
     test::RecordingSession rs;
-    clsSettings settings(rs.session);
+    ProfileSettings settings(rs.session);
     std::vector<Report> reports;
     settings.setControlSink(std::make_unique<RecordingSink>(reports));
 

@@ -39,8 +39,8 @@ protected:
         settings.setToneControls(edit("bassMin"), edit("bassMax"), edit("sv1fC"), edit("sv1Q"),
                                  edit("midMin"), edit("midMax"), edit("sv2fC"), edit("sv2Q"),
                                  edit("trebMin"), edit("trebMax"), "yes");
-        bindMix("bridge", "face", &clsSettings::setBFmixControls);
-        bindMix("brfa", "mic", &clsSettings::setBF2MmixControls);
+        bindMix("bridge", "face", &ProfileSettings::setBFmixControls);
+        bindMix("brfa", "mic", &ProfileSettings::setBF2MmixControls);
         shownAfterBinding = Shown();
     }
 
@@ -78,7 +78,7 @@ protected:
 
     RecordingSession rs;
     std::map<std::string, std::unique_ptr<QWidget>> controls; // outlive the settings' slots
-    clsSettings settings{rs.session};
+    ProfileSettings settings{rs.session};
     std::map<std::string, std::string> shownAfterBinding;
     std::vector<std::string> changes;
     std::vector<FilterRec> bridgeMinAtChange; // the record as each change saw it
@@ -116,7 +116,7 @@ TEST_F(BoundControlsTest, ControlsFollowStoredValuesOnlyWithDocontrol) {
          "set codec daclev 3\nset battsplit 2\nset label 1 x\nset level 9,1,2",
          {}},
     };
-    const std::string zeros = clsSettings(rs.session).getAllSettings() + "set virtcent 0\n";
+    const std::string zeros = ProfileSettings(rs.session).getAllSettings() + "set virtcent 0\n";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         settings.Received(c.text, false);

@@ -180,7 +180,7 @@ TEST(ReceivedTest, EachCommandChangesExactlyItsFields) {
         SCOPED_TRACE(c.name);
         for (bool docontrol : {true, false}) {
             RecordingSession rs;
-            clsSettings s(rs.session);
+            ProfileSettings s(rs.session);
             s.ReplaceSettings(BusyRecord());
             s.Received(c.text, docontrol);
             PreampSettings want = BusyRecord();
@@ -250,7 +250,7 @@ TEST(ReceivedTest, ErrorsEndTheTextAndKeepWhatCameBefore) {
         SCOPED_TRACE(c.name);
         for (bool docontrol : {true, false}) {
             RecordingSession rs;
-            clsSettings s(rs.session);
+            ProfileSettings s(rs.session);
             s.ReplaceSettings(BusyRecord());
             if (c.error == Err::Subscript)
                 EXPECT_THROW(s.Received(c.text, docontrol), SubscriptError);
@@ -269,7 +269,7 @@ TEST(ReceivedTest, ErrorsEndTheTextAndKeepWhatCameBefore) {
 
 TEST(ReceivedTest, CommandFromThePcIsQueuedBeforeItIsStored) {
     RecordingSession rs;
-    clsSettings s(rs.session);
+    ProfileSettings s(rs.session);
     std::vector<double> lowAtSend;
     rs.session.send = [&](const std::string&) { lowAtSend.push_back(s.Settings().levels[4].low); };
     s.Received("set level 4l-40", false);
@@ -279,12 +279,12 @@ TEST(ReceivedTest, CommandFromThePcIsQueuedBeforeItIsStored) {
 
 TEST(ReceivedTest, TextWithoutCommandIsStillQueued) {
     RecordingSession rs;
-    clsSettings s(rs.session);
+    ProfileSettings s(rs.session);
     s.Received("saveall", false);
     EXPECT_EQ(rs.sent, std::vector<std::string>{"saveall"});
     // No link connected: the seam is empty, the record is still updated.
     PreampSession bare;
-    clsSettings t(bare);
+    ProfileSettings t(bare);
     t.Received("set level 0,1,2", false);
     EXPECT_EQ(t.Settings().levels[0], (LevelPair{1, 2}));
 }
@@ -293,9 +293,9 @@ TEST(ReceivedTest, TextWithoutCommandIsStillQueued) {
 // made on the PC as from the preamp's lines; nothing else is.
 TEST(VirtCentReport, EveryStoredVirtualCentreIsReported) {
     RecordingSession rs;
-    clsSettings s(rs.session);
+    ProfileSettings s(rs.session);
     std::vector<double> seen;
-    rs.session.virtCentStored = [&](clsSettings& p) {
+    rs.session.virtCentStored = [&](ProfileSettings& p) {
         EXPECT_EQ(&p, &s);
         seen.push_back(p.Settings().virtCent);
     };
@@ -308,7 +308,7 @@ TEST(VirtCentReport, EveryStoredVirtualCentreIsReported) {
 TEST(ProfilesTest, NewProfilesTakeTheModelAndDropTheTarget) {
     RecordingSession rs;
     rs.session.ReplaceProfiles();
-    std::weak_ptr<clsSettings> old = rs.session.Profiles[1];
+    std::weak_ptr<ProfileSettings> old = rs.session.Profiles[1];
     rs.session.ReadbackTarget = rs.session.Profiles[1];
     rs.session.ModelImage = 3;
     rs.session.ReplaceProfiles();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Saving and loading profile files through clsSettings.
+// Saving and loading profile files through ProfileSettings.
 #include "Errors.h"
 #include "Logging.h"
 #include "ProfileFile.h"
@@ -47,13 +47,13 @@ protected:
 
     // A file of `rec` signed as a user or factory profile, as SaveAs writes it.
     QString saved(const PreampSettings& rec, bool asFactory, const char* name = "p.pmprf") {
-        clsSettings s(rs.session);
+        ProfileSettings s(rs.session);
         s.ReplaceSettings(rec);
         s.SaveAs(path(name), asFactory);
         return path(name);
     }
 
-    std::vector<std::string> loadLines(const clsSettings& s) const {
+    std::vector<std::string> loadLines(const ProfileSettings& s) const {
         std::vector<std::string> lines = SplitLines(s.getAllSettings());
         lines.push_back("saveall");
         return lines;
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(ProfileOps, SavedProfileLoadsBackWhole) {
     ASSERT_TRUE(dir.isValid());
-    clsSettings a(rs.session);
+    ProfileSettings a(rs.session);
     a.ReplaceSettings(DistinctRecord(2));
     a.SaveAs(path("p.pmprf"), false);
 
@@ -76,7 +76,7 @@ TEST_F(ProfileOps, SavedProfileLoadsBackWhole) {
     EXPECT_EQ(file, SerializeProfile(a.Settings()));
     EXPECT_TRUE(rs.sent.empty()); // saving talks to nobody
 
-    clsSettings b(rs.session);
+    ProfileSettings b(rs.session);
     b.Load(path("p.pmprf"));
     EXPECT_EQ(b.Settings(), a.Settings()); // opaque blocks, spares, labels included
     EXPECT_TRUE(rs.messages.empty());
@@ -95,7 +95,7 @@ TEST_F(ProfileOps, SavedProfileLoadsBackWhole) {
 
 TEST_F(ProfileOps, LoadFactoryReplaysOntoTheFactoryProfileAndReadsBack) {
     const QString file = saved(DistinctRecord(2), true);
-    clsSettings f(rs.session);
+    ProfileSettings f(rs.session);
     f.LoadFactory(file);
 
     std::vector<std::string> expected = {"set profile 0"};
@@ -141,14 +141,14 @@ TEST_F(ProfileOps, LoadAcceptsBothKindsLoadFactoryOnlyFactory) {
         const QString file = saved(c.rec, c.savedAsFactory);
 
         rs.clear();
-        clsSettings user(rs.session);
+        ProfileSettings user(rs.session);
         user.Load(file);
         EXPECT_TRUE(rs.messages.empty());
         EXPECT_EQ(rs.lines().size(), 39u);
 
         rs.clear();
         rs.session.ReadbackPending = false;
-        clsSettings factory(rs.session);
+        ProfileSettings factory(rs.session);
         const PreampSettings before = factory.Settings();
         factory.LoadFactory(file);
         if (c.factoryAccepts) {
@@ -171,13 +171,13 @@ TEST_F(ProfileOps, UnsignedProfileLoadsOnlyAsUserProfile) {
     r.signature = UnsignedProfileMarker();
     ASSERT_TRUE(WriteAll(path("u.pmprf"), SerializeProfile(r)));
 
-    clsSettings user(rs.session);
+    ProfileSettings user(rs.session);
     user.Load(path("u.pmprf"));
     EXPECT_EQ(user.Settings(), r);
     EXPECT_TRUE(rs.messages.empty());
 
     rs.clear();
-    clsSettings factory(rs.session);
+    ProfileSettings factory(rs.session);
     factory.LoadFactory(path("u.pmprf"));
     ASSERT_EQ(rs.messages.size(), 1u);
     EXPECT_EQ(rs.messages[0].text, kNotFactory);
@@ -212,7 +212,7 @@ TEST_F(ProfileOps, OnlyChangesWithinTheSignedValuesRefuseTheFile) {
         PutReal(bytes, t.offset, 99);
         ASSERT_TRUE(WriteAll(path("t.pmprf"), bytes));
         rs.clear();
-        clsSettings s(rs.session);
+        ProfileSettings s(rs.session);
         const PreampSettings before = s.Settings();
         s.Load(path("t.pmprf"));
         if (t.refused) {
@@ -233,7 +233,7 @@ TEST_F(ProfileOps, OnlyChangesWithinTheSignedValuesRefuseTheFile) {
         bytes[offset] = '#';
         ASSERT_TRUE(WriteAll(path("t.pmprf"), bytes));
         rs.clear();
-        clsSettings s(rs.session);
+        ProfileSettings s(rs.session);
         s.Load(path("t.pmprf"));
         EXPECT_TRUE(rs.messages.empty()) << offset;
         EXPECT_EQ(SerializeProfile(s.Settings()), bytes);
@@ -273,7 +273,7 @@ TEST_F(ProfileOps, FileCutShortIsRefusedLongerOneReadsItsFirst1053Bytes) {
             }
             rs.clear();
             rs.session.ReadbackPending = false;
-            clsSettings s(rs.session);
+            ProfileSettings s(rs.session);
             s.ReplaceSettings(DistinctRecord(2));
             factory ? s.LoadFactory(path("s.pmprf")) : s.Load(path("s.pmprf"));
             if (c.refused) {
@@ -330,7 +330,7 @@ TEST_F(ProfileOps, FileHoldingANonNumberIsRefused) {
 
             rs.clear();
             rs.session.ReadbackPending = false;
-            clsSettings s(rs.session);
+            ProfileSettings s(rs.session);
             s.ReplaceSettings(DistinctRecord(2));
             factory ? s.LoadFactory(path("n.pmprf")) : s.Load(path("n.pmprf"));
             ASSERT_EQ(rs.messages.size(), 1u);
@@ -370,7 +370,7 @@ TEST_F(ProfileOps, OnlyRegularFilesAreOpened) {
             SCOPED_TRACE(testing::Message() << c.name << (factory ? ", LoadFactory" : ", Load"));
             rs.clear();
             rs.session.ReadbackPending = false;
-            clsSettings s(rs.session);
+            ProfileSettings s(rs.session);
             s.ReplaceSettings(DistinctRecord(3));
 
             std::mutex m;
@@ -417,7 +417,7 @@ TEST_F(ProfileOps, OnlyRegularFilesAreOpened) {
 TEST_F(ProfileOps, ProfileOfTheOtherModelKeepsTheMixGroup) {
     // The connected preamp is a three-way model; the file was saved on a two-way one.
     RecordingSession three{3};
-    clsSettings current(three.session);
+    ProfileSettings current(three.session);
     PreampSettings mine;
     mine.model = 3;
     mine.levels[2] = {-11, -12};
@@ -469,7 +469,7 @@ TEST_F(ProfileOps, FileSystemErrorsChangeNothing) {
         for (bool factory : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.name << (factory ? " LoadFactory" : " Load"));
             rs.clear();
-            clsSettings s(rs.session);
+            ProfileSettings s(rs.session);
             s.ReplaceSettings(DistinctRecord(2));
             try {
                 factory ? s.LoadFactory(c.file) : s.Load(c.file);
@@ -495,7 +495,7 @@ TEST_F(ProfileOps, FileSystemErrorsChangeNothing) {
         SCOPED_TRACE(file.toStdString());
         struct stat before {};
         const bool existed = ::stat(QFile::encodeName(file), &before) == 0;
-        clsSettings s(rs.session);
+        ProfileSettings s(rs.session);
         s.ReplaceSettings(DistinctRecord(2));
         EXPECT_THROW(s.SaveAs(file, true), FileError);
         EXPECT_EQ(s.Settings(), DistinctRecord(2)); // the signature too
@@ -513,7 +513,7 @@ TEST_F(ProfileOps, FailedSaveKeepsTheOldFile) {
     const QString file = saved(DistinctRecord(2), false);
     const std::string old = ReadAll(file);
 
-    clsSettings s(rs.session);
+    ProfileSettings s(rs.session);
     PreampSettings other = DistinctRecord(2);
     other.levels[0].low = 1;
     s.ReplaceSettings(other);
@@ -552,7 +552,7 @@ TEST_F(ProfileOps, RefusedFileIsLoggedOnlyWhenAskedFor) {
     ASSERT_TRUE(WriteAll(path("short.pmprf"), good.substr(0, 500)));
     g_logged.clear();
     const QtMessageHandler previous = qInstallMessageHandler(RecordMessage);
-    clsSettings s(rs.session);
+    ProfileSettings s(rs.session);
     s.Load(path("short.pmprf"));
     const auto quiet = g_logged;
     EnableVerboseLogging();
@@ -573,7 +573,7 @@ TEST_F(ProfileOps, RefusedFileIsLoggedOnlyWhenAskedFor) {
 
 TEST_F(ProfileOps, SavingOverALongerFileLeavesExactlyAProfile) {
     ASSERT_TRUE(WriteAll(path("p.pmprf"), std::string(5000, 'x')));
-    clsSettings s(rs.session);
+    ProfileSettings s(rs.session);
     s.ReplaceSettings(DistinctRecord(2));
     s.SaveAs(path("p.pmprf"), false);
     EXPECT_EQ(ReadAll(path("p.pmprf")), SerializeProfile(s.Settings()));

@@ -6,8 +6,8 @@
 // (The recording session they use is tests/support's.)
 #include "PreampSession.h"
 #include "PreampSettings.h"
+#include "ProfileSettings.h"
 #include "RecordingSession.h"
-#include "clsSettings.h"
 
 #include <QFile>
 #include <QString>

@@ -6,8 +6,8 @@
 // field record comparison that names only the fields that differ, and record generators.
 #include "PreampSession.h"
 #include "PreampSettings.h"
+#include "ProfileSettings.h"
 #include "RecordingSession.h"
-#include "clsSettings.h"
 
 #include <gtest/gtest.h>
 

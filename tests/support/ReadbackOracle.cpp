@@ -5,16 +5,16 @@
 
 #include "../sim/sim_record.h"
 #include "PreampSession.h"
+#include "ProfileSettings.h"
 #include "Requests.h"
 #include "SimStore.h"
-#include "clsSettings.h"
 
 namespace hpm::test {
 
 PreampSettings readBackPart(const PreampSettings& rec, uint8_t options, LineOutReply reply) {
     PreampSession s;
     s.ModelImage = rec.model;
-    PreampSettings want = clsSettings(s).Settings();
+    PreampSettings want = ProfileSettings(s).Settings();
     want.levels = rec.levels;
     want.bridgeFilt = rec.bridgeFilt;
     want.faceFilt = rec.faceFilt;

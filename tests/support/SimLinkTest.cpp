@@ -6,9 +6,9 @@
 #include "EventLoop.h"
 #include "Helpers.h"
 #include "NumberText.h"
+#include "ProfileSettings.h"
 #include "QtSerialPortSeam.h"
 #include "SimLog.h"
-#include "clsSettings.h"
 
 #include <exception>
 
@@ -20,16 +20,16 @@ void SimLinkTest::startSimAndLink(int model) {
     ASSERT_TRUE(sim.start({"--model", QString::number(model), "--log", log}))
         << sim.errorText().toStdString();
 
-    link = std::make_unique<RtComm>(std::make_unique<QtSerialPortSeam>(QStringList{sim.path()}),
-                                    &DayClock);
+    link = std::make_unique<SerialLink>(std::make_unique<QtSerialPortSeam>(QStringList{sim.path()}),
+                                        &DayClock);
     link->setChallenge("hpm");
     link->setAnswer("HPM-v1");
     link->setMaxPorts(1); // only the simulator: no device of this machine is touched
-    QObject::connect(link.get(), &RtComm::Established, [this] { ++established; });
-    QObject::connect(link.get(), &RtComm::Disconnected, [this] { ++disconnected; });
-    QObject::connect(link.get(), &RtComm::LineWritten,
+    QObject::connect(link.get(), &SerialLink::Established, [this] { ++established; });
+    QObject::connect(link.get(), &SerialLink::Disconnected, [this] { ++disconnected; });
+    QObject::connect(link.get(), &SerialLink::LineWritten,
                      [this](const std::string& line) { emit session.traffic.lineWritten(line); });
-    QObject::connect(link.get(), &RtComm::LineReceived, [this](const std::string& line) {
+    QObject::connect(link.get(), &SerialLink::LineReceived, [this](const std::string& line) {
         emit session.traffic.lineReceived(line);
         if (line.rfind("set tunescope ", 0) == 0) echoed.insert(line);
         if (reading) {

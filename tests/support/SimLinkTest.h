@@ -6,7 +6,7 @@
 // with its log in a temporary folder, a link with the program's handshake talks to it
 // (and to no other device of the machine), and a session sends through that link.
 #include "PreampSession.h"
-#include "RtComm.h"
+#include "SerialLink.h"
 #include "SimProcess.h"
 
 #include <QString>
@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace hpm {
-class clsSettings;
+class ProfileSettings;
 }
 
 namespace hpm::test {
@@ -42,10 +42,10 @@ protected:
     QTemporaryDir dir;
     QString log;
     SimProcess sim;
-    std::unique_ptr<RtComm> link;
+    std::unique_ptr<SerialLink> link;
     PreampSession session;
     // Takes every line the preamp sends while set; a bad one fails the test.
-    clsSettings* reading = nullptr;
+    ProfileSettings* reading = nullptr;
     int established = 0;
     int disconnected = 0;
     int markers = 0;

@@ -9,7 +9,7 @@
 //
 // usb_window_probe --udc FILE --udc-name NAME --screenshot FILE.png
 #include "EventLoop.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "PortWatcher.h"
 #include "QtSerialPortSeam.h"
 
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     step("window watcher", watcher->kind() == QLatin1String("udev"), watcher->kind());
 
     PreampConnection connection(std::move(ports));
-    Form1 form(connection, config.path());
+    MainWindow form(connection, config.path());
     auto* picture = form.findChild<QWidget*>(QStringLiteral("Picture1"));
     auto* notice = form.findChild<QWidget*>(QStringLiteral("lblPleaseConnect"));
     if (!picture || !notice) {

@@ -19,7 +19,7 @@ namespace hpm {
 
 class Announcer;
 
-class usrSlider_dB : public QWidget {
+class DecibelSlider : public QWidget {
     Q_OBJECT
     // The settings binding writes and reads the value through the meta-object, so that
     // the settings layer needs no dialog header.
@@ -53,8 +53,8 @@ public:
         bool operator==(const Config&) const = default;
     };
 
-    explicit usrSlider_dB(QWidget* parent = nullptr);
-    explicit usrSlider_dB(const Config& config, QWidget* parent = nullptr);
+    explicit DecibelSlider(QWidget* parent = nullptr);
+    explicit DecibelSlider(const Config& config, QWidget* parent = nullptr);
 
     void LoadConfig(const Config& config);
     Config SaveConfig() const;

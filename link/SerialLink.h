@@ -19,14 +19,14 @@ namespace hpm {
 
 class SerialPortSeam; // see SerialPortSeam.h
 
-class RtComm : public QObject {
+class SerialLink : public QObject {
     Q_OBJECT
 public:
     // port: the serial-port seam (a QSerialPort-backed one in the program, a fake in
     // tests); clock: seconds that never decrease (DayClock in the program).
-    explicit RtComm(std::unique_ptr<SerialPortSeam> port, std::function<double()> clock,
-                    QObject* parent = nullptr);
-    ~RtComm() override;
+    explicit SerialLink(std::unique_ptr<SerialPortSeam> port, std::function<double()> clock,
+                        QObject* parent = nullptr);
+    ~SerialLink() override;
 
     bool Connected() const;
     uint8_t PortNum() const;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RtComm.h"
+#include "SerialLink.h"
 
 #include "Helpers.h"
 #include "Logging.h"
@@ -35,37 +35,38 @@ void removeLineEnds(std::string& s) {
 
 } // namespace
 
-RtComm::RtComm(std::unique_ptr<SerialPortSeam> port, std::function<double()> clock, QObject* parent)
+SerialLink::SerialLink(std::unique_ptr<SerialPortSeam> port, std::function<double()> clock,
+                       QObject* parent)
     : QObject(parent), port_(std::move(port)), clock_(std::move(clock)), timer_(new QTimer(this)) {
     if (!clock_) clock_ = &DayClock;
     // A coarse timer may fire up to 5 % early, which at 250 ms lands inside the reply
     // time-out and would put off a resend by a whole tick.
     timer_->setTimerType(Qt::PreciseTimer);
     timer_->setInterval(kStartInterval);
-    connect(timer_, &QTimer::timeout, this, &RtComm::LinkTick);
-    connect(port_.get(), &SerialPortSeam::readyRead, this, &RtComm::onReadyRead);
+    connect(timer_, &QTimer::timeout, this, &SerialLink::LinkTick);
+    connect(port_.get(), &SerialPortSeam::readyRead, this, &SerialLink::onReadyRead);
     // Queued: the seam may report the loss from inside a write that this link is making.
-    connect(port_.get(), &SerialPortSeam::portLost, this, &RtComm::onPortLost,
+    connect(port_.get(), &SerialPortSeam::portLost, this, &SerialLink::onPortLost,
             Qt::QueuedConnection);
 }
 
-RtComm::~RtComm() {
+SerialLink::~SerialLink() {
     // Closing may make the port signal; nothing of this half-destroyed object may run.
     port_->disconnect(this);
     if (port_->isOpen()) port_->close();
 }
 
-bool RtComm::Connected() const {
+bool SerialLink::Connected() const {
     return connected_;
 }
-uint8_t RtComm::PortNum() const {
+uint8_t SerialLink::PortNum() const {
     return portNum_;
 }
-bool RtComm::Enabled() const {
+bool SerialLink::Enabled() const {
     return timer_->isActive();
 }
 
-void RtComm::setEnabled(bool on) {
+void SerialLink::setEnabled(bool on) {
     if (on == timer_->isActive()) return; // restarting would push the next tick away
     if (on) {
         timer_->start();
@@ -75,38 +76,38 @@ void RtComm::setEnabled(bool on) {
     }
 }
 
-std::string RtComm::Challenge() const {
+std::string SerialLink::Challenge() const {
     return challenge_;
 }
-void RtComm::setChallenge(const std::string& c) {
+void SerialLink::setChallenge(const std::string& c) {
     challenge_ = c;
 }
-std::string RtComm::Answer() const {
+std::string SerialLink::Answer() const {
     return answer_;
 }
-void RtComm::setAnswer(const std::string& a) {
+void SerialLink::setAnswer(const std::string& a) {
     answer_ = a;
 }
-std::string RtComm::KeepAlive() const {
+std::string SerialLink::KeepAlive() const {
     return keepAlive_;
 }
-void RtComm::setKeepAlive(const std::string& k) {
+void SerialLink::setKeepAlive(const std::string& k) {
     keepAlive_ = k;
 }
-uint8_t RtComm::MaxPorts() const {
+uint8_t SerialLink::MaxPorts() const {
     return maxPorts_;
 }
 
 // The port advance divides by MaxPorts, so 0 is raised to the lowest sound value.
-void RtComm::setMaxPorts(uint8_t n) {
+void SerialLink::setMaxPorts(uint8_t n) {
     maxPorts_ = std::max<uint8_t>(n, 1);
 }
 
-int RtComm::interval() const {
+int SerialLink::interval() const {
     return timer_->interval();
 }
 
-void RtComm::Transmit(const std::string& text) {
+void SerialLink::Transmit(const std::string& text) {
     if (!connected_) return;
     std::string lines = text;
     lines.erase(std::remove(lines.begin(), lines.end(), '\r'), lines.end());
@@ -115,15 +116,15 @@ void RtComm::Transmit(const std::string& text) {
     if (idle_) SendNext();
 }
 
-void RtComm::TerminateSession() {
+void SerialLink::TerminateSession() {
     if (port_->isOpen()) port_->close();
 }
 
-bool RtComm::awaitingKeepAlive() const {
+bool SerialLink::awaitingKeepAlive() const {
     return connected_ && !idle_ && keepAliveSent_ && txQueue_.empty();
 }
 
-void RtComm::SendNext() {
+void SerialLink::SendNext() {
     if (!idle_) return;
     std::string line;
     keepAliveSent_ = txQueue_.empty();
@@ -150,7 +151,7 @@ void RtComm::SendNext() {
     idle_ = false;
 }
 
-void RtComm::writeOrClose(const std::string& text) {
+void SerialLink::writeOrClose(const std::string& text) {
     if (!port_->isOpen()) return;
     if (!port_->write(text)) {
         qCDebug(lcLink) << "port" << portNum_ << "refused a write; closed";
@@ -161,7 +162,7 @@ void RtComm::writeOrClose(const std::string& text) {
     // written just after a tick would otherwise be found not yet overdue at the next tick
     // and wait for the one after: half a second instead of a quarter.
     if (scanState_ == ScanState::Connected && connected_) restartTick();
-    static const QMetaMethod written = QMetaMethod::fromSignal(&RtComm::LineWritten);
+    static const QMetaMethod written = QMetaMethod::fromSignal(&SerialLink::LineWritten);
     if (!isSignalConnected(written)) return;
     std::string line = text;
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
@@ -169,21 +170,21 @@ void RtComm::writeOrClose(const std::string& text) {
     emit LineWritten(line);
 }
 
-void RtComm::restartTick() {
+void SerialLink::restartTick() {
     if (timer_->isActive()) timer_->start();
     nextTickDue_ = clock_() + timer_->interval() / 1000.0;
 }
 
-QString RtComm::scanText(const char* tail) const {
+QString SerialLink::scanText(const char* tail) const {
     return QStringLiteral("Scanning Port ") + QString::number(portNum_) + QLatin1String(tail);
 }
 
-void RtComm::LinkTick() {
+void SerialLink::LinkTick() {
     tickStep();
     restartTick();
 }
 
-void RtComm::endConnection() {
+void SerialLink::endConnection() {
     timer_->setInterval(kScanInterval);
     if (port_->isOpen()) port_->close();
     scanState_ = ScanState::NextPort;
@@ -197,7 +198,7 @@ void RtComm::endConnection() {
     emit Disconnected();
 }
 
-void RtComm::onPortLost() {
+void SerialLink::onPortLost() {
     // The device is gone for good (cable pulled, peer ended): nothing will answer, so
     // there is no point in waiting out three time-outs. A port opened again since the
     // loss was reported is another session and stays.
@@ -212,7 +213,7 @@ void RtComm::onPortLost() {
     }
 }
 
-void RtComm::tickStep() {
+void SerialLink::tickStep() {
     switch (scanState_) {
     case ScanState::Connected:
         if (!port_->isOpen() || !connected_) {
@@ -288,7 +289,7 @@ void RtComm::tickStep() {
     }
 }
 
-void RtComm::replyTimeoutStep() {
+void SerialLink::replyTimeoutStep() {
     if (!(clock_() > lastSendTime_ + kReplyTimeout)) return;
     ++missedReplies_;
     if (missedReplies_ < kMissedRepliesLimit) {
@@ -312,7 +313,7 @@ void RtComm::replyTimeoutStep() {
     idle_ = true;
 }
 
-void RtComm::onReadyRead() {
+void SerialLink::onReadyRead() {
     std::string data = port_->readAll();
     if (data.empty()) return;
     missedReplies_ = 0;
@@ -325,7 +326,7 @@ void RtComm::onReadyRead() {
 // to its LF. Such a line is not handed on (cut short it could read as a different
 // command), but it still counts as the reply to the outstanding line, so that the
 // one-line-in-flight rhythm goes on; during the handshake it rejects the port.
-void RtComm::takeLines() {
+void SerialLink::takeLines() {
     for (;;) {
         const auto lf = rxBuffer_.find('\n');
         if (lf == std::string::npos) {
@@ -350,7 +351,7 @@ void RtComm::takeLines() {
     }
 }
 
-void RtComm::lineArrived(const std::string* line) {
+void SerialLink::lineArrived(const std::string* line) {
     if (connected_) {
         if (line) emit LineReceived(*line);
         idle_ = true; // any line, an empty one included, answers the outstanding line

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frmCurveCtrls.h"
+#include "CurveEditor.h"
 
 #include "FilterControls.h"
 #include "FilterResponse.h"
 #include "NumberText.h"
+#include "ProfileSettings.h"
 #include "Requests.h"
 #include "ResponsePlot.h"
-#include "clsSettings.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,13 +17,13 @@
 
 namespace hpm {
 
-frmCurveCtrls::frmCurveCtrls(PreampSession& session, QWidget* parent)
+CurveEditor::CurveEditor(PreampSession& session, QWidget* parent)
     : EditorDialog(session,
                    Traits{.applyStoresSilently = false,
                           .tabChangeEnablesAndSends = false,
                           .closeAfterApply = true},
                    parent) {
-    setObjectName(QStringLiteral("frmCurveCtrls"));
+    setObjectName(QStringLiteral("CurveEditor"));
     setWindowTitle(QStringLiteral("EQ Curve Controls"));
 
     auto* typeFrame = new QGroupBox(QStringLiteral("Filter Type"), this);
@@ -57,13 +57,13 @@ frmCurveCtrls::frmCurveCtrls(PreampSession& session, QWidget* parent)
     });
 }
 
-QGroupBox* frmCurveCtrls::makeEnd(int position, const char* name, const char* caption) {
+QGroupBox* CurveEditor::makeEnd(int position, const char* name, const char* caption) {
     auto* frame = new QGroupBox(QString::fromLatin1(caption), this);
     frame->setObjectName(QString::fromLatin1(name));
     auto* layout = new QHBoxLayout(frame);
     const size_t k = index(position);
-    auto slider = [&](const char* kind, const usrSlider_dB::Config& config) {
-        auto* w = new usrSlider_dB(config, frame);
+    auto slider = [&](const char* kind, const DecibelSlider::Config& config) {
+        auto* w = new DecibelSlider(config, frame);
         w->setObjectName(QStringLiteral("sldFirst%1_%2").arg(QLatin1String(kind)).arg(position));
         w->setPartSizes(84, 160);
         return w;
@@ -77,10 +77,10 @@ QGroupBox* frmCurveCtrls::makeEnd(int position, const char* name, const char* ca
 
     // The index goes into the command unchanged.
     const std::string prefix = "set filter 2," + std::to_string(position);
-    const std::array<std::pair<usrSlider_dB*, char>, 3> sliders{
+    const std::array<std::pair<DecibelSlider*, char>, 3> sliders{
         {{sldFirstFreq[k], 'f'}, {sldFirstQ[k], 'q'}, {sldFirstPower[k], 'd'}}};
     for (const auto& [w, letter] : sliders) {
-        connect(w, &usrSlider_dB::Change, this, [this, w = w, letter = letter, prefix](double v) {
+        connect(w, &DecibelSlider::Change, this, [this, w = w, letter = letter, prefix](double v) {
             sendChange(w, prefix + letter + NumberText(v));
             showResponse();
         });
@@ -88,7 +88,7 @@ QGroupBox* frmCurveCtrls::makeEnd(int position, const char* name, const char* ca
     return frame;
 }
 
-void frmCurveCtrls::bindControls(clsSettings& s, const QString& tags) {
+void CurveEditor::bindControls(ProfileSettings& s, const QString& tags) {
     s.setBF2MmixControls(nullptr, slot(cmbFirstFilterType, tags), slot(sldFirstFreq[0], tags),
                          slot(sldFirstQ[0], tags), slot(sldFirstPower[0], tags), nullptr,
                          slot(cmbFirstFilterType, tags), slot(sldFirstFreq[1], tags),
@@ -97,20 +97,20 @@ void frmCurveCtrls::bindControls(clsSettings& s, const QString& tags) {
                          tags);
 }
 
-std::vector<std::string> frmCurveCtrls::groupRequests() const {
+std::vector<std::string> CurveEditor::groupRequests() const {
     return MixRequests(2, 3);
 }
 
-std::string frmCurveCtrls::groupText(const clsSettings& s) const {
+std::string CurveEditor::groupText(const ProfileSettings& s) const {
     return s.strBF2MmixControls();
 }
 
-std::array<int, 2> frmCurveCtrls::typeCodes(const QComboBox* list) const {
+std::array<int, 2> CurveEditor::typeCodes(const QComboBox* list) const {
     if (!boundSettings() || list != cmbFirstFilterType) return {-1, -1};
     return FilterTypeCodes(*boundSettings(), 2);
 }
 
-void frmCurveCtrls::putTypeCodes(QComboBox* list, const std::array<int, 2>& codes) {
+void CurveEditor::putTypeCodes(QComboBox* list, const std::array<int, 2>& codes) {
     if (list != cmbFirstFilterType) return;
     // The list shows the clockwise end's type, as binding leaves it.
     quietly([&] { list->setCurrentIndex(list->findData(codes[1])); });
@@ -119,7 +119,7 @@ void frmCurveCtrls::putTypeCodes(QComboBox* list, const std::array<int, 2>& code
     showResponse();
 }
 
-QString frmCurveCtrls::fieldName(const std::string& key) const {
+QString CurveEditor::fieldName(const std::string& key) const {
     // The curve is filter set 2 at the two knob ends; the rest of its group has no control.
     for (int position : {0, 4}) {
         const std::string at = "filter 2," + std::to_string(position);
@@ -134,12 +134,12 @@ QString frmCurveCtrls::fieldName(const std::string& key) const {
     return EditorDialog::fieldName(key);
 }
 
-void frmCurveCtrls::afterBind() {
+void CurveEditor::afterBind() {
     showResponse();
 }
 
-void frmCurveCtrls::showResponse() {
-    const clsSettings* s = boundSettings();
+void CurveEditor::showResponse() {
+    const ProfileSettings* s = boundSettings();
     if (!s) return;
     const auto set = s->Settings().filterSet(2);
     const FilterRec ends[2] = {set[0], set[4]};

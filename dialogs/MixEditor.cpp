@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frmMixCtrls.h"
+#include "MixEditor.h"
 
 #include "FilterControls.h"
 #include "FilterResponse.h"
 #include "NumberText.h"
+#include "ProfileSettings.h"
 #include "Requests.h"
 #include "ResponsePlot.h"
 #include "SliderAccess.h"
-#include "clsSettings.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -48,14 +48,14 @@ constexpr ModeTexts kModes[2] = {
 
 } // namespace
 
-frmMixCtrls::frmMixCtrls(PreampSession& session, bool micMixMode, QWidget* parent)
+MixEditor::MixEditor(PreampSession& session, bool micMixMode, QWidget* parent)
     : EditorDialog(session,
                    Traits{.applyStoresSilently = false,
                           .tabChangeEnablesAndSends = true,
                           .closeAfterApply = false},
                    parent),
       micMixMode_(micMixMode) {
-    setObjectName(QStringLiteral("frmMixCtrls"));
+    setObjectName(QStringLiteral("MixEditor"));
     const ModeTexts& texts = kModes[micMixMode_ ? 1 : 0];
     setWindowTitle(QString::fromLatin1(texts.caption));
 
@@ -95,13 +95,13 @@ frmMixCtrls::frmMixCtrls(PreampSession& session, bool micMixMode, QWidget* paren
     });
 }
 
-frmMixCtrls::Source frmMixCtrls::makeSource(int i) {
+MixEditor::Source MixEditor::makeSource(int i) {
     const QString who = QString::fromLatin1(i == 0 ? "First" : "Other");
     Source s;
     s.frame = new QGroupBox(this);
     s.frame->setObjectName(QStringLiteral("Frame%1").arg(i + 2));
-    auto slider = [&](const char* kind, const usrSlider_dB::Config& config) {
-        auto* w = new usrSlider_dB(config, s.frame);
+    auto slider = [&](const char* kind, const DecibelSlider::Config& config) {
+        auto* w = new DecibelSlider(config, s.frame);
         w->setObjectName(QStringLiteral("sld%1%2").arg(who, QLatin1String(kind)));
         w->setPartSizes(84, 150);
         return w;
@@ -130,22 +130,22 @@ frmMixCtrls::Source frmMixCtrls::makeSource(int i) {
     return s;
 }
 
-void frmMixCtrls::connectSource(int i) {
+void MixEditor::connectSource(int i) {
     const Source& s = sources_[static_cast<size_t>(i)];
     // The commands read the knob tab at the moment of the change.
     auto filterCommand = [this, i](char value, double v) {
         return std::string("set filter ") + setOf(i) + "," + (knobTab() == 0 ? "0" : "4") + value +
                NumberText(v);
     };
-    connect(s.level, &usrSlider_dB::Change, this, [this, i, level = s.level](double v) {
+    connect(s.level, &DecibelSlider::Change, this, [this, i, level = s.level](double v) {
         sendChange(level, std::string("set level ") + setOf(i) + (knobTab() == 0 ? "l" : "h") +
                               NumberText(v));
         showResponse();
     });
-    const std::array<std::pair<usrSlider_dB*, char>, 3> filterSliders{
+    const std::array<std::pair<DecibelSlider*, char>, 3> filterSliders{
         {{s.freq, 'f'}, {s.q, 'q'}, {s.power, 'd'}}};
     for (const auto& [slider, letter] : filterSliders) {
-        connect(slider, &usrSlider_dB::Change, this,
+        connect(slider, &DecibelSlider::Change, this,
                 [this, filterCommand, slider = slider, letter = letter](double v) {
                     sendChange(slider, filterCommand(letter, v));
                     showResponse();
@@ -162,23 +162,23 @@ void frmMixCtrls::connectSource(int i) {
     });
 }
 
-void frmMixCtrls::setUndoContext(int knobEnd) {
+void MixEditor::setUndoContext(int knobEnd) {
     SSTab1->setCurrentIndex(knobEnd); // the step's knob end, bound and shown again
 }
 
-int frmMixCtrls::sourceOf(const QComboBox* list) const {
+int MixEditor::sourceOf(const QComboBox* list) const {
     for (int i = 0; i < 2; ++i)
         if (list && sources_[static_cast<size_t>(i)].type == list) return i;
     return -1;
 }
 
-std::array<int, 2> frmMixCtrls::typeCodes(const QComboBox* list) const {
+std::array<int, 2> MixEditor::typeCodes(const QComboBox* list) const {
     const int i = sourceOf(list);
     if (!boundSettings() || i < 0) return {-1, -1};
     return FilterTypeCodes(*boundSettings(), setOf(i) - '0');
 }
 
-void frmMixCtrls::putTypeCodes(QComboBox* list, const std::array<int, 2>& codes) {
+void MixEditor::putTypeCodes(QComboBox* list, const std::array<int, 2>& codes) {
     const int i = sourceOf(list);
     if (i < 0) return;
     // The list shows the clockwise end's type, as binding leaves it.
@@ -188,7 +188,7 @@ void frmMixCtrls::putTypeCodes(QComboBox* list, const std::array<int, 2>& codes)
     showResponse();
 }
 
-QString frmMixCtrls::fieldName(const std::string& key) const {
+QString MixEditor::fieldName(const std::string& key) const {
     // "level 0l", "filter 0,4f": the source and knob end as the dialog names them.
     const ModeTexts& texts = kModes[micMixMode_ ? 1 : 0];
     for (int i = 0; i < 2; ++i) {
@@ -211,15 +211,15 @@ QString frmMixCtrls::fieldName(const std::string& key) const {
     return EditorDialog::fieldName(key);
 }
 
-int frmMixCtrls::knobTab() const {
+int MixEditor::knobTab() const {
     return SSTab1->currentIndex() == 1 ? 1 : 0;
 }
 
-char frmMixCtrls::setOf(int i) const {
+char MixEditor::setOf(int i) const {
     return static_cast<char>('0' + (micMixMode_ ? 2 : 0) + i);
 }
 
-void frmMixCtrls::setFrameCaptions() {
+void MixEditor::setFrameCaptions() {
     const ModeTexts& texts = kModes[micMixMode_ ? 1 : 0];
     for (int i = 0; i < 2; ++i) {
         const Source& src = sources_[static_cast<size_t>(i)];
@@ -229,7 +229,7 @@ void frmMixCtrls::setFrameCaptions() {
     }
 }
 
-void frmMixCtrls::bindControls(clsSettings& s, const QString& tags) {
+void MixEditor::bindControls(ProfileSettings& s, const QString& tags) {
     if (!tags.isEmpty()) setFrameCaptions();
     // The shown knob end takes the level and filter sliders; the type list serves both
     // ends, and being bound last, shows the clockwise end's type.
@@ -257,26 +257,26 @@ void frmMixCtrls::bindControls(clsSettings& s, const QString& tags) {
             src.note->clear();
 }
 
-std::vector<std::string> frmMixCtrls::groupRequests() const {
+std::vector<std::string> MixEditor::groupRequests() const {
     return micMixMode_ ? MixRequests(2, 3) : MixRequests(0, 1);
 }
 
-std::string frmMixCtrls::groupText(const clsSettings& s) const {
+std::string MixEditor::groupText(const ProfileSettings& s) const {
     return micMixMode_ ? s.strBF2MmixControls() : s.strBFmixControls();
 }
 
-void frmMixCtrls::setEditingEnabled(bool on) {
+void MixEditor::setEditingEnabled(bool on) {
     // The knob tabs stay live: either end can be looked at on every profile.
     for (const Source& s : sources_)
         s.frame->setEnabled(on);
 }
 
-void frmMixCtrls::afterBind() {
+void MixEditor::afterBind() {
     showResponse();
 }
 
-void frmMixCtrls::showResponse() {
-    const clsSettings* s = boundSettings();
+void MixEditor::showResponse() {
+    const ProfileSettings* s = boundSettings();
     if (!s) return;
     const ModeTexts& texts = kModes[micMixMode_ ? 1 : 0];
     const int position = knobTab() == 0 ? 0 : 4;

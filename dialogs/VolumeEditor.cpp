@@ -1,82 +1,82 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frmVolCtrls.h"
+#include "VolumeEditor.h"
 
+#include "DecibelSlider.h"
 #include "NumberText.h"
+#include "ProfileSettings.h"
 #include "Requests.h"
-#include "clsSettings.h"
-#include "usrSlider_dB.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace hpm {
 
-frmVolCtrls::frmVolCtrls(PreampSession& session, QWidget* parent)
+VolumeEditor::VolumeEditor(PreampSession& session, QWidget* parent)
     : EditorDialog(session,
                    Traits{.applyStoresSilently = true,
                           .tabChangeEnablesAndSends = true,
                           .closeAfterApply = false},
                    parent) {
     setWindowTitle(QStringLiteral("Volume Level"));
-    setObjectName(QStringLiteral("frmVolCtrls"));
+    setObjectName(QStringLiteral("VolumeEditor"));
 
-    usrSlider_dB::Config minimum;
+    DecibelSlider::Config minimum;
     minimum.min = -80;
     minimum.max = -40;
     minimum.small = 0.1;
     minimum.ticks = 2.5;
     minimum.title = QStringLiteral("Minimum");
     minimum.value = 400;
-    usrSlider_dB::Config maximum;
+    DecibelSlider::Config maximum;
     maximum.min = -10;
     maximum.small = 0.1;
     maximum.ticks = 2.5;
     maximum.title = QStringLiteral("Maximum");
 
     auto* row = new QHBoxLayout;
-    const std::array<usrSlider_dB::Config, 2> configs{minimum, maximum};
+    const std::array<DecibelSlider::Config, 2> configs{minimum, maximum};
     for (int i = 0; i < 2; ++i) {
-        auto* slider = new usrSlider_dB(configs[static_cast<size_t>(i)], this);
+        auto* slider = new DecibelSlider(configs[static_cast<size_t>(i)], this);
         slider->setObjectName(QStringLiteral("sldOutputLevel_%1").arg(i));
         slider->setPartSizes(96, 220);
         sldOutputLevel[static_cast<size_t>(i)] = slider;
         row->addWidget(slider);
-        connect(slider, &usrSlider_dB::Change, this,
+        connect(slider, &DecibelSlider::Change, this,
                 [this, slider, i](double v) { sendChange(slider, levelCommand(i, v)); });
     }
     contentLayout()->addLayout(row);
 }
 
-std::string frmVolCtrls::levelCommand(int index, double value) {
+std::string VolumeEditor::levelCommand(int index, double value) {
     return std::string("set level 4") + (index == 0 ? "l" : "h") + NumberText(value);
 }
 
-void frmVolCtrls::bindControls(clsSettings& s, const QString& tags) {
+void VolumeEditor::bindControls(ProfileSettings& s, const QString& tags) {
     s.setVolumeControls(slot(sldOutputLevel[0], tags), slot(sldOutputLevel[1], tags), nullptr,
                         tags);
 }
 
-std::vector<std::string> frmVolCtrls::groupRequests() const {
+std::vector<std::string> VolumeEditor::groupRequests() const {
     std::vector<std::string> out;
     AddLevelRequests(out, 4);
     out.push_back("get virtcent");
     return out;
 }
 
-std::string frmVolCtrls::groupText(const clsSettings& s) const {
+std::string VolumeEditor::groupText(const ProfileSettings& s) const {
     return s.strVolumeControls();
 }
 
-QString frmVolCtrls::fieldName(const std::string& key) const {
+QString VolumeEditor::fieldName(const std::string& key) const {
     if (key == "level 4l") return tr("Volume Minimum");
     if (key == "level 4h") return tr("Volume Maximum");
     return EditorDialog::fieldName(key);
 }
 
-void frmVolCtrls::setEditingEnabled(bool on) {
-    for (usrSlider_dB* slider : sldOutputLevel)
+void VolumeEditor::setEditingEnabled(bool on) {
+    for (DecibelSlider* slider : sldOutputLevel)
         slider->setEnabled(on);
 }
 

@@ -17,20 +17,20 @@ namespace hpm {
 
 class ResponsePlot;
 
-class frmMixCtrls : public EditorDialog {
+class MixEditor : public EditorDialog {
     Q_OBJECT
 public:
     // micMixMode: the session's MicMixMode when the main window opens the dialog.
-    frmMixCtrls(PreampSession& session, bool micMixMode, QWidget* parent = nullptr);
+    MixEditor(PreampSession& session, bool micMixMode, QWidget* parent = nullptr);
 
     // The controls of one source: 0 the first (upper frame), 1 the other (lower frame).
     struct Source {
         QGroupBox* frame = nullptr;
-        usrSlider_dB* level = nullptr;
+        DecibelSlider* level = nullptr;
         QComboBox* type = nullptr;
-        usrSlider_dB* freq = nullptr;
-        usrSlider_dB* q = nullptr;
-        usrSlider_dB* power = nullptr;
+        DecibelSlider* freq = nullptr;
+        DecibelSlider* q = nullptr;
+        DecibelSlider* power = nullptr;
         QLabel* note = nullptr; // Label1(0) / Label1(1)
     };
     const Source& source(int i) const { return sources_.at(static_cast<size_t>(i)); }
@@ -40,8 +40,8 @@ public:
     ResponsePlot* plot() const { return plot_; }
 
 protected:
-    void bindControls(clsSettings& s, const QString& implement_tags) override;
-    std::string groupText(const clsSettings& s) const override;
+    void bindControls(ProfileSettings& s, const QString& implement_tags) override;
+    std::string groupText(const ProfileSettings& s) const override;
     std::vector<std::string> groupRequests() const override;
     void setEditingEnabled(bool on) override;
     void afterBind() override;

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frmToneCtrls.h"
+#include "ToneEditor.h"
 
 #include "FilterControls.h"
 #include "FilterResponse.h"
 #include "NumberText.h"
+#include "ProfileSettings.h"
 #include "Requests.h"
 #include "ResponsePlot.h"
-#include "clsSettings.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,8 +18,8 @@ namespace hpm {
 
 namespace {
 
-usrSlider_dB::Config LevelConfig(double min, double max, const char* title, int value = 0) {
-    usrSlider_dB::Config c;
+DecibelSlider::Config LevelConfig(double min, double max, const char* title, int value = 0) {
+    DecibelSlider::Config c;
     c.min = min;
     c.max = max;
     c.ticks = 2;
@@ -37,14 +37,14 @@ QGroupBox* Frame(const char* name, const char* caption, QWidget* parent) {
 
 } // namespace
 
-frmToneCtrls::frmToneCtrls(PreampSession& session, QWidget* parent)
+ToneEditor::ToneEditor(PreampSession& session, QWidget* parent)
     : EditorDialog(session,
                    Traits{.applyStoresSilently = true,
                           .tabChangeEnablesAndSends = true,
                           .closeAfterApply = false},
                    parent) {
     setWindowTitle(QStringLiteral("Tone Controls"));
-    setObjectName(QStringLiteral("frmToneCtrls"));
+    setObjectName(QStringLiteral("ToneEditor"));
 
     frames_ = {Frame("Frame1", "Bass Control", this),
                Frame("Frame2", "Bass to Midrange Xover", this),
@@ -68,11 +68,11 @@ frmToneCtrls::frmToneCtrls(PreampSession& session, QWidget* parent)
         put(frames_[0], sldBassLevel[k]);
         put(frames_[2], sldMidsLevel[k]);
         put(frames_[3], sldTrebLevel[k]);
-        connect(sldBassLevel[k], &usrSlider_dB::Change, this,
+        connect(sldBassLevel[k], &DecibelSlider::Change, this,
                 [this, k](double v) { levelChanged(sldBassLevel[k], '5', int(k), v); });
-        connect(sldMidsLevel[k], &usrSlider_dB::Change, this,
+        connect(sldMidsLevel[k], &DecibelSlider::Change, this,
                 [this, k](double v) { levelChanged(sldMidsLevel[k], '6', int(k), v); });
-        connect(sldTrebLevel[k], &usrSlider_dB::Change, this,
+        connect(sldTrebLevel[k], &DecibelSlider::Change, this,
                 [this, k](double v) { levelChanged(sldTrebLevel[k], '7', int(k), v); });
     }
     for (int i : {1, 2}) {
@@ -81,10 +81,10 @@ frmToneCtrls::frmToneCtrls(PreampSession& session, QWidget* parent)
         put(frame, sldSvFiltFreq[k]);
         put(frame, withQButton(sldSvFiltQ[k]));
         const std::string n = std::to_string(i);
-        connect(sldSvFiltFreq[k], &usrSlider_dB::Change, this, [this, k, n](double v) {
+        connect(sldSvFiltFreq[k], &DecibelSlider::Change, this, [this, k, n](double v) {
             sendChange(sldSvFiltFreq[k], "set svfilt " + n + "f" + NumberText(v));
         });
-        connect(sldSvFiltQ[k], &usrSlider_dB::Change, this, [this, k, n](double v) {
+        connect(sldSvFiltQ[k], &DecibelSlider::Change, this, [this, k, n](double v) {
             sendChange(sldSvFiltQ[k], "set svfilt " + n + "q" + NumberText(v));
         });
     }
@@ -106,23 +106,23 @@ frmToneCtrls::frmToneCtrls(PreampSession& session, QWidget* parent)
     grid->addWidget(frames_[4], 1, 2, 1, 2);
     grid->addWidget(plot_, 1, 4, 1, 2);
     contentLayout()->addLayout(grid);
-    for (usrSlider_dB* slider : findChildren<usrSlider_dB*>())
-        connect(slider, &usrSlider_dB::Change, this, &frmToneCtrls::showResponse);
+    for (DecibelSlider* slider : findChildren<DecibelSlider*>())
+        connect(slider, &DecibelSlider::Change, this, &ToneEditor::showResponse);
 }
 
-usrSlider_dB* frmToneCtrls::addSlider(const char* name, int index,
-                                      const usrSlider_dB::Config& config) {
-    auto* slider = new usrSlider_dB(config, this);
+DecibelSlider* ToneEditor::addSlider(const char* name, int index,
+                                     const DecibelSlider::Config& config) {
+    auto* slider = new DecibelSlider(config, this);
     slider->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
     slider->setPartSizes(84, 140);
     return slider;
 }
 
-void frmToneCtrls::levelChanged(const usrSlider_dB* slider, char slot, int index, double v) {
+void ToneEditor::levelChanged(const DecibelSlider* slider, char slot, int index, double v) {
     sendChange(slider, std::string("set level ") + slot + (index == 0 ? "l" : "h") + NumberText(v));
 }
 
-void frmToneCtrls::bindControls(clsSettings& s, const QString& tags) {
+void ToneEditor::bindControls(ProfileSettings& s, const QString& tags) {
     s.setToneControls(slot(sldBassLevel[0], tags), slot(sldBassLevel[1], tags),
                       slot(sldSvFiltFreq[1], tags), slot(sldSvFiltQ[1], tags),
                       slot(sldMidsLevel[0], tags), slot(sldMidsLevel[1], tags),
@@ -130,7 +130,7 @@ void frmToneCtrls::bindControls(clsSettings& s, const QString& tags) {
                       slot(sldTrebLevel[0], tags), slot(sldTrebLevel[1], tags), tags);
 }
 
-std::vector<std::string> frmToneCtrls::groupRequests() const {
+std::vector<std::string> ToneEditor::groupRequests() const {
     std::vector<std::string> out;
     AddLevelRequests(out, 5);
     AddSvFilterRequests(out, 1);
@@ -140,11 +140,11 @@ std::vector<std::string> frmToneCtrls::groupRequests() const {
     return out;
 }
 
-std::string frmToneCtrls::groupText(const clsSettings& s) const {
+std::string ToneEditor::groupText(const ProfileSettings& s) const {
     return s.strToneControls();
 }
 
-QString frmToneCtrls::fieldName(const std::string& key) const {
+QString ToneEditor::fieldName(const std::string& key) const {
     // As the frames and sliders are titled.
     static const std::pair<const char*, const char*> kNames[] = {
         {"level 5l", "Bass Minimum"},
@@ -163,13 +163,13 @@ QString frmToneCtrls::fieldName(const std::string& key) const {
     return EditorDialog::fieldName(key);
 }
 
-void frmToneCtrls::afterBind() {
+void ToneEditor::afterBind() {
     showResponse();
 }
 
 // The bands with the guitar's tone controls at their high ends, and the whole at both ends.
-void frmToneCtrls::showResponse() {
-    const clsSettings* s = boundSettings();
+void ToneEditor::showResponse() {
+    const ProfileSettings* s = boundSettings();
     if (!s) return;
     const PreampSettings& rec = s->Settings();
     // The crossovers are among the points: where the bands meet is drawn exactly.
@@ -202,7 +202,7 @@ void frmToneCtrls::showResponse() {
                        Qt::DashLine, freqs, estimate}});
 }
 
-void frmToneCtrls::setEditingEnabled(bool on) {
+void ToneEditor::setEditingEnabled(bool on) {
     for (QGroupBox* frame : frames_)
         frame->setEnabled(on);
 }

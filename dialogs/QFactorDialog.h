@@ -8,8 +8,8 @@
 //
 // A host opens it window-modally and reacts to the signal, never with a nested exec():
 //
-//     auto* dialog = frmQdialog::openForValue(sldFirstQ->Value(), this);
-//     connect(dialog, &frmQdialog::qAccepted, sldFirstQ, &usrSlider_dB::setValue);
+//     auto* dialog = QFactorDialog::openForValue(sldFirstQ->Value(), this);
+//     connect(dialog, &QFactorDialog::qAccepted, sldFirstQ, &DecibelSlider::setValue);
 //
 // openForValue keeps the value in a hidden text box of the dialog's own. A host that
 // already has a text box passes it to openFor instead, or builds the dialog itself:
@@ -29,17 +29,17 @@ class QPushButton;
 
 namespace hpm {
 
-class frmQdialog : public QDialog {
+class QFactorDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmQdialog(QWidget* parent = nullptr);
+    explicit QFactorDialog(QWidget* parent = nullptr);
 
     // Opens a new dialog window-modally on receiver's text. Deleted on close.
-    static frmQdialog* openFor(QLineEdit* receiver, QWidget* parent);
+    static QFactorDialog* openFor(QLineEdit* receiver, QWidget* parent);
     // Same, on a hidden text box of the dialog that holds the number text of q. A slider
     // passes its own range: a Q it cannot take is not offered as valid.
-    static frmQdialog* openForValue(double q, QWidget* parent, const QRange& range = {});
+    static QFactorDialog* openForValue(double q, QWidget* parent, const QRange& range = {});
 
     // The Q values OK accepts; the boxes show "(Invalid)" outside them, and the dialog
     // tells the range.

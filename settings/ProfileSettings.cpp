@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "clsSettings.h"
+#include "ProfileSettings.h"
 
 #include "PreampSession.h"
 #include "Scramble.h"
 
 namespace hpm {
 
-clsSettings::clsSettings(PreampSession& session) : session_(session) {
+ProfileSettings::ProfileSettings(PreampSession& session) : session_(session) {
     // A new profile reads back as unsigned until a signed file is loaded into it.
     rec_.signature = UnsignedProfileMarker();
     rec_.model = session.ModelImage;
@@ -16,6 +16,6 @@ clsSettings::clsSettings(PreampSession& session) : session_(session) {
 
 // The bindings only refer to the dialog's controls: nothing to release but the
 // references themselves, and nothing is sent or saved.
-clsSettings::~clsSettings() = default;
+ProfileSettings::~ProfileSettings() = default;
 
 } // namespace hpm

@@ -16,21 +16,21 @@ namespace hpm {
 
 class ResponsePlot;
 
-class frmCurveCtrls : public EditorDialog {
+class CurveEditor : public EditorDialog {
     Q_OBJECT
 public:
-    explicit frmCurveCtrls(PreampSession& session, QWidget* parent = nullptr);
+    explicit CurveEditor(PreampSession& session, QWidget* parent = nullptr);
 
     // Slider arrays indexed by knob position: 0 (anti-clockwise) or 4 (clockwise).
-    usrSlider_dB* firstFreq(int position) const { return sldFirstFreq.at(index(position)); }
-    usrSlider_dB* firstQ(int position) const { return sldFirstQ.at(index(position)); }
-    usrSlider_dB* firstPower(int position) const { return sldFirstPower.at(index(position)); }
+    DecibelSlider* firstFreq(int position) const { return sldFirstFreq.at(index(position)); }
+    DecibelSlider* firstQ(int position) const { return sldFirstQ.at(index(position)); }
+    DecibelSlider* firstPower(int position) const { return sldFirstPower.at(index(position)); }
     QComboBox* filterType() const { return cmbFirstFilterType; }
     ResponsePlot* plot() const { return plot_; }
 
 protected:
-    void bindControls(clsSettings& s, const QString& implement_tags) override;
-    std::string groupText(const clsSettings& s) const override;
+    void bindControls(ProfileSettings& s, const QString& implement_tags) override;
+    std::string groupText(const ProfileSettings& s) const override;
     std::vector<std::string> groupRequests() const override;
     void setEditingEnabled(bool) override {} // the curve dialog never locks its controls
     void afterBind() override;
@@ -44,9 +44,9 @@ private:
     void showResponse();
 
     QComboBox* cmbFirstFilterType = nullptr;
-    std::array<usrSlider_dB*, 2> sldFirstFreq{};
-    std::array<usrSlider_dB*, 2> sldFirstQ{};
-    std::array<usrSlider_dB*, 2> sldFirstPower{};
+    std::array<DecibelSlider*, 2> sldFirstFreq{};
+    std::array<DecibelSlider*, 2> sldFirstQ{};
+    std::array<DecibelSlider*, 2> sldFirstPower{};
     ResponsePlot* plot_ = nullptr;
 };
 

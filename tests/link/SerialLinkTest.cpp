@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The link's state machine, driven tick by tick over an in-memory port and a fake clock.
-#include "RtComm.h"
+#include "SerialLink.h"
 #include "FakeSerialPort.h"
 
 #include <QCoreApplication>
@@ -12,7 +12,7 @@
 #include <map>
 #include <set>
 
-using hpm::RtComm;
+using hpm::SerialLink;
 using hpm::test::FakeSerialPort;
 using Strings = std::vector<std::string>;
 
@@ -34,14 +34,14 @@ protected:
             const auto it = answers.find(line);
             replies.push_back(it != answers.end() ? it->second : "ok\n");
         };
-        link = std::make_unique<RtComm>(std::move(p), [this] { return now; });
+        link = std::make_unique<SerialLink>(std::move(p), [this] { return now; });
         link->setChallenge("hpm");
         link->setAnswer("HPM-v1");
-        QObject::connect(link.get(), &RtComm::Status,
+        QObject::connect(link.get(), &SerialLink::Status,
                          [this](const QString& t) { record("Status " + t.toStdString()); });
-        QObject::connect(link.get(), &RtComm::Established, [this] { record("Established"); });
-        QObject::connect(link.get(), &RtComm::Disconnected, [this] { record("Disconnected"); });
-        QObject::connect(link.get(), &RtComm::LineReceived, [this](const std::string& l) {
+        QObject::connect(link.get(), &SerialLink::Established, [this] { record("Established"); });
+        QObject::connect(link.get(), &SerialLink::Disconnected, [this] { record("Disconnected"); });
+        QObject::connect(link.get(), &SerialLink::LineReceived, [this](const std::string& l) {
             lines.push_back(l);
             record("Line " + l);
         });
@@ -110,13 +110,13 @@ protected:
     // The clock at each write, in the order of port->writes.
     std::vector<double> writeTimes;
     FakeSerialPort* port = nullptr;
-    std::unique_ptr<RtComm> link;
+    std::unique_ptr<SerialLink> link;
     Strings events;
     Strings lines;
 };
 
 TEST_F(LinkTest, DefaultsAndTimer) {
-    RtComm fresh(std::make_unique<FakeSerialPort>(), [] { return 0.0; });
+    SerialLink fresh(std::make_unique<FakeSerialPort>(), [] { return 0.0; });
     EXPECT_FALSE(fresh.Connected());
     EXPECT_EQ(fresh.PortNum(), 0);
     EXPECT_FALSE(fresh.Enabled());
@@ -127,7 +127,7 @@ TEST_F(LinkTest, DefaultsAndTimer) {
     EXPECT_EQ(fresh.MaxPorts(), 31);
 
     // The real timer: the first tick after enabling finds no connection and says so.
-    QSignalSpy disconnected(&fresh, &RtComm::Disconnected);
+    QSignalSpy disconnected(&fresh, &SerialLink::Disconnected);
     fresh.setEnabled(true);
     EXPECT_TRUE(fresh.Enabled());
     ASSERT_TRUE(disconnected.wait(10000));
@@ -325,7 +325,7 @@ TEST_F(LinkTest, ChallengeIsResentAtTheFirstTickAndOwnerLinesWaitForIt) {
     port->openable = {1};
     answers["id\n"] = "id:ZEPH 2 Way\n";
     size_t writesAtEstablished = 0;
-    QObject::connect(link.get(), &RtComm::Established, [&] {
+    QObject::connect(link.get(), &SerialLink::Established, [&] {
         link->Transmit("id");
         writesAtEstablished = port->writes.size();
     });
@@ -450,7 +450,7 @@ TEST_F(LinkTest, AwaitingKeepAliveOnlyWhileThePollIsTheOneLineOut) {
     connectOn(1);
     respond = false;
     std::vector<bool> seen;
-    QObject::connect(link.get(), &RtComm::LineReceived,
+    QObject::connect(link.get(), &SerialLink::LineReceived,
                      [&](const std::string&) { seen.push_back(link->awaitingKeepAlive()); });
     EXPECT_FALSE(link->awaitingKeepAlive()) << "idle: nothing is awaited";
     link->Transmit("get a\nget b");
@@ -489,7 +489,7 @@ TEST_F(LinkTest, InputFromBeforeTheChallengeIsDropped) {
         SCOPED_TRACE(c.name);
         auto p = std::make_unique<FakeSerialPort>();
         port = p.get();
-        link = std::make_unique<RtComm>(std::move(p), [this] { return now; });
+        link = std::make_unique<SerialLink>(std::move(p), [this] { return now; });
         link->setChallenge("hpm");
         link->setAnswer("HPM-v1");
         port->openable = {1};
@@ -664,7 +664,7 @@ TEST_P(LongLineTest, LongestLineIsDeliveredLongerOnesOnlyAnswer) {
     const std::string text(GetParam().length, 'x');
     for (size_t at = 0; at < text.size(); at += 4096)
         port->arrive(text.substr(at, 4096));
-    EXPECT_LE(link->bufferedChars(), RtComm::kMaxLineLength);
+    EXPECT_LE(link->bufferedChars(), SerialLink::kMaxLineLength);
     ASSERT_EQ(port->written(), Strings{"get big\n"});
     port->arrive("\n");
     EXPECT_EQ(port->written(), (Strings{"get big\n", "next\n"})) << "the line is a reply";
@@ -678,8 +678,8 @@ TEST_P(LongLineTest, LongestLineIsDeliveredLongerOnesOnlyAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, LongLineTest,
-                         ::testing::Values(LongLineCase{RtComm::kMaxLineLength, true},
-                                           LongLineCase{RtComm::kMaxLineLength + 1, false},
+                         ::testing::Values(LongLineCase{SerialLink::kMaxLineLength, true},
+                                           LongLineCase{SerialLink::kMaxLineLength + 1, false},
                                            LongLineCase{1u << 20, false}));
 
 TEST_F(LinkTest, EndlessLineWithoutLfKeepsTheBufferBounded) {
@@ -688,7 +688,7 @@ TEST_F(LinkTest, EndlessLineWithoutLfKeepsTheBufferBounded) {
     const std::string chunk(1000, 'y');
     for (int i = 0; i < 1000; ++i) {
         port->arrive(chunk);
-        ASSERT_LE(link->bufferedChars(), RtComm::kMaxLineLength);
+        ASSERT_LE(link->bufferedChars(), SerialLink::kMaxLineLength);
         if (i % 100 == 0) tick(); // characters keep coming, so no reply is missed
     }
     EXPECT_TRUE(link->Connected());
@@ -702,7 +702,7 @@ TEST_F(LinkTest, TransmitFromTheLineHandlerGoesOutRightAfterIt) {
     respond = false;
     link->Transmit("get a");
     size_t writesInHandler = 0;
-    QObject::connect(link.get(), &RtComm::LineReceived, [&](const std::string& l) {
+    QObject::connect(link.get(), &SerialLink::LineReceived, [&](const std::string& l) {
         if (l != "set a 1") return;
         link->Transmit("get b");
         writesInHandler = port->writes.size();
@@ -723,13 +723,13 @@ TEST_F(LinkTest, ReceivingGoesOnWithTheTimerStopped) {
     EXPECT_TRUE(port->isOpen());
 }
 
-TEST(RtCommLifetime, DestroyingTheLinkClosesItsPort) {
+TEST(SerialLinkLifetime, DestroyingTheLinkClosesItsPort) {
     auto p = std::make_unique<FakeSerialPort>();
     p->openable = {1};
     auto log = p->log;
     auto* raw = p.get();
     {
-        RtComm link(std::move(p), [] { return 0.0; });
+        SerialLink link(std::move(p), [] { return 0.0; });
         link.LinkTick();
         link.LinkTick();
         ASSERT_TRUE(raw->isOpen());

@@ -35,22 +35,22 @@ class LibraryWindow;
 class ReadbackProgress;
 class TrafficView;
 class ProfileCommands;
-class RtComm;
+class SerialLink;
 
-namespace form1 {
+namespace mainwindow {
 class HitBox;
 class PictureBox;
-} // namespace form1
+} // namespace mainwindow
 
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     // connection: the preamp connection the window draws from; it outlives the window, so
     // whatever in the window borrows its session (an editor, the traffic view) may go in
     // any order. configDir: the program's own configuration folder, which holds the
     // factory-mode marker and the stale log file removed at start.
-    Form1(PreampConnection& connection, QString configDir, QWidget* parent = nullptr);
-    ~Form1() override;
+    MainWindow(PreampConnection& connection, QString configDir, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The load step: clean-up, factory mode, link set-up, layout, show, and finally the
     // link is enabled so that the scan begins.
@@ -102,7 +102,7 @@ public:
 
     PreampConnection& connection() { return connection_; }
     PreampSession& session() { return connection_.session(); }
-    RtComm& link() { return connection_.link(); }
+    SerialLink& link() { return connection_.link(); }
     QMenu* popupMenu() const { return mnu_hidden; }
     LevelStrip* levels() const { return levelStrip; }
     // Waits for the picture if it is still being drawn.
@@ -133,7 +133,7 @@ private:
     void onProfileSwitched(int profile);
     void onReadbackFinished();
     void onDisconnected();
-    void onHitBoxClicked(form1::HitBox* box, const QPoint& globalPos);
+    void onHitBoxClicked(mainwindow::HitBox* box, const QPoint& globalPos);
     void placeNotice();
     void placeDemoOffer();
     void showStatusText();
@@ -160,13 +160,13 @@ private:
     QLabel* lblBattery = nullptr;
     QLabel* lblPeakProc = nullptr;
     QLabel* lblPeakMemory = nullptr;
-    form1::PictureBox* Picture1 = nullptr;
-    form1::HitBox* hitBoxMixB_F = nullptr;
-    form1::HitBox* hitBoxVolume = nullptr;
-    form1::HitBox* hitBoxMixOrCurve = nullptr;
-    form1::HitBox* hitBoxLED = nullptr;
-    form1::HitBox* hitBoxUSB = nullptr;
-    form1::HitBox* hitBoxTone = nullptr;
+    mainwindow::PictureBox* Picture1 = nullptr;
+    mainwindow::HitBox* hitBoxMixB_F = nullptr;
+    mainwindow::HitBox* hitBoxVolume = nullptr;
+    mainwindow::HitBox* hitBoxMixOrCurve = nullptr;
+    mainwindow::HitBox* hitBoxLED = nullptr;
+    mainwindow::HitBox* hitBoxUSB = nullptr;
+    mainwindow::HitBox* hitBoxTone = nullptr;
     LevelStrip* levelStrip = nullptr;
     QPushButton* Command2 = nullptr;
     QLabel* Labels0 = nullptr; // element 0 of the Labels array: the link status

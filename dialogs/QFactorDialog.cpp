@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frmQdialog.h"
+#include "QFactorDialog.h"
 
 #include "Helpers.h"
 #include "Logging.h"
@@ -33,9 +33,9 @@ bool hasFocusTag(const QLineEdit* box) {
 
 } // namespace
 
-frmQdialog::frmQdialog(QWidget* parent) : QDialog(parent) {
+QFactorDialog::QFactorDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Q <--> Bandwidth "));
-    setObjectName(QStringLiteral("frmQdialog"));
+    setObjectName(QStringLiteral("QFactorDialog"));
 
     Label1 = new QLabel(
         QStringLiteral(
@@ -101,16 +101,16 @@ frmQdialog::frmQdialog(QWidget* parent) : QDialog(parent) {
     };
 }
 
-frmQdialog* frmQdialog::openFor(QLineEdit* receiver, QWidget* parent) {
-    auto* dialog = new frmQdialog(parent);
+QFactorDialog* QFactorDialog::openFor(QLineEdit* receiver, QWidget* parent) {
+    auto* dialog = new QFactorDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setReceiver(receiver);
     dialog->open();
     return dialog;
 }
 
-frmQdialog* frmQdialog::openForValue(double q, QWidget* parent, const QRange& range) {
-    auto* dialog = new frmQdialog(parent);
+QFactorDialog* QFactorDialog::openForValue(double q, QWidget* parent, const QRange& range) {
+    auto* dialog = new QFactorDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setRange(range);
     auto* holder = new QLineEdit(QString::fromLatin1(NumberText(q)), dialog);
@@ -121,14 +121,14 @@ frmQdialog* frmQdialog::openForValue(double q, QWidget* parent, const QRange& ra
     return dialog;
 }
 
-void frmQdialog::setReceiver(QLineEdit* box) {
+void QFactorDialog::setReceiver(QLineEdit* box) {
     recObject = box;
     if (!box) return;
     const QScopedValueRollback quiet(dontdothat, true);
     txtQ->setText(box->text());
 }
 
-void frmQdialog::setRange(const QRange& range) {
+void QFactorDialog::setRange(const QRange& range) {
     range_ = range;
     // The boxes follow the new range: the Q box keeps its text, the bandwidth is judged again.
     {
@@ -138,7 +138,7 @@ void frmQdialog::setRange(const QRange& range) {
     showRange();
 }
 
-void frmQdialog::showRange() {
+void QFactorDialog::showRange() {
     // The widest bandwidth belongs to the smallest Q.
     const auto number = [](double v) { return QString::fromLatin1(NumberText(RoundTo4(v))); };
     lblRange->setText(tr("Q from %1 to %2 (a bandwidth of %3 to %4 octaves)")
@@ -151,13 +151,13 @@ void frmQdialog::showRange() {
     lblRange->setFont(font);
 }
 
-void frmQdialog::showEvent(QShowEvent* event) {
+void QFactorDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The first box has the focus on opening; a value typed at once replaces its text.
     txtBandwidth->selectAll();
 }
 
-bool frmQdialog::eventFilter(QObject* watched, QEvent* event) {
+bool QFactorDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtBandwidth || watched == txtQ) {
         if (event->type() == QEvent::FocusIn) {
             watched->setProperty(kTag, kFocus);
@@ -173,7 +173,7 @@ bool frmQdialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmQdialog::txtQ_Change() {
+void QFactorDialog::txtQ_Change() {
     // While the user types the bandwidth, the Q it produces must not rewrite it.
     if (hasFocusTag(txtBandwidth) || following) return;
     {
@@ -183,7 +183,7 @@ void frmQdialog::txtQ_Change() {
     showRange();
 }
 
-void frmQdialog::txtBandwidth_Change() {
+void QFactorDialog::txtBandwidth_Change() {
     if (dontdothat) return;
     if (hasFocusTag(txtQ) || following) return;
     {
@@ -193,7 +193,7 @@ void frmQdialog::txtBandwidth_Change() {
     showRange();
 }
 
-void frmQdialog::OKButton_Click() {
+void QFactorDialog::OKButton_Click() {
     const double q = NumberAtStart(txtQ->text());
     if (range_.contains(q)) {
         if (recObject) recObject->setText(txtQ->text());

@@ -24,12 +24,12 @@ struct PreampSession;
 // waits. Throws FileError with the system's reason.
 std::string ReadRegularFile(const QString& path, std::size_t limit);
 
-class clsSettings {
+class ProfileSettings {
 public:
-    explicit clsSettings(PreampSession& session); // model := session.ModelImage
-    ~clsSettings();
-    clsSettings(const clsSettings&) = delete;
-    clsSettings& operator=(const clsSettings&) = delete;
+    explicit ProfileSettings(PreampSession& session); // model := session.ModelImage
+    ~ProfileSettings();
+    ProfileSettings(const ProfileSettings&) = delete;
+    ProfileSettings& operator=(const ProfileSettings&) = delete;
 
     // Applies command text to the record. With docontrol false the whole text is first
     // queued on the link (session.send); with docontrol true bound controls follow.

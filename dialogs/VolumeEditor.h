@@ -9,13 +9,13 @@
 
 namespace hpm {
 
-class frmVolCtrls : public EditorDialog {
+class VolumeEditor : public EditorDialog {
     Q_OBJECT
 public:
-    explicit frmVolCtrls(PreampSession& session, QWidget* parent = nullptr);
+    explicit VolumeEditor(PreampSession& session, QWidget* parent = nullptr);
 
     // 0 "Minimum" (the low end), 1 "Maximum" (the high end).
-    usrSlider_dB* outputLevel(int index) const {
+    DecibelSlider* outputLevel(int index) const {
         return sldOutputLevel.at(static_cast<size_t>(index));
     }
 
@@ -23,14 +23,14 @@ public:
     static std::string levelCommand(int index, double value);
 
 protected:
-    void bindControls(clsSettings& s, const QString& implement_tags) override;
-    std::string groupText(const clsSettings& s) const override;
+    void bindControls(ProfileSettings& s, const QString& implement_tags) override;
+    std::string groupText(const ProfileSettings& s) const override;
     std::vector<std::string> groupRequests() const override;
     void setEditingEnabled(bool on) override;
     QString fieldName(const std::string& key) const override;
 
 private:
-    std::array<usrSlider_dB*, 2> sldOutputLevel{};
+    std::array<DecibelSlider*, 2> sldOutputLevel{};
 };
 
 } // namespace hpm

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Form1.h"
+#include "MainWindow.h"
 
 #include "LibraryWindow.h"
 
@@ -12,10 +12,10 @@
 #include "LevelMeter.h"
 #include "MenuAccess.h"
 #include "ProfileCommands.h"
+#include "ProfileSettings.h"
 #include "ReadbackProgress.h"
-#include "RtComm.h"
+#include "SerialLink.h"
 #include "TrafficView.h"
-#include "clsSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,7 +43,7 @@
 
 namespace hpm {
 
-namespace form1 {
+namespace mainwindow {
 
 // The picture of the control plate. Mouse tracking is on so that a move anywhere over
 // the plate (outside the LED) reaches it and can hide the information frame.
@@ -136,7 +136,7 @@ protected:
     }
 };
 
-} // namespace form1
+} // namespace mainwindow
 
 namespace {
 
@@ -192,7 +192,7 @@ QFont fittingFont(QFont font, int pixels, int width, const QStringList& texts) {
 
 } // namespace
 
-Form1::Form1(PreampConnection& connection, QString configDir, QWidget* parent)
+MainWindow::MainWindow(PreampConnection& connection, QString configDir, QWidget* parent)
     : QWidget(parent), connection_(connection), session_(connection.session()),
       configDir_(std::move(configDir)) {
     setWindowTitle(QStringLiteral("Harlowe Digital Preamp Manager"));
@@ -208,7 +208,7 @@ Form1::Form1(PreampConnection& connection, QString configDir, QWidget* parent)
     buildControls();
     statusText_ = Labels0->text();
     statusTimer_.setSingleShot(true);
-    connect(&statusTimer_, &QTimer::timeout, this, &Form1::showStatusText);
+    connect(&statusTimer_, &QTimer::timeout, this, &MainWindow::showStatusText);
     dialogFactory_ = [this](EditorKind kind, QWidget* owner) {
         return MakeEditorDialog(kind, session_, owner);
     };
@@ -231,34 +231,34 @@ Form1::Form1(PreampConnection& connection, QString configDir, QWidget* parent)
             [this] { profileCommands_->switchToUserProfile(); });
 }
 
-Form1::~Form1() {
+MainWindow::~MainWindow() {
     // The editor's closing steps run on the way out: the preamp goes back to the stored
     // values of its group.
     closeOpenDialog();
 }
 
-void Form1::followConnection() {
+void MainWindow::followConnection() {
     PreampConnection* c = &connection_;
-    connect(c, &PreampConnection::statusTextChanged, this, &Form1::setStatusText);
+    connect(c, &PreampConnection::statusTextChanged, this, &MainWindow::setStatusText);
     connect(c, &PreampConnection::peakMixedText, lblPeakMixed, &QLabel::setText);
     connect(c, &PreampConnection::peakOutText, lblPeakOut, &QLabel::setText);
     connect(c, &PreampConnection::peakProcText, lblPeakProc, &QLabel::setText);
     connect(c, &PreampConnection::peakMemoryText, lblPeakMemory, &QLabel::setText);
     connect(c, &PreampConnection::batteryText, lblBattery, &QLabel::setText);
-    connect(c, &PreampConnection::statusNumber, this, &Form1::setStatusNumber);
+    connect(c, &PreampConnection::statusNumber, this, &MainWindow::setStatusNumber);
     connect(c, &PreampConnection::established, this, [this] { connectedAt_.restart(); });
-    connect(c, &PreampConnection::modelIdentified, this, &Form1::onModelIdentified);
-    connect(c, &PreampConnection::profileSwitched, this, &Form1::onProfileSwitched);
+    connect(c, &PreampConnection::modelIdentified, this, &MainWindow::onModelIdentified);
+    connect(c, &PreampConnection::profileSwitched, this, &MainWindow::onProfileSwitched);
     connect(c, &PreampConnection::readbackProgress, barReadback, &ReadbackProgress::showProgress);
-    connect(c, &PreampConnection::readbackFinished, this, &Form1::onReadbackFinished);
-    connect(c, &PreampConnection::disconnected, this, &Form1::onDisconnected);
+    connect(c, &PreampConnection::readbackFinished, this, &MainWindow::onReadbackFinished);
+    connect(c, &PreampConnection::disconnected, this, &MainWindow::onDisconnected);
     connect(c, &PreampConnection::messageForUser, this,
             [this](const QString& title, const QString& text) {
                 QMessageBox::information(this, title, text);
             });
 }
 
-void Form1::onModelIdentified(int model) {
+void MainWindow::onModelIdentified(int model) {
     setUserProfileButtonVisible(false);
     if (model == 2)
         hitBoxMixOrCurve->setToolTip(tr("Click here to adjust Midrange Curve parameters"));
@@ -280,7 +280,7 @@ void Form1::onModelIdentified(int model) {
     setPictureEnabled(false);
 }
 
-void Form1::onProfileSwitched(int profile) {
+void MainWindow::onProfileSwitched(int profile) {
     if (profile != 0) {
         setUserProfileButtonVisible(false);
         showImage(session_.ModelImage);
@@ -294,14 +294,14 @@ void Form1::onProfileSwitched(int profile) {
     }
 }
 
-void Form1::onReadbackFinished() {
+void MainWindow::onReadbackFinished() {
     barReadback->finish();
     setPictureEnabled(true);
     showImage(session_.ModelImage);
     if (libraryWindow_) libraryWindow_->setConnected(true);
 }
 
-void Form1::onDisconnected() {
+void MainWindow::onDisconnected() {
     closeOpenDialog();
     FrameInfo->hide();
     hitBoxUSB->setAccessibleDescription(tr("Opens the menu: profiles, traffic, exit"));
@@ -313,7 +313,7 @@ void Form1::onDisconnected() {
     if (libraryWindow_) libraryWindow_->setConnected(false);
 }
 
-void Form1::buildControls() {
+void MainWindow::buildControls() {
     // Created from the bottom of the stacking order to the top: a later sibling covers an
     // earlier one, so the plate hides the notice, the status and the driver button.
     lblPleaseConnect = new QLabel(QStringLiteral("Please connect a preamp"), this);
@@ -362,7 +362,7 @@ void Form1::buildControls() {
     lblDemoOffer->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                           Qt::LinksAccessibleByKeyboard);
     lblDemoOffer->setFocusPolicy(Qt::StrongFocus);
-    new form1::FollowLinkByKey(lblDemoOffer, QStringLiteral("demo"));
+    new mainwindow::FollowLinkByKey(lblDemoOffer, QStringLiteral("demo"));
     lblDemoOffer->setAccessibleName(tr("Try without a preamp"));
     lblDemoOffer->setAccessibleDescription(
         tr("Starts a simulated preamp, so that every window can be tried without hardware"));
@@ -397,7 +397,7 @@ void Form1::buildControls() {
         if (driverInstaller_) driverInstaller_();
     });
 
-    Picture1 = new form1::PictureBox(this);
+    Picture1 = new mainwindow::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(0, 0, 694, 706);
     shownImage_ = 1;
@@ -408,15 +408,15 @@ void Form1::buildControls() {
     };
 
     struct BoxRow {
-        form1::HitBox** box;
+        mainwindow::HitBox** box;
         const char* name;
         QRect rect;
         const char* toolTip;
         QString accessibleName;
         QString description;
-        form1::HitBox::Outline outline;
+        mainwindow::HitBox::Outline outline;
     };
-    using Outline = form1::HitBox::Outline;
+    using Outline = mainwindow::HitBox::Outline;
     // In the order Tab visits them: the socket at the top, the row of knobs (and the LED
     // among them) from left to right, the sliders below.
     const BoxRow boxes[] = {
@@ -438,7 +438,7 @@ void Form1::buildControls() {
          Outline::Box},
     };
     for (const BoxRow& row : boxes) {
-        auto* box = new form1::HitBox(Picture1);
+        auto* box = new mainwindow::HitBox(Picture1);
         box->setObjectName(QString::fromLatin1(row.name));
         box->setGeometry(row.rect);
         box->setToolTip(QString::fromLatin1(row.toolTip));
@@ -509,9 +509,9 @@ void Form1::buildControls() {
         *row.label = label;
     }
     FrameInfo->hide();
-    new form1::QuietWhileHidden(FrameInfo);
+    new mainwindow::QuietWhileHidden(FrameInfo);
 
-    cmdUserProfile = new form1::WrappingButton(
+    cmdUserProfile = new mainwindow::WrappingButton(
         QStringLiteral("Switch back to user profile please (Click\u00A0Here)"), this);
     cmdUserProfile->setObjectName(QStringLiteral("cmdUserProfile"));
     cmdUserProfile->resize(107, 78);
@@ -528,7 +528,7 @@ void Form1::buildControls() {
     QWidget::setTabOrder(previous, levelStrip->mixed());
 }
 
-void Form1::buildPopupMenu() {
+void MainWindow::buildPopupMenu() {
     mnu_hidden = new QMenu(this);
     mnu_hidden->setObjectName(QStringLiteral("mnu_hidden"));
     // A screen reader names the menu it is in and speaks each item's shortcut.
@@ -548,7 +548,7 @@ void Form1::buildPopupMenu() {
     mnu_library->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     mnu_library->setShortcutContext(Qt::WindowShortcut);
     addAction(mnu_library); // Ctrl+L works on the window, not only in the menu
-    connect(mnu_library, &QAction::triggered, this, &Form1::showLibrary);
+    connect(mnu_library, &QAction::triggered, this, &MainWindow::showLibrary);
     mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep_3"));
     item(mnu_exit_program, "mnu_exit_program", "Exit Program");
     mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep_traffic"));
@@ -556,7 +556,7 @@ void Form1::buildPopupMenu() {
     mnu_traffic->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     mnu_traffic->setShortcutContext(Qt::WindowShortcut);
     addAction(mnu_traffic); // Ctrl+T works on the window, not only in the menu
-    connect(mnu_traffic, &QAction::triggered, this, &Form1::showTrafficView);
+    connect(mnu_traffic, &QAction::triggered, this, &MainWindow::showTrafficView);
 
     // The keys that open a context menu open the socket's menu, wherever the focus is on
     // the window: the menu is the window's only one.
@@ -588,7 +588,7 @@ void Form1::buildPopupMenu() {
     mnu_about = mnu_hidden->addAction(tr("About Harlowe Digital Preamp Manager…"));
     mnu_about->setObjectName(QStringLiteral("mnu_about"));
     mnu_about->setMenuRole(QAction::AboutRole);
-    connect(mnu_about, &QAction::triggered, this, &Form1::showAbout);
+    connect(mnu_about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(mnu_exit_program, &QAction::triggered, this, [this] {
         // Nothing to save or to tell the preamp: the program simply ends.
         close();
@@ -596,7 +596,7 @@ void Form1::buildPopupMenu() {
     });
 }
 
-void Form1::startUp() {
+void MainWindow::startUp() {
     // A log file left by an earlier version of the program is removed; only ever in the
     // program's own folder.
     if (!configDir_.isEmpty()) {
@@ -641,14 +641,14 @@ void Form1::startUp() {
 // window's height is measured with its frame elsewhere, here the client area is the
 // window: the frame belongs to the window manager and has no size the program can rely
 // on before the window is shown.
-void Form1::placeNotice() {
+void MainWindow::placeNotice() {
     const int top = height() / 2 - lblPleaseConnect->height() / 2;
     const int centre = onPlate(QPoint(350, 0)).x();
     lblPleaseConnect->move(centre - lblPleaseConnect->width() / 2, top);
     Command2->move(centre - Command2->width() / 2, top + 32);
 }
 
-double Form1::PlateScaleFor(const QSize& available) {
+double MainWindow::PlateScaleFor(const QSize& available) {
     // Room for the window manager's title bar and borders, which the program cannot
     // measure before the window shows.
     constexpr int kFrameHeight = 40;
@@ -659,17 +659,17 @@ double Form1::PlateScaleFor(const QSize& available) {
     return std::max(0.5, std::floor(k * 100) / 100);
 }
 
-QRect Form1::onPlate(const QRect& r) const {
+QRect MainWindow::onPlate(const QRect& r) const {
     const auto at = [this](int v) { return int(std::lround(v * plateScale_)); };
     return QRect(QPoint(at(r.left()), at(r.top())), QPoint(at(r.right() + 1), at(r.bottom() + 1)))
         .adjusted(0, 0, -1, -1);
 }
 
-QPoint Form1::onPlate(QPoint p) const {
+QPoint MainWindow::onPlate(QPoint p) const {
     return {int(std::lround(p.x() * plateScale_)), int(std::lround(p.y() * plateScale_))};
 }
 
-void Form1::layoutPlate() {
+void MainWindow::layoutPlate() {
     const QRect all = onPlate(QRect(0, 0, ClientWidth, ClientHeight));
     setFixedSize(all.size());
     Picture1->setGeometry(all);
@@ -696,7 +696,7 @@ void Form1::layoutPlate() {
     placeNotice();
 }
 
-void Form1::drawArtwork() {
+void MainWindow::drawArtwork() {
     // Drawn at the screen's own pixels (and the plate's scale), then shown at the
     // window's size.
     pictures_.reset(); // its thread ends first: two drawings at once only slow both
@@ -707,7 +707,7 @@ void Form1::drawArtwork() {
     if (Picture1) Picture1->update();
 }
 
-const QPixmap& Form1::image(int index) const {
+const QPixmap& MainWindow::image(int index) const {
     QPixmap& pixmap = images.at(static_cast<size_t>(index));
     if (pixmap.isNull()) {
         QImage picture = pictures_->picture(index);
@@ -717,7 +717,7 @@ const QPixmap& Form1::image(int index) const {
     return pixmap;
 }
 
-void Form1::paintEvent(QPaintEvent*) {
+void MainWindow::paintEvent(QPaintEvent*) {
     // On a screen of another pixel ratio (the window moved, or the scale changed) the
     // artwork is drawn again for it before it shows.
     if (!qFuzzyCompare(pictures_->devicePixelRatio(), devicePixelRatioF() * plateScale_))
@@ -728,7 +728,7 @@ void Form1::paintEvent(QPaintEvent*) {
     pictures_->drawPlates();
 }
 
-void Form1::onHitBoxClicked(form1::HitBox* box, const QPoint& globalPos) {
+void MainWindow::onHitBoxClicked(mainwindow::HitBox* box, const QPoint& globalPos) {
     // A click must never end the program: whatever the handler meets stays here.
     try {
         if (box == hitBoxMixB_F) {
@@ -753,15 +753,15 @@ void Form1::onHitBoxClicked(form1::HitBox* box, const QPoint& globalPos) {
     }
 }
 
-void Form1::setDialogFactory(DialogFactory factory) {
+void MainWindow::setDialogFactory(DialogFactory factory) {
     dialogFactory_ = std::move(factory);
 }
 
-void Form1::setDriverInstaller(std::function<void()> install) {
+void MainWindow::setDriverInstaller(std::function<void()> install) {
     driverInstaller_ = std::move(install);
 }
 
-void Form1::setStatusNote(const QString& note) {
+void MainWindow::setStatusNote(const QString& note) {
     lblStatusNote->setText(note);
     lblStatusNote->resize(lblStatusNote->width(),
                           lblStatusNote->heightForWidth(lblStatusNote->width()));
@@ -769,7 +769,7 @@ void Form1::setStatusNote(const QString& note) {
     placeDemoOffer();
 }
 
-void Form1::setDemoStarter(std::function<bool()> start) {
+void MainWindow::setDemoStarter(std::function<bool()> start) {
     demoStarter_ = std::move(start);
     lblDemoOffer->setVisible(demoStarter_ && !Picture1->isVisible());
     placeDemoOffer();
@@ -780,7 +780,7 @@ void Form1::setDemoStarter(std::function<bool()> start) {
 }
 
 // Under the link status, and under the note when one shows.
-void Form1::placeDemoOffer() {
+void MainWindow::placeDemoOffer() {
     const QWidget* above = lblStatusNote->isHidden() ? static_cast<QWidget*>(Labels0)
                                                      : static_cast<QWidget*>(lblStatusNote);
     const int top = lblStatusNote->isHidden() ? Labels0->y() + Labels0->height()
@@ -788,7 +788,7 @@ void Form1::placeDemoOffer() {
     lblDemoOffer->move(above->x(), top + 6);
 }
 
-QString Form1::aboutText() const {
+QString MainWindow::aboutText() const {
     const QString version = QCoreApplication::applicationVersion();
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QString docs = QDir::cleanPath(
@@ -816,7 +816,7 @@ QString Form1::aboutText() const {
              files.join(QString()));
 }
 
-void Form1::showAbout() {
+void MainWindow::showAbout() {
     if (!aboutBox_) {
         aboutBox_ = new QMessageBox(this);
         aboutBox_->setObjectName(QStringLiteral("aboutBox"));
@@ -834,11 +834,11 @@ void Form1::showAbout() {
     aboutBox_->open();
 }
 
-QString Form1::statusNote() const {
+QString MainWindow::statusNote() const {
     return lblStatusNote->text();
 }
 
-void Form1::openDialog(EditorKind kind) {
+void MainWindow::openDialog(EditorKind kind) {
     if (openDialog_ || !dialogFactory_) return; // one editor at a time
     // An editor shows the stored user profile; a profile being tried in the library plays
     // something else, so the trial ends first (the library window says so).
@@ -863,17 +863,17 @@ void Form1::openDialog(EditorKind kind) {
     dialog->open();
 }
 
-void Form1::closeOpenDialog() {
+void MainWindow::closeOpenDialog() {
     // The editor's closing steps run on the way out, whoever closes it.
     if (QDialog* dialog = openDialog_) dialog->close();
     openDialog_ = nullptr;
 }
 
-QString Form1::statusText() const {
+QString MainWindow::statusText() const {
     return statusText_;
 }
 
-void Form1::setStatusText(const QString& t) {
+void MainWindow::setStatusText(const QString& t) {
     statusText_ = t;
     // While the scan runs the text changes every 33 ms, faster than anyone can read it;
     // the label follows at most four times a second, which spares most of the window's
@@ -887,7 +887,7 @@ void Form1::setStatusText(const QString& t) {
     showStatusText();
 }
 
-void Form1::showStatusText() {
+void MainWindow::showStatusText() {
     statusTimer_.stop();
     if (Labels0->text() != statusText_) {
         Labels0->setText(statusText_);
@@ -896,7 +896,7 @@ void Form1::showStatusText() {
     statusShown_.restart();
 }
 
-void Form1::setStatusNumber(StatusField field, double value) {
+void MainWindow::setStatusNumber(StatusField field, double value) {
     switch (field) {
     case StatusField::MixedPeak:
         levelStrip->setMixedPeak(value);
@@ -924,7 +924,7 @@ void Form1::setStatusNumber(StatusField field, double value) {
     }
 }
 
-void Form1::showImage(int imageIndex) {
+void MainWindow::showImage(int imageIndex) {
     if (imageIndex < 0 || imageIndex >= static_cast<int>(images.size())) return;
     shownImage_ = imageIndex;
     // The right knob is the midrange curve on the two-way plate and the microphone mix
@@ -938,11 +938,11 @@ void Form1::showImage(int imageIndex) {
     Picture1->update();
 }
 
-TrafficView* Form1::trafficView() const {
+TrafficView* MainWindow::trafficView() const {
     return trafficView_.data();
 }
 
-void Form1::showLibrary() {
+void MainWindow::showLibrary() {
     if (!libraryWindow_) {
         libraryWindow_ = new LibraryWindow(session_, ProfileLibrary::defaultFolder(), this);
         libraryWindow_->setAttribute(Qt::WA_DeleteOnClose);
@@ -955,11 +955,11 @@ void Form1::showLibrary() {
     libraryWindow_->activateWindow();
 }
 
-LibraryWindow* Form1::libraryWindow() const {
+LibraryWindow* MainWindow::libraryWindow() const {
     return libraryWindow_;
 }
 
-void Form1::showTrafficView() {
+void MainWindow::showTrafficView() {
     if (!trafficView_) {
         trafficView_ = new TrafficView(
             session_.traffic,
@@ -972,7 +972,7 @@ void Form1::showTrafficView() {
     trafficView_->activateWindow();
 }
 
-void Form1::setPictureVisible(bool visible) {
+void MainWindow::setPictureVisible(bool visible) {
     if (!visible) {
         barReadback->finish();
         batteryHigh_ = 0; // the next preamp may run on another kind of battery
@@ -986,18 +986,18 @@ void Form1::setPictureVisible(bool visible) {
     lblDemoOffer->setVisible(!visible && demoStarter_);
     keepFocusOnWhatShows();
 }
-void Form1::setPictureEnabled(bool enabled) {
+void MainWindow::setPictureEnabled(bool enabled) {
     Picture1->setEnabled(enabled);
     keepFocusOnWhatShows();
 }
-void Form1::setUserProfileButtonVisible(bool visible) {
+void MainWindow::setUserProfileButtonVisible(bool visible) {
     cmdUserProfile->setVisible(visible);
     // The button covers the socket: the socket cannot be clicked, nor reached by Tab.
     hitBoxUSB->setFocusPolicy(visible ? Qt::NoFocus : Qt::StrongFocus);
     keepFocusOnWhatShows();
 }
 
-void Form1::keepFocusOnWhatShows() {
+void MainWindow::keepFocusOnWhatShows() {
     // Qt moves the focus off a widget that hides only while its window is active; a
     // window not yet active keeps a hidden widget as its focus, and a screen reader
     // names that widget when the window comes up. Here, whatever the window's state,

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "usrSlider_dB.h"
+#include "DecibelSlider.h"
 
 #include "Announcer.h"
 #include "Errors.h"
@@ -107,7 +107,7 @@ const QString kDefaultUnits = QStringLiteral("dB");
 
 } // namespace
 
-usrSlider_dB::usrSlider_dB(QWidget* parent) : QWidget(parent) {
+DecibelSlider::DecibelSlider(QWidget* parent) : QWidget(parent) {
     InstallSliderAccessibility(); // the track reads its value with its unit
     Frame1 = new QGroupBox(kDefaultTitle, this);
     Label1 = new QLabel(QStringLiteral("0dB"), Frame1);
@@ -141,11 +141,11 @@ usrSlider_dB::usrSlider_dB(QWidget* parent) : QWidget(parent) {
     ArrangeParts();
 }
 
-usrSlider_dB::usrSlider_dB(const Config& config, QWidget* parent) : usrSlider_dB(parent) {
+DecibelSlider::DecibelSlider(const Config& config, QWidget* parent) : DecibelSlider(parent) {
     LoadConfig(config);
 }
 
-void usrSlider_dB::LoadConfig(const Config& config) {
+void DecibelSlider::LoadConfig(const Config& config) {
     // The scale is checked as a whole before the control takes any of it.
     QScopedValueRollback inverted(inverted_, config.inverted.value_or(false));
     QScopedValueRollback maximum(maximum_, config.max.value_or(10));
@@ -169,7 +169,7 @@ void usrSlider_dB::LoadConfig(const Config& config) {
     ArrangeParts();
 }
 
-usrSlider_dB::Config usrSlider_dB::SaveConfig() const {
+DecibelSlider::Config DecibelSlider::SaveConfig() const {
     Config c;
     if (inverted_) c.inverted = true;
     if (maximum_ != 10) c.max = maximum_;
@@ -185,36 +185,36 @@ usrSlider_dB::Config usrSlider_dB::SaveConfig() const {
     return c;
 }
 
-double usrSlider_dB::positionValue(int position) const {
+double DecibelSlider::positionValue(int position) const {
     // The sign goes onto the integer position first, so position 0 reads +0.
     const long long signedPosition = static_cast<long long>(sign()) * position;
     return static_cast<double>(signedPosition) * smallChange_;
 }
 
-int usrSlider_dB::positionFor(double value) const {
+int DecibelSlider::positionFor(double value) const {
     double p = RoundHalfEven(sign() * value / smallChange_);
     p = std::max(p, static_cast<double>(Slider1->minimum()));
     p = std::min(p, static_cast<double>(Slider1->maximum()));
     return static_cast<int>(p);
 }
 
-double usrSlider_dB::Value() const {
+double DecibelSlider::Value() const {
     return held_ ? *held_ : positionValue(Slider1->value());
 }
 
-double usrSlider_dB::TrackValue(double value) const {
+double DecibelSlider::TrackValue(double value) const {
     if (std::isnan(value)) return Value();
     return positionValue(positionFor(value));
 }
 
-bool usrSlider_dB::holdsValueBeyondRange() const {
+bool DecibelSlider::holdsValueBeyondRange() const {
     if (!offTrack_) return false;
     const double lo = std::min(minimum_, maximum_);
     const double hi = std::max(minimum_, maximum_);
     return *held_ < lo || *held_ > hi;
 }
 
-void usrSlider_dB::setValue(double value) {
+void DecibelSlider::setValue(double value) {
     if (std::isnan(value)) return;
     // Values from the preamp or a profile may lie outside this slider's range or between
     // its steps. The track goes as near as it can; the value itself is kept exactly, so
@@ -236,7 +236,7 @@ void usrSlider_dB::setValue(double value) {
         ShowValue();
 }
 
-void usrSlider_dB::ApplyScale() {
+void DecibelSlider::ApplyScale() {
     const double s = sign();
     const double a = s * maximum_ / smallChange_;
     const double b = s * minimum_ / smallChange_;
@@ -260,11 +260,11 @@ void usrSlider_dB::ApplyScale() {
     Slider1->update();
 }
 
-QString usrSlider_dB::ValueText(double value) const {
+QString DecibelSlider::ValueText(double value) const {
     return QString::fromLatin1(NumberText(value)) + unitName_;
 }
 
-void usrSlider_dB::ShowValue() {
+void DecibelSlider::ShowValue() {
     const double v = Value();
     QString text = ValueText(v);
     QString tip = text;
@@ -297,68 +297,68 @@ void usrSlider_dB::ShowValue() {
 }
 
 // A scale the track cannot take is refused whole: the member keeps its old value.
-void usrSlider_dB::setScaleValue(double& member, double value) {
+void DecibelSlider::setScaleValue(double& member, double value) {
     QScopedValueRollback keep(member, value);
     ApplyScale();
     keep.commit();
 }
 
-void usrSlider_dB::setMinimum(double value) {
+void DecibelSlider::setMinimum(double value) {
     setScaleValue(minimum_, value);
 }
 
-void usrSlider_dB::setMaximum(double value) {
+void DecibelSlider::setMaximum(double value) {
     setScaleValue(maximum_, value);
 }
 
-void usrSlider_dB::setSmallChange(double value) {
+void DecibelSlider::setSmallChange(double value) {
     setScaleValue(smallChange_, value);
 }
 
-void usrSlider_dB::setLargeChange(double value) {
+void DecibelSlider::setLargeChange(double value) {
     setScaleValue(largeChange_, value);
 }
 
-void usrSlider_dB::setTickFrequency(double value) {
+void DecibelSlider::setTickFrequency(double value) {
     setScaleValue(tickFrequency_, value);
 }
 
-void usrSlider_dB::setInverted(bool value) {
+void DecibelSlider::setInverted(bool value) {
     inverted_ = value;
     ApplyScale(); // the range is mirrored, so it always fits when it fitted before
 }
 
-void usrSlider_dB::setUnitName(const QString& value) {
+void DecibelSlider::setUnitName(const QString& value) {
     unitName_ = value;
     Label1->setText(ValueText(Value()));
 }
 
-void usrSlider_dB::sayEndOfRange() {
+void DecibelSlider::sayEndOfRange() {
     // The value with a word for the end it stands at, for every key that meets it.
     const bool lowest = Value() == std::min(minimum_, maximum_);
     const QString value = SliderValueText(*this);
     endSaid_->say(lowest ? tr("%1, lowest").arg(value) : tr("%1, highest").arg(value));
 }
 
-QString usrSlider_dB::Title() const {
+QString DecibelSlider::Title() const {
     return Frame1->title();
 }
 
-void usrSlider_dB::setTitle(const QString& value) {
+void DecibelSlider::setTitle(const QString& value) {
     Frame1->setTitle(value);
 }
 
-bool usrSlider_dB::Enabled() const {
+bool DecibelSlider::Enabled() const {
     return Frame1->isEnabled();
 }
 
-void usrSlider_dB::setCheck(QCheckBox* box) {
+void DecibelSlider::setCheck(QCheckBox* box) {
     if (check_) disconnect(check_, nullptr, this, nullptr);
     check_ = box;
     if (box) connect(box, &QCheckBox::clicked, this, [this] { LinkedBoxClick(); });
 }
 
-void usrSlider_dB::EnableBoxClick() {
+void DecibelSlider::EnableBoxClick() {
     if (suppressChange_) {
         suppressChange_ = false;
         return;
@@ -368,24 +368,24 @@ void usrSlider_dB::EnableBoxClick() {
         check_->setChecked(Check1->isChecked());
 }
 
-void usrSlider_dB::LinkedBoxClick() {
+void DecibelSlider::LinkedBoxClick() {
     // setChecked raises no click, so the mirror copy needs no one-shot flag (which would
     // otherwise stay set when the states already agree and swallow the next Change).
     if (check_) Check1->setChecked(check_->isChecked());
 }
 
-void usrSlider_dB::setPartSizes(int frameWidth, int trackHeight) {
+void DecibelSlider::setPartSizes(int frameWidth, int trackHeight) {
     frameWidth_ = std::max(frameWidth, 1);
     trackHeight_ = std::max(trackHeight, 1);
     ArrangeParts();
 }
 
-void usrSlider_dB::resizeEvent(QResizeEvent* event) {
+void DecibelSlider::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ArrangeParts();
 }
 
-void usrSlider_dB::ArrangeParts() {
+void DecibelSlider::ArrangeParts() {
     // Fixing our own size starts another layout request; that one has nothing to do.
     if (arranging_) return;
     const QScopedValueRollback arranging(arranging_, true);
@@ -417,7 +417,7 @@ void usrSlider_dB::ArrangeParts() {
     setFixedSize(frameWidth, frameHeight);
 }
 
-int usrSlider_dB::neededWidth(int margins) const {
+int DecibelSlider::neededWidth(int margins) const {
     // The longest texts the label shows on the track: the ends, and a step in from them
     // (one decimal more).
     const QFontMetrics fm(Label1->font());

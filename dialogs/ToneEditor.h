@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The tone editor: bass, midrange and treble levels at the two ends of the guitar's tone
+// controls, and the two crossovers that split the bands.
+#include "DecibelSlider.h"
+#include "EditorDialog.h"
+
+#include <array>
+
+class QGroupBox;
+
+namespace hpm {
+
+class ResponsePlot;
+
+class ToneEditor : public EditorDialog {
+    Q_OBJECT
+public:
+    explicit ToneEditor(PreampSession& session, QWidget* parent = nullptr);
+
+    // Level sliders: index 0 the low end, 1 the high end.
+    DecibelSlider* bassLevel(int index) const {
+        return sldBassLevel.at(static_cast<size_t>(index));
+    }
+    DecibelSlider* midsLevel(int index) const {
+        return sldMidsLevel.at(static_cast<size_t>(index));
+    }
+    DecibelSlider* trebLevel(int index) const {
+        return sldTrebLevel.at(static_cast<size_t>(index));
+    }
+    // Crossover sliders: index 1 bass to midrange, 2 midrange to treble.
+    DecibelSlider* svFiltFreq(int index) const {
+        return sldSvFiltFreq.at(static_cast<size_t>(index));
+    }
+    DecibelSlider* svFiltQ(int index) const { return sldSvFiltQ.at(static_cast<size_t>(index)); }
+    QGroupBox* frame(int number) const { return frames_.at(static_cast<size_t>(number - 1)); }
+    ResponsePlot* plot() const { return plot_; }
+
+protected:
+    void bindControls(ProfileSettings& s, const QString& implement_tags) override;
+    std::string groupText(const ProfileSettings& s) const override;
+    std::vector<std::string> groupRequests() const override;
+    void setEditingEnabled(bool on) override;
+    void afterBind() override;
+    QString fieldName(const std::string& key) const override;
+
+private:
+    DecibelSlider* addSlider(const char* name, int index, const DecibelSlider::Config& config);
+    void levelChanged(const DecibelSlider* slider, char slot, int index, double v);
+    void showResponse();
+
+    std::array<DecibelSlider*, 2> sldBassLevel{};
+    std::array<DecibelSlider*, 2> sldMidsLevel{};
+    std::array<DecibelSlider*, 2> sldTrebLevel{};
+    std::array<DecibelSlider*, 3> sldSvFiltFreq{}; // index 0 unused: the crossovers are 1 and 2
+    std::array<DecibelSlider*, 3> sldSvFiltQ{};
+    std::array<QGroupBox*, 5> frames_{}; // Frame1 .. Frame5
+    ResponsePlot* plot_ = nullptr;
+};
+
+} // namespace hpm
