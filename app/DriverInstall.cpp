@@ -48,18 +48,18 @@ DriverInstallFlow::~DriverInstallFlow() {
     *gone_ = true;
 }
 
-void DriverInstallFlow::Command2_Click() {
+void DriverInstallFlow::driverButtonClicked() {
     if (running_) return;
     running_ = true;
     // No port is scanned while the user reads the box or the platform installs: a scan
     // would send the handshake to a device that is being set up.
     link_.setEnabled(false);
     boxes_->inform(kNoticeTitle, kNoticeText, [this, gone = gone_] {
-        if (!*gone) InstallUsbDriver();
+        if (!*gone) installUsbDriver();
     });
 }
 
-void DriverInstallFlow::InstallUsbDriver() {
+void DriverInstallFlow::installUsbDriver() {
     if (!installer_) {
         restartLink();
         return;
@@ -87,7 +87,7 @@ DriverInstallFlow* AttachDriverInstall(MainWindow& window, std::unique_ptr<Messa
                                        std::unique_ptr<UsbDriverInstaller> installer) {
     auto* flow =
         new DriverInstallFlow(window.link(), std::move(boxes), std::move(installer), &window);
-    window.setDriverInstaller([flow] { flow->Command2_Click(); });
+    window.setDriverInstaller([flow] { flow->driverButtonClicked(); });
     return flow;
 }
 

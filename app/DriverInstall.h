@@ -60,7 +60,7 @@ public:
     ~DriverInstallFlow() override;
 
     // The click on the button. A click while the flow runs is ignored.
-    void Command2_Click();
+    void driverButtonClicked();
     bool running() const { return running_; }
 
     static const QString kNoticeTitle; // "USB Serial driver, ignore warnings please."
@@ -74,7 +74,7 @@ signals:
 
 private:
     // The platform's step; a failure is shown in the failure box.
-    void InstallUsbDriver();
+    void installUsbDriver();
     void restartLink();
 
     SerialLink& link_;

@@ -18,7 +18,7 @@ std::unique_ptr<QDialog> MakeEditorDialog(EditorKind kind, PreampSession& sessio
     case EditorKind::Tone:
         return std::make_unique<ToneEditor>(session, owner);
     case EditorKind::Mix:
-        return std::make_unique<MixEditor>(session, session.MicMixMode, owner);
+        return std::make_unique<MixEditor>(session, session.micMixMode, owner);
     case EditorKind::Curve:
         return std::make_unique<CurveEditor>(session, owner);
     }

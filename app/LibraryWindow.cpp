@@ -349,7 +349,7 @@ void LibraryWindow::fillList() {
                                       ? tr("unreadable")
                                       : tr("not a profile");
         auto* item = new QTreeWidgetItem;
-        const bool other = e.usable() && OtherModel(e.model, session_.ModelImage);
+        const bool other = e.usable() && OtherModel(e.model, session_.modelImage);
         item->setText(0, named.value(e.name) > 1 ? tr("%1 (file %2)").arg(e.name, e.fileName())
                                                  : e.name);
         item->setText(1, other ? tr("%1 (other model)").arg(modelText) : modelText);
@@ -452,9 +452,9 @@ void LibraryWindow::showEntry() {
     if (!e->guitar.isEmpty()) head += QStringLiteral(" — ") + e->guitar;
     if (!e->usable())
         head += QLatin1Char('\n') + e->problem;
-    else if (OtherModel(e->model, session_.ModelImage))
+    else if (OtherModel(e->model, session_.modelImage))
         head += QLatin1Char('\n') + tr("A profile for the %1 model; this preamp is %2.")
-                                        .arg(ModelName(e->model), ModelName(session_.ModelImage));
+                                        .arg(ModelName(e->model), ModelName(session_.modelImage));
     if (!e->metaProblem.isEmpty()) head += QLatin1Char('\n') + e->metaProblem;
     title_->setText(head);
     if (!e->notes.isEmpty()) values_->addItem(tr("Notes: %1").arg(e->notes));
@@ -548,9 +548,9 @@ void LibraryWindow::fillCompareChoices() {
         item->setData(data, Qt::UserRole);
         model->appendRow(item);
     };
-    if (connected_ && session_.Profiles[1])
+    if (connected_ && session_.profiles[1])
         add(tr("The preamp's user profile"), QStringLiteral("\x01user"));
-    if (connected_ && session_.Profiles[0])
+    if (connected_ && session_.profiles[0])
         add(tr("The preamp's factory profile"), QStringLiteral("\x01factory"));
     for (const LibraryEntry& e : entries_)
         if (e.usable())
@@ -565,16 +565,16 @@ void LibraryWindow::updateActions() {
     const std::optional<LibraryEntry> e = selected();
     const bool usable = e && e->usable();
     const bool trying = trial_ && trial_->active();
-    const bool haveUser = connected_ && session_.Profiles[1] != nullptr;
+    const bool haveUser = connected_ && session_.profiles[1] != nullptr;
     addButton_->setEnabled(haveUser && !trying);
-    addFactoryButton_->setVisible(session_.FactoryMode);
-    addFactoryButton_->setEnabled(connected_ && session_.Profiles[0] && !trying);
+    addFactoryButton_->setVisible(session_.factoryMode);
+    addFactoryButton_->setEnabled(connected_ && session_.profiles[0] && !trying);
     exportButton_->setEnabled(e.has_value());
     renameButton_->setEnabled(e.has_value() && !trying);
     deleteButton_->setEnabled(e.has_value() && !trying);
     compareButton_->setEnabled(usable && compareWith_->count() > 0);
-    tryButton_->setEnabled(usable && haveUser && !trying && session_.ActiveProfile == 1);
-    tryButton_->setToolTip(haveUser && session_.ActiveProfile != 1
+    tryButton_->setEnabled(usable && haveUser && !trying && session_.activeProfile == 1);
+    tryButton_->setToolTip(haveUser && session_.activeProfile != 1
                                ? tr("Switch the preamp to its user profile first")
                                : QString());
     tryBar_->setVisible(trying);
@@ -617,14 +617,14 @@ QString LibraryWindow::message() const {
 }
 
 void LibraryWindow::addPreampProfile(bool factory) {
-    const std::shared_ptr<ProfileSettings> source = session_.Profiles[factory ? 0 : 1];
-    if (!source || (factory && !session_.FactoryMode)) return;
+    const std::shared_ptr<ProfileSettings> source = session_.profiles[factory ? 0 : 1];
+    if (!source || (factory && !session_.factoryMode)) return;
     const std::optional<Details> d =
         details_(factory ? tr("Add the Factory Profile") : tr("Add the Preamp's Profile"), {});
     if (!d) return;
     try {
         const LibraryEntry added =
-            library_.add(d->name, source->Settings(), {d->notes, d->guitar}, factory);
+            library_.add(d->name, source->settings(), {d->notes, d->guitar}, factory);
         search_->clear();
         reload();
         selectFile(added.profilePath);
@@ -717,8 +717,8 @@ void LibraryWindow::compareSelected() {
     QString otherName;
     if (with == QStringLiteral("\x01user") || with == QStringLiteral("\x01factory")) {
         const int index = with == QStringLiteral("\x01user") ? 1 : 0;
-        if (!session_.Profiles[index]) return;
-        other = session_.Profiles[index]->Settings();
+        if (!session_.profiles[index]) return;
+        other = session_.profiles[index]->settings();
         otherName = compareWith_->currentText();
     } else {
         std::optional<LibraryEntry> o;
@@ -742,11 +742,11 @@ void LibraryWindow::compareSelected() {
 }
 
 bool LibraryWindow::confirmOtherModel(const LibraryEntry& e, const QString& action) {
-    if (!OtherModel(e.model, session_.ModelImage)) return true;
+    if (!OtherModel(e.model, session_.modelImage)) return true;
     return ask_(tr("Other Model"),
                 tr("\"%1\" is a profile for the %2 model; this preamp is %3. Its bridge+face "
                    "and microphone settings are left as the preamp has them. %4 it anyway?")
-                    .arg(e.name, ModelName(e.model), ModelName(session_.ModelImage), action));
+                    .arg(e.name, ModelName(e.model), ModelName(session_.modelImage), action));
 }
 
 void LibraryWindow::trySelected() {
@@ -824,12 +824,12 @@ void LibraryWindow::trialEnded(ProfileTrial::Outcome outcome, const QString& tex
 }
 
 void LibraryWindow::verifyKeep() {
-    const std::shared_ptr<ProfileSettings> user = session_.Profiles[1];
+    const std::shared_ptr<ProfileSettings> user = session_.profiles[1];
     if (!user) return;
     // Apply's verification: the preamp's answers compared with what was stored.
     auto* check = new ApplyCheck(
-        session_, user->getAllSettings(), ProfileValueRequests(),
-        [](const ProfileSettings& s) { return s.getAllSettings(); }, 5000, this);
+        session_, user->allSettingsText(), ProfileValueRequests(),
+        [](const ProfileSettings& s) { return s.allSettingsText(); }, 5000, this);
     check_ = check;
     connect(check, &ApplyCheck::finished, this, [this, check](const QString& verdict, bool) {
         say(message() + QLatin1Char(' ') + verdict);

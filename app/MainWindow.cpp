@@ -13,7 +13,7 @@
 #include "MenuAccess.h"
 #include "ProfileCommands.h"
 #include "ProfileSettings.h"
-#include "ReadbackProgress.h"
+#include "ReadBackProgress.h"
 #include "SerialLink.h"
 #include "TrafficView.h"
 
@@ -202,11 +202,11 @@ MainWindow::MainWindow(PreampConnection& connection, QString configDir, QWidget*
     resize(ClientWidth, ClientHeight);
 
     // The screen it will show on is known now: the pictures start at once, at its size.
-    plateScale_ = PlateScaleFor(screen()->availableGeometry().size());
+    plateScale_ = plateScaleFor(screen()->availableGeometry().size());
     drawArtwork();
 
     buildControls();
-    statusText_ = Labels0->text();
+    statusText_ = statusLabel->text();
     statusTimer_.setSingleShot(true);
     connect(&statusTimer_, &QTimer::timeout, this, &MainWindow::showStatusText);
     dialogFactory_ = [this](EditorKind kind, QWidget* owner) {
@@ -214,20 +214,20 @@ MainWindow::MainWindow(PreampConnection& connection, QString configDir, QWidget*
     };
     buildPopupMenu();
 
-    barReadback = new ReadbackProgress(this);
-    barReadback->setGeometry(197, 330, 300, 26);
+    readBackBar = new ReadBackProgress(this);
+    readBackBar->setGeometry(197, 330, 300, 26);
     followConnection();
 
     profileCommands_ = std::make_unique<ProfileCommands>(session_, this);
-    connect(mnu_load_profile, &QAction::triggered, this,
+    connect(loadProfileAction, &QAction::triggered, this,
             [this] { profileCommands_->loadProfile(); });
-    connect(mnu_Save_profile, &QAction::triggered, this,
+    connect(saveProfileAction, &QAction::triggered, this,
             [this] { profileCommands_->saveProfile(); });
-    connect(mnu_load_factory2, &QAction::triggered, this,
+    connect(loadFactoryAction, &QAction::triggered, this,
             [this] { profileCommands_->loadFactoryProfile(); });
-    connect(mnu_save_factory, &QAction::triggered, this,
+    connect(saveFactoryAction, &QAction::triggered, this,
             [this] { profileCommands_->saveFactoryProfile(); });
-    connect(cmdUserProfile, &QPushButton::clicked, this,
+    connect(userProfileButton, &QPushButton::clicked, this,
             [this] { profileCommands_->switchToUserProfile(); });
 }
 
@@ -240,17 +240,17 @@ MainWindow::~MainWindow() {
 void MainWindow::followConnection() {
     PreampConnection* c = &connection_;
     connect(c, &PreampConnection::statusTextChanged, this, &MainWindow::setStatusText);
-    connect(c, &PreampConnection::peakMixedText, lblPeakMixed, &QLabel::setText);
-    connect(c, &PreampConnection::peakOutText, lblPeakOut, &QLabel::setText);
-    connect(c, &PreampConnection::peakProcText, lblPeakProc, &QLabel::setText);
-    connect(c, &PreampConnection::peakMemoryText, lblPeakMemory, &QLabel::setText);
-    connect(c, &PreampConnection::batteryText, lblBattery, &QLabel::setText);
+    connect(c, &PreampConnection::peakMixedText, peakMixedLabel, &QLabel::setText);
+    connect(c, &PreampConnection::peakOutText, peakOutputLabel, &QLabel::setText);
+    connect(c, &PreampConnection::peakProcText, peakProcessingLabel, &QLabel::setText);
+    connect(c, &PreampConnection::peakMemoryText, peakMemoryLabel, &QLabel::setText);
+    connect(c, &PreampConnection::batteryText, batteryLabel, &QLabel::setText);
     connect(c, &PreampConnection::statusNumber, this, &MainWindow::setStatusNumber);
     connect(c, &PreampConnection::established, this, [this] { connectedAt_.restart(); });
     connect(c, &PreampConnection::modelIdentified, this, &MainWindow::onModelIdentified);
     connect(c, &PreampConnection::profileSwitched, this, &MainWindow::onProfileSwitched);
-    connect(c, &PreampConnection::readbackProgress, barReadback, &ReadbackProgress::showProgress);
-    connect(c, &PreampConnection::readbackFinished, this, &MainWindow::onReadbackFinished);
+    connect(c, &PreampConnection::readBackProgress, readBackBar, &ReadBackProgress::showProgress);
+    connect(c, &PreampConnection::readBackFinished, this, &MainWindow::onReadBackFinished);
     connect(c, &PreampConnection::disconnected, this, &MainWindow::onDisconnected);
     connect(c, &PreampConnection::messageForUser, this,
             [this](const QString& title, const QString& text) {
@@ -268,7 +268,7 @@ void MainWindow::onModelIdentified(int model) {
     // A screen reader hears which preamp answered with the socket, where the focus starts.
     hitBoxUSB->setAccessibleDescription(
         model != 0 ? tr("Connected: %1. Opens the menu: profiles, traffic, exit")
-                         .arg(QString::fromStdString(session_.PreampIdText).trimmed())
+                         .arg(QString::fromStdString(session_.preampIdText).trimmed())
                    : tr("Opens the menu: profiles, traffic, exit"));
     if (model != 0) {
         // The blank plate, disabled, while the settings are read; disabled before it shows,
@@ -283,7 +283,7 @@ void MainWindow::onModelIdentified(int model) {
 void MainWindow::onProfileSwitched(int profile) {
     if (profile != 0) {
         setUserProfileButtonVisible(false);
-        showImage(session_.ModelImage);
+        showImage(session_.modelImage);
         setPictureEnabled(true);
     } else {
         // The factory profile runs: nothing to edit, and the button offers the way back.
@@ -294,16 +294,16 @@ void MainWindow::onProfileSwitched(int profile) {
     }
 }
 
-void MainWindow::onReadbackFinished() {
-    barReadback->finish();
+void MainWindow::onReadBackFinished() {
+    readBackBar->finish();
     setPictureEnabled(true);
-    showImage(session_.ModelImage);
+    showImage(session_.modelImage);
     if (libraryWindow_) libraryWindow_->setConnected(true);
 }
 
 void MainWindow::onDisconnected() {
     closeOpenDialog();
-    FrameInfo->hide();
+    infoFrame->hide();
     hitBoxUSB->setAccessibleDescription(tr("Opens the menu: profiles, traffic, exit"));
     setPictureVisible(false);
     // It lies over the USB socket: without the plate it would stand alone on the wood,
@@ -316,73 +316,73 @@ void MainWindow::onDisconnected() {
 void MainWindow::buildControls() {
     // Created from the bottom of the stacking order to the top: a later sibling covers an
     // earlier one, so the plate hides the notice, the status and the driver button.
-    lblPleaseConnect = new QLabel(QStringLiteral("Please connect a preamp"), this);
-    lblPleaseConnect->setObjectName(QStringLiteral("lblPleaseConnect"));
-    QFont notice = lblPleaseConnect->font();
+    pleaseConnectLabel = new QLabel(QStringLiteral("Please connect a preamp"), this);
+    pleaseConnectLabel->setObjectName(QStringLiteral("lblPleaseConnect"));
+    QFont notice = pleaseConnectLabel->font();
     notice.setBold(true);
     notice.setPointSize(18);
     // 18 point is the notice's size; a font wider than the label's box shrinks until the
     // whole notice shows.
-    if (QFontMetrics(notice).horizontalAdvance(lblPleaseConnect->text()) > 297)
+    if (QFontMetrics(notice).horizontalAdvance(pleaseConnectLabel->text()) > 297)
         notice =
-            fittingFont(notice, QFontInfo(notice).pixelSize(), 297, {lblPleaseConnect->text()});
-    lblPleaseConnect->setFont(notice);
-    lblPleaseConnect->setAlignment(Qt::AlignCenter);
-    lblPleaseConnect->resize(297, 29);
-    lblPleaseConnect->setStyleSheet(QStringLiteral("color: %1;").arg(kNoticeInk.name()));
-    liftOffWood(lblPleaseConnect);
+            fittingFont(notice, QFontInfo(notice).pixelSize(), 297, {pleaseConnectLabel->text()});
+    pleaseConnectLabel->setFont(notice);
+    pleaseConnectLabel->setAlignment(Qt::AlignCenter);
+    pleaseConnectLabel->resize(297, 29);
+    pleaseConnectLabel->setStyleSheet(QStringLiteral("color: %1;").arg(kNoticeInk.name()));
+    liftOffWood(pleaseConnectLabel);
 
-    Labels0 = new QLabel(QStringLiteral("Scanning... (not connected)"), this);
-    Labels0->setObjectName(QStringLiteral("Labels0"));
-    Labels0->setProperty("Index", 0);
-    Labels0->move(296, 80);
-    QFont status = Labels0->font();
+    statusLabel = new QLabel(QStringLiteral("Scanning... (not connected)"), this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setProperty("Index", 0);
+    statusLabel->move(296, 80);
+    QFont status = statusLabel->font();
     status.setBold(true);
-    Labels0->setFont(status);
-    Labels0->setStyleSheet(QStringLiteral("color: %1;").arg(kNoticeInk.name()));
-    Labels0->adjustSize();
-    liftOffWood(Labels0);
+    statusLabel->setFont(status);
+    statusLabel->setStyleSheet(QStringLiteral("color: %1;").arg(kNoticeInk.name()));
+    statusLabel->adjustSize();
+    liftOffWood(statusLabel);
 
-    lblStatusNote = new QLabel(this);
-    lblStatusNote->setObjectName(QStringLiteral("lblStatusNote"));
-    lblStatusNote->setWordWrap(true);
-    lblStatusNote->setGeometry(296, 80 + Labels0->height() + 4, ClientWidth - 296 - 16, 0);
-    lblStatusNote->setStyleSheet(QStringLiteral("color: %1;").arg(kNoticeInk.name()));
-    lblStatusNote->hide();
-    liftOffWood(lblStatusNote);
+    statusNoteLabel = new QLabel(this);
+    statusNoteLabel->setObjectName(QStringLiteral("lblStatusNote"));
+    statusNoteLabel->setWordWrap(true);
+    statusNoteLabel->setGeometry(296, 80 + statusLabel->height() + 4, ClientWidth - 296 - 16, 0);
+    statusNoteLabel->setStyleSheet(QStringLiteral("color: %1;").arg(kNoticeInk.name()));
+    statusNoteLabel->hide();
+    liftOffWood(statusNoteLabel);
 
     // Shown once main() says how to start a simulated preamp; the plate, created later,
     // covers it like the rest of the waiting window.
-    lblDemoOffer = new QLabel(this);
-    lblDemoOffer->setObjectName(QStringLiteral("lblDemoOffer"));
-    lblDemoOffer->setText(
+    demoOfferLabel = new QLabel(this);
+    demoOfferLabel->setObjectName(QStringLiteral("lblDemoOffer"));
+    demoOfferLabel->setText(
         tr("No preamp at hand? <a href=\"demo\" style=\"color: %1;\">Try without a preamp</a>")
             .arg(kNoticeInk.name()));
-    lblDemoOffer->setTextFormat(Qt::RichText);
-    lblDemoOffer->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
-                                          Qt::LinksAccessibleByKeyboard);
-    lblDemoOffer->setFocusPolicy(Qt::StrongFocus);
-    new mainwindow::FollowLinkByKey(lblDemoOffer, QStringLiteral("demo"));
-    lblDemoOffer->setAccessibleName(tr("Try without a preamp"));
-    lblDemoOffer->setAccessibleDescription(
+    demoOfferLabel->setTextFormat(Qt::RichText);
+    demoOfferLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                            Qt::LinksAccessibleByKeyboard);
+    demoOfferLabel->setFocusPolicy(Qt::StrongFocus);
+    new mainwindow::FollowLinkByKey(demoOfferLabel, QStringLiteral("demo"));
+    demoOfferLabel->setAccessibleName(tr("Try without a preamp"));
+    demoOfferLabel->setAccessibleDescription(
         tr("Starts a simulated preamp, so that every window can be tried without hardware"));
-    lblDemoOffer->setStyleSheet(QStringLiteral("color: %1;").arg(kNoticeInk.name()));
-    lblDemoOffer->adjustSize();
-    lblDemoOffer->hide();
-    liftOffWood(lblDemoOffer);
-    connect(lblDemoOffer, &QLabel::linkActivated, this, [this] {
+    demoOfferLabel->setStyleSheet(QStringLiteral("color: %1;").arg(kNoticeInk.name()));
+    demoOfferLabel->adjustSize();
+    demoOfferLabel->hide();
+    liftOffWood(demoOfferLabel);
+    connect(demoOfferLabel, &QLabel::linkActivated, this, [this] {
         if (demoStarter_ && demoStarter_()) {
             demoStarter_ = nullptr; // one simulated preamp is enough
-            lblDemoOffer->hide();
+            demoOfferLabel->hide();
             keepFocusOnWhatShows();
         }
     });
 
-    Command2 = new QPushButton(QStringLiteral("Install/Update USB Driver"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    driverButton = new QPushButton(QStringLiteral("Install/Update USB Driver"), this);
+    driverButton->setObjectName(QStringLiteral("driverButton"));
     // As rich text the tip wraps to a few lines; as plain text it is one line wider than
     // the window.
-    Command2->setToolTip(
+    driverButton->setToolTip(
         QStringLiteral("<p>%1</p>")
             .arg(QStringLiteral(
                      "We use the generic driver which is built into Windows but it will not be "
@@ -390,21 +390,21 @@ void MainWindow::buildControls() {
                      "it is specified, ignore warnings (if any)... (Don't click if driver already "
                      "installed).")
                      .toHtmlEscaped()));
-    Command2->setFixedSize(193, 17);
-    Command2->setFont(fittingFont(Command2->font(), 12, 193 - 12, {Command2->text()}));
-    Command2->setStyleSheet(QString::fromLatin1(kButtonStyle));
-    connect(Command2, &QPushButton::clicked, this, [this] {
+    driverButton->setFixedSize(193, 17);
+    driverButton->setFont(fittingFont(driverButton->font(), 12, 193 - 12, {driverButton->text()}));
+    driverButton->setStyleSheet(QString::fromLatin1(kButtonStyle));
+    connect(driverButton, &QPushButton::clicked, this, [this] {
         if (driverInstaller_) driverInstaller_();
     });
 
-    Picture1 = new mainwindow::PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(0, 0, 694, 706);
+    plateView = new mainwindow::PictureBox(this);
+    plateView->setObjectName(QStringLiteral("plateView"));
+    plateView->setGeometry(0, 0, 694, 706);
     shownImage_ = 1;
-    Picture1->picture = [this]() -> const QPixmap& { return image(shownImage_); };
-    Picture1->hide();
-    Picture1->onMouseMove = [this] {
-        if (FrameInfo->isVisible()) FrameInfo->hide();
+    plateView->picture = [this]() -> const QPixmap& { return image(shownImage_); };
+    plateView->hide();
+    plateView->onMouseMove = [this] {
+        if (infoFrame->isVisible()) infoFrame->hide();
     };
 
     struct BoxRow {
@@ -438,7 +438,7 @@ void MainWindow::buildControls() {
          Outline::Box},
     };
     for (const BoxRow& row : boxes) {
-        auto* box = new mainwindow::HitBox(Picture1);
+        auto* box = new mainwindow::HitBox(plateView);
         box->setObjectName(QString::fromLatin1(row.name));
         box->setGeometry(row.rect);
         box->setToolTip(QString::fromLatin1(row.toolTip));
@@ -453,7 +453,7 @@ void MainWindow::buildControls() {
     }
     hitBoxUSB->setOpensMenu(true);
     hitBoxLED->onMouseMove = [this] {
-        if (FrameInfo->isHidden()) FrameInfo->show();
+        if (infoFrame->isHidden()) infoFrame->show();
     };
     // With the keyboard the LED shows its information while it has the focus.
     // A screen reader hears the numbers with it: its description holds them, brought up to
@@ -462,17 +462,17 @@ void MainWindow::buildControls() {
         hitBoxLED->setAccessibleDescription(
             focused ? tr("Peak levels and battery: %1").arg(levelStrip->allSpoken())
                     : tr("Peak levels and battery"));
-        FrameInfo->setVisible(focused);
+        infoFrame->setVisible(focused);
     };
 
     // The live status in sight on the wood below the plate, beside the information frame.
-    levelStrip = new LevelStrip(Picture1);
+    levelStrip = new LevelStrip(plateView);
     levelStrip->setGeometry(PlateLayout::StatusStrip);
 
-    FrameInfo = new QGroupBox(QStringLiteral("Information"), this);
-    FrameInfo->setObjectName(QStringLiteral("FrameInfo"));
-    FrameInfo->setGeometry(555, 620, 137, 81);
-    FrameInfo->setStyleSheet(QStringLiteral(
+    infoFrame = new QGroupBox(QStringLiteral("Information"), this);
+    infoFrame->setObjectName(QStringLiteral("FrameInfo"));
+    infoFrame->setGeometry(555, 620, 137, 81);
+    infoFrame->setStyleSheet(QStringLiteral(
         "QGroupBox#FrameInfo { background-color: rgba(22, 22, 24, 235);"
         " border: 1px solid #c49650; border-radius: 5px; margin-top: 0px; padding-top: 0px;"
         " color: #c49650; font-weight: bold; }"
@@ -481,10 +481,10 @@ void MainWindow::buildControls() {
         "QGroupBox#FrameInfo QLabel { color: #ece6d6; background: transparent; }"));
     const QStringList frameTexts = {QStringLiteral("Mixed Peak: -(infinity)dB"),
                                     QStringLiteral("Output Peak: -(infinity)dB")};
-    const QFont frameFont = fittingFont(FrameInfo->font(), 11, 137 - 8 - 3, frameTexts);
+    const QFont frameFont = fittingFont(infoFrame->font(), 11, 137 - 8 - 3, frameTexts);
     QFont titleFont = frameFont;
     titleFont.setBold(true);
-    FrameInfo->setFont(titleFont);
+    infoFrame->setFont(titleFont);
     struct LabelRow {
         QLabel** label;
         const char* name;
@@ -493,34 +493,34 @@ void MainWindow::buildControls() {
         bool visible;
     };
     const LabelRow labels[] = {
-        {&lblPeakMixed, "lblPeakMixed", "Mixed Peak: -(infinity)dB", 16, true},
-        {&lblPeakOut, "lblPeakOut", "Output Peak: -(infinity)dB", 32, true},
-        {&lblBattery, "lblBattery", "Batttery: nV", 56, true},
+        {&peakMixedLabel, "lblPeakMixed", "Mixed Peak: -(infinity)dB", 16, true},
+        {&peakOutputLabel, "lblPeakOut", "Output Peak: -(infinity)dB", 32, true},
+        {&batteryLabel, "lblBattery", "Batttery: nV", 56, true},
         // Kept up to date for a later look, never shown: the frame has no room for them.
-        {&lblPeakProc, "lblPeakProc", "Audio Processing Peak Usage: x%", 40, false},
-        {&lblPeakMemory, "lblPeakMemory", "Audio Memory Block Peak: n", 40, false},
+        {&peakProcessingLabel, "lblPeakProc", "Audio Processing Peak Usage: x%", 40, false},
+        {&peakMemoryLabel, "lblPeakMemory", "Audio Memory Block Peak: n", 40, false},
     };
     for (const LabelRow& row : labels) {
-        auto* label = new QLabel(QString::fromLatin1(row.text), FrameInfo);
+        auto* label = new QLabel(QString::fromLatin1(row.text), infoFrame);
         label->setObjectName(QString::fromLatin1(row.name));
         label->setFont(frameFont);
         label->setGeometry(8, row.y, 137 - 8 - 2, QFontMetrics(frameFont).height() + 1);
         label->setVisible(row.visible);
         *row.label = label;
     }
-    FrameInfo->hide();
-    new mainwindow::QuietWhileHidden(FrameInfo);
+    infoFrame->hide();
+    new mainwindow::QuietWhileHidden(infoFrame);
 
-    cmdUserProfile = new mainwindow::WrappingButton(
+    userProfileButton = new mainwindow::WrappingButton(
         QStringLiteral("Switch back to user profile please (Click\u00A0Here)"), this);
-    cmdUserProfile->setObjectName(QStringLiteral("cmdUserProfile"));
-    cmdUserProfile->resize(107, 78);
-    cmdUserProfile->setStyleSheet(QString::fromLatin1(kButtonStyle));
-    cmdUserProfile->hide();
+    userProfileButton->setObjectName(QStringLiteral("cmdUserProfile"));
+    userProfileButton->resize(107, 78);
+    userProfileButton->setStyleSheet(QString::fromLatin1(kButtonStyle));
+    userProfileButton->hide();
 
     // Tab follows the screen: the profile button (over the socket, when it shows), then
     // the parts of the plate from the top down and from left to right.
-    QWidget* previous = cmdUserProfile;
+    QWidget* previous = userProfileButton;
     for (const BoxRow& row : boxes) {
         QWidget::setTabOrder(previous, *row.box);
         previous = *row.box;
@@ -529,34 +529,34 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::buildPopupMenu() {
-    mnu_hidden = new QMenu(this);
-    mnu_hidden->setObjectName(QStringLiteral("mnu_hidden"));
+    popupMenu_ = new QMenu(this);
+    popupMenu_->setObjectName(QStringLiteral("mnu_hidden"));
     // A screen reader names the menu it is in and speaks each item's shortcut.
-    MakeMenuAccessible(mnu_hidden, hitBoxUSB);
-    mnu_hidden->setAccessibleName(tr("USB socket"));
-    hitBoxUSB->setMenu(mnu_hidden);
+    MakeMenuAccessible(popupMenu_, hitBoxUSB);
+    popupMenu_->setAccessibleName(tr("USB socket"));
+    hitBoxUSB->setMenu(popupMenu_);
     auto item = [this](QAction*& action, const char* name, const char* caption) {
-        action = mnu_hidden->addAction(QString::fromUtf8(caption));
+        action = popupMenu_->addAction(QString::fromUtf8(caption));
         action->setObjectName(QString::fromLatin1(name));
     };
-    item(mnu_load_profile, "mnu_load_profile", "Load Profile");
-    item(mnu_Save_profile, "mnu_Save_profile", "Save Profile");
-    mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep3"));
-    item(mnu_load_factory2, "mnu_load_factory2", "Load Factory Profile");
-    item(mnu_save_factory, "mnu_save_factory", "Save Factory Profile");
-    item(mnu_library, "mnu_library", "Profile Library…");
-    mnu_library->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnu_library->setShortcutContext(Qt::WindowShortcut);
-    addAction(mnu_library); // Ctrl+L works on the window, not only in the menu
-    connect(mnu_library, &QAction::triggered, this, &MainWindow::showLibrary);
-    mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep_3"));
-    item(mnu_exit_program, "mnu_exit_program", "Exit Program");
-    mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep_traffic"));
-    item(mnu_traffic, "mnu_traffic", "Show Traffic…");
-    mnu_traffic->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    mnu_traffic->setShortcutContext(Qt::WindowShortcut);
-    addAction(mnu_traffic); // Ctrl+T works on the window, not only in the menu
-    connect(mnu_traffic, &QAction::triggered, this, &MainWindow::showTrafficView);
+    item(loadProfileAction, "mnu_load_profile", "Load Profile");
+    item(saveProfileAction, "mnu_Save_profile", "Save Profile");
+    popupMenu_->addSeparator()->setObjectName(QStringLiteral("mnu_sep3"));
+    item(loadFactoryAction, "mnu_load_factory2", "Load Factory Profile");
+    item(saveFactoryAction, "mnu_save_factory", "Save Factory Profile");
+    item(libraryAction, "mnu_library", "Profile Library…");
+    libraryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    libraryAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(libraryAction); // Ctrl+L works on the window, not only in the menu
+    connect(libraryAction, &QAction::triggered, this, &MainWindow::showLibrary);
+    popupMenu_->addSeparator()->setObjectName(QStringLiteral("mnu_sep_3"));
+    item(exitAction, "mnu_exit_program", "Exit Program");
+    popupMenu_->addSeparator()->setObjectName(QStringLiteral("mnu_sep_traffic"));
+    item(trafficAction, "mnu_traffic", "Show Traffic…");
+    trafficAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    trafficAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(trafficAction); // Ctrl+T works on the window, not only in the menu
+    connect(trafficAction, &QAction::triggered, this, &MainWindow::showTrafficView);
 
     // The keys that open a context menu open the socket's menu, wherever the focus is on
     // the window: the menu is the window's only one.
@@ -569,7 +569,7 @@ void MainWindow::buildPopupMenu() {
         // Only while a click on the socket would open it: a ready plate, the socket not
         // covered by the profile button.
         if (!hitBoxUSB->isVisibleTo(this) || !hitBoxUSB->isEnabled() ||
-            cmdUserProfile->isVisibleTo(this))
+            userProfileButton->isVisibleTo(this))
             return;
         hitBoxUSB->setFocus(Qt::ShortcutFocusReason);
         hitBoxUSB->click();
@@ -582,14 +582,14 @@ void MainWindow::buildPopupMenu() {
     sayLevels->setShortcutContext(Qt::WindowShortcut);
     addAction(sayLevels);
     connect(sayLevels, &QAction::triggered, this, [this] {
-        if (Picture1->isVisible()) levelStrip->sayAll();
+        if (plateView->isVisible()) levelStrip->sayAll();
     });
-    mnu_hidden->addSeparator()->setObjectName(QStringLiteral("mnu_sep_about"));
-    mnu_about = mnu_hidden->addAction(tr("About Harlowe Digital Preamp Manager…"));
-    mnu_about->setObjectName(QStringLiteral("mnu_about"));
-    mnu_about->setMenuRole(QAction::AboutRole);
-    connect(mnu_about, &QAction::triggered, this, &MainWindow::showAbout);
-    connect(mnu_exit_program, &QAction::triggered, this, [this] {
+    popupMenu_->addSeparator()->setObjectName(QStringLiteral("mnu_sep_about"));
+    aboutAction = popupMenu_->addAction(tr("About Harlowe Digital Preamp Manager…"));
+    aboutAction->setObjectName(QStringLiteral("mnu_about"));
+    aboutAction->setMenuRole(QAction::AboutRole);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(exitAction, &QAction::triggered, this, [this] {
         // Nothing to save or to tell the preamp: the program simply ends.
         close();
         QCoreApplication::exit(0);
@@ -605,9 +605,9 @@ void MainWindow::startUp() {
     }
 
     // Factory mode: the marker file keeps "Save Factory Profile" in the popup menu.
-    session_.FactoryMode = !configDir_.isEmpty() &&
+    session_.factoryMode = !configDir_.isEmpty() &&
                            QFileInfo::exists(QDir(configDir_).filePath(QStringLiteral("wyrm.flg")));
-    mnu_save_factory->setVisible(session_.FactoryMode);
+    saveFactoryAction->setVisible(session_.factoryMode);
 
     connection_.setEnabled(false);
 
@@ -621,7 +621,7 @@ void MainWindow::startUp() {
     // the information frame at its bottom right included.
     // On a screen too small for it (a laptop's 768 lines, or 1080 lines at 150 %) the
     // plate is drawn smaller, so that the whole window and its frame fit.
-    const double scale = PlateScaleFor(screen()->availableGeometry().size());
+    const double scale = plateScaleFor(screen()->availableGeometry().size());
     if (scale != plateScale_ ||
         !qFuzzyCompare(pictures_->devicePixelRatio(), devicePixelRatioF() * scale)) {
         plateScale_ = scale;
@@ -642,13 +642,13 @@ void MainWindow::startUp() {
 // window: the frame belongs to the window manager and has no size the program can rely
 // on before the window is shown.
 void MainWindow::placeNotice() {
-    const int top = height() / 2 - lblPleaseConnect->height() / 2;
+    const int top = height() / 2 - pleaseConnectLabel->height() / 2;
     const int centre = onPlate(QPoint(350, 0)).x();
-    lblPleaseConnect->move(centre - lblPleaseConnect->width() / 2, top);
-    Command2->move(centre - Command2->width() / 2, top + 32);
+    pleaseConnectLabel->move(centre - pleaseConnectLabel->width() / 2, top);
+    driverButton->move(centre - driverButton->width() / 2, top + 32);
 }
 
-double MainWindow::PlateScaleFor(const QSize& available) {
+double MainWindow::plateScaleFor(const QSize& available) {
     // Room for the window manager's title bar and borders, which the program cannot
     // measure before the window shows.
     constexpr int kFrameHeight = 40;
@@ -672,7 +672,7 @@ QPoint MainWindow::onPlate(QPoint p) const {
 void MainWindow::layoutPlate() {
     const QRect all = onPlate(QRect(0, 0, ClientWidth, ClientHeight));
     setFixedSize(all.size());
-    Picture1->setGeometry(all);
+    plateView->setGeometry(all);
     for (auto [box, rect] :
          {std::pair{hitBoxMixB_F, PlateLayout::MixB_F},
           std::pair{hitBoxVolume, PlateLayout::Volume},
@@ -680,19 +680,19 @@ void MainWindow::layoutPlate() {
           std::pair{hitBoxLED, PlateLayout::Led}, std::pair{hitBoxUSB, PlateLayout::Usb},
           std::pair{hitBoxTone, PlateLayout::Tone}})
         box->setGeometry(onPlate(rect));
-    cmdUserProfile->setGeometry(hitBoxUSB->geometry().translated(Picture1->pos()));
+    userProfileButton->setGeometry(hitBoxUSB->geometry().translated(plateView->pos()));
     // The information frame keeps its size in the bottom right corner; the meters take
     // the wood left of it, and at least the height their font needs.
-    FrameInfo->move(all.width() - FrameInfo->width() - 2, all.height() - FrameInfo->height() - 5);
+    infoFrame->move(all.width() - infoFrame->width() - 2, all.height() - infoFrame->height() - 5);
     const QRect strip = onPlate(PlateLayout::StatusStrip);
     const int stripHeight = std::max(strip.height(), levelStrip->sizeHint().height());
     levelStrip->setGeometry(strip.left(), all.height() - stripHeight - 4,
-                            FrameInfo->x() - 6 - strip.left(), stripHeight);
-    Labels0->move(onPlate(QPoint(296, 80)));
-    lblStatusNote->setGeometry(Labels0->x(), Labels0->y() + Labels0->height() + 4,
-                               all.width() - Labels0->x() - 16, lblStatusNote->height());
+                            infoFrame->x() - 6 - strip.left(), stripHeight);
+    statusLabel->move(onPlate(QPoint(296, 80)));
+    statusNoteLabel->setGeometry(statusLabel->x(), statusLabel->y() + statusLabel->height() + 4,
+                                 all.width() - statusLabel->x() - 16, statusNoteLabel->height());
     const QRect bar = onPlate(QRect(197, 330, 300, 26));
-    barReadback->setGeometry(bar.x(), bar.y(), bar.width(), 26); // its text keeps its room
+    readBackBar->setGeometry(bar.x(), bar.y(), bar.width(), 26); // its text keeps its room
     placeNotice();
 }
 
@@ -704,7 +704,7 @@ void MainWindow::drawArtwork() {
         devicePixelRatioF() * plateScale_,
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     images = {};
-    if (Picture1) Picture1->update();
+    if (plateView) plateView->update();
 }
 
 const QPixmap& MainWindow::image(int index) const {
@@ -732,13 +732,13 @@ void MainWindow::onHitBoxClicked(mainwindow::HitBox* box, const QPoint& globalPo
     // A click must never end the program: whatever the handler meets stays here.
     try {
         if (box == hitBoxMixB_F) {
-            session_.MicMixMode = false;
+            session_.micMixMode = false;
             openDialog(EditorKind::Mix);
         } else if (box == hitBoxVolume) {
             openDialog(EditorKind::Volume);
         } else if (box == hitBoxMixOrCurve) {
-            if (session_.ModelImage == 3) {
-                session_.MicMixMode = true;
+            if (session_.modelImage == 3) {
+                session_.micMixMode = true;
                 openDialog(EditorKind::Mix);
             } else {
                 openDialog(EditorKind::Curve);
@@ -746,7 +746,7 @@ void MainWindow::onHitBoxClicked(mainwindow::HitBox* box, const QPoint& globalPo
         } else if (box == hitBoxTone) {
             openDialog(EditorKind::Tone);
         } else if (box == hitBoxUSB) {
-            mnu_hidden->popup(globalPos);
+            popupMenu_->popup(globalPos);
         }
     } catch (const std::exception& e) {
         qWarning("hit box: %s", e.what());
@@ -762,30 +762,30 @@ void MainWindow::setDriverInstaller(std::function<void()> install) {
 }
 
 void MainWindow::setStatusNote(const QString& note) {
-    lblStatusNote->setText(note);
-    lblStatusNote->resize(lblStatusNote->width(),
-                          lblStatusNote->heightForWidth(lblStatusNote->width()));
-    lblStatusNote->setVisible(!note.isEmpty());
+    statusNoteLabel->setText(note);
+    statusNoteLabel->resize(statusNoteLabel->width(),
+                            statusNoteLabel->heightForWidth(statusNoteLabel->width()));
+    statusNoteLabel->setVisible(!note.isEmpty());
     placeDemoOffer();
 }
 
 void MainWindow::setDemoStarter(std::function<bool()> start) {
     demoStarter_ = std::move(start);
-    lblDemoOffer->setVisible(demoStarter_ && !Picture1->isVisible());
+    demoOfferLabel->setVisible(demoStarter_ && !plateView->isVisible());
     placeDemoOffer();
     // The offer stands above the driver button: now that it shows, it is the first part.
-    if (lblDemoOffer->isVisibleTo(this) && focusWidget() == Command2)
-        lblDemoOffer->setFocus(Qt::OtherFocusReason);
+    if (demoOfferLabel->isVisibleTo(this) && focusWidget() == driverButton)
+        demoOfferLabel->setFocus(Qt::OtherFocusReason);
     keepFocusOnWhatShows();
 }
 
 // Under the link status, and under the note when one shows.
 void MainWindow::placeDemoOffer() {
-    const QWidget* above = lblStatusNote->isHidden() ? static_cast<QWidget*>(Labels0)
-                                                     : static_cast<QWidget*>(lblStatusNote);
-    const int top = lblStatusNote->isHidden() ? Labels0->y() + Labels0->height()
-                                              : lblStatusNote->geometry().bottom() + 1;
-    lblDemoOffer->move(above->x(), top + 6);
+    const QWidget* above = statusNoteLabel->isHidden() ? static_cast<QWidget*>(statusLabel)
+                                                       : static_cast<QWidget*>(statusNoteLabel);
+    const int top = statusNoteLabel->isHidden() ? statusLabel->y() + statusLabel->height()
+                                                : statusNoteLabel->geometry().bottom() + 1;
+    demoOfferLabel->move(above->x(), top + 6);
 }
 
 QString MainWindow::aboutText() const {
@@ -835,7 +835,7 @@ void MainWindow::showAbout() {
 }
 
 QString MainWindow::statusNote() const {
-    return lblStatusNote->text();
+    return statusNoteLabel->text();
 }
 
 void MainWindow::openDialog(EditorKind kind) {
@@ -889,9 +889,9 @@ void MainWindow::setStatusText(const QString& t) {
 
 void MainWindow::showStatusText() {
     statusTimer_.stop();
-    if (Labels0->text() != statusText_) {
-        Labels0->setText(statusText_);
-        Labels0->adjustSize();
+    if (statusLabel->text() != statusText_) {
+        statusLabel->setText(statusText_);
+        statusLabel->adjustSize();
     }
     statusShown_.restart();
 }
@@ -910,9 +910,9 @@ void MainWindow::setStatusNumber(StatusField field, double value) {
         // stand when fresh, so the highest voltage of the connection chooses the set.
         batteryHigh_ = std::max(batteryHigh_, value);
         const auto& profile =
-            session().Profiles[session().ActiveProfile <= 1 ? session().ActiveProfile : 1];
+            session().profiles[session().activeProfile <= 1 ? session().activeProfile : 1];
         if (profile) {
-            const PreampSettings& rec = profile->Settings();
+            const PreampSettings& rec = profile->settings();
             const size_t set = rec.battSplit > 0 && batteryHigh_ < rec.battSplit ? 1 : 0;
             levelStrip->setBatteryMarks(rec.battDead[set], rec.battLow[set], rec.battMax[set]);
         }
@@ -935,7 +935,7 @@ void MainWindow::showImage(int imageIndex) {
         hitBoxMixOrCurve->setAccessibleName(name);
         hitBoxMixOrCurve->setAccessibleDescription(tr("Opens the %1 editor").arg(name));
     }
-    Picture1->update();
+    plateView->update();
 }
 
 TrafficView* MainWindow::trafficView() const {
@@ -947,8 +947,8 @@ void MainWindow::showLibrary() {
         libraryWindow_ = new LibraryWindow(session_, ProfileLibrary::defaultFolder(), this);
         libraryWindow_->setAttribute(Qt::WA_DeleteOnClose);
         // Connected once the profiles have been read back.
-        libraryWindow_->setConnected(session_.Profiles[1] && !session_.ReadbackPending &&
-                                     Picture1->isVisible());
+        libraryWindow_->setConnected(session_.profiles[1] && !session_.readBackPending &&
+                                     plateView->isVisible());
     }
     libraryWindow_->show();
     libraryWindow_->raise();
@@ -974,24 +974,24 @@ void MainWindow::showTrafficView() {
 
 void MainWindow::setPictureVisible(bool visible) {
     if (!visible) {
-        barReadback->finish();
+        readBackBar->finish();
         batteryHigh_ = 0; // the next preamp may run on another kind of battery
     }
-    Picture1->setVisible(visible);
+    plateView->setVisible(visible);
     // The plate covers the notice and the driver button; covered, they leave the window
     // altogether, so that no key reaches the driver installation while a preamp is there.
-    lblPleaseConnect->setVisible(!visible);
-    Command2->setVisible(!visible);
+    pleaseConnectLabel->setVisible(!visible);
+    driverButton->setVisible(!visible);
     // Covered by the plate, the demo offer leaves the focus chain too.
-    lblDemoOffer->setVisible(!visible && demoStarter_);
+    demoOfferLabel->setVisible(!visible && demoStarter_);
     keepFocusOnWhatShows();
 }
 void MainWindow::setPictureEnabled(bool enabled) {
-    Picture1->setEnabled(enabled);
+    plateView->setEnabled(enabled);
     keepFocusOnWhatShows();
 }
 void MainWindow::setUserProfileButtonVisible(bool visible) {
-    cmdUserProfile->setVisible(visible);
+    userProfileButton->setVisible(visible);
     // The button covers the socket: the socket cannot be clicked, nor reached by Tab.
     hitBoxUSB->setFocusPolicy(visible ? Qt::NoFocus : Qt::StrongFocus);
     keepFocusOnWhatShows();
@@ -1010,12 +1010,12 @@ void MainWindow::keepFocusOnWhatShows() {
     QWidget* current = focusWidget();
     if (usable(current)) return;
     QWidget* first = nullptr;
-    if (Picture1->isVisibleTo(this))
-        first = cmdUserProfile->isVisibleTo(this) ? static_cast<QWidget*>(cmdUserProfile)
-                                                   : static_cast<QWidget*>(hitBoxUSB);
+    if (plateView->isVisibleTo(this))
+        first = userProfileButton->isVisibleTo(this) ? static_cast<QWidget*>(userProfileButton)
+                                                     : static_cast<QWidget*>(hitBoxUSB);
     else
-        first = lblDemoOffer->isVisibleTo(this) ? static_cast<QWidget*>(lblDemoOffer)
-                                                : static_cast<QWidget*>(Command2);
+        first = demoOfferLabel->isVisibleTo(this) ? static_cast<QWidget*>(demoOfferLabel)
+                                                  : static_cast<QWidget*>(driverButton);
     if (usable(first))
         first->setFocus(Qt::OtherFocusReason);
     else if (current && current != this)

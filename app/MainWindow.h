@@ -32,7 +32,7 @@ namespace hpm {
 
 class LevelStrip;
 class LibraryWindow;
-class ReadbackProgress;
+class ReadBackProgress;
 class TrafficView;
 class ProfileCommands;
 class SerialLink;
@@ -56,23 +56,23 @@ public:
     // link is enabled so that the scan begins.
     void startUp();
 
-    // The link status as the window shows it (Labels(0)).
+    // The link status as the window shows it.
     QString statusText() const;
     void setStatusText(const QString& t);
-    void showImage(int imageIndex); // Picture1 shows images(imageIndex)
+    void showImage(int imageIndex);
     void setPictureVisible(bool visible);
     void setPictureEnabled(bool enabled);
     void setUserProfileButtonVisible(bool visible);
-    void closeOpenDialog(); // closes the editor dialog in OpenDialog, if any
+    void closeOpenDialog(); // closes the editor dialog currentDialog() returns, if any
     // The status line's numbers, for the level meters.
     void setStatusNumber(StatusField field, double value);
 
     // Builds the editor dialog of a kind, owned by `owner`; null when none can be made.
     using DialogFactory = std::function<std::unique_ptr<QDialog>(EditorKind, QWidget* owner)>;
     void setDialogFactory(DialogFactory factory);
-    // Opens an editor dialog modally and keeps it in OpenDialog until it closes.
+    // Opens an editor dialog modally and keeps it as currentDialog() until it closes.
     void openDialog(EditorKind kind);
-    QDialog* OpenDialog() const { return openDialog_; }
+    QDialog* currentDialog() const { return openDialog_; }
 
     // The window of the link's traffic (Ctrl+T, or the last entry of the popup menu).
     void showTrafficView();
@@ -94,7 +94,7 @@ public:
     // the link status while no preamp is connected, once a starter is set. The starter
     // returns false when the simulated preamp did not start; the offer then stays.
     void setDemoStarter(std::function<bool()> start);
-    QLabel* demoOffer() const { return lblDemoOffer; }
+    QLabel* demoOffer() const { return demoOfferLabel; }
 
     // "About" at the end of the popup menu: name, version, licence, where the files are.
     void showAbout();
@@ -103,7 +103,7 @@ public:
     PreampConnection& connection() { return connection_; }
     PreampSession& session() { return connection_.session(); }
     SerialLink& link() { return connection_.link(); }
-    QMenu* popupMenu() const { return mnu_hidden; }
+    QMenu* popupMenu() const { return popupMenu_; }
     LevelStrip* levels() const { return levelStrip; }
     // Waits for the picture if it is still being drawn.
     const QPixmap& image(int index) const;
@@ -114,7 +114,7 @@ public:
 
     // How much of the plate's size fits a screen's available area with the window's
     // frame: 1 on a desktop screen, less on a laptop's or a scaled one.
-    static double PlateScaleFor(const QSize& available);
+    static double plateScaleFor(const QSize& available);
     double plateScale() const { return plateScale_; }
 
 protected:
@@ -131,7 +131,7 @@ private:
     void followConnection();
     void onModelIdentified(int model);
     void onProfileSwitched(int profile);
-    void onReadbackFinished();
+    void onReadBackFinished();
     void onDisconnected();
     void onHitBoxClicked(mainwindow::HitBox* box, const QPoint& globalPos);
     void placeNotice();
@@ -148,19 +148,19 @@ private:
     // shown: 0 wood, 1 blank plate, 2 two-way, 3 three-way.
     std::unique_ptr<Artwork::PictureSet> pictures_;
     mutable std::array<QPixmap, 4> images;
-    int shownImage_ = 1; // the one Picture1 shows
+    int shownImage_ = 1;
     double plateScale_ = 1.0;
     double batteryHigh_ = 0; // the highest battery voltage of this connection
 
     // Controls, named as the window's own parts.
-    QPushButton* cmdUserProfile = nullptr;
-    QGroupBox* FrameInfo = nullptr;
-    QLabel* lblPeakMixed = nullptr;
-    QLabel* lblPeakOut = nullptr;
-    QLabel* lblBattery = nullptr;
-    QLabel* lblPeakProc = nullptr;
-    QLabel* lblPeakMemory = nullptr;
-    mainwindow::PictureBox* Picture1 = nullptr;
+    QPushButton* userProfileButton = nullptr;
+    QGroupBox* infoFrame = nullptr;
+    QLabel* peakMixedLabel = nullptr;
+    QLabel* peakOutputLabel = nullptr;
+    QLabel* batteryLabel = nullptr;
+    QLabel* peakProcessingLabel = nullptr;
+    QLabel* peakMemoryLabel = nullptr;
+    mainwindow::PictureBox* plateView = nullptr;
     mainwindow::HitBox* hitBoxMixB_F = nullptr;
     mainwindow::HitBox* hitBoxVolume = nullptr;
     mainwindow::HitBox* hitBoxMixOrCurve = nullptr;
@@ -168,27 +168,27 @@ private:
     mainwindow::HitBox* hitBoxUSB = nullptr;
     mainwindow::HitBox* hitBoxTone = nullptr;
     LevelStrip* levelStrip = nullptr;
-    QPushButton* Command2 = nullptr;
-    QLabel* Labels0 = nullptr; // element 0 of the Labels array: the link status
-    QLabel* lblStatusNote = nullptr;
-    QLabel* lblPleaseConnect = nullptr;
-    QLabel* lblDemoOffer = nullptr;
+    QPushButton* driverButton = nullptr;
+    QLabel* statusLabel = nullptr;
+    QLabel* statusNoteLabel = nullptr;
+    QLabel* pleaseConnectLabel = nullptr;
+    QLabel* demoOfferLabel = nullptr;
 
-    QMenu* mnu_hidden = nullptr;
-    QAction* mnu_load_profile = nullptr;
-    QAction* mnu_Save_profile = nullptr;
-    QAction* mnu_load_factory2 = nullptr;
-    QAction* mnu_save_factory = nullptr;
-    QAction* mnu_exit_program = nullptr;
-    QAction* mnu_traffic = nullptr;
-    QAction* mnu_library = nullptr;
-    QAction* mnu_about = nullptr;
-    ReadbackProgress* barReadback = nullptr;
+    QMenu* popupMenu_ = nullptr;
+    QAction* loadProfileAction = nullptr;
+    QAction* saveProfileAction = nullptr;
+    QAction* loadFactoryAction = nullptr;
+    QAction* saveFactoryAction = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* trafficAction = nullptr;
+    QAction* libraryAction = nullptr;
+    QAction* aboutAction = nullptr;
+    ReadBackProgress* readBackBar = nullptr;
     QPointer<TrafficView> trafficView_;
     QPointer<LibraryWindow> libraryWindow_;
     QElapsedTimer connectedAt_;
-    QString statusText_;        // what the link last reported; Labels0 follows it
-    QElapsedTimer statusShown_; // when Labels0 last changed
+    QString statusText_;        // what the link last reported
+    QElapsedTimer statusShown_; // when the status label last changed
     QTimer statusTimer_;
 
     QPointer<QDialog> openDialog_;

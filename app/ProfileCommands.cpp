@@ -38,19 +38,19 @@ void ProfileCommands::loadFactoryProfile() {
 void ProfileCommands::saveFactoryProfile() {
     // The menu item is hidden outside factory mode; refuse here too, so that no other
     // way into this command can write a factory profile.
-    if (!session_.FactoryMode) return;
+    if (!session_.factoryMode) return;
     run(0, Op::SaveFactory);
 }
 
 void ProfileCommands::switchToUserProfile() {
-    session_.Transmit("set profile 1");
-    session_.Transmit("get profile");
+    session_.transmit("set profile 1");
+    session_.transmit("get profile");
 }
 
 void ProfileCommands::run(int profileIndex, Op op) {
     // The commands are only reachable once the profiles exist; without them there is
     // nothing to load into or save.
-    const std::shared_ptr<ProfileSettings> target = session_.Profiles[profileIndex];
+    const std::shared_ptr<ProfileSettings> target = session_.profiles[profileIndex];
     if (!target) return;
 
     const bool save = op == Op::SaveUser || op == Op::SaveFactory;
@@ -68,16 +68,16 @@ void ProfileCommands::run(int profileIndex, Op op) {
     try {
         switch (op) {
         case Op::Load:
-            target->Load(path);
+            target->load(path);
             break;
         case Op::LoadFactory:
-            target->LoadFactory(path);
+            target->loadFactory(path);
             break;
         case Op::SaveUser:
-            target->SaveAs(path, false);
+            target->saveAs(path, false);
             break;
         case Op::SaveFactory:
-            target->SaveAs(path, true);
+            target->saveAs(path, true);
             break;
         }
     } catch (const FileError& e) {

@@ -34,7 +34,7 @@ public:
     void saveProfile();         // "Save Profile": user profile, SaveAs as user profile
     void loadFactoryProfile();  // "Load Factory Profile": factory profile, LoadFactory
     void saveFactoryProfile();  // "Save Factory Profile": factory mode only
-    void switchToUserProfile(); // cmdUserProfile
+    void switchToUserProfile(); // userProfileButton
 
     static constexpr const char* kFilter = "Preamp profiles|*.pmprf";
     static constexpr const char* kDefaultName = "profile.pmprf";

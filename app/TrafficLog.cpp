@@ -24,7 +24,7 @@ void TrafficLog::add(Entry e) {
     ++appended_;
 }
 
-QString TrafficLog::Format(const Entry& e) {
+QString TrafficLog::format(const Entry& e) {
     return QStringLiteral("%1 ms  %2  %3")
         .arg(e.ms, 8)
         .arg(e.written ? QLatin1String("PC >") : QLatin1String("< HPM"), -5)
@@ -35,7 +35,7 @@ QString TrafficLog::text(bool withKeepAlive) const {
     QString out;
     for (const Entry& e : entries_) {
         if (e.keepAlive && !withKeepAlive) continue;
-        out += Format(e);
+        out += format(e);
         out += QLatin1Char('\n');
     }
     return out;

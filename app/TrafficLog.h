@@ -33,7 +33,7 @@ public:
     size_t capacity() const { return capacity_; }
 
     // One entry as a line of text: milliseconds since connect, direction, the line itself.
-    static QString Format(const Entry& e);
+    static QString format(const Entry& e);
     // The whole log as text, keep-alive lines left out when asked.
     QString text(bool withKeepAlive) const;
 

@@ -34,33 +34,33 @@ TrafficView::TrafficView(LineTraffic& traffic, std::function<int64_t()> msSinceC
     setObjectName(QStringLiteral("TrafficView"));
     setWindowTitle(QStringLiteral("Preamp Traffic"));
 
-    txtTraffic = new QPlainTextEdit(this);
-    txtTraffic->setObjectName(QStringLiteral("txtTraffic"));
-    txtTraffic->setReadOnly(true);
-    txtTraffic->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtTraffic->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    txtTraffic->setMaximumBlockCount(int(log_.capacity()));
+    textView_ = new QPlainTextEdit(this);
+    textView_->setObjectName(QStringLiteral("txtTraffic"));
+    textView_->setReadOnly(true);
+    textView_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textView_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    textView_->setMaximumBlockCount(int(log_.capacity()));
 
-    chkHideKeepAlive = new QCheckBox(tr("&Hide keep-alive"), this);
-    chkHideKeepAlive->setObjectName(QStringLiteral("chkHideKeepAlive"));
-    chkHideKeepAlive->setChecked(true);
-    cmdPause = new QPushButton(tr("&Pause"), this);
-    cmdPause->setObjectName(QStringLiteral("cmdPause"));
-    cmdPause->setCheckable(true);
-    cmdCopy = new QPushButton(tr("&Copy"), this);
-    cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
-    cmdSave = new QPushButton(tr("&Save…"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    lblCount = new QLabel(this);
+    hideKeepAliveBox_ = new QCheckBox(tr("&Hide keep-alive"), this);
+    hideKeepAliveBox_->setObjectName(QStringLiteral("chkHideKeepAlive"));
+    hideKeepAliveBox_->setChecked(true);
+    pauseButton_ = new QPushButton(tr("&Pause"), this);
+    pauseButton_->setObjectName(QStringLiteral("cmdPause"));
+    pauseButton_->setCheckable(true);
+    copyButton_ = new QPushButton(tr("&Copy"), this);
+    copyButton_->setObjectName(QStringLiteral("cmdCopy"));
+    saveButton_ = new QPushButton(tr("&Save…"), this);
+    saveButton_->setObjectName(QStringLiteral("cmdSave"));
+    countLabel_ = new QLabel(this);
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(chkHideKeepAlive);
-    bar->addWidget(lblCount, 1);
-    bar->addWidget(cmdPause);
-    bar->addWidget(cmdCopy);
-    bar->addWidget(cmdSave);
+    bar->addWidget(hideKeepAliveBox_);
+    bar->addWidget(countLabel_, 1);
+    bar->addWidget(pauseButton_);
+    bar->addWidget(copyButton_);
+    bar->addWidget(saveButton_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(txtTraffic, 1);
+    layout->addWidget(textView_, 1);
     layout->addLayout(bar);
     resize(560, 420);
 
@@ -70,10 +70,10 @@ TrafficView::TrafficView(LineTraffic& traffic, std::function<int64_t()> msSinceC
     // times a second instead of once a line.
     refresh_.setInterval(100);
     connect(&refresh_, &QTimer::timeout, this, &TrafficView::flush);
-    connect(chkHideKeepAlive, &QCheckBox::toggled, this, &TrafficView::rebuild);
-    connect(cmdCopy, &QPushButton::clicked, this,
+    connect(hideKeepAliveBox_, &QCheckBox::toggled, this, &TrafficView::rebuild);
+    connect(copyButton_, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(shownText()); });
-    connect(cmdSave, &QPushButton::clicked, this, &TrafficView::save);
+    connect(saveButton_, &QPushButton::clicked, this, &TrafficView::save);
 }
 
 void TrafficView::showEvent(QShowEvent* event) {
@@ -95,11 +95,11 @@ void TrafficView::hideEvent(QHideEvent* event) {
 }
 
 void TrafficView::lineWritten(const std::string& line) {
-    if (!cmdPause->isChecked()) log_.written(clock_ ? clock_() : 0, line, line == kKeepAlive);
+    if (!pauseButton_->isChecked()) log_.written(clock_ ? clock_() : 0, line, line == kKeepAlive);
 }
 
 void TrafficView::lineReceived(const std::string& line) {
-    if (!cmdPause->isChecked()) log_.received(clock_ ? clock_() : 0, line);
+    if (!pauseButton_->isChecked()) log_.received(clock_ ? clock_() : 0, line);
 }
 
 void TrafficView::flush() {
@@ -109,27 +109,27 @@ void TrafficView::flush() {
     const size_t fresh =
         static_cast<size_t>(std::min<uint64_t>(log_.appended() - shown_, entries.size()));
     shown_ = log_.appended();
-    const bool hide = chkHideKeepAlive->isChecked();
+    const bool hide = hideKeepAliveBox_->isChecked();
     QString text;
     for (size_t i = entries.size() - fresh; i < entries.size(); ++i) {
         if (hide && entries[i].keepAlive) continue;
         if (!text.isEmpty()) text += QLatin1Char('\n');
-        text += TrafficLog::Format(entries[i]);
+        text += TrafficLog::format(entries[i]);
     }
-    if (!text.isEmpty()) txtTraffic->appendPlainText(text);
-    lblCount->setText(QStringLiteral("%1 lines").arg(entries.size()));
+    if (!text.isEmpty()) textView_->appendPlainText(text);
+    countLabel_->setText(QStringLiteral("%1 lines").arg(entries.size()));
 }
 
 void TrafficView::rebuild() {
-    QString text = log_.text(!chkHideKeepAlive->isChecked());
+    QString text = log_.text(!hideKeepAliveBox_->isChecked());
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
-    txtTraffic->setPlainText(text);
+    textView_->setPlainText(text);
     shown_ = log_.appended();
-    txtTraffic->moveCursor(QTextCursor::End);
+    textView_->moveCursor(QTextCursor::End);
 }
 
 QString TrafficView::shownText() const {
-    return log_.text(!chkHideKeepAlive->isChecked());
+    return log_.text(!hideKeepAliveBox_->isChecked());
 }
 
 bool TrafficView::saveTo(const QString& path) {

@@ -27,9 +27,9 @@ public:
                 QWidget* parent = nullptr);
 
     const TrafficLog& log() const { return log_; }
-    QPlainTextEdit* textView() const { return txtTraffic; }
-    QCheckBox* hideKeepAliveBox() const { return chkHideKeepAlive; }
-    QPushButton* pauseButton() const { return cmdPause; }
+    QPlainTextEdit* textView() const { return textView_; }
+    QCheckBox* hideKeepAliveBox() const { return hideKeepAliveBox_; }
+    QPushButton* pauseButton() const { return pauseButton_; }
     // The shown text as it would be copied or saved.
     QString shownText() const;
     // Writes the shown text to a file; false with a message box when it cannot, and the
@@ -54,12 +54,12 @@ private:
     uint64_t shown_ = 0; // the log's count of appended entries when the view last caught up
     QTimer refresh_;
 
-    QPlainTextEdit* txtTraffic = nullptr;
-    QCheckBox* chkHideKeepAlive = nullptr;
-    QPushButton* cmdPause = nullptr;
-    QPushButton* cmdCopy = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QLabel* lblCount = nullptr;
+    QPlainTextEdit* textView_ = nullptr;
+    QCheckBox* hideKeepAliveBox_ = nullptr;
+    QPushButton* pauseButton_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QLabel* countLabel_ = nullptr;
 };
 
 } // namespace hpm

@@ -218,7 +218,7 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
     // down as on a normal close.
     QObject::connect(&stop, &hpm::StopSignals::caught, &window, [&connection](int signal) {
         connection.setEnabled(false);
-        connection.link().TerminateSession();
+        connection.link().terminateSession();
         QCoreApplication::exit(128 + signal);
     });
     return QCoreApplication::exec();

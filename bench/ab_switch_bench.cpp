@@ -50,17 +50,17 @@ struct Bench {
         link->setChallenge("hpm");
         link->setAnswer("HPM-v1");
         link->setMaxPorts(1);
-        QObject::connect(link.get(), &hpm::SerialLink::Established, [this] { up = true; });
-        QObject::connect(link.get(), &hpm::SerialLink::LineReceived, [this](const std::string& l) {
+        QObject::connect(link.get(), &hpm::SerialLink::established, [this] { up = true; });
+        QObject::connect(link.get(), &hpm::SerialLink::lineReceived, [this](const std::string& l) {
             if (l.rfind("set tunescope ", 0) == 0) echoed.insert(l);
-            if (reading) reading->Received(l, true);
+            if (reading) reading->received(l, true);
         });
-        session.ModelImage = 3;
-        session.send = [this](const std::string& t) { link->Transmit(t); };
+        session.modelImage = 3;
+        session.send = [this](const std::string& t) { link->transmit(t); };
         session.showMessage = [](const std::string&, const std::string& text) {
             std::fprintf(stderr, "message: %s\n", text.c_str());
         };
-        session.ReplaceProfiles();
+        session.replaceProfiles();
         link->setEnabled(true);
         return wait([this] { return up; });
     }
@@ -77,7 +77,7 @@ struct Bench {
         const std::string marker = "set tunescope " + hpm::IntText(++markers);
         const auto start = Clock::now();
         f();
-        link->Transmit(marker);
+        link->transmit(marker);
         if (!wait([&] { return echoed.count(marker) > 0; })) return -1;
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
@@ -112,11 +112,11 @@ int main(int argc, char** argv) {
         }
         Bench b;
         if (!b.connect(sim.path())) return 1;
-        b.link->Transmit("set profile 1");
-        b.reading = b.session.Profiles[1].get();
-        b.timed([&] { b.link->Transmit(b.requests()); });
+        b.link->transmit("set profile 1");
+        b.reading = b.session.profiles[1].get();
+        b.timed([&] { b.link->transmit(b.requests()); });
         b.reading = nullptr;
-        const hpm::PreampSettings stored = b.session.Profiles[1]->Settings();
+        const hpm::PreampSettings stored = b.session.profiles[1]->settings();
 
         hpm::PreampSettings club = stored;
         club.levels[4].low -= 5;
@@ -135,10 +135,10 @@ int main(int argc, char** argv) {
             switches.push_back(b.timed([&] { trial.toggle(); })); // and to the tried one
             trial.back();
             b.timed([] {});
-            loads.push_back(b.timed([&] { b.session.Profiles[1]->Load(entry.profilePath); }));
+            loads.push_back(b.timed([&] { b.session.profiles[1]->load(entry.profilePath); }));
             // Back to the stored values for the next round.
-            b.session.Profiles[1]->ReplaceSettings(stored);
-            b.timed([&] { b.link->Transmit(b.session.Profiles[1]->getAllSettings()); });
+            b.session.profiles[1]->replaceSettings(stored);
+            b.timed([&] { b.link->transmit(b.session.profiles[1]->allSettingsText()); });
         }
         const double s = hpm::bench::Median(switches);
         const double l = hpm::bench::Median(loads);

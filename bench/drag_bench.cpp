@@ -72,14 +72,14 @@ std::optional<DragResult> RunProgram(const QString& device, bool trafficOpen) {
     if (trafficOpen) form.showTrafficView();
     form.link().setMaxPorts(1);
     std::vector<std::string> received;
-    QObject::connect(&form.link(), &hpm::SerialLink::LineReceived, &form,
+    QObject::connect(&form.link(), &hpm::SerialLink::lineReceived, &form,
                      [&](const std::string& line) { received.push_back(line); });
     form.startUp();
-    auto* picture = form.findChild<QWidget*>(QStringLiteral("Picture1"));
+    auto* picture = form.findChild<QWidget*>(QStringLiteral("plateView"));
     const hpm::PreampSession& session = form.session();
     if (!RunUntil(
             [&] {
-                return session.ModelImage != 0 && !session.ReadbackPending &&
+                return session.modelImage != 0 && !session.readBackPending &&
                        picture->isVisible() && picture->isEnabled();
             },
             60000)) {
@@ -87,7 +87,7 @@ std::optional<DragResult> RunProgram(const QString& device, bool trafficOpen) {
         return std::nullopt;
     }
     // Whatever the read-back left queued goes first: the drag starts on a quiet link.
-    form.link().Transmit("set tunescope 7");
+    form.link().transmit("set tunescope 7");
     auto answered = [&](const std::string& line) {
         return std::find(received.rbegin(), received.rend(), line) != received.rend();
     };
@@ -98,14 +98,14 @@ std::optional<DragResult> RunProgram(const QString& device, bool trafficOpen) {
     }
 
     form.openDialog(hpm::EditorKind::Curve);
-    QDialog* dialog = form.OpenDialog();
+    QDialog* dialog = form.currentDialog();
     if (!dialog) {
         std::fprintf(stderr, "no dialog\n");
         return std::nullopt;
     }
     auto* q = dialog->findChild<hpm::DecibelSlider*>(QStringLiteral("sldFirstQ_0"));
     DragResult result;
-    QObject::connect(q, &hpm::DecibelSlider::Change, q, [&](double v) {
+    QObject::connect(q, &hpm::DecibelSlider::changed, q, [&](double v) {
         result.commands.push_back("set filter 2,0q" + std::string(hpm::NumberText(v)));
     });
     // One move per pixel of the track, from the bottom to the top.

@@ -60,7 +60,7 @@ Result scan(bool watched, int seconds) {
     hpm::SerialLink link(std::move(seam), &hpm::DayClock);
     link.setChallenge("hpm");
     link.setAnswer("HPM-v1");
-    QObject::connect(&link, &hpm::SerialLink::Status, [&r](const QString&) { ++r.ticks; });
+    QObject::connect(&link, &hpm::SerialLink::status, [&r](const QString&) { ++r.ticks; });
 
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);

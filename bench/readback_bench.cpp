@@ -25,7 +25,7 @@
 // QT_QPA_PLATFORM says otherwise), shown, with its read-back bar in sight; the window's
 // own share of each round trip is what this mode shows. Latency 0 unless given.
 //
-// Usage: readback_bench [--runs N] [--model 2|3] [--options N] [--latency-ms N]
+// Usage: readBack_bench [--runs N] [--model 2|3] [--options N] [--latency-ms N]
 //                       [--drop-every N] [--window]
 // The simulator is found through HPM_BIN_DIR or next to this program.
 #include "BarePty.h"
@@ -152,13 +152,13 @@ std::optional<ProgramResult> runProgram(const QString& device, bool window) {
     QEventLoop loop;
     std::optional<Clock::time_point> end;
     ProgramResult result;
-    QObject::connect(&connection, &hpm::PreampConnection::readbackProgress,
+    QObject::connect(&connection, &hpm::PreampConnection::readBackProgress,
                      [&](int profile, int, int) {
                          if (profile < 0) return;
                          ++result.reports;
                          if (bar && bar->isVisible()) ++result.barInSight;
                      });
-    QObject::connect(&connection, &hpm::PreampConnection::readbackFinished, [&] {
+    QObject::connect(&connection, &hpm::PreampConnection::readBackFinished, [&] {
         end = Clock::now();
         rec->stopped = true;
     });

@@ -17,7 +17,7 @@ struct JsonNode {
     std::string text; // a scalar's JSON text: 12, -0.5, "Stage", true
     std::vector<JsonNode> children;
 
-    static JsonNode Scalar(std::string key, std::string text) {
+    static JsonNode scalar(std::string key, std::string text) {
         return {Kind::Scalar, std::move(key), std::move(text), {}};
     }
 };

@@ -230,7 +230,7 @@ void RunLibrary(const QStringList& args, const ClientOptions& client, Progress& 
         PreampClient preamp(client, progress);
         preamp.identify();
         preamp.readBack();
-        const PreampSettings& rec = preamp.session().Profiles[asFactory ? 0 : 1]->Settings();
+        const PreampSettings& rec = preamp.session().profiles[asFactory ? 0 : 1]->settings();
         Refused([&] {
             return lib.add(operands[0], rec, {parser.value(notes), parser.value(guitar)},
                            asFactory);

@@ -40,7 +40,7 @@ PreampClient::PreampClient(ClientOptions options, Progress& progress)
           return std::make_unique<PreampConnection>(std::move(seam));
       }()),
       session_(connection_->session()), link_(&connection_->link()) {
-    connect(connection_.get(), &PreampConnection::readbackFinished, this,
+    connect(connection_.get(), &PreampConnection::readBackFinished, this,
             [this] { finished_ = true; });
     connect(
         connection_.get(), &PreampConnection::messageForUser, this,
@@ -56,13 +56,13 @@ void PreampClient::connectLink() {
     // Told before the routing asks "id": the reply comes while no profile exists yet, so
     // the routing only notes the active profile and reads nothing back.
     connect(connection_.get(), &PreampConnection::established, this, [this] {
-        devicePath_ = devices().value(link_->PortNum() - 1);
-        session_.Transmit("get profile");
+        devicePath_ = devices().value(link_->portNumber() - 1);
+        session_.transmit("get profile");
         // The link repeats the challenge at its first tick of the connection, and only
         // the second answer lets the queued lines go; a person waiting at a terminal need
         // not wait the quarter of a second for that tick.
         QTimer::singleShot(0, link_, [link = link_] {
-            if (link->Connected()) link->LinkTick();
+            if (link->connected()) link->linkTick();
         });
     });
     connect(connection_.get(), &PreampConnection::lineArriving, this,
@@ -81,7 +81,7 @@ void PreampClient::onStatus(const QString& text) {
     status_ = text;
     // "Scanning Port N.." (two dots only) is the link opening the next port of the list.
     if (!text.endsWith(QLatin1String("..")) || text.endsWith(QLatin1String("..."))) return;
-    const int port = link_->PortNum();
+    const int port = link_->portNumber();
     if (port <= lastPortTried_) ++roundsDone_;
     lastPortTried_ = port;
     if (roundsDone_ == 0 && port >= 1 && port <= static_cast<int>(reports_.size()) &&
@@ -95,9 +95,9 @@ QStringList PreampClient::devices() const {
 
 // The profile (0 or 1) that a read-back is filling in at the moment, or -1.
 static int ReadingProfile(const PreampSession& s) {
-    if (!s.ReadbackPending || !s.ReadbackTarget) return -1;
+    if (!s.readBackPending || !s.readBackTarget) return -1;
     for (int p = 0; p < 2; ++p)
-        if (s.Profiles[size_t(p)] == s.ReadbackTarget) return p;
+        if (s.profiles[size_t(p)] == s.readBackTarget) return p;
     return -1;
 }
 
@@ -109,9 +109,9 @@ void PreampClient::onLineBeforeRouting(const std::string& line) {
     audit_.received(ReadingProfile(session_), line);
     // Once the options are known, the routing starts the read-back; hold that back until
     // a command asks for it.
-    if (!identified_ && session_.ModelImage != 0 && StartsWith(line, "set options ")) {
+    if (!identified_ && session_.modelImage != 0 && StartsWith(line, "set options ")) {
         connection_->holdOutgoing();
-        foundProfile_ = session_.ActiveProfile;
+        foundProfile_ = session_.activeProfile;
     }
 }
 
@@ -119,26 +119,26 @@ void PreampClient::onLineAfterRouting(const std::string& line) {
     ++linesSeen_;
     if (connection_->holding() && !identified_) identified_ = true;
     if (StartsWith(line, "id:")) {
-        const int port = link_->PortNum();
+        const int port = link_->portNumber();
         if (port >= 1 && port <= static_cast<int>(reports_.size())) {
             PortReport& r = reports_[port - 1];
             r.outcome = PortReport::Outcome::Answered;
             r.idText = line.substr(3);
-            r.accepted = session_.ModelImage != 0;
+            r.accepted = session_.modelImage != 0;
         }
     }
     if (markerPending_ && StartsWith(line, "set profile ")) markerPending_ = false;
     // A profile report during a read-back starts (or repeats the start of) a pass.
     if (StartsWith(line, "set profile ")) {
         const int p = ReadingProfile(session_);
-        if (p >= 0) audit_.begin(p, session_.ModelImage);
+        if (p >= 0) audit_.begin(p, session_.modelImage);
     }
     if (store_ == Store::Asked && line == "ok") store_ = Store::Done;
 }
 
 void PreampClient::onDisconnected() {
     // A preamp of a known model that goes away is lost; anything before that is the scan.
-    if (session_.ModelImage != 0 && !devicePath_.isEmpty()) lost_ = true;
+    if (session_.modelImage != 0 && !devicePath_.isEmpty()) lost_ = true;
 }
 
 void PreampClient::startScan() {
@@ -150,7 +150,7 @@ void PreampClient::startScan() {
     connection_->setEnabled(true);
     // The link's first tick only comes after its start-up interval; the scan can begin
     // at once.
-    QTimer::singleShot(0, link_, &SerialLink::LinkTick);
+    QTimer::singleShot(0, link_, &SerialLink::linkTick);
 }
 
 void PreampClient::releaseHeld() {

@@ -110,7 +110,7 @@ std::vector<PortReport> PreampClient::scanRound() {
 }
 
 void PreampClient::readBack() {
-    const int total = 2 * static_cast<int>(ReadBackCommands(session_.PreampOptions).size());
+    const int total = 2 * static_cast<int>(ReadBackCommands(session_.preampOptions).size());
     const int start = linesSeen_;
     progress_.begin("reading the profiles", total);
     finished_ = false;
@@ -127,30 +127,30 @@ void PreampClient::readBack() {
 }
 
 void PreampClient::restore(const QString& path, bool factory) {
-    const std::shared_ptr<ProfileSettings> target = session_.Profiles[factory ? 0 : 1];
+    const std::shared_ptr<ProfileSettings> target = session_.profiles[factory ? 0 : 1];
     const int start = linesSeen_;
     finished_ = false;
     refusal_.clear();
     store_ = Store::None;
     try {
         if (factory)
-            target->LoadFactory(path);
+            target->loadFactory(path);
         else
-            target->Load(path);
+            target->load(path);
     } catch (const FileError& e) {
         throw CliError(ExitStatus::FileRefused, "cannot read " + Shown(path) + ": " + e.reason());
     }
     if (!refusal_.empty()) throw CliError(ExitStatus::FileRefused, Shown(path) + ": " + refusal_);
     // What the preamp must hold from now on: the file as the model adopted it.
-    const PreampSettings want = target->Settings();
-    const std::string sent = target->getAllSettings();
+    const PreampSettings want = target->settings();
+    const std::string sent = target->allSettingsText();
 
     // A user profile is done once a question asked behind it is answered; a factory
     // profile once the preamp is back on the user profile and that has been read back.
-    const int lines = static_cast<int>(ReadBackCommands(session_.PreampOptions).size());
+    const int lines = static_cast<int>(ReadBackCommands(session_.preampOptions).size());
     if (!factory) {
         markerPending_ = true;
-        session_.Transmit("get profile");
+        session_.transmit("get profile");
     }
     progress_.begin(factory ? "restoring the factory profile" : "restoring the user profile",
                     factory ? 42 + 2 * lines : 40);
@@ -189,11 +189,11 @@ void PreampClient::restore(const QString& path, bool factory) {
 
 void PreampClient::verify(int profile, const PreampSettings& want, const std::string& sent) {
     finished_ = false;
-    session_.ReadbackPending = true;
+    session_.readBackPending = true;
     // Reading the factory profile means switching to it and back, as on connecting.
-    if (profile == 0) session_.Transmit("set profile 0");
-    session_.Transmit("get profile");
-    const int lines = static_cast<int>(ReadBackCommands(session_.PreampOptions).size());
+    if (profile == 0) session_.transmit("set profile 0");
+    session_.transmit("get profile");
+    const int lines = static_cast<int>(ReadBackCommands(session_.preampOptions).size());
     const int start = linesSeen_;
     progress_.begin("reading the profile back", (profile == 0 ? 2 : 1) * lines);
     waitFor(
@@ -207,18 +207,18 @@ void PreampClient::verify(int profile, const PreampSettings& want, const std::st
     progress_.end();
 
     const char* const name = profile == 0 ? "factory" : "user";
-    const std::vector<std::string> unread = audit_.unread(profile, session_.PreampOptions);
+    const std::vector<std::string> unread = audit_.unread(profile, session_.preampOptions);
     if (audit_.skipped(profile) > 0 || !unread.empty())
         throw CliError(ExitStatus::Unconfirmed, std::string("the ") + name +
                                                     " profile was stored but could not be "
                                                     "confirmed: the preamp's answers left " +
                                                     FieldList(unread) + " unread");
-    std::vector<std::string> covered = FieldsSetBy(sent, session_.ModelImage);
+    std::vector<std::string> covered = FieldsSetBy(sent, session_.modelImage);
     // A channel the preamp's reply did not carry cannot confirm or deny what was sent.
-    for (const std::string& field : audit_.untold(profile, session_.PreampOptions))
+    for (const std::string& field : audit_.untold(profile, session_.preampOptions))
         std::erase(covered, field);
     std::vector<std::string> differ;
-    const PreampSettings& held = session_.Profiles[size_t(profile)]->Settings();
+    const PreampSettings& held = session_.profiles[size_t(profile)]->settings();
     for (const FieldDifference& d : DiffProfiles(want, held, [&](std::string_view f) {
              return std::find(covered.begin(), covered.end(), f) != covered.end();
          }))

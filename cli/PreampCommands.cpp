@@ -51,7 +51,7 @@ std::string Incomplete(PreampClient& client, const std::vector<int>& profiles) {
     std::string why;
     for (const int p : profiles) {
         const std::vector<std::string> unread =
-            client.audit().unread(p, client.session().PreampOptions);
+            client.audit().unread(p, client.session().preampOptions);
         const int skipped = client.audit().skipped(p);
         if (unread.empty() && skipped == 0) continue;
         why += std::string(why.empty() ? "" : "; ") + "the " + (p == 0 ? "factory" : "user") +
@@ -63,7 +63,7 @@ std::string Incomplete(PreampClient& client, const std::vector<int>& profiles) {
 }
 
 const PreampSettings& Profile(PreampClient& client, int index) {
-    return client.session().Profiles[static_cast<size_t>(index)]->Settings();
+    return client.session().profiles[static_cast<size_t>(index)]->settings();
 }
 
 } // namespace
@@ -95,11 +95,11 @@ void RunInfo(const CliOptions&, const ClientOptions& options, Progress& progress
     PreampClient client(options, progress);
     client.identify();
     const PreampSession& s = client.session();
-    const uint8_t bits = s.PreampOptions;
+    const uint8_t bits = s.preampOptions;
     std::string meaning = (bits & kOptionAdau1372) ? "ADAU1372 codec" : "TLV320AIC3254 codec";
     if (bits & kOptionExtended) meaning += ", extended group";
     const uint8_t p = client.foundProfile();
-    Print("port: " + Shown(client.devicePath()) + "\n" + "model: " + Trimmed(s.PreampIdText) +
+    Print("port: " + Shown(client.devicePath()) + "\n" + "model: " + Trimmed(s.preampIdText) +
           "\n" + "options: " + std::to_string(bits) + " (" + meaning + ")\n" +
           "active profile: " + std::to_string(p) +
           (p == 0   ? " (factory)"
@@ -111,7 +111,7 @@ void RunInfo(const CliOptions&, const ClientOptions& options, Progress& progress
 void RunDump(const CliOptions& o, const ClientOptions& options, Progress& progress) {
     PreampClient client(options, progress);
     ReadPreamp(client);
-    const uint8_t bits = client.session().PreampOptions;
+    const uint8_t bits = client.session().preampOptions;
     std::vector<std::pair<const char*, int>> chosen;
     if (o.profile != "user") chosen.emplace_back("factory", 0);
     if (o.profile != "factory") chosen.emplace_back("user", 1);
@@ -155,9 +155,9 @@ void RunBackup(const CliOptions& o, const ClientOptions& options, Progress& prog
     // A backup is a promise that every value came from the preamp.
     if (const std::string why = Incomplete(client, {o.factory ? 0 : 1}); !why.empty())
         throw CliError(ExitStatus::Unconfirmed, why + "; nothing was written");
-    client.session().FactoryMode = factoryMode;
+    client.session().factoryMode = factoryMode;
     try {
-        client.session().Profiles[o.factory ? 0 : 1]->SaveAs(path, o.factory);
+        client.session().profiles[o.factory ? 0 : 1]->saveAs(path, o.factory);
     } catch (const FileError& e) {
         throw CliError(ExitStatus::FileRefused, "cannot write " + Shown(path) + ": " + e.reason());
     }
@@ -169,7 +169,7 @@ void RunRestore(const CliOptions& o, const ClientOptions& options, Progress& pro
     // file sends nothing at all, not even the read-back that switches profiles.
     std::string refusal;
     try {
-        refusal = ProfileSettings::Refusal(path, o.factory);
+        refusal = ProfileSettings::refusal(path, o.factory);
     } catch (const FileError& e) {
         throw CliError(ExitStatus::FileRefused, "cannot read " + Shown(path) + ": " + e.reason());
     }
@@ -221,7 +221,7 @@ int RunDiff(const CliOptions& o, const ClientOptions& options, Progress& progres
     };
     std::function<bool(std::string_view)> compared;
     if (client) {
-        const uint8_t bits = client->session().PreampOptions;
+        const uint8_t bits = client->session().preampOptions;
         // A channel the preamp's reply did not carry holds no value of the preamp's.
         std::vector<std::string> untold;
         for (int i = 0; i < 2; ++i) {

@@ -78,7 +78,7 @@ private:
     }
     void close() { stack_.pop_back(); }
     void add(std::string_view key, std::string text) {
-        stack_.back()->children.push_back(JsonNode::Scalar(std::string(key), std::move(text)));
+        stack_.back()->children.push_back(JsonNode::scalar(std::string(key), std::move(text)));
     }
 
     const PreampSettings& rec_;

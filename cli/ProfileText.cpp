@@ -68,8 +68,8 @@ std::string Extended(const PreampSettings& r) {
 std::string ProfileSetLines(const PreampSettings& rec, uint8_t options) {
     PreampSession session; // no link: the builders only read the record
     ProfileSettings settings(session);
-    settings.ReplaceSettings(rec);
-    std::string out = settings.getAllSettings();
+    settings.replaceSettings(rec);
+    std::string out = settings.allSettingsText();
     out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());
 
     out += "set virtcent " + NumberText(rec.virtCent) + "\n";

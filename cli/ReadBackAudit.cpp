@@ -112,10 +112,10 @@ void ReadBackAudit::begin(int profile, uint8_t model) {
     p.b.reset();
     p.a.reset();
     p.session = std::make_unique<PreampSession>();
-    p.session->ModelImage = model;
+    p.session->modelImage = model;
     p.a = std::make_unique<ProfileSettings>(*p.session);
     p.b = std::make_unique<ProfileSettings>(*p.session);
-    p.b->ReplaceSettings(Perturbed(p.a->Settings()));
+    p.b->replaceSettings(Perturbed(p.a->settings()));
     p.skipped = 0;
 }
 
@@ -135,8 +135,8 @@ void ReadBackAudit::received(int profile, const std::string& line) {
         line.compare(first, 12, "set svfilt 4") == 0)
         return;
     try {
-        p.a->Received(line, true);
-        p.b->Received(line, true);
+        p.a->received(line, true);
+        p.b->received(line, true);
     } catch (const std::exception&) {
         ++p.skipped;
     }
@@ -145,7 +145,7 @@ void ReadBackAudit::received(int profile, const std::string& line) {
 std::vector<std::string> ReadBackAudit::missing(int profile, uint8_t options) const {
     const Pass& p = passes_[size_t(profile)];
     if (!p.a) return {};
-    return Names(DiffProfiles(p.a->Settings(), p.b->Settings(),
+    return Names(DiffProfiles(p.a->settings(), p.b->settings(),
                               [options](std::string_view f) { return ReadBackField(f, options); }));
 }
 
@@ -199,15 +199,15 @@ PreampSettings Perturbed(PreampSettings rec) {
 
 std::vector<std::string> FieldsSetBy(const std::string& text, uint8_t model) {
     PreampSession session;
-    session.ModelImage = model;
+    session.modelImage = model;
     ProfileSettings a(session);
     ProfileSettings b(session);
-    b.ReplaceSettings(Perturbed(a.Settings()));
-    a.Received(text, true);
-    b.Received(text, true);
+    b.replaceSettings(Perturbed(a.settings()));
+    a.received(text, true);
+    b.received(text, true);
     std::vector<std::string> set;
-    const auto all = DiffProfiles(a.Settings(), Perturbed(a.Settings()));
-    const auto unset = DiffProfiles(a.Settings(), b.Settings());
+    const auto all = DiffProfiles(a.settings(), Perturbed(a.settings()));
+    const auto unset = DiffProfiles(a.settings(), b.settings());
     for (const FieldDifference& d : all) {
         bool left = false;
         for (const FieldDifference& u : unset)

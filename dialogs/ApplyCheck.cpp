@@ -106,7 +106,7 @@ QString GroupDifferences(const std::string& applied, const std::string& answered
     return out.join(QStringLiteral("; "));
 }
 
-bool ApplyCheck::IsRefusal(const std::string& answer) {
+bool ApplyCheck::isRefusal(const std::string& answer) {
     QString a = QString::fromLatin1(answer).trimmed().toLower();
     return a == QLatin1String("?") || a.startsWith(QLatin1String("err")) ||
            a.startsWith(QLatin1String("fail")) || a.contains(QLatin1String("refused")) ||
@@ -144,7 +144,7 @@ void ApplyCheck::start(ApplyCheck* previous) {
     std::string text;
     for (const std::string& key : keys_)
         text += "get " + key + "\n";
-    session_.Transmit(text);
+    session_.transmit(text);
     deadline_.start();
 }
 
@@ -175,7 +175,7 @@ void ApplyCheck::lineReceived(const std::string& line) {
         // The verdict waits for the requests' answers all the same, so that none of them
         // is left for a later check to take.
         saveAnswer_ = line;
-        save_ = IsRefusal(line) ? 4 : 3;
+        save_ = isRefusal(line) ? 4 : 3;
     } else if (line.rfind("set ", 0) == 0) {
         const std::string rest = line.substr(4);
         for (auto& [key, state] : state_) {
@@ -223,11 +223,11 @@ void ApplyCheck::conclude() {
     // The answers read into a record of the check's own and written out as the group
     // again: both sides in the protocol's number format, field by field.
     PreampSession scratchSession;
-    scratchSession.ModelImage = session_.ModelImage;
+    scratchSession.modelImage = session_.modelImage;
     ProfileSettings scratch(scratchSession);
     QString differs;
     try {
-        scratch.Received(answers_, true);
+        scratch.received(answers_, true);
         differs = GroupDifferences(applied_, groupOf_(scratch), words_);
     } catch (const std::exception& e) {
         give(tr("Not confirmed by the preamp (%1)").arg(QString::fromLatin1(e.what())), false);

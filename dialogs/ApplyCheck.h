@@ -50,7 +50,7 @@ public:
 
     // True for an answer that refuses a command: "?", or one that starts with "err" or
     // "fail", or says "refused" or "denied" (case aside).
-    static bool IsRefusal(const std::string& answer);
+    static bool isRefusal(const std::string& answer);
 
 signals:
     // Every request has been written to the preamp.

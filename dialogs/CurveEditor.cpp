@@ -28,9 +28,9 @@ CurveEditor::CurveEditor(PreampSession& session, QWidget* parent)
 
     auto* typeFrame = new QGroupBox(QStringLiteral("Filter Type"), this);
     typeFrame->setObjectName(QStringLiteral("Frame3"));
-    cmbFirstFilterType = MakeFilterTypeList(QStringLiteral("cmbFirstFilterType"), typeFrame);
-    cmbFirstFilterType->setAccessibleName(tr("Filter type"));
-    (new QHBoxLayout(typeFrame))->addWidget(cmbFirstFilterType);
+    filterType_ = MakeFilterTypeList(QStringLiteral("cmbFirstFilterType"), typeFrame);
+    filterType_->setAccessibleName(tr("Filter type"));
+    (new QHBoxLayout(typeFrame))->addWidget(filterType_);
 
     QGroupBox* ccw = makeEnd(0, "Frame2", "Anti-Clockwise Parameters");
     QGroupBox* cw = makeEnd(4, "Frame1", "Clockwise Parameters");
@@ -48,10 +48,10 @@ CurveEditor::CurveEditor(PreampSession& session, QWidget* parent)
     contentLayout()->addLayout(grid);
 
     // Both knob positions take the type.
-    connect(cmbFirstFilterType, &QComboBox::currentIndexChanged, this, [this] {
-        const std::optional<int> code = SelectedTypeCode(cmbFirstFilterType);
+    connect(filterType_, &QComboBox::currentIndexChanged, this, [this] {
+        const std::optional<int> code = SelectedTypeCode(filterType_);
         if (!code) return; // no entry selected: nothing to send
-        sendChange(cmbFirstFilterType, "set filter 2,0t" + std::to_string(*code),
+        sendChange(filterType_, "set filter 2,0t" + std::to_string(*code),
                    "set filter 2,4t" + std::to_string(*code));
         showResponse();
     });
@@ -68,19 +68,19 @@ QGroupBox* CurveEditor::makeEnd(int position, const char* name, const char* capt
         w->setPartSizes(84, 160);
         return w;
     };
-    sldFirstFreq[k] = slider("Freq", FreqSliderConfig(-2400));
-    sldFirstQ[k] = slider("Q", QSliderConfig());
-    sldFirstPower[k] = slider("Power", PowerSliderConfig());
-    layout->addWidget(sldFirstFreq[k]);
-    layout->addWidget(withQButton(sldFirstQ[k]));
-    layout->addWidget(sldFirstPower[k]);
+    frequencies_[k] = slider("Freq", FreqSliderConfig(-2400));
+    qs_[k] = slider("Q", QSliderConfig());
+    powers_[k] = slider("Power", PowerSliderConfig());
+    layout->addWidget(frequencies_[k]);
+    layout->addWidget(withQButton(qs_[k]));
+    layout->addWidget(powers_[k]);
 
     // The index goes into the command unchanged.
     const std::string prefix = "set filter 2," + std::to_string(position);
     const std::array<std::pair<DecibelSlider*, char>, 3> sliders{
-        {{sldFirstFreq[k], 'f'}, {sldFirstQ[k], 'q'}, {sldFirstPower[k], 'd'}}};
+        {{frequencies_[k], 'f'}, {qs_[k], 'q'}, {powers_[k], 'd'}}};
     for (const auto& [w, letter] : sliders) {
-        connect(w, &DecibelSlider::Change, this, [this, w = w, letter = letter, prefix](double v) {
+        connect(w, &DecibelSlider::changed, this, [this, w = w, letter = letter, prefix](double v) {
             sendChange(w, prefix + letter + NumberText(v));
             showResponse();
         });
@@ -88,13 +88,12 @@ QGroupBox* CurveEditor::makeEnd(int position, const char* name, const char* capt
     return frame;
 }
 
-void CurveEditor::bindControls(ProfileSettings& s, const QString& tags) {
-    s.setBF2MmixControls(nullptr, slot(cmbFirstFilterType, tags), slot(sldFirstFreq[0], tags),
-                         slot(sldFirstQ[0], tags), slot(sldFirstPower[0], tags), nullptr,
-                         slot(cmbFirstFilterType, tags), slot(sldFirstFreq[1], tags),
-                         slot(sldFirstQ[1], tags), slot(sldFirstPower[1], tags), nullptr, nullptr,
-                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                         tags);
+void CurveEditor::bindControls(ProfileSettings& s, bool bind) {
+    s.setBridgeFaceMicMixControls(
+        nullptr, slot(filterType_, bind), slot(frequencies_[0], bind), slot(qs_[0], bind),
+        slot(powers_[0], bind), nullptr, slot(filterType_, bind), slot(frequencies_[1], bind),
+        slot(qs_[1], bind), slot(powers_[1], bind), nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr, nullptr, nullptr, nullptr, bind);
 }
 
 std::vector<std::string> CurveEditor::groupRequests() const {
@@ -102,16 +101,16 @@ std::vector<std::string> CurveEditor::groupRequests() const {
 }
 
 std::string CurveEditor::groupText(const ProfileSettings& s) const {
-    return s.strBF2MmixControls();
+    return s.bridgeFaceMicMixControlsText();
 }
 
 std::array<int, 2> CurveEditor::typeCodes(const QComboBox* list) const {
-    if (!boundSettings() || list != cmbFirstFilterType) return {-1, -1};
+    if (!boundSettings() || list != filterType_) return {-1, -1};
     return FilterTypeCodes(*boundSettings(), 2);
 }
 
 void CurveEditor::putTypeCodes(QComboBox* list, const std::array<int, 2>& codes) {
-    if (list != cmbFirstFilterType) return;
+    if (list != filterType_) return;
     // The list shows the clockwise end's type, as binding leaves it.
     quietly([&] { list->setCurrentIndex(list->findData(codes[1])); });
     const auto [first, second] = FilterTypeCommands(2, codes);
@@ -141,7 +140,7 @@ void CurveEditor::afterBind() {
 void CurveEditor::showResponse() {
     const ProfileSettings* s = boundSettings();
     if (!s) return;
-    const auto set = s->Settings().filterSet(2);
+    const auto set = s->settings().filterSet(2);
     const FilterRec ends[2] = {set[0], set[4]};
     // Each filter's centre is among the points, so a narrow notch or peak is drawn at its
     // true depth.

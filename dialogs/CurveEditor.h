@@ -22,14 +22,14 @@ public:
     explicit CurveEditor(PreampSession& session, QWidget* parent = nullptr);
 
     // Slider arrays indexed by knob position: 0 (anti-clockwise) or 4 (clockwise).
-    DecibelSlider* firstFreq(int position) const { return sldFirstFreq.at(index(position)); }
-    DecibelSlider* firstQ(int position) const { return sldFirstQ.at(index(position)); }
-    DecibelSlider* firstPower(int position) const { return sldFirstPower.at(index(position)); }
-    QComboBox* filterType() const { return cmbFirstFilterType; }
+    DecibelSlider* firstFreq(int position) const { return frequencies_.at(index(position)); }
+    DecibelSlider* firstQ(int position) const { return qs_.at(index(position)); }
+    DecibelSlider* firstPower(int position) const { return powers_.at(index(position)); }
+    QComboBox* filterType() const { return filterType_; }
     ResponsePlot* plot() const { return plot_; }
 
 protected:
-    void bindControls(ProfileSettings& s, const QString& implement_tags) override;
+    void bindControls(ProfileSettings& s, bool bind) override;
     std::string groupText(const ProfileSettings& s) const override;
     std::vector<std::string> groupRequests() const override;
     void setEditingEnabled(bool) override {} // the curve dialog never locks its controls
@@ -43,10 +43,10 @@ private:
     QGroupBox* makeEnd(int position, const char* name, const char* caption);
     void showResponse();
 
-    QComboBox* cmbFirstFilterType = nullptr;
-    std::array<DecibelSlider*, 2> sldFirstFreq{};
-    std::array<DecibelSlider*, 2> sldFirstQ{};
-    std::array<DecibelSlider*, 2> sldFirstPower{};
+    QComboBox* filterType_ = nullptr;
+    std::array<DecibelSlider*, 2> frequencies_{};
+    std::array<DecibelSlider*, 2> qs_{};
+    std::array<DecibelSlider*, 2> powers_{};
     ResponsePlot* plot_ = nullptr;
 };
 

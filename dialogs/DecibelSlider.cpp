@@ -109,43 +109,43 @@ const QString kDefaultUnits = QStringLiteral("dB");
 
 DecibelSlider::DecibelSlider(QWidget* parent) : QWidget(parent) {
     InstallSliderAccessibility(); // the track reads its value with its unit
-    Frame1 = new QGroupBox(kDefaultTitle, this);
-    Label1 = new QLabel(QStringLiteral("0dB"), Frame1);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    Slider1 = new FaderTrack(Frame1);
-    Slider1->setTickPosition(QSlider::TicksBothSides);
+    frame_ = new QGroupBox(kDefaultTitle, this);
+    valueLabel_ = new QLabel(QStringLiteral("0dB"), frame_);
+    valueLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    track_ = new FaderTrack(frame_);
+    track_->setTickPosition(QSlider::TicksBothSides);
     // The mapping puts the inner minimum at the top of the track (the high end unless
     // Inverted); keys and the wheel then move the handle the way they point.
-    Slider1->setInvertedAppearance(true);
-    Slider1->setInvertedControls(true);
-    Check1 = new QCheckBox(QStringLiteral("Enabled"), Frame1);
-    Check1->setVisible(false);
+    track_->setInvertedAppearance(true);
+    track_->setInvertedControls(true);
+    enableBox_ = new QCheckBox(QStringLiteral("Enabled"), frame_);
+    enableBox_->setVisible(false);
     endSaid_ = new Announcer(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    static_cast<FaderTrack*>(Slider1)->onKeyAtEnd = [this] { sayEndOfRange(); };
-    connect(Slider1, &QSlider::valueChanged, this, [this] {
+    static_cast<FaderTrack*>(track_)->onKeyAtEnd = [this] { sayEndOfRange(); };
+    connect(track_, &QSlider::valueChanged, this, [this] {
         // A move of the player's replaces a value the track could not show.
         if (!writing_) {
             held_.reset();
             offTrack_ = false;
         }
-        ShowValue();
+        showValue();
     });
     // Only a click by the user counts: a state copied in by the program raises nothing.
-    connect(Check1, &QCheckBox::clicked, this, [this] { EnableBoxClick(); });
+    connect(enableBox_, &QCheckBox::clicked, this, [this] { enableBoxClicked(); });
 
-    ApplyScale();
+    applyScale();
     suppressChange_ = true;
-    ShowValue();
-    ArrangeParts();
+    showValue();
+    arrangeParts();
 }
 
 DecibelSlider::DecibelSlider(const Config& config, QWidget* parent) : DecibelSlider(parent) {
-    LoadConfig(config);
+    loadConfig(config);
 }
 
-void DecibelSlider::LoadConfig(const Config& config) {
+void DecibelSlider::loadConfig(const Config& config) {
     // The scale is checked as a whole before the control takes any of it.
     QScopedValueRollback inverted(inverted_, config.inverted.value_or(false));
     QScopedValueRollback maximum(maximum_, config.max.value_or(10));
@@ -153,23 +153,23 @@ void DecibelSlider::LoadConfig(const Config& config) {
     QScopedValueRollback small(smallChange_, config.small.value_or(0.25));
     QScopedValueRollback large(largeChange_, config.large.value_or(1));
     QScopedValueRollback ticks(tickFrequency_, config.ticks.value_or(5));
-    ApplyScale();
+    applyScale();
     for (auto* taken : {&maximum, &minimum, &small, &large, &ticks})
         taken->commit();
     inverted.commit();
     showEnableBox_ = config.henab.value_or(false);
-    Check1->setChecked(config.enval.value_or(0) != 0);
-    Frame1->setTitle(config.title.value_or(kDefaultTitle));
+    enableBox_->setChecked(config.enval.value_or(0) != 0);
+    frame_->setTitle(config.title.value_or(kDefaultTitle));
     unitName_ = config.units.value_or(kDefaultUnits);
 
     suppressChange_ = true;
-    Slider1->setValue(config.value.value_or(0)); // a move refreshes the text silently
-    ApplyScale();
-    ShowValue();
-    ArrangeParts();
+    track_->setValue(config.value.value_or(0)); // a move refreshes the text silently
+    applyScale();
+    showValue();
+    arrangeParts();
 }
 
-DecibelSlider::Config DecibelSlider::SaveConfig() const {
+DecibelSlider::Config DecibelSlider::saveConfig() const {
     Config c;
     if (inverted_) c.inverted = true;
     if (maximum_ != 10) c.max = maximum_;
@@ -178,10 +178,10 @@ DecibelSlider::Config DecibelSlider::SaveConfig() const {
     if (largeChange_ != 1) c.large = largeChange_;
     if (tickFrequency_ != 5) c.ticks = tickFrequency_;
     if (showEnableBox_) c.henab = true;
-    if (Check1->isChecked()) c.enval = 1;
-    if (Title() != kDefaultTitle) c.title = Title();
+    if (enableBox_->isChecked()) c.enval = 1;
+    if (title() != kDefaultTitle) c.title = title();
     if (unitName_ != kDefaultUnits) c.units = unitName_;
-    if (Slider1->value() != 0) c.value = Slider1->value();
+    if (track_->value() != 0) c.value = track_->value();
     return c;
 }
 
@@ -193,17 +193,17 @@ double DecibelSlider::positionValue(int position) const {
 
 int DecibelSlider::positionFor(double value) const {
     double p = RoundHalfEven(sign() * value / smallChange_);
-    p = std::max(p, static_cast<double>(Slider1->minimum()));
-    p = std::min(p, static_cast<double>(Slider1->maximum()));
+    p = std::max(p, static_cast<double>(track_->minimum()));
+    p = std::min(p, static_cast<double>(track_->maximum()));
     return static_cast<int>(p);
 }
 
-double DecibelSlider::Value() const {
-    return held_ ? *held_ : positionValue(Slider1->value());
+double DecibelSlider::value() const {
+    return held_ ? *held_ : positionValue(track_->value());
 }
 
-double DecibelSlider::TrackValue(double value) const {
-    if (std::isnan(value)) return Value();
+double DecibelSlider::trackValue(double value) const {
+    if (std::isnan(value)) return this->value();
     return positionValue(positionFor(value));
 }
 
@@ -220,7 +220,7 @@ void DecibelSlider::setValue(double value) {
     // its steps. The track goes as near as it can; the value itself is kept exactly, so
     // that what was stored is shown, read and sent back as it is.
     const int position = positionFor(value);
-    const double before = Value();
+    const double before = this->value();
     const bool offBefore = offTrack_;
     if (std::isinf(value))
         held_.reset(); // no value to keep: the track's end is the value
@@ -230,13 +230,13 @@ void DecibelSlider::setValue(double value) {
     // on the track.
     offTrack_ = held_ && std::abs(positionValue(position) - value) > std::abs(smallChange_) * 1e-9;
     const QScopedValueRollback writing(writing_, true);
-    if (Slider1->value() != position)
-        Slider1->setValue(position); // runs ShowValue
-    else if (Value() != before || offTrack_ != offBefore)
-        ShowValue();
+    if (track_->value() != position)
+        track_->setValue(position); // runs showValue
+    else if (this->value() != before || offTrack_ != offBefore)
+        showValue();
 }
 
-void DecibelSlider::ApplyScale() {
+void DecibelSlider::applyScale() {
     const double s = sign();
     const double a = s * maximum_ / smallChange_;
     const double b = s * minimum_ / smallChange_;
@@ -250,25 +250,25 @@ void DecibelSlider::ApplyScale() {
     const int tickStep = ToPosition(tickFrequency_ / smallChange_);
     // Minimum, maximum, minimum again: whatever the previous range, the last two
     // assignments leave the new one in place.
-    Slider1->setMinimum(loPos);
-    Slider1->setMaximum(hiPos);
-    Slider1->setMinimum(loPos);
-    Slider1->setSingleStep(1);
-    Slider1->setPageStep(pageStep);
-    Slider1->setTickInterval(tickStep);
-    static_cast<FaderTrack*>(Slider1)->lowEndAtBottom = !inverted_;
-    Slider1->update();
+    track_->setMinimum(loPos);
+    track_->setMaximum(hiPos);
+    track_->setMinimum(loPos);
+    track_->setSingleStep(1);
+    track_->setPageStep(pageStep);
+    track_->setTickInterval(tickStep);
+    static_cast<FaderTrack*>(track_)->lowEndAtBottom = !inverted_;
+    track_->update();
 }
 
-QString DecibelSlider::ValueText(double value) const {
+QString DecibelSlider::valueText(double value) const {
     return QString::fromLatin1(NumberText(value)) + unitName_;
 }
 
-void DecibelSlider::ShowValue() {
-    const double v = Value();
-    QString text = ValueText(v);
+void DecibelSlider::showValue() {
+    const double v = value();
+    QString text = valueText(v);
     QString tip = text;
-    QFont font = Frame1->font();
+    QFont font = frame_->font();
     if (holdsValueBeyondRange()) {
         // The track stands at its end; the text says where the value really lies and
         // stands out from the values the track can show.
@@ -277,29 +277,29 @@ void DecibelSlider::ShowValue() {
         font.setBold(true);
         tip = tr("%1 is held, beyond this slider's range of %2 to %3: the slider stands at its "
                  "nearest end. Moving the slider replaces the value.")
-                  .arg(ValueText(v), ValueText(std::min(minimum_, maximum_)),
-                       ValueText(std::max(minimum_, maximum_)));
+                  .arg(valueText(v), valueText(std::min(minimum_, maximum_)),
+                       valueText(std::max(minimum_, maximum_)));
     } else if (offTrack_) {
         tip = tr("%1 is held, between this slider's steps of %2: the slider stands at the "
                  "nearest step. Moving the slider replaces the value.")
-                  .arg(ValueText(v), ValueText(std::abs(smallChange_)));
+                  .arg(valueText(v), valueText(std::abs(smallChange_)));
     }
-    Label1->setFont(font);
-    Label1->setText(text);
-    Label1->setToolTip(offTrack_ ? tip : QString());
-    Slider1->setToolTip(tip);
-    if (Slider1->isSliderDown()) QToolTip::showText(QCursor::pos(), tip, Slider1);
+    valueLabel_->setFont(font);
+    valueLabel_->setText(text);
+    valueLabel_->setToolTip(offTrack_ ? tip : QString());
+    track_->setToolTip(tip);
+    if (track_->isSliderDown()) QToolTip::showText(QCursor::pos(), tip, track_);
     if (suppressChange_) {
         suppressChange_ = false;
         return;
     }
-    emit Change(v);
+    emit changed(v);
 }
 
 // A scale the track cannot take is refused whole: the member keeps its old value.
 void DecibelSlider::setScaleValue(double& member, double value) {
     QScopedValueRollback keep(member, value);
-    ApplyScale();
+    applyScale();
     keep.commit();
 }
 
@@ -325,74 +325,74 @@ void DecibelSlider::setTickFrequency(double value) {
 
 void DecibelSlider::setInverted(bool value) {
     inverted_ = value;
-    ApplyScale(); // the range is mirrored, so it always fits when it fitted before
+    applyScale(); // the range is mirrored, so it always fits when it fitted before
 }
 
 void DecibelSlider::setUnitName(const QString& value) {
     unitName_ = value;
-    Label1->setText(ValueText(Value()));
+    valueLabel_->setText(valueText(this->value()));
 }
 
 void DecibelSlider::sayEndOfRange() {
     // The value with a word for the end it stands at, for every key that meets it.
-    const bool lowest = Value() == std::min(minimum_, maximum_);
+    const bool lowest = value() == std::min(minimum_, maximum_);
     const QString value = SliderValueText(*this);
     endSaid_->say(lowest ? tr("%1, lowest").arg(value) : tr("%1, highest").arg(value));
 }
 
-QString DecibelSlider::Title() const {
-    return Frame1->title();
+QString DecibelSlider::title() const {
+    return frame_->title();
 }
 
 void DecibelSlider::setTitle(const QString& value) {
-    Frame1->setTitle(value);
+    frame_->setTitle(value);
 }
 
-bool DecibelSlider::Enabled() const {
-    return Frame1->isEnabled();
+bool DecibelSlider::frameEnabled() const {
+    return frame_->isEnabled();
 }
 
 void DecibelSlider::setCheck(QCheckBox* box) {
     if (check_) disconnect(check_, nullptr, this, nullptr);
     check_ = box;
-    if (box) connect(box, &QCheckBox::clicked, this, [this] { LinkedBoxClick(); });
+    if (box) connect(box, &QCheckBox::clicked, this, [this] { linkedBoxClicked(); });
 }
 
-void DecibelSlider::EnableBoxClick() {
+void DecibelSlider::enableBoxClicked() {
     if (suppressChange_) {
         suppressChange_ = false;
         return;
     }
-    emit Checked(Check1->isChecked() ? 1 : 0);
-    if (check_ && check_->isChecked() != Check1->isChecked())
-        check_->setChecked(Check1->isChecked());
+    emit checked(enableBox_->isChecked() ? 1 : 0);
+    if (check_ && check_->isChecked() != enableBox_->isChecked())
+        check_->setChecked(enableBox_->isChecked());
 }
 
-void DecibelSlider::LinkedBoxClick() {
+void DecibelSlider::linkedBoxClicked() {
     // setChecked raises no click, so the mirror copy needs no one-shot flag (which would
     // otherwise stay set when the states already agree and swallow the next Change).
-    if (check_) Check1->setChecked(check_->isChecked());
+    if (check_) enableBox_->setChecked(check_->isChecked());
 }
 
 void DecibelSlider::setPartSizes(int frameWidth, int trackHeight) {
     frameWidth_ = std::max(frameWidth, 1);
     trackHeight_ = std::max(trackHeight, 1);
-    ArrangeParts();
+    arrangeParts();
 }
 
 void DecibelSlider::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    ArrangeParts();
+    arrangeParts();
 }
 
-void DecibelSlider::ArrangeParts() {
+void DecibelSlider::arrangeParts() {
     // Fixing our own size starts another layout request; that one has nothing to do.
     if (arranging_) return;
     const QScopedValueRollback arranging(arranging_, true);
-    Check1->setVisible(showEnableBox_);
+    enableBox_->setVisible(showEnableBox_);
 
-    Frame1->resize(frameWidth_, Frame1->height()); // the title decides the top margin
-    const QRect inner = Frame1->contentsRect();
+    frame_->resize(frameWidth_, frame_->height()); // the title decides the top margin
+    const QRect inner = frame_->contentsRect();
     const int margin = 2;
     // The dialog's width is a wish: a large font widens the frame until every value text
     // (a minus sign above all) and the title show whole.
@@ -400,32 +400,32 @@ void DecibelSlider::ArrangeParts() {
     const int innerWidth = std::max(frameWidth - 2 * (inner.left() + margin), 1);
 
     const int labelTop = inner.top() + margin;
-    const int labelHeight = Label1->sizeHint().height();
-    Label1->setGeometry(inner.left() + margin, labelTop, innerWidth, labelHeight);
+    const int labelHeight = valueLabel_->sizeHint().height();
+    valueLabel_->setGeometry(inner.left() + margin, labelTop, innerWidth, labelHeight);
 
-    const int sliderWidth = Slider1->sizeHint().width();
+    const int sliderWidth = track_->sizeHint().width();
     const int sliderTop = labelTop + static_cast<int>(std::lround(1.1 * labelHeight));
-    Slider1->setGeometry(frameWidth / 2 - sliderWidth / 2, sliderTop, sliderWidth, trackHeight_);
+    track_->setGeometry(frameWidth / 2 - sliderWidth / 2, sliderTop, sliderWidth, trackHeight_);
 
     const int checkTop = sliderTop + trackHeight_;
-    const int checkHeight = Check1->sizeHint().height();
-    Check1->setGeometry(inner.left() + margin, checkTop, innerWidth, checkHeight);
+    const int checkHeight = enableBox_->sizeHint().height();
+    enableBox_->setGeometry(inner.left() + margin, checkTop, innerWidth, checkHeight);
 
     // The frame keeps room for the enable box even while the box is hidden.
     const int frameHeight = checkTop + static_cast<int>(std::lround(1.25 * checkHeight));
-    Frame1->setGeometry(0, 0, frameWidth, frameHeight);
+    frame_->setGeometry(0, 0, frameWidth, frameHeight);
     setFixedSize(frameWidth, frameHeight);
 }
 
 int DecibelSlider::neededWidth(int margins) const {
     // The longest texts the label shows on the track: the ends, and a step in from them
     // (one decimal more).
-    const QFontMetrics fm(Label1->font());
+    const QFontMetrics fm(valueLabel_->font());
     int widest = 0;
     const double step = std::abs(smallChange_);
     for (double v : {minimum_, maximum_, minimum_ + step, maximum_ - step})
-        widest = std::max(widest, fm.horizontalAdvance(ValueText(v)));
-    const int title = QFontMetrics(Frame1->font()).horizontalAdvance(Frame1->title()) + 16;
+        widest = std::max(widest, fm.horizontalAdvance(valueText(v)));
+    const int title = QFontMetrics(frame_->font()).horizontalAdvance(frame_->title()) + 16;
     return std::max(widest + margins + 10, title);
 }
 

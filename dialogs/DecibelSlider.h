@@ -3,7 +3,7 @@
 
 #pragma once
 // The titled vertical fader of every editor dialog. It edits one real value on a fixed
-// grid (SmallChange) and maps it to the integer positions of the QSlider it wraps.
+// grid (smallChange) and maps it to the integer positions of the QSlider it wraps.
 #include <QCheckBox>
 #include <QPointer>
 #include <QString>
@@ -23,20 +23,20 @@ class DecibelSlider : public QWidget {
     Q_OBJECT
     // The settings binding writes and reads the value through the meta-object, so that
     // the settings layer needs no dialog header.
-    Q_PROPERTY(double Value READ Value WRITE setValue)
-    Q_PROPERTY(double Minimum READ Minimum WRITE setMinimum)
-    Q_PROPERTY(double Maximum READ Maximum WRITE setMaximum)
-    Q_PROPERTY(double SmallChange READ SmallChange WRITE setSmallChange)
-    Q_PROPERTY(double LargeChange READ LargeChange WRITE setLargeChange)
-    Q_PROPERTY(double TickFrequency READ TickFrequency WRITE setTickFrequency)
-    Q_PROPERTY(bool Inverted READ Inverted WRITE setInverted)
-    Q_PROPERTY(QString UnitName READ UnitName WRITE setUnitName)
-    Q_PROPERTY(QString Title READ Title WRITE setTitle)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
+    Q_PROPERTY(double value READ value WRITE setValue)
+    Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(double smallChange READ smallChange WRITE setSmallChange)
+    Q_PROPERTY(double largeChange READ largeChange WRITE setLargeChange)
+    Q_PROPERTY(double tickFrequency READ tickFrequency WRITE setTickFrequency)
+    Q_PROPERTY(bool inverted READ inverted WRITE setInverted)
+    Q_PROPERTY(QString unitName READ unitName WRITE setUnitName)
+    Q_PROPERTY(QString title READ title WRITE setTitle)
+    Q_PROPERTY(bool frameEnabled READ frameEnabled WRITE setEnabled)
 
 public:
     // The design-time configuration of one instance. Fields are in load order; an
-    // absent field takes the default, and SaveConfig leaves out every field that
+    // absent field takes the default, and saveConfig leaves out every field that
     // holds its default. `value` is an inner slider position, not a real value.
     struct Config {
         std::optional<bool> inverted{}; // false
@@ -56,12 +56,12 @@ public:
     explicit DecibelSlider(QWidget* parent = nullptr);
     explicit DecibelSlider(const Config& config, QWidget* parent = nullptr);
 
-    void LoadConfig(const Config& config);
-    Config SaveConfig() const;
+    void loadConfig(const Config& config);
+    Config saveConfig() const;
 
     // The value the control holds: the last one written through setValue, exactly, until
     // the player moves the track; then the track's own grid value.
-    double Value() const;
+    double value() const;
     // Moves the track to the grid point nearest to value. The value itself is held as
     // written, also one that the track cannot show (beyond the range, or between two
     // steps), shown so and reported by Change: a profile's value reads back and goes out
@@ -69,35 +69,35 @@ public:
     // the track at its end and is not held; a NaN leaves everything as it is.
     void setValue(double value);
     // The grid value the track would take for value: what a player's move could give.
-    double TrackValue(double value) const;
+    double trackValue(double value) const;
     // True while the value held is one the track cannot show.
     bool holdsValueOffTrack() const { return offTrack_; }
     // True while the value held lies beyond the track's range.
     bool holdsValueBeyondRange() const;
 
-    double Minimum() const { return minimum_; }
+    double minimum() const { return minimum_; }
     void setMinimum(double value);
-    double Maximum() const { return maximum_; }
+    double maximum() const { return maximum_; }
     void setMaximum(double value);
-    double SmallChange() const { return smallChange_; }
+    double smallChange() const { return smallChange_; }
     void setSmallChange(double value);
-    double LargeChange() const { return largeChange_; }
+    double largeChange() const { return largeChange_; }
     void setLargeChange(double value);
-    double TickFrequency() const { return tickFrequency_; }
+    double tickFrequency() const { return tickFrequency_; }
     void setTickFrequency(double value);
-    bool Inverted() const { return inverted_; }
+    bool inverted() const { return inverted_; }
     void setInverted(bool value);
 
-    QString UnitName() const { return unitName_; }
+    QString unitName() const { return unitName_; }
     void setUnitName(const QString& value);
-    QString Title() const;
+    QString title() const;
     void setTitle(const QString& value);
 
     // The frame's enabled state; QWidget::setEnabled disables the frame with the control.
-    bool Enabled() const;
+    bool frameEnabled() const;
 
     // An optional check box elsewhere on the dialog that mirrors the enable box.
-    QCheckBox* Check() const { return check_; }
+    QCheckBox* check() const { return check_; }
     void setCheck(QCheckBox* box);
 
     bool showEnableBox() const { return showEnableBox_; }
@@ -107,14 +107,14 @@ public:
     void setPartSizes(int frameWidth, int trackHeight);
 
     // The parts, for the dialogs' tests and for screenshots.
-    QGroupBox* frame() const { return Frame1; }
-    QLabel* valueLabel() const { return Label1; }
-    QSlider* track() const { return Slider1; }
-    QCheckBox* enableBox() const { return Check1; }
+    QGroupBox* frame() const { return frame_; }
+    QLabel* valueLabel() const { return valueLabel_; }
+    QSlider* track() const { return track_; }
+    QCheckBox* enableBox() const { return enableBox_; }
 
 signals:
-    void Change(double theValue);
-    void Checked(uint8_t theValue);
+    void changed(double theValue);
+    void checked(uint8_t theValue);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -123,23 +123,23 @@ private:
     int sign() const { return inverted_ ? 1 : -1; }
     double positionValue(int position) const;
     int positionFor(double value) const;
-    void ApplyScale();
+    void applyScale();
     // Gives a member of the scale a new value and applies the scale, or leaves the member
     // as it was when the scale is refused.
     void setScaleValue(double& member, double value);
-    void ShowValue();
+    void showValue();
     void sayEndOfRange(); // a key met the end of the range: a word for a screen reader
     Announcer* endSaid_ = nullptr;
-    QString ValueText(double value) const;
-    void ArrangeParts();
+    QString valueText(double value) const;
+    void arrangeParts();
     int neededWidth(int margins) const;
-    void EnableBoxClick();
-    void LinkedBoxClick();
+    void enableBoxClicked();
+    void linkedBoxClicked();
 
-    QGroupBox* Frame1;
-    QLabel* Label1;
-    QSlider* Slider1;
-    QCheckBox* Check1;
+    QGroupBox* frame_;
+    QLabel* valueLabel_;
+    QSlider* track_;
+    QCheckBox* enableBox_;
     QPointer<QCheckBox> check_;
 
     double minimum_ = -90;

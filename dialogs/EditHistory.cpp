@@ -17,7 +17,7 @@ SliderStep::SliderStep(DecibelSlider* slider, double before, double after, int c
                        Replay replay)
     : slider_(slider), before_(before), after_(after), context_(context),
       replay_(std::move(replay)) {
-    setText(slider->Title());
+    setText(slider->title());
 }
 
 bool SliderStep::mergeWith(const QUndoCommand* other) {
@@ -63,7 +63,7 @@ EditHistory::EditHistory(QWidget* root, Dialog dialog, QObject* parent)
 
 void EditHistory::watch() {
     for (DecibelSlider* slider : root_->findChildren<DecibelSlider*>()) {
-        connect(slider, &DecibelSlider::Change, this,
+        connect(slider, &DecibelSlider::changed, this,
                 [this, slider](double v) { sliderMoved(slider, v); });
         // A mouse gesture is one step from the press to the release.
         connect(slider->track(), &QSlider::sliderPressed, this, &EditHistory::closeOpenStep);
@@ -78,7 +78,7 @@ void EditHistory::watch() {
 // read from the profile, since one list stands for two knob positions.
 void EditHistory::remember() {
     for (DecibelSlider* slider : root_->findChildren<DecibelSlider*>())
-        lastValue_[slider] = slider->Value();
+        lastValue_[slider] = slider->value();
     for (QComboBox* list : root_->findChildren<QComboBox*>())
         lastTypes_[list] = dialog_.typeCodes(list);
 }

@@ -47,13 +47,13 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
     auto* stripLayout = new QVBoxLayout(tabStrip_);
     stripLayout->setContentsMargins(0, 0, 0, 0);
     stripLayout->setSpacing(0);
-    tabsVolCtrl = new QTabBar(tabStrip_);
-    tabsVolCtrl->setObjectName(QStringLiteral("tabsVolCtrl"));
-    tabsVolCtrl->setDrawBase(false);
-    tabsVolCtrl->setExpanding(false);
+    profileTabs_ = new QTabBar(tabStrip_);
+    profileTabs_->setObjectName(QStringLiteral("profileTabs"));
+    profileTabs_->setDrawBase(false);
+    profileTabs_->setExpanding(false);
     // Alt+E, Alt+U, Alt+F choose a tab; Ctrl+PgUp and Ctrl+PgDn step through them.
     for (const QString& caption : {tr("&Edit"), tr("&User"), tr("&Factory")})
-        tabsVolCtrl->addTab(caption);
+        profileTabs_->addTab(caption);
     auto* previousTab = new QAction(this);
     previousTab->setObjectName(QStringLiteral("actPreviousTab"));
     previousTab->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
@@ -63,14 +63,14 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
     for (auto [action, step] : {std::pair{previousTab, -1}, std::pair{nextTab, 1}}) {
         addAction(action);
         connect(action, &QAction::triggered, this, [this, step = step] {
-            const int n = tabsVolCtrl->count();
-            tabsVolCtrl->setCurrentIndex((tabsVolCtrl->currentIndex() + step + n) % n);
+            const int n = profileTabs_->count();
+            profileTabs_->setCurrentIndex((profileTabs_->currentIndex() + step + n) % n);
         });
     }
-    stripLayout->addWidget(tabsVolCtrl);
+    stripLayout->addWidget(profileTabs_);
 
     auto* pane = new QFrame(tabStrip_);
-    pane->setObjectName(QStringLiteral("tabsVolCtrlPane"));
+    pane->setObjectName(QStringLiteral("profileTabsPane"));
     pane->setFrameShape(QFrame::StyledPanel);
     auto* paneLayout = new QVBoxLayout(pane);
     paneLayout->setContentsMargins(10, 10, 10, 10);
@@ -81,22 +81,22 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
     auto* buttons = new QHBoxLayout;
     buildHistory(pane, buttons);
     buttons->addStretch(1);
-    lblApplyStatus = new QLabel(pane);
-    lblApplyStatus->setObjectName(QStringLiteral("lblApplyStatus"));
-    lblApplyStatus->setWordWrap(true);
-    lblApplyStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    paneLayout->addWidget(lblApplyStatus);
+    applyStatus_ = new QLabel(pane);
+    applyStatus_->setObjectName(QStringLiteral("applyStatus"));
+    applyStatus_->setWordWrap(true);
+    applyStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    paneLayout->addWidget(applyStatus_);
     announcer_ = new Announcer(pane);
     announcer_->setObjectName(QStringLiteral("lblApplyStatus_said"));
-    cmdApplyVol = new QPushButton(tr("&Apply"), pane);
-    cmdApplyVol->setObjectName(QStringLiteral("cmdApplyVol"));
-    cmdApplyVol->setDefault(true); // Enter
-    cmdApplyVol->setAutoDefault(true);
-    cmdCancelVol = new QPushButton(tr("&Close"), pane);
-    cmdCancelVol->setObjectName(QStringLiteral("cmdCancelVol"));
-    cmdCancelVol->setAutoDefault(false);
-    buttons->addWidget(cmdApplyVol);
-    buttons->addWidget(cmdCancelVol);
+    applyButton_ = new QPushButton(tr("&Apply"), pane);
+    applyButton_->setObjectName(QStringLiteral("applyButton"));
+    applyButton_->setDefault(true); // Enter
+    applyButton_->setAutoDefault(true);
+    closeButton_ = new QPushButton(tr("&Close"), pane);
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    closeButton_->setAutoDefault(false);
+    buttons->addWidget(applyButton_);
+    buttons->addWidget(closeButton_);
     paneLayout->addLayout(buttons);
     stripLayout->addWidget(pane, 1);
 
@@ -106,14 +106,14 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
     // The window's client area just holds the tab strip.
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(tabsVolCtrl, &QTabBar::currentChanged, this, [this] {
+    connect(profileTabs_, &QTabBar::currentChanged, this, [this] {
         // Selecting "Edit" before the first showing is part of opening, not a click.
         if (loaded_ && !unloaded_) guarded("tab selection", [this] { selectTab(); });
     });
-    connect(cmdApplyVol, &QPushButton::clicked, this,
+    connect(applyButton_, &QPushButton::clicked, this,
             [this] { guarded("Apply", [this] { apply(); }); });
     // Esc and the close box end in reject() as well.
-    connect(cmdCancelVol, &QPushButton::clicked, this, &QDialog::reject);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 // The "Edit" tab's history, with its Undo and Redo buttons at the start of the button row.
@@ -148,7 +148,7 @@ void EditorDialog::buildHistory(QWidget* pane, QHBoxLayout* buttons) {
     }
     connect(undoAction_, &QAction::triggered, this, [this] {
         guarded("undo", [this] {
-            if (tabsVolCtrl->currentIndex() == 0)
+            if (profileTabs_->currentIndex() == 0)
                 history_->undo();
             else
                 history_->closeOpenStep();
@@ -156,7 +156,7 @@ void EditorDialog::buildHistory(QWidget* pane, QHBoxLayout* buttons) {
     });
     connect(redoAction_, &QAction::triggered, this, [this] {
         guarded("redo", [this] {
-            if (tabsVolCtrl->currentIndex() == 0) history_->redo();
+            if (profileTabs_->currentIndex() == 0) history_->redo();
         });
     });
     connect(history_->stack(), &QUndoStack::indexChanged, this,
@@ -191,34 +191,34 @@ void EditorDialog::showEvent(QShowEvent* event) {
 void EditorDialog::formLoad() {
     // Each opening starts from the stored user values: edits left unapplied at the last
     // closing are dropped here.
-    const std::shared_ptr<ProfileSettings> user = session_.Profiles[1];
-    const std::shared_ptr<ProfileSettings> work = session_.Profiles[2];
+    const std::shared_ptr<ProfileSettings> user = session_.profiles[1];
+    const std::shared_ptr<ProfileSettings> work = session_.profiles[2];
     history_->clear();
-    if (user && work) quietly([&] { work->Received(groupText(*user), true); });
+    if (user && work) quietly([&] { work->received(groupText(*user), true); });
     {
-        const QSignalBlocker quiet(tabsVolCtrl);
-        tabsVolCtrl->setCurrentIndex(0);
+        const QSignalBlocker quiet(profileTabs_);
+        profileTabs_->setCurrentIndex(0);
     }
     selectTab();
 }
 
 void EditorDialog::selectTab() {
-    const int k = std::max(0, tabsVolCtrl->currentIndex());
+    const int k = std::max(0, profileTabs_->currentIndex());
     history_->closeOpenStep();
     updateHistoryActions();
     unbind();
-    boundSettings_ = session_.Profiles[static_cast<size_t>(2 - k)];
+    boundSettings_ = session_.profiles[static_cast<size_t>(2 - k)];
     if (!boundSettings_) return; // no preamp identified: nothing to show
-    quietly([this] { bindControls(*boundSettings_, QStringLiteral("yes")); });
+    quietly([this] { bindControls(*boundSettings_, true); });
     history_->remember();
     afterBind();
     if (!traits_.tabChangeEnablesAndSends) return;
     setEditingEnabled(k == 0);
-    session_.Transmit(groupText(*boundSettings_));
+    session_.transmit(groupText(*boundSettings_));
 }
 
 void EditorDialog::unbind() {
-    if (boundSettings_) quietly([this] { bindControls(*boundSettings_, QString()); });
+    if (boundSettings_) quietly([this] { bindControls(*boundSettings_, false); });
 }
 
 void EditorDialog::sendChange(const QWidget* control, const std::string& command) {
@@ -226,7 +226,7 @@ void EditorDialog::sendChange(const QWidget* control, const std::string& command
     if (quiet_ || ControlTag(control).isEmpty() || !boundSettings_) return;
     guarded("change", [&] {
         const std::shared_ptr<ProfileSettings> keep = boundSettings_;
-        keep->Received(command, false);
+        keep->received(command, false);
     });
     changedSinceApply();
 }
@@ -236,8 +236,8 @@ void EditorDialog::sendChange(const QWidget* control, const std::string& first,
     if (quiet_ || ControlTag(control).isEmpty() || !boundSettings_) return;
     guarded("change", [&] {
         const std::shared_ptr<ProfileSettings> keep = boundSettings_;
-        keep->Received(first, false);
-        keep->Received(second, false);
+        keep->received(first, false);
+        keep->received(second, false);
     });
     changedSinceApply();
 }
@@ -245,22 +245,22 @@ void EditorDialog::sendChange(const QWidget* control, const std::string& first,
 // What the last Apply's check said holds for what was applied; an edit after it (an undo
 // too) makes the preamp run something that is not stored.
 void EditorDialog::changedSinceApply() {
-    if (!check_ && lblApplyStatus->text().isEmpty()) return; // nothing applied yet
+    if (!check_ && applyStatus_->text().isEmpty()) return; // nothing applied yet
     changedSinceCheck_ = true;
-    if (!check_) lblApplyStatus->setText(tr("Changed since Apply"));
+    if (!check_) applyStatus_->setText(tr("Changed since Apply"));
 }
 
 void EditorDialog::apply() {
-    const std::shared_ptr<ProfileSettings> user = session_.Profiles[1];
+    const std::shared_ptr<ProfileSettings> user = session_.profiles[1];
     if (!boundSettings_ || !user) return;
     const std::string group = groupText(*boundSettings_);
     if (traits_.applyStoresSilently) {
-        quietly([&] { user->Received(group, true); });
-        session_.Transmit(group);
+        quietly([&] { user->received(group, true); });
+        session_.transmit(group);
     } else {
-        user->Received(group, false);
+        user->received(group, false);
     }
-    session_.Transmit("saveall");
+    session_.transmit("saveall");
     if (traits_.closeAfterApply) {
         reject(); // leaves through the closing steps
         return;
@@ -280,17 +280,17 @@ void EditorDialog::checkApply(const std::string& group) {
         checkTimeoutMs_, this, std::move(words), true);
     check_ = check;
     changedSinceCheck_ = false;
-    lblApplyStatus->setText(tr("Checking with the preamp…"));
+    applyStatus_->setText(tr("Checking with the preamp…"));
     connect(check, &ApplyCheck::finished, this, [this, check](const QString& verdict, bool stored) {
         if (check == check_) {
             check_ = nullptr; // answered: the next edit speaks at once
             // Edits made while the preamp was asked are not part of what it stored.
             if (!changedSinceCheck_)
-                lblApplyStatus->setText(verdict);
+                applyStatus_->setText(verdict);
             else if (stored)
-                lblApplyStatus->setText(tr("Changed since Apply"));
+                applyStatus_->setText(tr("Changed since Apply"));
             else
-                lblApplyStatus->setText(verdict + QStringLiteral(". ") + tr("Changed since Apply"));
+                applyStatus_->setText(verdict + QStringLiteral(". ") + tr("Changed since Apply"));
             tellApplyResult();
         }
         check->deleteLater();
@@ -302,11 +302,11 @@ void EditorDialog::checkApply(const std::string& group) {
 // on the button): a screen reader is told of it as of an alert, not only as a changed
 // label that it reads when the focus comes by.
 void EditorDialog::tellApplyResult() {
-    QAccessibleEvent alert(lblApplyStatus, QAccessible::Alert);
+    QAccessibleEvent alert(applyStatus_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     // The alert event alone is not spoken: the answer goes out as a notification too.
-    announcer_->say(lblApplyStatus->text());
-    emit applyResultTold(lblApplyStatus->text());
+    announcer_->say(applyStatus_->text());
+    emit applyResultTold(applyStatus_->text());
 }
 
 // Each Q slider's "BW…" button is named for its slider, so that a screen reader tells
@@ -327,8 +327,8 @@ void EditorDialog::nameBandwidthButtons() {
 // Close.
 void EditorDialog::orderTabChain() {
     const QList<QWidget*> buttons = {findChild<QWidget*>(QStringLiteral("cmdUndo")),
-                                     findChild<QWidget*>(QStringLiteral("cmdRedo")), cmdApplyVol,
-                                     cmdCancelVol};
+                                     findChild<QWidget*>(QStringLiteral("cmdRedo")), applyButton_,
+                                     closeButton_};
     struct Stop {
         QWidget* w;
         QRect frame; // the outermost frame it stands in, in dialog coordinates
@@ -337,7 +337,7 @@ void EditorDialog::orderTabChain() {
     };
     QList<Stop> stops;
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (w == tabsVolCtrl || buttons.contains(w) || !(w->focusPolicy() & Qt::TabFocus) ||
+        if (w == profileTabs_ || buttons.contains(w) || !(w->focusPolicy() & Qt::TabFocus) ||
             w->window() != this)
             continue;
         QWidget* outer = w;
@@ -359,7 +359,7 @@ void EditorDialog::orderTabChain() {
         if (a.column != b.column) return a.column < b.column;
         return a.top < b.top;
     });
-    QWidget* previous = tabsVolCtrl;
+    QWidget* previous = profileTabs_;
     for (const Stop& stop : stops) {
         setTabOrder(previous, stop.w);
         previous = stop.w;
@@ -427,8 +427,8 @@ void EditorDialog::formUnload() {
     unbind();
     boundSettings_.reset();
     // Unapplied edits are heard no longer: the preamp goes back to the stored values.
-    const std::shared_ptr<ProfileSettings> user = session_.Profiles[1];
-    if (session_.ActiveProfile == 1 && user) session_.Transmit(groupText(*user));
+    const std::shared_ptr<ProfileSettings> user = session_.profiles[1];
+    if (session_.activeProfile == 1 && user) session_.transmit(groupText(*user));
 }
 
 QWidget* EditorDialog::withQButton(DecibelSlider* qSlider) {
@@ -448,12 +448,12 @@ QWidget* EditorDialog::withQButton(DecibelSlider* qSlider) {
     connect(button, &QToolButton::clicked, this, [this, qSlider] {
         if (ControlTag(qSlider).isEmpty()) return;
         // The dialog accepts the Q values this slider can take, and none else.
-        const QRange range{std::min(qSlider->Minimum(), qSlider->Maximum()),
-                           std::max(qSlider->Minimum(), qSlider->Maximum())};
-        QFactorDialog* q = QFactorDialog::openForValue(qSlider->Value(), this, range);
+        const QRange range{std::min(qSlider->minimum(), qSlider->maximum()),
+                           std::max(qSlider->minimum(), qSlider->maximum())};
+        QFactorDialog* q = QFactorDialog::openForValue(qSlider->value(), this, range);
         connect(q, &QFactorDialog::qAccepted, qSlider, [this, qSlider](double value) {
             history_->closeOpenStep();                     // a Q set is a step of its own
-            qSlider->setValue(qSlider->TrackValue(value)); // as a drag to it would send
+            qSlider->setValue(qSlider->trackValue(value)); // as a drag to it would send
             history_->closeOpenStep();
         });
     });
@@ -461,12 +461,12 @@ QWidget* EditorDialog::withQButton(DecibelSlider* qSlider) {
 }
 
 bool EditorDialog::recording(const QWidget* control) const {
-    return !quiet_ && !unloaded_ && boundSettings_ && tabsVolCtrl->currentIndex() == 0 &&
+    return !quiet_ && !unloaded_ && boundSettings_ && profileTabs_->currentIndex() == 0 &&
            !ControlTag(control).isEmpty();
 }
 
 void EditorDialog::updateHistoryActions() {
-    const bool onEdit = tabsVolCtrl->currentIndex() == 0;
+    const bool onEdit = profileTabs_->currentIndex() == 0;
     undoAction_->setEnabled(onEdit && history_->stack()->canUndo());
     redoAction_->setEnabled(onEdit && history_->stack()->canRedo());
 }

@@ -60,11 +60,11 @@ public:
     // The profile the controls show and edit; null while nothing is bound.
     ProfileSettings* boundSettings() const { return boundSettings_.get(); }
     // The profile tab strip: 0 "Edit", 1 "User", 2 "Factory".
-    QTabBar* profileTabs() const { return tabsVolCtrl; }
-    QPushButton* applyButton() const { return cmdApplyVol; }
-    QPushButton* closeButton() const { return cmdCancelVol; }
+    QTabBar* profileTabs() const { return profileTabs_; }
+    QPushButton* applyButton() const { return applyButton_; }
+    QPushButton* closeButton() const { return closeButton_; }
     // What the preamp said about the last Apply.
-    QLabel* applyStatus() const { return lblApplyStatus; }
+    QLabel* applyStatus() const { return applyStatus_; }
     // How long the check of an Apply waits for the preamp's answers.
     void setApplyCheckTimeout(int ms) { checkTimeoutMs_ = ms; }
     PreampSession& session() const { return session_; }
@@ -78,9 +78,8 @@ public:
     void selectTab();
 
 protected:
-    // Binds every control to s with implement_tags "yes", or unbinds them all when
-    // implement_tags is empty.
-    virtual void bindControls(ProfileSettings& s, const QString& implement_tags) = 0;
+    // Binds every control to s when bind is true; unbinds them all when it is false.
+    virtual void bindControls(ProfileSettings& s, bool bind) = 0;
     // The group as command text, one set command per line.
     virtual std::string groupText(const ProfileSettings& s) const = 0;
     // The "get" requests that ask the preamp for the group's values.
@@ -122,9 +121,7 @@ protected:
     template <typename F> void guarded(const char* what, F&& f);
 
     // A control argument for a binder: the control while binding, none while unbinding.
-    static QWidget* slot(QWidget* control, const QString& implement_tags) {
-        return implement_tags.isEmpty() ? nullptr : control;
-    }
+    static QWidget* slot(QWidget* control, bool bind) { return bind ? control : nullptr; }
 
     void showEvent(QShowEvent* event) override;
     // Tab follows the screen: the profile tabs, the controls, then the buttons. Runs at
@@ -163,11 +160,11 @@ private:
     bool unloaded_ = false;
 
     QWidget* tabStrip_ = nullptr; // the tab bar with its pane: the whole client area
-    QTabBar* tabsVolCtrl = nullptr;
+    QTabBar* profileTabs_ = nullptr;
     QVBoxLayout* content_ = nullptr;
-    QPushButton* cmdApplyVol = nullptr;
-    QPushButton* cmdCancelVol = nullptr;
-    QLabel* lblApplyStatus = nullptr;
+    QPushButton* applyButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QLabel* applyStatus_ = nullptr;
     Announcer* announcer_ = nullptr; // says Apply's answer to a screen reader
     QPointer<ApplyCheck> check_;
     bool changedSinceCheck_ = false; // an edit went out after the last Apply

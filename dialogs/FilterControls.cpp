@@ -43,7 +43,7 @@ std::optional<int> SelectedTypeCode(const QComboBox* list) {
 
 std::array<int, 2> FilterTypeCodes(const ProfileSettings& s, int set) {
     if (set < 0 || set > 3) return {-1, -1};
-    const auto filters = s.Settings().filterSet(set);
+    const auto filters = s.settings().filterSet(set);
     return {int(filters[0].filterType), int(filters[4].filterType)};
 }
 

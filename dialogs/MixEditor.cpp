@@ -59,21 +59,21 @@ MixEditor::MixEditor(PreampSession& session, bool micMixMode, QWidget* parent)
     const ModeTexts& texts = kModes[micMixMode_ ? 1 : 0];
     setWindowTitle(QString::fromLatin1(texts.caption));
 
-    SSTab1 = new QTabBar(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->setExpanding(true);
+    knobTabs_ = new QTabBar(this);
+    knobTabs_->setObjectName(QStringLiteral("SSTab1"));
+    knobTabs_->setExpanding(true);
     // Captions go on tab 1 first and then tab 0, which is the one shown at opening.
-    SSTab1->addTab(QString());
-    SSTab1->addTab(QString());
+    knobTabs_->addTab(QString());
+    knobTabs_->addTab(QString());
     for (int tab : {1, 0}) {
-        SSTab1->setCurrentIndex(tab);
-        SSTab1->setTabText(tab, QString::fromLatin1(texts.knobTab[tab]));
+        knobTabs_->setCurrentIndex(tab);
+        knobTabs_->setTabText(tab, QString::fromLatin1(texts.knobTab[tab]));
     }
 
     sources_ = {makeSource(0), makeSource(1)};
     auto* frames = new QVBoxLayout;
     frames->setSpacing(6);
-    frames->addWidget(SSTab1);
+    frames->addWidget(knobTabs_);
     frames->addWidget(sources_[0].frame);
     frames->addWidget(sources_[1].frame);
 
@@ -90,7 +90,7 @@ MixEditor::MixEditor(PreampSession& session, bool micMixMode, QWidget* parent)
     connectSource(0);
     connectSource(1);
     // The knob end is a second tab strip over the same procedure.
-    connect(SSTab1, &QTabBar::currentChanged, this, [this] {
+    connect(knobTabs_, &QTabBar::currentChanged, this, [this] {
         if (boundSettings()) guarded("knob tab", [this] { selectTab(); });
     });
 }
@@ -137,7 +137,7 @@ void MixEditor::connectSource(int i) {
         return std::string("set filter ") + setOf(i) + "," + (knobTab() == 0 ? "0" : "4") + value +
                NumberText(v);
     };
-    connect(s.level, &DecibelSlider::Change, this, [this, i, level = s.level](double v) {
+    connect(s.level, &DecibelSlider::changed, this, [this, i, level = s.level](double v) {
         sendChange(level, std::string("set level ") + setOf(i) + (knobTab() == 0 ? "l" : "h") +
                               NumberText(v));
         showResponse();
@@ -145,7 +145,7 @@ void MixEditor::connectSource(int i) {
     const std::array<std::pair<DecibelSlider*, char>, 3> filterSliders{
         {{s.freq, 'f'}, {s.q, 'q'}, {s.power, 'd'}}};
     for (const auto& [slider, letter] : filterSliders) {
-        connect(slider, &DecibelSlider::Change, this,
+        connect(slider, &DecibelSlider::changed, this,
                 [this, filterCommand, slider = slider, letter = letter](double v) {
                     sendChange(slider, filterCommand(letter, v));
                     showResponse();
@@ -163,7 +163,7 @@ void MixEditor::connectSource(int i) {
 }
 
 void MixEditor::setUndoContext(int knobEnd) {
-    SSTab1->setCurrentIndex(knobEnd); // the step's knob end, bound and shown again
+    knobTabs_->setCurrentIndex(knobEnd); // the step's knob end, bound and shown again
 }
 
 int MixEditor::sourceOf(const QComboBox* list) const {
@@ -212,7 +212,7 @@ QString MixEditor::fieldName(const std::string& key) const {
 }
 
 int MixEditor::knobTab() const {
-    return SSTab1->currentIndex() == 1 ? 1 : 0;
+    return knobTabs_->currentIndex() == 1 ? 1 : 0;
 }
 
 char MixEditor::setOf(int i) const {
@@ -229,30 +229,30 @@ void MixEditor::setFrameCaptions() {
     }
 }
 
-void MixEditor::bindControls(ProfileSettings& s, const QString& tags) {
-    if (!tags.isEmpty()) setFrameCaptions();
+void MixEditor::bindControls(ProfileSettings& s, bool bind) {
+    if (bind) setFrameCaptions();
     // The shown knob end takes the level and filter sliders; the type list serves both
     // ends, and being bound last, shows the clockwise end's type.
     const bool ccw = knobTab() == 0;
-    auto at = [&](QWidget* w, bool here) { return here ? slot(w, tags) : nullptr; };
+    auto at = [&](QWidget* w, bool here) { return here ? slot(w, bind) : nullptr; };
     const Source& a = sources_[0];
     const Source& b = sources_[1];
     if (micMixMode_) {
-        s.setBF2MmixControls(at(a.level, ccw), slot(a.type, tags), at(a.freq, ccw), at(a.q, ccw),
-                             at(a.power, ccw), at(a.level, !ccw), slot(a.type, tags),
-                             at(a.freq, !ccw), at(a.q, !ccw), at(a.power, !ccw), at(b.level, ccw),
-                             slot(b.type, tags), at(b.freq, ccw), at(b.q, ccw), at(b.power, ccw),
-                             at(b.level, !ccw), slot(b.type, tags), at(b.freq, !ccw), at(b.q, !ccw),
-                             at(b.power, !ccw), tags);
+        s.setBridgeFaceMicMixControls(
+            at(a.level, ccw), slot(a.type, bind), at(a.freq, ccw), at(a.q, ccw), at(a.power, ccw),
+            at(a.level, !ccw), slot(a.type, bind), at(a.freq, !ccw), at(a.q, !ccw),
+            at(a.power, !ccw), at(b.level, ccw), slot(b.type, bind), at(b.freq, ccw), at(b.q, ccw),
+            at(b.power, ccw), at(b.level, !ccw), slot(b.type, bind), at(b.freq, !ccw),
+            at(b.q, !ccw), at(b.power, !ccw), bind);
     } else {
-        s.setBFmixControls(at(a.level, ccw), slot(a.type, tags), at(a.freq, ccw), at(a.q, ccw),
-                           at(a.power, ccw), at(a.level, !ccw), slot(a.type, tags),
-                           at(a.freq, !ccw), at(a.q, !ccw), at(a.power, !ccw), at(b.level, ccw),
-                           slot(b.type, tags), at(b.freq, ccw), at(b.q, ccw), at(b.power, ccw),
-                           at(b.level, !ccw), slot(b.type, tags), at(b.freq, !ccw), at(b.q, !ccw),
-                           at(b.power, !ccw), tags);
+        s.setBridgeFaceMixControls(
+            at(a.level, ccw), slot(a.type, bind), at(a.freq, ccw), at(a.q, ccw), at(a.power, ccw),
+            at(a.level, !ccw), slot(a.type, bind), at(a.freq, !ccw), at(a.q, !ccw),
+            at(a.power, !ccw), at(b.level, ccw), slot(b.type, bind), at(b.freq, ccw), at(b.q, ccw),
+            at(b.power, ccw), at(b.level, !ccw), slot(b.type, bind), at(b.freq, !ccw),
+            at(b.q, !ccw), at(b.power, !ccw), bind);
     }
-    if (!tags.isEmpty())
+    if (bind)
         for (const Source& src : sources_)
             src.note->clear();
 }
@@ -262,7 +262,7 @@ std::vector<std::string> MixEditor::groupRequests() const {
 }
 
 std::string MixEditor::groupText(const ProfileSettings& s) const {
-    return micMixMode_ ? s.strBF2MmixControls() : s.strBFmixControls();
+    return micMixMode_ ? s.bridgeFaceMicMixControlsText() : s.bridgeFaceMixControlsText();
 }
 
 void MixEditor::setEditingEnabled(bool on) {
@@ -283,7 +283,7 @@ void MixEditor::showResponse() {
     std::array<FilterRec, 2> filters;
     for (int i = 0; i < 2; ++i)
         filters[static_cast<size_t>(i)] =
-            s->Settings().filterSet(setOf(i) - '0')[static_cast<size_t>(position)];
+            s->settings().filterSet(setOf(i) - '0')[static_cast<size_t>(position)];
     // Each filter's centre is among the points, so a narrow notch or peak is drawn at its
     // true depth.
     const QVector<double> freqs =

@@ -31,16 +31,16 @@ public:
         DecibelSlider* freq = nullptr;
         DecibelSlider* q = nullptr;
         DecibelSlider* power = nullptr;
-        QLabel* note = nullptr; // Label1(0) / Label1(1)
+        QLabel* note = nullptr;
     };
     const Source& source(int i) const { return sources_.at(static_cast<size_t>(i)); }
     // The knob-end tab strip: 0 counter-clockwise (position 0), 1 clockwise (position 4).
-    QTabBar* knobTabs() const { return SSTab1; }
+    QTabBar* knobTabs() const { return knobTabs_; }
     bool micMixMode() const { return micMixMode_; }
     ResponsePlot* plot() const { return plot_; }
 
 protected:
-    void bindControls(ProfileSettings& s, const QString& implement_tags) override;
+    void bindControls(ProfileSettings& s, bool bind) override;
     std::string groupText(const ProfileSettings& s) const override;
     std::vector<std::string> groupRequests() const override;
     void setEditingEnabled(bool on) override;
@@ -62,7 +62,7 @@ private:
     void showResponse();
 
     const bool micMixMode_;
-    QTabBar* SSTab1 = nullptr;
+    QTabBar* knobTabs_ = nullptr;
     std::array<Source, 2> sources_{};
     ResponsePlot* plot_ = nullptr;
 };

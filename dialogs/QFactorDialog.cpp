@@ -37,61 +37,61 @@ QFactorDialog::QFactorDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Q <--> Bandwidth "));
     setObjectName(QStringLiteral("QFactorDialog"));
 
-    Label1 = new QLabel(
+    promptLabel_ = new QLabel(
         QStringLiteral(
             "Enter a new value for Q in Octaves (bandwidth) or enter Q values to see BW"),
         this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Label2 = new QLabel(QStringLiteral("BW/Bandwidth:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    txtBandwidth = new QLineEdit(QStringLiteral("0"), this);
-    txtBandwidth->setObjectName(QStringLiteral("txtBandwidth"));
-    Label3 = new QLabel(QStringLiteral("Q Factor:"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    txtQ = new QLineEdit(QStringLiteral("0"), this);
-    txtQ->setObjectName(QStringLiteral("txtQ"));
-    lblRange = new QLabel(this);
-    lblRange->setObjectName(QStringLiteral("lblRange"));
-    lblRange->setWordWrap(true);
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    Label2->setBuddy(txtBandwidth);
-    Label3->setBuddy(txtQ);
+    promptLabel_->setObjectName(QStringLiteral("Label1"));
+    promptLabel_->setWordWrap(true);
+    bandwidthCaption_ = new QLabel(QStringLiteral("BW/Bandwidth:"), this);
+    bandwidthCaption_->setObjectName(QStringLiteral("Label2"));
+    bandwidthBox_ = new QLineEdit(QStringLiteral("0"), this);
+    bandwidthBox_->setObjectName(QStringLiteral("txtBandwidth"));
+    qCaption_ = new QLabel(QStringLiteral("Q Factor:"), this);
+    qCaption_->setObjectName(QStringLiteral("Label3"));
+    qBox_ = new QLineEdit(QStringLiteral("0"), this);
+    qBox_->setObjectName(QStringLiteral("txtQ"));
+    rangeLabel_ = new QLabel(this);
+    rangeLabel_->setObjectName(QStringLiteral("lblRange"));
+    rangeLabel_->setWordWrap(true);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("OKButton"));
+    okButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("CancelButton"));
+    bandwidthCaption_->setBuddy(bandwidthBox_);
+    qCaption_->setBuddy(qBox_);
 
     // Instruction on top; the bandwidth box above the Q box; the buttons beside the Q box.
     auto* boxes = new QGridLayout;
-    boxes->addWidget(Label2, 0, 0);
-    boxes->addWidget(txtBandwidth, 0, 1);
-    boxes->addWidget(Label3, 1, 0);
-    boxes->addWidget(txtQ, 1, 1);
+    boxes->addWidget(bandwidthCaption_, 0, 0);
+    boxes->addWidget(bandwidthBox_, 0, 1);
+    boxes->addWidget(qCaption_, 1, 0);
+    boxes->addWidget(qBox_, 1, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     boxes->addLayout(buttons, 1, 2);
     boxes->setColumnStretch(1, 1);
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(Label1);
+    outer->addWidget(promptLabel_);
     outer->addLayout(boxes);
-    outer->addWidget(lblRange);
-    const int boxWidth = txtQ->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000000"));
-    txtBandwidth->setMinimumWidth(boxWidth);
-    txtQ->setMinimumWidth(boxWidth);
-    Label1->setMaximumWidth(boxWidth * 3);
-    lblRange->setMaximumWidth(boxWidth * 3);
+    outer->addWidget(rangeLabel_);
+    const int boxWidth = qBox_->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000000"));
+    bandwidthBox_->setMinimumWidth(boxWidth);
+    qBox_->setMinimumWidth(boxWidth);
+    promptLabel_->setMaximumWidth(boxWidth * 3);
+    rangeLabel_->setMaximumWidth(boxWidth * 3);
     // The window takes the size its parts ask for: a wrapped instruction otherwise lets
     // the window system make it narrower than the row of boxes and buttons.
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    txtBandwidth->installEventFilter(this);
-    txtQ->installEventFilter(this);
-    connect(txtQ, &QLineEdit::textChanged, this, [this] { txtQ_Change(); });
-    connect(txtBandwidth, &QLineEdit::textChanged, this, [this] { txtBandwidth_Change(); });
-    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    bandwidthBox_->installEventFilter(this);
+    qBox_->installEventFilter(this);
+    connect(qBox_, &QLineEdit::textChanged, this, [this] { qBoxChanged(); });
+    connect(bandwidthBox_, &QLineEdit::textChanged, this, [this] { bandwidthBoxChanged(); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { okClicked(); });
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     showRange();
 
@@ -122,10 +122,10 @@ QFactorDialog* QFactorDialog::openForValue(double q, QWidget* parent, const QRan
 }
 
 void QFactorDialog::setReceiver(QLineEdit* box) {
-    recObject = box;
+    receiver_ = box;
     if (!box) return;
-    const QScopedValueRollback quiet(dontdothat, true);
-    txtQ->setText(box->text());
+    const QScopedValueRollback quiet(settingReceiver_, true);
+    qBox_->setText(box->text());
 }
 
 void QFactorDialog::setRange(const QRange& range) {
@@ -133,7 +133,7 @@ void QFactorDialog::setRange(const QRange& range) {
     // The boxes follow the new range: the Q box keeps its text, the bandwidth is judged again.
     {
         const QScopedValueRollback follow(following, true);
-        txtBandwidth->setText(BandwidthTextForQ(NumberAtStart(txtQ->text()), range_));
+        bandwidthBox_->setText(BandwidthTextForQ(NumberAtStart(qBox_->text()), range_));
     }
     showRange();
 }
@@ -141,24 +141,24 @@ void QFactorDialog::setRange(const QRange& range) {
 void QFactorDialog::showRange() {
     // The widest bandwidth belongs to the smallest Q.
     const auto number = [](double v) { return QString::fromLatin1(NumberText(RoundTo4(v))); };
-    lblRange->setText(tr("Q from %1 to %2 (a bandwidth of %3 to %4 octaves)")
-                          .arg(number(range_.min), number(range_.max),
-                               number(QToOctaves(range_.max)), number(QToOctaves(range_.min))));
+    rangeLabel_->setText(tr("Q from %1 to %2 (a bandwidth of %3 to %4 octaves)")
+                             .arg(number(range_.min), number(range_.max),
+                                  number(QToOctaves(range_.max)), number(QToOctaves(range_.min))));
     // Said louder while a box holds a value outside it.
-    const bool invalid = txtQ->text() == kInvalidText || txtBandwidth->text() == kInvalidText;
+    const bool invalid = qBox_->text() == kInvalidText || bandwidthBox_->text() == kInvalidText;
     QFont font = this->font();
     font.setBold(invalid);
-    lblRange->setFont(font);
+    rangeLabel_->setFont(font);
 }
 
 void QFactorDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The first box has the focus on opening; a value typed at once replaces its text.
-    txtBandwidth->selectAll();
+    bandwidthBox_->selectAll();
 }
 
 bool QFactorDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtBandwidth || watched == txtQ) {
+    if (watched == bandwidthBox_ || watched == qBox_) {
         if (event->type() == QEvent::FocusIn) {
             watched->setProperty(kTag, kFocus);
         } else if (event->type() == QEvent::FocusOut) {
@@ -173,35 +173,35 @@ bool QFactorDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void QFactorDialog::txtQ_Change() {
+void QFactorDialog::qBoxChanged() {
     // While the user types the bandwidth, the Q it produces must not rewrite it.
-    if (hasFocusTag(txtBandwidth) || following) return;
+    if (hasFocusTag(bandwidthBox_) || following) return;
     {
         const QScopedValueRollback follow(following, true);
-        txtBandwidth->setText(BandwidthTextForQ(NumberAtStart(txtQ->text()), range_));
+        bandwidthBox_->setText(BandwidthTextForQ(NumberAtStart(qBox_->text()), range_));
     }
     showRange();
 }
 
-void QFactorDialog::txtBandwidth_Change() {
-    if (dontdothat) return;
-    if (hasFocusTag(txtQ) || following) return;
+void QFactorDialog::bandwidthBoxChanged() {
+    if (settingReceiver_) return;
+    if (hasFocusTag(qBox_) || following) return;
     {
         const QScopedValueRollback follow(following, true);
-        txtQ->setText(QTextForBandwidth(NumberAtStart(txtBandwidth->text()), range_));
+        qBox_->setText(QTextForBandwidth(NumberAtStart(bandwidthBox_->text()), range_));
     }
     showRange();
 }
 
-void QFactorDialog::OKButton_Click() {
-    const double q = NumberAtStart(txtQ->text());
+void QFactorDialog::okClicked() {
+    const double q = NumberAtStart(qBox_->text());
     if (range_.contains(q)) {
-        if (recObject) recObject->setText(txtQ->text());
+        if (receiver_) receiver_->setText(qBox_->text());
         emit qAccepted(q);
         accept();
         return;
     }
-    qCDebug(lcDialogs) << "Q text" << txtQ->text() << "is not a Q from" << range_.min << "to"
+    qCDebug(lcDialogs) << "Q text" << qBox_->text() << "is not a Q from" << range_.min << "to"
                        << range_.max;
     if (askYesNo(QStringLiteral("Q factor is invalid"),
                  QStringLiteral("Do you want to cancel editing this item?")))

@@ -8,8 +8,8 @@
 //
 // A host opens it window-modally and reacts to the signal, never with a nested exec():
 //
-//     auto* dialog = QFactorDialog::openForValue(sldFirstQ->Value(), this);
-//     connect(dialog, &QFactorDialog::qAccepted, sldFirstQ, &DecibelSlider::setValue);
+//     auto* dialog = QFactorDialog::openForValue(qs_->value(), this);
+//     connect(dialog, &QFactorDialog::qAccepted, qs_, &DecibelSlider::setValue);
 //
 // openForValue keeps the value in a hidden text box of the dialog's own. A host that
 // already has a text box passes it to openFor instead, or builds the dialog itself:
@@ -48,7 +48,7 @@ public:
 
     // The text box being edited. Writing it copies its text into the Q box (which
     // recomputes the bandwidth) without letting the bandwidth box recompute Q.
-    QLineEdit* Receiver() const { return recObject; }
+    QLineEdit* receiver() const { return receiver_; }
     void setReceiver(QLineEdit* box);
 
     // Asked when OK finds no valid Q: title and text of a yes/no question; true for Yes.
@@ -56,11 +56,11 @@ public:
     std::function<bool(const QString& title, const QString& text)> askYesNo;
 
     // The parts, for tests and screenshots.
-    QLineEdit* bandwidthBox() const { return txtBandwidth; }
-    QLineEdit* qBox() const { return txtQ; }
-    QLabel* rangeLabel() const { return lblRange; }
-    QPushButton* okButton() const { return OKButton; }
-    QPushButton* cancelButton() const { return CancelButton; }
+    QLineEdit* bandwidthBox() const { return bandwidthBox_; }
+    QLineEdit* qBox() const { return qBox_; }
+    QLabel* rangeLabel() const { return rangeLabel_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
 signals:
     // OK wrote a valid Q into the receiver; q is the number of the text written.
@@ -71,23 +71,23 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void txtQ_Change();
-    void txtBandwidth_Change();
-    void OKButton_Click();
+    void qBoxChanged();
+    void bandwidthBoxChanged();
+    void okClicked();
     void showRange();
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLineEdit* txtBandwidth;
-    QLabel* Label3;
-    QLineEdit* txtQ;
-    QLabel* lblRange;
-    QPushButton* OKButton;
-    QPushButton* CancelButton;
+    QLabel* promptLabel_;
+    QLabel* bandwidthCaption_;
+    QLineEdit* bandwidthBox_;
+    QLabel* qCaption_;
+    QLineEdit* qBox_;
+    QLabel* rangeLabel_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
 
-    QPointer<QLineEdit> recObject;
+    QPointer<QLineEdit> receiver_;
     QRange range_;
-    bool dontdothat = false;
+    bool settingReceiver_ = false;
     // True while one box follows the other. Without it, a change that reaches a box
     // while neither has the focus tag (text dropped on it with the caret on a button)
     // would bounce between the boxes: the two conversions are not exact inverses, so Q 1

@@ -111,7 +111,7 @@ ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::TabFocus);
 }
 
-ResponsePlot::Range ResponsePlot::RangeFor(const QVector<Curve>& curves) {
+ResponsePlot::Range ResponsePlot::rangeFor(const QVector<Curve>& curves) {
     double lo = std::numeric_limits<double>::infinity();
     double hi = -lo;
     for (const Curve& c : curves)
@@ -131,7 +131,7 @@ ResponsePlot::Range ResponsePlot::RangeFor(const QVector<Curve>& curves) {
 }
 
 void ResponsePlot::setCurves(QVector<Curve> curves) {
-    const Range range = RangeFor(curves);
+    const Range range = rangeFor(curves);
     bool sameLegend = range == range_ && curves.size() == curves_.size();
     for (qsizetype i = 0; sameLegend && i < curves.size(); ++i)
         sameLegend = curves[i].label == curves_[i].label && curves[i].colour == curves_[i].colour &&

@@ -47,7 +47,7 @@ public:
         double bottomDb = -30, topDb = 12, stepDb = 6;
         bool operator==(const Range&) const = default;
     };
-    static Range RangeFor(const QVector<Curve>& curves);
+    static Range rangeFor(const QVector<Curve>& curves);
 
     explicit ResponsePlot(QWidget* parent = nullptr);
 

@@ -79,16 +79,16 @@ public:
         if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
-    QVariant currentValue() const override { return owner_->Value(); }
+    QVariant currentValue() const override { return owner_->value(); }
     void setCurrentValue(const QVariant& value) override {
         bool ok = false;
         const double v = value.toDouble(&ok);
         // As the player's own move: onto the track's grid, within its range.
-        if (ok && widget()->isEnabled()) owner_->setValue(owner_->TrackValue(v));
+        if (ok && widget()->isEnabled()) owner_->setValue(owner_->trackValue(v));
     }
-    QVariant maximumValue() const override { return owner_->Maximum(); }
-    QVariant minimumValue() const override { return owner_->Minimum(); }
-    QVariant minimumStepSize() const override { return owner_->SmallChange(); }
+    QVariant maximumValue() const override { return owner_->maximum(); }
+    QVariant minimumValue() const override { return owner_->minimum(); }
+    QVariant minimumStepSize() const override { return owner_->smallChange(); }
 
     // The text: the value as read out, no selection, no cursor.
     QString text(int start, int end) const override {
@@ -134,7 +134,7 @@ void InstallSliderAccessibility() {
 
 QString SliderAccessibleName(const DecibelSlider& slider) {
     if (!slider.accessibleName().isEmpty()) return slider.accessibleName();
-    const QString title = slider.Title();
+    const QString title = slider.title();
     QString group;
     for (const QWidget* w = slider.parentWidget(); w && group.isEmpty(); w = w->parentWidget()) {
         if (const auto* box = qobject_cast<const QGroupBox*>(w))
@@ -150,11 +150,11 @@ QString SliderAccessibleName(const DecibelSlider& slider) {
 }
 
 QString SliderValueText(const DecibelSlider& slider) {
-    const QString number = QString::fromLatin1(NumberText(slider.Value()));
-    QString text = number + QLatin1Char(' ') + slider.UnitName();
-    if (slider.UnitName().isEmpty()) {
+    const QString number = QString::fromLatin1(NumberText(slider.value()));
+    QString text = number + QLatin1Char(' ') + slider.unitName();
+    if (slider.unitName().isEmpty()) {
         // A Q has no unit: it is told as what it is.
-        const QString title = slider.Title();
+        const QString title = slider.title();
         text = title.startsWith(QLatin1Char('Q')) ? QStringLiteral("Q ") + number : number;
     }
     // A value held beyond the track is told as such, as the mark beside it shows.

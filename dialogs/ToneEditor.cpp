@@ -52,40 +52,41 @@ ToneEditor::ToneEditor(PreampSession& session, QWidget* parent)
                Frame("Frame5", "Midrange to Treble Xover", this)};
     auto put = [](QGroupBox* frame, QWidget* w) { frame->layout()->addWidget(w); };
 
-    sldBassLevel = {addSlider("sldBassLevel", 0, LevelConfig(-45, -15, "Bass Min", 80)),
-                    addSlider("sldBassLevel", 1, LevelConfig(-25, 0, "Bass Max"))};
-    sldMidsLevel = {addSlider("sldMidsLevel", 0, LevelConfig(-45, -15, "Minimum", 80)),
-                    addSlider("sldMidsLevel", 1, LevelConfig(-25, 0, "Maximum"))};
-    sldTrebLevel = {addSlider("sldTrebLevel", 0, LevelConfig(-45, -15, "Minimum", 80)),
-                    addSlider("sldTrebLevel", 1, LevelConfig(-25, 0, "Maximum"))};
-    sldSvFiltFreq[1] = addSlider("sldSvFiltFreq", 1, FreqSliderConfig(80, 440, 15, -32));
-    sldSvFiltQ[1] = addSlider("sldSvFiltQ", 1, QSliderConfig("Q"));
-    sldSvFiltFreq[2] = addSlider("sldSvFiltFreq", 2, FreqSliderConfig(800, 4000, 150, -400));
-    sldSvFiltQ[2] = addSlider("sldSvFiltQ", 2, QSliderConfig("Q"));
+    bassLevels_ = {addSlider("sldBassLevel", 0, LevelConfig(-45, -15, "Bass Min", 80)),
+                   addSlider("sldBassLevel", 1, LevelConfig(-25, 0, "Bass Max"))};
+    midsLevels_ = {addSlider("sldMidsLevel", 0, LevelConfig(-45, -15, "Minimum", 80)),
+                   addSlider("sldMidsLevel", 1, LevelConfig(-25, 0, "Maximum"))};
+    trebleLevels_ = {addSlider("sldTrebLevel", 0, LevelConfig(-45, -15, "Minimum", 80)),
+                     addSlider("sldTrebLevel", 1, LevelConfig(-25, 0, "Maximum"))};
+    crossoverFrequencies_[1] = addSlider("sldSvFiltFreq", 1, FreqSliderConfig(80, 440, 15, -32));
+    crossoverQs_[1] = addSlider("sldSvFiltQ", 1, QSliderConfig("Q"));
+    crossoverFrequencies_[2] =
+        addSlider("sldSvFiltFreq", 2, FreqSliderConfig(800, 4000, 150, -400));
+    crossoverQs_[2] = addSlider("sldSvFiltQ", 2, QSliderConfig("Q"));
 
     for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<size_t>(i);
-        put(frames_[0], sldBassLevel[k]);
-        put(frames_[2], sldMidsLevel[k]);
-        put(frames_[3], sldTrebLevel[k]);
-        connect(sldBassLevel[k], &DecibelSlider::Change, this,
-                [this, k](double v) { levelChanged(sldBassLevel[k], '5', int(k), v); });
-        connect(sldMidsLevel[k], &DecibelSlider::Change, this,
-                [this, k](double v) { levelChanged(sldMidsLevel[k], '6', int(k), v); });
-        connect(sldTrebLevel[k], &DecibelSlider::Change, this,
-                [this, k](double v) { levelChanged(sldTrebLevel[k], '7', int(k), v); });
+        put(frames_[0], bassLevels_[k]);
+        put(frames_[2], midsLevels_[k]);
+        put(frames_[3], trebleLevels_[k]);
+        connect(bassLevels_[k], &DecibelSlider::changed, this,
+                [this, k](double v) { levelChanged(bassLevels_[k], '5', int(k), v); });
+        connect(midsLevels_[k], &DecibelSlider::changed, this,
+                [this, k](double v) { levelChanged(midsLevels_[k], '6', int(k), v); });
+        connect(trebleLevels_[k], &DecibelSlider::changed, this,
+                [this, k](double v) { levelChanged(trebleLevels_[k], '7', int(k), v); });
     }
     for (int i : {1, 2}) {
         const auto k = static_cast<size_t>(i);
         QGroupBox* frame = frames_[i == 1 ? 1 : 4];
-        put(frame, sldSvFiltFreq[k]);
-        put(frame, withQButton(sldSvFiltQ[k]));
+        put(frame, crossoverFrequencies_[k]);
+        put(frame, withQButton(crossoverQs_[k]));
         const std::string n = std::to_string(i);
-        connect(sldSvFiltFreq[k], &DecibelSlider::Change, this, [this, k, n](double v) {
-            sendChange(sldSvFiltFreq[k], "set svfilt " + n + "f" + NumberText(v));
+        connect(crossoverFrequencies_[k], &DecibelSlider::changed, this, [this, k, n](double v) {
+            sendChange(crossoverFrequencies_[k], "set svfilt " + n + "f" + NumberText(v));
         });
-        connect(sldSvFiltQ[k], &DecibelSlider::Change, this, [this, k, n](double v) {
-            sendChange(sldSvFiltQ[k], "set svfilt " + n + "q" + NumberText(v));
+        connect(crossoverQs_[k], &DecibelSlider::changed, this, [this, k, n](double v) {
+            sendChange(crossoverQs_[k], "set svfilt " + n + "q" + NumberText(v));
         });
     }
 
@@ -107,7 +108,7 @@ ToneEditor::ToneEditor(PreampSession& session, QWidget* parent)
     grid->addWidget(plot_, 1, 4, 1, 2);
     contentLayout()->addLayout(grid);
     for (DecibelSlider* slider : findChildren<DecibelSlider*>())
-        connect(slider, &DecibelSlider::Change, this, &ToneEditor::showResponse);
+        connect(slider, &DecibelSlider::changed, this, &ToneEditor::showResponse);
 }
 
 DecibelSlider* ToneEditor::addSlider(const char* name, int index,
@@ -122,12 +123,12 @@ void ToneEditor::levelChanged(const DecibelSlider* slider, char slot, int index,
     sendChange(slider, std::string("set level ") + slot + (index == 0 ? "l" : "h") + NumberText(v));
 }
 
-void ToneEditor::bindControls(ProfileSettings& s, const QString& tags) {
-    s.setToneControls(slot(sldBassLevel[0], tags), slot(sldBassLevel[1], tags),
-                      slot(sldSvFiltFreq[1], tags), slot(sldSvFiltQ[1], tags),
-                      slot(sldMidsLevel[0], tags), slot(sldMidsLevel[1], tags),
-                      slot(sldSvFiltFreq[2], tags), slot(sldSvFiltQ[2], tags),
-                      slot(sldTrebLevel[0], tags), slot(sldTrebLevel[1], tags), tags);
+void ToneEditor::bindControls(ProfileSettings& s, bool bind) {
+    s.setToneControls(slot(bassLevels_[0], bind), slot(bassLevels_[1], bind),
+                      slot(crossoverFrequencies_[1], bind), slot(crossoverQs_[1], bind),
+                      slot(midsLevels_[0], bind), slot(midsLevels_[1], bind),
+                      slot(crossoverFrequencies_[2], bind), slot(crossoverQs_[2], bind),
+                      slot(trebleLevels_[0], bind), slot(trebleLevels_[1], bind), bind);
 }
 
 std::vector<std::string> ToneEditor::groupRequests() const {
@@ -141,7 +142,7 @@ std::vector<std::string> ToneEditor::groupRequests() const {
 }
 
 std::string ToneEditor::groupText(const ProfileSettings& s) const {
-    return s.strToneControls();
+    return s.toneControlsText();
 }
 
 QString ToneEditor::fieldName(const std::string& key) const {
@@ -171,7 +172,7 @@ void ToneEditor::afterBind() {
 void ToneEditor::showResponse() {
     const ProfileSettings* s = boundSettings();
     if (!s) return;
-    const PreampSettings& rec = s->Settings();
+    const PreampSettings& rec = s->settings();
     // The crossovers are among the points: where the bands meet is drawn exactly.
     const QVector<double> freqs =
         PlotFrequencies(plot_->columns(), {rec.svFilters[1].freq, rec.svFilters[2].freq});

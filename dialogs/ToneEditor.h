@@ -21,25 +21,21 @@ public:
     explicit ToneEditor(PreampSession& session, QWidget* parent = nullptr);
 
     // Level sliders: index 0 the low end, 1 the high end.
-    DecibelSlider* bassLevel(int index) const {
-        return sldBassLevel.at(static_cast<size_t>(index));
-    }
-    DecibelSlider* midsLevel(int index) const {
-        return sldMidsLevel.at(static_cast<size_t>(index));
-    }
+    DecibelSlider* bassLevel(int index) const { return bassLevels_.at(static_cast<size_t>(index)); }
+    DecibelSlider* midsLevel(int index) const { return midsLevels_.at(static_cast<size_t>(index)); }
     DecibelSlider* trebLevel(int index) const {
-        return sldTrebLevel.at(static_cast<size_t>(index));
+        return trebleLevels_.at(static_cast<size_t>(index));
     }
     // Crossover sliders: index 1 bass to midrange, 2 midrange to treble.
     DecibelSlider* svFiltFreq(int index) const {
-        return sldSvFiltFreq.at(static_cast<size_t>(index));
+        return crossoverFrequencies_.at(static_cast<size_t>(index));
     }
-    DecibelSlider* svFiltQ(int index) const { return sldSvFiltQ.at(static_cast<size_t>(index)); }
+    DecibelSlider* svFiltQ(int index) const { return crossoverQs_.at(static_cast<size_t>(index)); }
     QGroupBox* frame(int number) const { return frames_.at(static_cast<size_t>(number - 1)); }
     ResponsePlot* plot() const { return plot_; }
 
 protected:
-    void bindControls(ProfileSettings& s, const QString& implement_tags) override;
+    void bindControls(ProfileSettings& s, bool bind) override;
     std::string groupText(const ProfileSettings& s) const override;
     std::vector<std::string> groupRequests() const override;
     void setEditingEnabled(bool on) override;
@@ -51,12 +47,13 @@ private:
     void levelChanged(const DecibelSlider* slider, char slot, int index, double v);
     void showResponse();
 
-    std::array<DecibelSlider*, 2> sldBassLevel{};
-    std::array<DecibelSlider*, 2> sldMidsLevel{};
-    std::array<DecibelSlider*, 2> sldTrebLevel{};
-    std::array<DecibelSlider*, 3> sldSvFiltFreq{}; // index 0 unused: the crossovers are 1 and 2
-    std::array<DecibelSlider*, 3> sldSvFiltQ{};
-    std::array<QGroupBox*, 5> frames_{}; // Frame1 .. Frame5
+    std::array<DecibelSlider*, 2> bassLevels_{};
+    std::array<DecibelSlider*, 2> midsLevels_{};
+    std::array<DecibelSlider*, 2> trebleLevels_{};
+    std::array<DecibelSlider*, 3>
+        crossoverFrequencies_{}; // index 0 unused: the crossovers are 1 and 2
+    std::array<DecibelSlider*, 3> crossoverQs_{};
+    std::array<QGroupBox*, 5> frames_{};
     ResponsePlot* plot_ = nullptr;
 };
 

@@ -41,9 +41,9 @@ VolumeEditor::VolumeEditor(PreampSession& session, QWidget* parent)
         auto* slider = new DecibelSlider(configs[static_cast<size_t>(i)], this);
         slider->setObjectName(QStringLiteral("sldOutputLevel_%1").arg(i));
         slider->setPartSizes(96, 220);
-        sldOutputLevel[static_cast<size_t>(i)] = slider;
+        outputLevels_[static_cast<size_t>(i)] = slider;
         row->addWidget(slider);
-        connect(slider, &DecibelSlider::Change, this,
+        connect(slider, &DecibelSlider::changed, this,
                 [this, slider, i](double v) { sendChange(slider, levelCommand(i, v)); });
     }
     contentLayout()->addLayout(row);
@@ -53,9 +53,8 @@ std::string VolumeEditor::levelCommand(int index, double value) {
     return std::string("set level 4") + (index == 0 ? "l" : "h") + NumberText(value);
 }
 
-void VolumeEditor::bindControls(ProfileSettings& s, const QString& tags) {
-    s.setVolumeControls(slot(sldOutputLevel[0], tags), slot(sldOutputLevel[1], tags), nullptr,
-                        tags);
+void VolumeEditor::bindControls(ProfileSettings& s, bool bind) {
+    s.setVolumeControls(slot(outputLevels_[0], bind), slot(outputLevels_[1], bind), nullptr, bind);
 }
 
 std::vector<std::string> VolumeEditor::groupRequests() const {
@@ -66,7 +65,7 @@ std::vector<std::string> VolumeEditor::groupRequests() const {
 }
 
 std::string VolumeEditor::groupText(const ProfileSettings& s) const {
-    return s.strVolumeControls();
+    return s.volumeControlsText();
 }
 
 QString VolumeEditor::fieldName(const std::string& key) const {
@@ -76,7 +75,7 @@ QString VolumeEditor::fieldName(const std::string& key) const {
 }
 
 void VolumeEditor::setEditingEnabled(bool on) {
-    for (DecibelSlider* slider : sldOutputLevel)
+    for (DecibelSlider* slider : outputLevels_)
         slider->setEnabled(on);
 }
 

@@ -16,21 +16,21 @@ public:
 
     // 0 "Minimum" (the low end), 1 "Maximum" (the high end).
     DecibelSlider* outputLevel(int index) const {
-        return sldOutputLevel.at(static_cast<size_t>(index));
+        return outputLevels_.at(static_cast<size_t>(index));
     }
 
-    // The command for a new value of sldOutputLevel(index).
+    // The command for a new value of outputLevels_(index).
     static std::string levelCommand(int index, double value);
 
 protected:
-    void bindControls(ProfileSettings& s, const QString& implement_tags) override;
+    void bindControls(ProfileSettings& s, bool bind) override;
     std::string groupText(const ProfileSettings& s) const override;
     std::vector<std::string> groupRequests() const override;
     void setEditingEnabled(bool on) override;
     QString fieldName(const std::string& key) const override;
 
 private:
-    std::array<DecibelSlider*, 2> sldOutputLevel{};
+    std::array<DecibelSlider*, 2> outputLevels_{};
 };
 
 } // namespace hpm

@@ -146,7 +146,7 @@ QString FieldName(const std::vector<std::string>& p) {
     return Source(p[1]) + QLatin1Char(' ') + where + QLatin1Char(' ') + Part(p[3]);
 }
 
-QString ValueText(const Value& v) {
+QString valueText(const Value& v) {
     const QString n = QString::fromStdString(NumberText(v.number));
     if (v.isType) {
         const std::string_view name = FilterTypeName(static_cast<uint8_t>(v.number));
@@ -170,7 +170,7 @@ std::vector<ProfileChange> CompareProfiles(const PreampSettings& from, const Pre
     std::vector<ProfileChange> out;
     for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
         if (a[i].number == b[i].number) continue;
-        out.push_back({a[i].key(), FieldName(a[i].path), ValueText(a[i]), ValueText(b[i])});
+        out.push_back({a[i].key(), FieldName(a[i].path), valueText(a[i]), valueText(b[i])});
     }
     return out;
 }
@@ -178,7 +178,7 @@ std::vector<ProfileChange> CompareProfiles(const PreampSettings& from, const Pre
 std::vector<std::pair<QString, QString>> MainValues(const PreampSettings& rec) {
     std::vector<std::pair<QString, QString>> out;
     for (const Value& v : Sounding(rec))
-        if (v.path[0] != "filters") out.emplace_back(FieldName(v.path), ValueText(v));
+        if (v.path[0] != "filters") out.emplace_back(FieldName(v.path), valueText(v));
     return out;
 }
 
@@ -186,13 +186,13 @@ std::string ChangeCommands(const PreampSettings& playing, const PreampSettings& 
     // The record's own builders write the lines, so they are those a load sends.
     PreampSession scratch;
     ProfileSettings w(scratch);
-    w.ReplaceSettings(wanted);
+    w.replaceSettings(wanted);
     using Level = std::string (ProfileSettings::*)() const;
     static constexpr Level levels[kLevelSlots] = {
-        &ProfileSettings::strBridgeLevel, &ProfileSettings::strFaceLevel,
-        &ProfileSettings::strBrFaLevel,   &ProfileSettings::strMicLevel,
-        &ProfileSettings::strOutputLevel, &ProfileSettings::strBassLevel,
-        &ProfileSettings::strMidsLevel,   &ProfileSettings::strTrebLevel};
+        &ProfileSettings::bridgeLevelText,     &ProfileSettings::faceLevelText,
+        &ProfileSettings::bridgeFaceLevelText, &ProfileSettings::micLevelText,
+        &ProfileSettings::outputLevelText,     &ProfileSettings::bassLevelText,
+        &ProfileSettings::midsLevelText,       &ProfileSettings::trebleLevelText};
     std::string text;
     for (int k = 0; k < kLevelSlots; ++k)
         if (playing.levels[k] != wanted.levels[k]) text += (w.*levels[k])();
@@ -200,14 +200,14 @@ std::string ChangeCommands(const PreampSettings& playing, const PreampSettings& 
         text += "set virtcent " + NumberText(wanted.virtCent) + "\r\n";
     for (int i = 0; i < kSvFilters; ++i) {
         if (playing.svFilters[i].freq != wanted.svFilters[i].freq)
-            text += w.strStateVarFilterFreq(i);
-        if (playing.svFilters[i].Q != wanted.svFilters[i].Q) text += w.strStateVarFilterQ(i);
+            text += w.crossoverFrequencyText(i);
+        if (playing.svFilters[i].Q != wanted.svFilters[i].Q) text += w.crossoverQText(i);
     }
     using Filter = std::string (ProfileSettings::*)(int) const;
     static constexpr Filter sets[] = {
-        &ProfileSettings::strBridgeFilter, &ProfileSettings::strFaceFilter,
-        &ProfileSettings::strBrFaFilter, &ProfileSettings::strMicFilter,
-        &ProfileSettings::strFinalFilter};
+        &ProfileSettings::bridgeFilterText, &ProfileSettings::faceFilterText,
+        &ProfileSettings::bridgeFaceFilterText, &ProfileSettings::micFilterText,
+        &ProfileSettings::finalFilterText};
     for (int g = 0; g < 5; ++g) {
         const auto a = playing.filterSet(g);
         const auto b = wanted.filterSet(g);

@@ -17,14 +17,14 @@ namespace hpm {
 ProfileTrial::ProfileTrial(PreampSession& session, QString name, QByteArray profileBytes,
                            QObject* parent)
     : QObject(parent), session_(session), name_(std::move(name)), bytes_(std::move(profileBytes)) {
-    if (session_.Profiles[1]) stored_ = session_.Profiles[1]->Settings();
+    if (session_.profiles[1]) stored_ = session_.profiles[1]->settings();
     const PreampSettings tried =
         ParseProfile(std::string(bytes_.constData(), static_cast<size_t>(bytes_.size())));
-    tried_ = AsLoadedOn(tried, stored_, session_.ModelImage);
+    tried_ = AsLoadedOn(tried, stored_, session_.modelImage);
 }
 
 bool ProfileTrial::start() {
-    if (active_ || !session_.Profiles[1] || !session_.send) return false;
+    if (active_ || !session_.profiles[1] || !session_.send) return false;
     active_ = true;
     play(Playing::Tried);
     return true;
@@ -34,7 +34,7 @@ int ProfileTrial::play(Playing side) {
     const PreampSettings& from = playing_ == Playing::Tried ? tried_ : stored_;
     const PreampSettings& to = side == Playing::Tried ? tried_ : stored_;
     lastSent_ = ChangeCommands(from, to);
-    if (!lastSent_.empty()) session_.Transmit(lastSent_);
+    if (!lastSent_.empty()) session_.transmit(lastSent_);
     playing_ = side;
     emit switched(side);
     return static_cast<int>(std::count(lastSent_.begin(), lastSent_.end(), '\n'));
@@ -52,14 +52,14 @@ void ProfileTrial::back() {
 }
 
 bool ProfileTrial::keep() {
-    if (!active_ || !session_.Profiles[1]) return false;
+    if (!active_ || !session_.profiles[1]) return false;
     // Load Profile's own steps, so the file is checked exactly as a loaded file is; a
     // refusal is shown through the session's message seam and changes nothing.
-    ProfileSettings& user = *session_.Profiles[1];
+    ProfileSettings& user = *session_.profiles[1];
     // The preamp plays what is stored, so a value that the load does not send (the volume
     // centre) is the tried one too.
     if (playing_ != Playing::Tried) play(Playing::Tried);
-    const PreampSettings before = user.Settings();
+    const PreampSettings before = user.settings();
     try {
         user.LoadBytes(std::string(bytes_.constData(), static_cast<size_t>(bytes_.size())),
                        name_);
@@ -67,7 +67,7 @@ bool ProfileTrial::keep() {
         qCWarning(lcProfile).noquote() << "keep" << name_ << e.what();
         return false;
     }
-    if (user.Settings() == before && !(before == tried_)) return false;
+    if (user.settings() == before && !(before == tried_)) return false;
     finish(Outcome::Kept);
     return true;
 }

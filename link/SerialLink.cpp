@@ -43,7 +43,7 @@ SerialLink::SerialLink(std::unique_ptr<SerialPortSeam> port, std::function<doubl
     // time-out and would put off a resend by a whole tick.
     timer_->setTimerType(Qt::PreciseTimer);
     timer_->setInterval(kStartInterval);
-    connect(timer_, &QTimer::timeout, this, &SerialLink::LinkTick);
+    connect(timer_, &QTimer::timeout, this, &SerialLink::linkTick);
     connect(port_.get(), &SerialPortSeam::readyRead, this, &SerialLink::onReadyRead);
     // Queued: the seam may report the loss from inside a write that this link is making.
     connect(port_.get(), &SerialPortSeam::portLost, this, &SerialLink::onPortLost,
@@ -56,13 +56,13 @@ SerialLink::~SerialLink() {
     if (port_->isOpen()) port_->close();
 }
 
-bool SerialLink::Connected() const {
+bool SerialLink::connected() const {
     return connected_;
 }
-uint8_t SerialLink::PortNum() const {
+uint8_t SerialLink::portNumber() const {
     return portNum_;
 }
-bool SerialLink::Enabled() const {
+bool SerialLink::enabled() const {
     return timer_->isActive();
 }
 
@@ -76,29 +76,29 @@ void SerialLink::setEnabled(bool on) {
     }
 }
 
-std::string SerialLink::Challenge() const {
+std::string SerialLink::challenge() const {
     return challenge_;
 }
 void SerialLink::setChallenge(const std::string& c) {
     challenge_ = c;
 }
-std::string SerialLink::Answer() const {
+std::string SerialLink::answer() const {
     return answer_;
 }
 void SerialLink::setAnswer(const std::string& a) {
     answer_ = a;
 }
-std::string SerialLink::KeepAlive() const {
+std::string SerialLink::keepAlive() const {
     return keepAlive_;
 }
 void SerialLink::setKeepAlive(const std::string& k) {
     keepAlive_ = k;
 }
-uint8_t SerialLink::MaxPorts() const {
+uint8_t SerialLink::maxPorts() const {
     return maxPorts_;
 }
 
-// The port advance divides by MaxPorts, so 0 is raised to the lowest sound value.
+// The port advance divides by maxPorts, so 0 is raised to the lowest sound value.
 void SerialLink::setMaxPorts(uint8_t n) {
     maxPorts_ = std::max<uint8_t>(n, 1);
 }
@@ -107,16 +107,16 @@ int SerialLink::interval() const {
     return timer_->interval();
 }
 
-void SerialLink::Transmit(const std::string& text) {
+void SerialLink::transmit(const std::string& text) {
     if (!connected_) return;
     std::string lines = text;
     lines.erase(std::remove(lines.begin(), lines.end(), '\r'), lines.end());
     if (lines.empty() || lines.back() != '\n') lines += '\n';
     txQueue_ += lines;
-    if (idle_) SendNext();
+    if (idle_) sendNext();
 }
 
-void SerialLink::TerminateSession() {
+void SerialLink::terminateSession() {
     if (port_->isOpen()) port_->close();
 }
 
@@ -124,7 +124,7 @@ bool SerialLink::awaitingKeepAlive() const {
     return connected_ && !idle_ && keepAliveSent_ && txQueue_.empty();
 }
 
-void SerialLink::SendNext() {
+void SerialLink::sendNext() {
     if (!idle_) return;
     std::string line;
     keepAliveSent_ = txQueue_.empty();
@@ -162,12 +162,12 @@ void SerialLink::writeOrClose(const std::string& text) {
     // written just after a tick would otherwise be found not yet overdue at the next tick
     // and wait for the one after: half a second instead of a quarter.
     if (scanState_ == ScanState::Connected && connected_) restartTick();
-    static const QMetaMethod written = QMetaMethod::fromSignal(&SerialLink::LineWritten);
+    static const QMetaMethod written = QMetaMethod::fromSignal(&SerialLink::lineWritten);
     if (!isSignalConnected(written)) return;
     std::string line = text;
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.pop_back();
-    emit LineWritten(line);
+    emit lineWritten(line);
 }
 
 void SerialLink::restartTick() {
@@ -179,7 +179,7 @@ QString SerialLink::scanText(const char* tail) const {
     return QStringLiteral("Scanning Port ") + QString::number(portNum_) + QLatin1String(tail);
 }
 
-void SerialLink::LinkTick() {
+void SerialLink::linkTick() {
     tickStep();
     restartTick();
 }
@@ -195,7 +195,7 @@ void SerialLink::endConnection() {
     txQueue_.clear();
     rxBuffer_.clear();
     rxSkipping_ = false;
-    emit Disconnected();
+    emit disconnected();
 }
 
 void SerialLink::onPortLost() {
@@ -221,7 +221,7 @@ void SerialLink::tickStep() {
             if (!port_->isOpen()) portWentAway_ = true;
             endConnection();
         } else if (idle_) {
-            SendNext();
+            sendNext();
             lastSendTime_ = clock_();
         } else {
             replyTimeoutStep();
@@ -229,7 +229,7 @@ void SerialLink::tickStep() {
         break;
     case ScanState::NextPort:
         portNum_ = static_cast<uint8_t>(portNum_ % maxPorts_ + 1);
-        emit Status(scanText(".."));
+        emit status(scanText(".."));
         port_->open(portNum_); // a port that cannot be opened just costs this tick
         idle_ = true;
         if (port_->isOpen()) scanState_ = ScanState::SendChallenge;
@@ -252,11 +252,11 @@ void SerialLink::tickStep() {
                 // to that resend is what frees the link. Its time-out therefore keeps
                 // dating from before the scan.
                 const QScopedValueRollback timeoutFromBeforeScan(lastSendTime_);
-                Transmit(challenge_);
+                transmit(challenge_);
             }
             answerWait_ = 0;
             scanState_ = ScanState::AwaitAnswer;
-            emit Status(scanText("..."));
+            emit status(scanText("..."));
         } else {
             scanState_ = ScanState::NextPort;
         }
@@ -264,7 +264,7 @@ void SerialLink::tickStep() {
     case ScanState::AwaitAnswer: {
         ++answerWait_;
         std::string dots(answerWait_, '.');
-        emit Status(scanText("...") + QLatin1String(dots.c_str()));
+        emit status(scanText("...") + QLatin1String(dots.c_str()));
         if (answerWait_ > kAnswerWaitLimit && scanState_ == ScanState::AwaitAnswer) {
             qCDebug(lcLink) << "port" << portNum_ << "did not answer the challenge";
             port_->close();
@@ -280,11 +280,11 @@ void SerialLink::tickStep() {
     case ScanState::Accepted:
         connected_ = true;
         portWentAway_ = false;
-        emit Status(QStringLiteral("Connected: "));
+        emit status(QStringLiteral("Connected: "));
         timer_->setInterval(kConnectedInterval);
         scanState_ = ScanState::Connected;
         qCInfo(lcLink) << "connected on port" << portNum_;
-        emit Established();
+        emit established();
         break;
     }
 }
@@ -353,9 +353,9 @@ void SerialLink::takeLines() {
 
 void SerialLink::lineArrived(const std::string* line) {
     if (connected_) {
-        if (line) emit LineReceived(*line);
+        if (line) emit lineReceived(*line);
         idle_ = true; // any line, an empty one included, answers the outstanding line
-        if (!txQueue_.empty()) SendNext();
+        if (!txQueue_.empty()) sendNext();
     } else if (scanState_ == ScanState::AwaitAnswer) {
         scanState_ = (line && *line == answer_) ? ScanState::Accepted : ScanState::Rejected;
     }

@@ -4,7 +4,7 @@
 #pragma once
 // The serial link to the preamp: port scan, handshake, line framing, one line in
 // flight, keep-alive poll and lost-reply handling. Driven by two entry points only,
-// the timer tick (LinkTick) and "characters arrived" (onReadyRead).
+// the timer tick (linkTick) and "characters arrived" (onReadyRead).
 #include <QObject>
 #include <QString>
 #include <cstddef>
@@ -28,22 +28,22 @@ public:
                         QObject* parent = nullptr);
     ~SerialLink() override;
 
-    bool Connected() const;
-    uint8_t PortNum() const;
-    bool Enabled() const;
+    bool connected() const;
+    uint8_t portNumber() const;
+    bool enabled() const;
     void setEnabled(bool on);
-    std::string Challenge() const;
+    std::string challenge() const;
     void setChallenge(const std::string& c);
-    std::string Answer() const;
+    std::string answer() const;
     void setAnswer(const std::string& a);
-    std::string KeepAlive() const;
+    std::string keepAlive() const;
     void setKeepAlive(const std::string& k);
-    uint8_t MaxPorts() const;
+    uint8_t maxPorts() const;
     // Values below 1 are stored as 1.
     void setMaxPorts(uint8_t n);
 
-    void Transmit(const std::string& text);
-    void TerminateSession();
+    void transmit(const std::string& text);
+    void terminateSession();
 
     // The timer's interval in ms (300 at creation, 33 scanning, 250 connected).
     int interval() const;
@@ -52,7 +52,7 @@ public:
     // written between ticks thus gets its whole time-out before the tick that resends it.
     double nextTickDue() const { return nextTickDue_; }
     // One timer tick; public so that tests drive the state machine with a fake clock.
-    void LinkTick();
+    void linkTick();
 
     // True while the line awaiting its reply is the keep-alive, written because nothing
     // else was queued, and nothing has been queued since: a line received now answers the
@@ -72,12 +72,12 @@ public:
     static constexpr std::size_t kMaxLineLength = 32766;
 
 signals:
-    void Status(const QString& text);
-    void Established();
-    void Disconnected();
-    void LineReceived(const std::string& line);
+    void status(const QString& text);
+    void established();
+    void disconnected();
+    void lineReceived(const std::string& line);
     // A line has gone to the preamp (without its line end), resends and polls included.
-    void LineWritten(const std::string& line);
+    void lineWritten(const std::string& line);
 
 private:
     void onReadyRead();
@@ -93,7 +93,7 @@ private:
     void lineArrived(const std::string* line);
     // The work of one tick, by scan state.
     void tickStep();
-    void SendNext();
+    void sendNext();
     void replyTimeoutStep();
     // Writes text if the port is open; a failed write closes the port.
     void writeOrClose(const std::string& text);

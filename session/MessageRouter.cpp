@@ -72,9 +72,9 @@ void MessageRouter::onStatus(const QString& text) {
 }
 
 void MessageRouter::onEstablished() {
-    session_.ReadbackPending = true;
+    session_.readBackPending = true;
     resetPasses();
-    session_.Transmit("id");
+    session_.transmit("id");
 }
 
 void MessageRouter::onDisconnected() {
@@ -111,15 +111,15 @@ void MessageRouter::onLineReceived(const std::string& line) {
         }
     }
     if (answersPoll) endOverduePass();
-    if (!session_.ReadbackPending) resetPasses();
+    if (!session_.readBackPending) resetPasses();
     countProgress(line);
 }
 
 void MessageRouter::countProgress(const std::string& line) {
-    if (!session_.ReadbackPending) {
+    if (!session_.readBackPending) {
         if (progressProfile_ >= 0) {
             progressProfile_ = -1;
-            emit readbackProgress(-1, 0, 0);
+            emit readBackProgress(-1, 0, 0);
         }
         return;
     }
@@ -129,7 +129,7 @@ void MessageRouter::countProgress(const std::string& line) {
         if (profile != progressProfile_) {
             progressProfile_ = profile;
             progressCount_ = 0;
-            progressTotal_ = int(ReadBackCommands(session_.PreampOptions).size());
+            progressTotal_ = int(ReadBackCommands(session_.preampOptions).size());
         }
     } else if (progressProfile_ < 0 || line.rfind("set ", 0) != 0 ||
                line.rfind("set options", 0) == 0) {
@@ -137,7 +137,7 @@ void MessageRouter::countProgress(const std::string& line) {
     } else if (progressCount_ < progressTotal_) {
         ++progressCount_;
     }
-    emit readbackProgress(progressProfile_, progressCount_, progressTotal_);
+    emit readBackProgress(progressProfile_, progressCount_, progressTotal_);
 }
 
 void MessageRouter::handlePiece(std::string s) {
@@ -204,26 +204,26 @@ void MessageRouter::handlePiece(std::string s) {
 }
 
 void MessageRouter::identify(const std::string& s) {
-    session_.PreampIdText = s;
+    session_.preampIdText = s;
     setStatus(status_ + " " + latin1(s));
-    session_.ModelImage = 0;
+    session_.modelImage = 0;
 
     const std::string model = trimBlanks(s);
     if (model == "ZEPH 2 Way") {
-        session_.ModelImage = 2;
+        session_.modelImage = 2;
     } else if (model == "ZEPH 3 Way") {
-        session_.ModelImage = 3;
+        session_.modelImage = 3;
     } else {
         qCInfo(lcRouter).noquote() << "not a known preamp:" << latin1(s);
         emit unknownPreamp();
     }
 
-    if (session_.ModelImage != 0) {
-        session_.ReplaceProfiles();
+    if (session_.modelImage != 0) {
+        session_.replaceProfiles();
         resetPasses();
-        session_.Transmit("get options");
+        session_.transmit("get options");
     }
-    emit modelIdentified(session_.ModelImage);
+    emit modelIdentified(session_.modelImage);
 }
 
 void MessageRouter::optionsReport(std::string s) {
@@ -232,9 +232,9 @@ void MessageRouter::optionsReport(std::string s) {
         qCDebug(lcRouter) << "options report ignored: not a byte";
         return;
     }
-    session_.PreampOptions = static_cast<uint8_t>(n);
-    session_.Transmit("set profile 0");
-    session_.Transmit("get profile");
+    session_.preampOptions = static_cast<uint8_t>(n);
+    session_.transmit("set profile 0");
+    session_.transmit("get profile");
 }
 
 void MessageRouter::profileReport(std::string s) {
@@ -245,40 +245,40 @@ void MessageRouter::profileReport(std::string s) {
     }
     const auto p = static_cast<uint8_t>(n);
 
-    if (session_.ReadbackPending) {
+    if (session_.readBackPending) {
         // Only profiles 0..2 exist on this side; a report of another one during the
         // read-back would have no object to fill.
         if (p > 2) {
             qCDebug(lcRouter) << "report of profile" << p << "ignored during the read-back";
             return;
         }
-        session_.ActiveProfile = p;
-        session_.ReadbackTarget = session_.Profiles[p];
-        if (!session_.ReadbackTarget) return; // no preamp identified yet: nothing to fill
+        session_.activeProfile = p;
+        session_.readBackTarget = session_.profiles[p];
+        if (!session_.readBackTarget) return; // no preamp identified yet: nothing to fill
         if (listQueued_[p]) return;           // its list is on its way already
         listQueued_[p] = true;
-        holdEnd_ = (session_.PreampOptions & kOptionExtended) != 0;
+        holdEnd_ = (session_.preampOptions & kOptionExtended) != 0;
         ++openPasses_;
         ReadBackSettings(session_);
         return;
     }
 
-    session_.ActiveProfile = p;
+    session_.activeProfile = p;
     emit profileSwitched(p);
 }
 
 void MessageRouter::settingsLine(const std::string& s) {
-    // Held by value: the end of the read-back clears ReadbackTarget while Received runs.
-    const std::shared_ptr<ProfileSettings> target = session_.ReadbackTarget;
+    // Held by value: the end of the read-back clears readBackTarget while Received runs.
+    const std::shared_ptr<ProfileSettings> target = session_.readBackTarget;
     if (!target) return;
-    if (!session_.ReadbackPending || openPasses_ == 0 || !holdEnd_)
-        return target->Received(s, true); // a virtual centre stored here may end the pass
+    if (!session_.readBackPending || openPasses_ == 0 || !holdEnd_)
+        return target->received(s, true); // a virtual centre stored here may end the pass
 
     // The extended group follows the virtual centre, so the pass ends at the reply to its
     // last request.
     const bool last = isLastExtendedReply(s);
     try {
-        target->Received(s, true);
+        target->received(s, true);
     } catch (const std::exception&) {
         // Crossovers 3 and 4 have no place in the record; their replies are refused
         // like any other out-of-range value. The last one still ends the pass.
@@ -291,7 +291,7 @@ void MessageRouter::settingsLine(const std::string& s) {
 }
 
 void MessageRouter::onVirtCentStored() {
-    if (!session_.ReadbackPending) return;
+    if (!session_.readBackPending) return;
     if (holdEnd_ && openPasses_ > 0) return; // the extended group's last reply ends it
     if (openPasses_ > 0) --openPasses_;
     endPass();
@@ -301,28 +301,28 @@ void MessageRouter::endOverduePass() {
     // Every request has been written and answered, yet the pass is still open: its last
     // reply was garbled or refused. End it now instead of leaving the read-back waiting
     // for a reply that will never come.
-    if (openPasses_ == 0 || !session_.ReadbackPending || !session_.ReadbackTarget) return;
+    if (openPasses_ == 0 || !session_.readBackPending || !session_.readBackTarget) return;
     qCDebug(lcRouter) << "the last reply of a read-back pass was lost; the pass ends here";
     openPasses_ = 0;
     endPass();
 }
 
 void MessageRouter::endPass() {
-    if (!session_.ReadbackPending) return;
-    if (session_.ActiveProfile != 1) {
-        session_.Transmit("set profile 1");
-        session_.Transmit("get profile");
+    if (!session_.readBackPending) return;
+    if (session_.activeProfile != 1) {
+        session_.transmit("set profile 1");
+        session_.transmit("get profile");
         return;
     }
     // The user profile is complete: later settings replies go nowhere, and the working
     // copy starts as the user profile.
-    session_.ReadbackTarget.reset();
-    const std::shared_ptr<ProfileSettings> user = session_.Profiles[1];
-    const std::shared_ptr<ProfileSettings> working = session_.Profiles[2];
-    if (user && working) working->Received(user->getAllSettings(), true);
-    session_.ReadbackPending = false;
+    session_.readBackTarget.reset();
+    const std::shared_ptr<ProfileSettings> user = session_.profiles[1];
+    const std::shared_ptr<ProfileSettings> working = session_.profiles[2];
+    if (user && working) working->received(user->allSettingsText(), true);
+    session_.readBackPending = false;
     progressProfile_ = -1;
-    emit readbackFinished();
+    emit readBackFinished();
 }
 
 } // namespace hpm

@@ -62,9 +62,9 @@ signals:
     void profileSwitched(int profile);
     // The read-back of a profile (0 factory, 1 user) has come to `count` settings of the
     // list's `total`; profile -1: no read-back runs any more.
-    void readbackProgress(int profile, int count, int total);
+    void readBackProgress(int profile, int count, int total);
     // Both profiles are read and the working copy holds the user profile.
-    void readbackFinished();
+    void readBackFinished();
     // The link has lost the preamp.
     void disconnected();
 

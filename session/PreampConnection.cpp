@@ -28,7 +28,7 @@ PreampConnection::PreampConnection(std::unique_ptr<SerialPortSeam> port,
     link_->setAnswer(kAnswer);
 
     session_.send = [this](const std::string& text) {
-        if (!holding_) return link_->Transmit(text);
+        if (!holding_) return link_->transmit(text);
         held_ += text;
         if (held_.empty() || held_.back() != '\n') held_ += '\n';
     };
@@ -39,16 +39,16 @@ PreampConnection::PreampConnection(std::unique_ptr<SerialPortSeam> port,
     // The routing hears the link first; whoever listens to this connection hears what
     // the routing made of it.
     router_->setKeepAliveProbe([link = link_.get()] { return link->awaitingKeepAlive(); });
-    connect(link_.get(), &SerialLink::Status, router_.get(), &MessageRouter::onStatus);
-    connect(link_.get(), &SerialLink::Established, this, [this] {
+    connect(link_.get(), &SerialLink::status, router_.get(), &MessageRouter::onStatus);
+    connect(link_.get(), &SerialLink::established, this, [this] {
         emit established();
         router_->onEstablished();
     });
-    connect(link_.get(), &SerialLink::Disconnected, router_.get(), &MessageRouter::onDisconnected);
-    connect(link_.get(), &SerialLink::LineReceived, this, &PreampConnection::onLine);
-    connect(link_.get(), &SerialLink::LineWritten, this, &PreampConnection::lineWritten);
+    connect(link_.get(), &SerialLink::disconnected, router_.get(), &MessageRouter::onDisconnected);
+    connect(link_.get(), &SerialLink::lineReceived, this, &PreampConnection::onLine);
+    connect(link_.get(), &SerialLink::lineWritten, this, &PreampConnection::lineWritten);
     connect(router_.get(), &MessageRouter::unknownPreamp, link_.get(),
-            &SerialLink::TerminateSession);
+            &SerialLink::terminateSession);
 
     connect(router_.get(), &MessageRouter::statusTextChanged, this,
             &PreampConnection::statusTextChanged);
@@ -62,10 +62,10 @@ PreampConnection::PreampConnection(std::unique_ptr<SerialPortSeam> port,
             &PreampConnection::modelIdentified);
     connect(router_.get(), &MessageRouter::profileSwitched, this,
             &PreampConnection::profileSwitched);
-    connect(router_.get(), &MessageRouter::readbackProgress, this,
-            &PreampConnection::readbackProgress);
-    connect(router_.get(), &MessageRouter::readbackFinished, this,
-            &PreampConnection::readbackFinished);
+    connect(router_.get(), &MessageRouter::readBackProgress, this,
+            &PreampConnection::readBackProgress);
+    connect(router_.get(), &MessageRouter::readBackFinished, this,
+            &PreampConnection::readBackFinished);
     connect(router_.get(), &MessageRouter::disconnected, this, &PreampConnection::disconnected);
 
     // The settings layer's watchers (Apply's check) hear the same traffic.
@@ -104,7 +104,7 @@ void PreampConnection::releaseHeld() {
     holding_ = false;
     std::string text;
     text.swap(held_);
-    if (!text.empty()) link_->Transmit(text);
+    if (!text.empty()) link_->transmit(text);
 }
 
 } // namespace hpm

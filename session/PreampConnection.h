@@ -68,9 +68,9 @@ signals:
     void profileSwitched(int profile);
     // The read-back of a profile (0 factory, 1 user) has come to `count` settings of the
     // list's `total`; profile -1: no read-back runs any more.
-    void readbackProgress(int profile, int count, int total);
+    void readBackProgress(int profile, int count, int total);
     // Both profiles are read and the working copy holds the user profile.
-    void readbackFinished();
+    void readBackFinished();
     // A line from the preamp, before the routing handles it.
     void lineArriving(const std::string& line);
     // Every line the link writes, and every line it receives (after the routing).

@@ -9,11 +9,11 @@ namespace hpm {
 
 void ReadBackSettings(PreampSession& session) {
     std::string text;
-    for (const std::string& line : ReadBackCommands(session.PreampOptions)) {
+    for (const std::string& line : ReadBackCommands(session.preampOptions)) {
         if (!text.empty()) text += '\n';
         text += line;
     }
-    session.Transmit(text);
+    session.transmit(text);
 }
 
 } // namespace hpm

@@ -51,59 +51,59 @@ std::string SvQLine(const PreampSettings& rec, int i, const char* eol) {
 
 } // namespace
 
-std::string ProfileSettings::strBridgeLevel() const {
+std::string ProfileSettings::bridgeLevelText() const {
     return LevelLine(rec_, 0, kCrLf);
 }
-std::string ProfileSettings::strFaceLevel() const {
+std::string ProfileSettings::faceLevelText() const {
     return LevelLine(rec_, 1, kCrLf);
 }
-std::string ProfileSettings::strBrFaLevel() const {
+std::string ProfileSettings::bridgeFaceLevelText() const {
     return LevelLine(rec_, 2, kCrLf);
 }
-std::string ProfileSettings::strMicLevel() const {
+std::string ProfileSettings::micLevelText() const {
     return LevelLine(rec_, 3, kCrLf);
 }
-std::string ProfileSettings::strOutputLevel() const {
+std::string ProfileSettings::outputLevelText() const {
     return LevelLine(rec_, 4, kCrLf);
 }
-std::string ProfileSettings::strBassLevel() const {
+std::string ProfileSettings::bassLevelText() const {
     return LevelLine(rec_, 5, kCrLf);
 }
-std::string ProfileSettings::strMidsLevel() const {
+std::string ProfileSettings::midsLevelText() const {
     return LevelLine(rec_, 6, kCrLf);
 }
-std::string ProfileSettings::strTrebLevel() const {
+std::string ProfileSettings::trebleLevelText() const {
     return LevelLine(rec_, 7, kCrLf);
 }
 
-std::string ProfileSettings::strStateVarFilterFreq(int i) const {
+std::string ProfileSettings::crossoverFrequencyText(int i) const {
     return SvFreqLine(rec_, i, kCrLf);
 }
-std::string ProfileSettings::strStateVarFilterQ(int i) const {
+std::string ProfileSettings::crossoverQText(int i) const {
     return SvQLine(rec_, i, kCrLf);
 }
 
-std::string ProfileSettings::strBridgeFilter(int p) const {
+std::string ProfileSettings::bridgeFilterText(int p) const {
     return FilterLine(rec_, 0, p, kCrLf);
 }
-std::string ProfileSettings::strFaceFilter(int p) const {
+std::string ProfileSettings::faceFilterText(int p) const {
     return FilterLine(rec_, 1, p, kCrLf);
 }
-std::string ProfileSettings::strBrFaFilter(int p) const {
+std::string ProfileSettings::bridgeFaceFilterText(int p) const {
     return FilterLine(rec_, 2, p, kCrLf);
 }
-std::string ProfileSettings::strMicFilter(int p) const {
+std::string ProfileSettings::micFilterText(int p) const {
     return FilterLine(rec_, 3, p, kCrLf);
 }
-std::string ProfileSettings::strFinalFilter(int p) const {
+std::string ProfileSettings::finalFilterText(int p) const {
     return FilterLine(rec_, 4, p, kCrLf);
 }
 
-std::string ProfileSettings::strVolumeControls() const {
+std::string ProfileSettings::volumeControlsText() const {
     return LevelLine(rec_, 4, kLf) + "set virtcent " + NumberText(rec_.virtCent) + kLf;
 }
 
-std::string ProfileSettings::strToneControls() const {
+std::string ProfileSettings::toneControlsText() const {
     std::string text = LevelLine(rec_, 5, kLf);
     text += SvFreqLine(rec_, 1, kLf);
     text += SvQLine(rec_, 1, kLf);
@@ -130,27 +130,27 @@ std::string MixGroup(const PreampSettings& rec, int first, int second) {
 
 } // namespace
 
-std::string ProfileSettings::strBFmixControls() const {
+std::string ProfileSettings::bridgeFaceMixControlsText() const {
     return MixGroup(rec_, 0, 1);
 }
-std::string ProfileSettings::strBF2MmixControls() const {
+std::string ProfileSettings::bridgeFaceMicMixControlsText() const {
     return MixGroup(rec_, 2, 3);
 }
 
-std::string ProfileSettings::getAllSettings() const {
+std::string ProfileSettings::allSettingsText() const {
     std::string text;
     for (int slot = 0; slot < kLevelSlots; ++slot)
         text += LevelLine(rec_, slot, kCrLf);
     for (int n = 0; n < kFilterPositions; ++n) {
         if (n < kSvFilters) {
-            text += strStateVarFilterFreq(n);
-            text += strStateVarFilterQ(n);
+            text += crossoverFrequencyText(n);
+            text += crossoverQText(n);
         }
-        if (n < kFinalFilters) text += strFinalFilter(n);
-        text += strBridgeFilter(n);
-        text += strFaceFilter(n);
-        text += strBrFaFilter(n);
-        text += strMicFilter(n);
+        if (n < kFinalFilters) text += finalFilterText(n);
+        text += bridgeFilterText(n);
+        text += faceFilterText(n);
+        text += bridgeFaceFilterText(n);
+        text += micFilterText(n);
     }
     return text;
 }

@@ -109,9 +109,9 @@ public:
 
     // s starts right after "set ". Returns true when a virtual-centre value was stored,
     // which the session is told of (a read-back pass may end there).
-    bool Apply(std::string& s) {
+    bool apply(std::string& s) {
         for (const auto& [word, keyword] : kKeywords) {
-            if (MatchPrefix(s, word)) return Run(keyword, s);
+            if (MatchPrefix(s, word)) return run(keyword, s);
         }
         return false;
     }
@@ -119,11 +119,11 @@ public:
 private:
     using Kind = BoundField::Kind;
 
-    void Show(Kind kind, int index, int position, double value) const {
+    void showValue(Kind kind, int index, int position, double value) const {
         if (controls_) controls_->show(BoundField{kind, index, position}, value);
     }
 
-    bool Run(Keyword keyword, std::string& s) {
+    bool run(Keyword keyword, std::string& s) {
         switch (keyword) {
         case Keyword::DacLev:
             rec_.dacLevel = TakeByte(s);
@@ -146,10 +146,10 @@ private:
             TakeByte(s);
             break;
         case Keyword::Pga10:
-            rec_.pgaFlags = HighNibble(TakeByte(s), rec_.pgaFlags);
+            rec_.pgaFlags = highNibble(TakeByte(s), rec_.pgaFlags);
             break;
         case Keyword::MicBias:
-            rec_.adcFlags = HighNibble(TakeByte(s), rec_.adcFlags);
+            rec_.adcFlags = highNibble(TakeByte(s), rec_.adcFlags);
             break;
         case Keyword::Route: {
             const int i = TakeByte(s);
@@ -158,17 +158,17 @@ private:
             break;
         }
         case Keyword::AdcGain:
-            IndexedReal(s, rec_.adcGain, 2, "ADC gain");
+            indexedReal(s, rec_.adcGain, 2, "ADC gain");
             break;
         case Keyword::PgaGain:
-            IndexedReal(s, rec_.pgaGain, 2, "PGA gain");
+            indexedReal(s, rec_.pgaGain, 2, "PGA gain");
             break;
         case Keyword::DacGain:
             TakeByte(s); // the channel: the preamp has one DAC gain for both
             rec_.dacGain = 2 * TakeNumber(s);
             break;
         case Keyword::LoGain:
-            IndexedReal(s, rec_.lineOutGain, 1, "line-out gain");
+            indexedReal(s, rec_.lineOutGain, 1, "line-out gain");
             break;
         case Keyword::TunerPair:
             rec_.tunerPair = TakeByte(s);
@@ -180,53 +180,53 @@ private:
             rec_.tuneScope = TakeNumber(s);
             break;
         case Keyword::Level:
-            Level(s);
+            level(s);
             break;
         case Keyword::Filter:
-            Filter(s);
+            filter(s);
             break;
         case Keyword::SvFilt:
-            SvFilt(s);
+            stateVariableFilter(s);
             break;
         case Keyword::Label:
-            Label(s);
+            label(s);
             break;
         case Keyword::BattLow:
-            IndexedReal(s, rec_.battLow, 1, "battery low");
+            indexedReal(s, rec_.battLow, 1, "battery low");
             break;
         case Keyword::BattMax:
-            IndexedReal(s, rec_.battMax, 1, "battery max");
+            indexedReal(s, rec_.battMax, 1, "battery max");
             break;
         case Keyword::BattDead:
-            IndexedReal(s, rec_.battDead, 1, "battery dead");
+            indexedReal(s, rec_.battDead, 1, "battery dead");
             break;
         case Keyword::BattSplit:
             rec_.battSplit = TakeNumber(s);
             break;
         case Keyword::VirtCent:
             rec_.virtCent = TakeNumber(s);
-            Show(Kind::VirtCent, 0, 0, rec_.virtCent);
+            showValue(Kind::VirtCent, 0, 0, rec_.virtCent);
             return true;
         }
         return false;
     }
 
     // v goes to the high four bits; a v that would not fit them does not fit the byte.
-    static uint8_t HighNibble(uint8_t v, uint8_t flags) {
+    static uint8_t highNibble(uint8_t v, uint8_t flags) {
         if (v >= 16) throw OverflowError("number " + IntText(v) + " does not fit four bits");
         return static_cast<uint8_t>((v << 4) | (flags & 0x0F));
     }
 
     // A channel number (byte) and the real it addresses; the index is checked before the
     // value is read, so a bad channel stores nothing.
-    static void IndexedReal(std::string& s, std::array<double, 2>& field, double factor,
+    static void indexedReal(std::string& s, std::array<double, 2>& field, double factor,
                             const char* what) {
         const int i = TakeByte(s);
         CheckIndex(i, 2, what);
         field[i] = factor * TakeNumber(s);
     }
 
-    void Level(std::string& s) {
+    void level(std::string& s) {
         const int k = TakeByte(s);
         // Slots past the last one are skipped without complaint; their numbers are still
         // read so that the text goes on behind them.
@@ -234,7 +234,7 @@ private:
         const bool known = k < kLevelSlots;
         LevelPair& lv = known ? rec_.levels[k] : scratch;
         auto showEnd = [&](int end, double value) {
-            if (known) Show(Kind::Level, k, end, value);
+            if (known) showValue(Kind::Level, k, end, value);
         };
         if (TakeLetter(s, 'l')) {
             lv.low = TakeNumber(s);
@@ -250,7 +250,7 @@ private:
         }
     }
 
-    void Filter(std::string& s) {
+    void filter(std::string& s) {
         const int g = TakeInteger(s);
         const int e = TakeByte(s);
         const auto set = rec_.filterSet(g);
@@ -259,7 +259,7 @@ private:
         // Only the four pickup and microphone sets have controls; the final set has none.
         const bool bindable = g >= 0 && g <= 3;
         auto show = [&](Kind kind, double value) {
-            if (bindable) Show(kind, g, e, value);
+            if (bindable) showValue(kind, g, e, value);
         };
         if (TakeLetter(s, 't')) {
             f.filterType = TakeByte(s);
@@ -288,21 +288,21 @@ private:
         }
     }
 
-    void SvFilt(std::string& s) {
+    void stateVariableFilter(std::string& s) {
         const int i = TakeByte(s);
         if (TakeLetter(s, 'f')) {
             CheckIndex(i, kSvFilters, "state-variable filter");
             rec_.svFilters[i].freq = TakeNumber(s);
-            Show(Kind::SvFreq, i, 0, rec_.svFilters[i].freq);
+            showValue(Kind::SvFreq, i, 0, rec_.svFilters[i].freq);
         } else if (TakeLetter(s, 'q')) {
             CheckIndex(i, kSvFilters, "state-variable filter");
             rec_.svFilters[i].Q = TakeNumber(s);
-            Show(Kind::SvQ, i, 0, rec_.svFilters[i].Q);
+            showValue(Kind::SvQ, i, 0, rec_.svFilters[i].Q);
         }
         // Neither letter: nothing is addressed, nothing more is read.
     }
 
-    void Label(std::string& s) {
+    void label(std::string& s) {
         // The label and everything its command reads stay on the command's own line: the
         // separators after the number must not run on into the next line, or an empty
         // label would swallow the command that follows it.
@@ -325,17 +325,17 @@ private:
 // target), and the text after it still goes to this object.
 std::shared_ptr<ProfileSettings> HeldBySession(const PreampSession& session,
                                                const ProfileSettings* self) {
-    if (session.ReadbackTarget.get() == self) return session.ReadbackTarget;
-    for (const auto& profile : session.Profiles)
+    if (session.readBackTarget.get() == self) return session.readBackTarget;
+    for (const auto& profile : session.profiles)
         if (profile.get() == self) return profile;
     return nullptr;
 }
 
 } // namespace
 
-void ProfileSettings::Received(const std::string& text, bool docontrol) {
+void ProfileSettings::received(const std::string& text, bool docontrol) {
     // A command made on the PC goes to the preamp first and whole, whatever follows here.
-    if (!docontrol) session_.Transmit(text);
+    if (!docontrol) session_.transmit(text);
 
     // Keeps this object alive to the end of the call should the end of a read-back drop
     // the last reference to it (the read-back target, a replaced profile).
@@ -350,7 +350,7 @@ void ProfileSettings::Received(const std::string& text, bool docontrol) {
         const size_t at = s.find("set ");
         if (at == std::string::npos) break;
         s.erase(0, at + 4);
-        if (applier.Apply(s) && session_.virtCentStored) {
+        if (applier.apply(s) && session_.virtCentStored) {
             if (!keepAlive) keepAlive = HeldBySession(session_, this);
             session_.virtCentStored(*this);
         }

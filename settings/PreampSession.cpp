@@ -7,10 +7,10 @@
 
 namespace hpm {
 
-void PreampSession::ReplaceProfiles() {
+void PreampSession::replaceProfiles() {
     // Clear the target first: it must never outlive the profiles it was taken from.
-    ReadbackTarget.reset();
-    for (auto& profile : Profiles)
+    readBackTarget.reset();
+    for (auto& profile : profiles)
         profile = std::make_shared<ProfileSettings>(*this);
 }
 

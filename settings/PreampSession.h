@@ -27,15 +27,15 @@ signals:
 
 struct PreampSession {
     // 0 factory profile, 1 user profile, 2 working copy edited by the dialogs.
-    std::array<std::shared_ptr<ProfileSettings>, 3> Profiles;
-    uint8_t ActiveProfile = 0;
-    bool ReadbackPending = false;
-    std::shared_ptr<ProfileSettings> ReadbackTarget; // receives the preamp's settings lines
-    uint8_t ModelImage = 0;                      // 0 unknown, 2 two-way, 3 three-way
-    std::string PreampIdText;
-    uint8_t PreampOptions = 0;
-    bool MicMixMode = false;
-    bool FactoryMode = false;
+    std::array<std::shared_ptr<ProfileSettings>, 3> profiles;
+    uint8_t activeProfile = 0;
+    bool readBackPending = false;
+    std::shared_ptr<ProfileSettings> readBackTarget; // receives the preamp's settings lines
+    uint8_t modelImage = 0;                          // 0 unknown, 2 two-way, 3 three-way
+    std::string preampIdText;
+    uint8_t preampOptions = 0;
+    bool micMixMode = false;
+    bool factoryMode = false;
 
     // Seams to the outside world, set by the preamp connection.
     std::function<void(const std::string&)> send; // queue command text on the link
@@ -45,13 +45,13 @@ struct PreampSession {
     std::function<void(const std::string& title, const std::string& text)> showMessage;
     LineTraffic traffic;
 
-    void Transmit(const std::string& text) const {
+    void transmit(const std::string& text) const {
         if (send) send(text);
     }
 
-    // Three fresh profiles (model = ModelImage). The read-back target is cleared with
+    // Three fresh profiles (model = modelImage). The read-back target is cleared with
     // them, so it never points at a profile that is no longer in use.
-    void ReplaceProfiles();
+    void replaceProfiles();
 };
 
 } // namespace hpm

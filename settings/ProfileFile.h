@@ -4,7 +4,7 @@
 #pragma once
 // The profile file format: one settings record as exactly 1053 bytes, field after field,
 // little-endian, no header. These functions only turn records into bytes and back; the
-// file access lives with ProfileSettings (SaveAs, Load, LoadFactory).
+// file access lives with ProfileSettings (saveAs, load, loadFactory).
 #include "PreampSettings.h"
 
 #include <cstddef>

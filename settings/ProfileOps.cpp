@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Saving and loading profile files (ProfileSettings::SaveAs, Load, LoadFactory).
+// Saving and loading profile files (ProfileSettings::saveAs, Load, LoadFactory).
 #include "Errors.h"
 #include "FileWrite.h"
 #include "Logging.h"
@@ -124,18 +124,18 @@ const char* Damage(const std::string& bytes, const PreampSettings& rec) {
 // group differs in meaning between the two-way and the three-way model.
 void Adopt(ProfileSettings& self, PreampSession& session, PreampSettings loaded) {
     std::unique_ptr<ProfileSettings> before;
-    if (loaded.model != session.ModelImage) {
+    if (loaded.model != session.modelImage) {
         before = std::make_unique<ProfileSettings>(session);
-        before->Received(self.getAllSettings(), true);
-        loaded.model = session.ModelImage;
+        before->received(self.allSettingsText(), true);
+        loaded.model = session.modelImage;
     }
-    self.ReplaceSettings(loaded);
-    if (before) self.Received(before->strBF2MmixControls(), true);
+    self.replaceSettings(loaded);
+    if (before) self.received(before->bridgeFaceMicMixControlsText(), true);
 }
 
 } // namespace
 
-void ProfileSettings::SaveAs(const QString& aFilename, bool asFactory) {
+void ProfileSettings::saveAs(const QString& aFilename, bool asFactory) {
     PreampSettings signedRec = rec_;
     signedRec.signature = ProfileSignature(rec_, asFactory);
     WriteProfileBytes(aFilename, SerializeProfile(signedRec));
@@ -170,17 +170,17 @@ Checked CheckProfileFile(const QString& path, bool asFactory) {
 
 } // namespace
 
-std::string ProfileSettings::Refusal(const QString& aFilename, bool asFactory) {
+std::string ProfileSettings::refusal(const QString& aFilename, bool asFactory) {
     const Checked c = CheckProfileFile(aFilename, asFactory);
     return c.text ? c.text : "";
 }
 
-void ProfileSettings::Load(const QString& aFilename) {
+void ProfileSettings::load(const QString& aFilename) {
     const Checked c = CheckProfileFile(aFilename, false);
     if (c.text) return Refuse(session_, aFilename, c.why, c.text);
     Adopt(*this, session_, c.rec);
-    session_.Transmit(getAllSettings());
-    session_.Transmit("saveall");
+    session_.transmit(allSettingsText());
+    session_.transmit("saveall");
 }
 
 void ProfileSettings::LoadBytes(const std::string& bytes, const QString& origin) {
@@ -188,22 +188,22 @@ void ProfileSettings::LoadBytes(const std::string& bytes, const QString& origin)
     const Checked c = CheckProfileBytes(bytes.substr(0, kProfileFileSize), false);
     if (c.text) return Refuse(session_, origin, c.why, c.text);
     Adopt(*this, session_, c.rec);
-    session_.Transmit(getAllSettings());
-    session_.Transmit("saveall");
+    session_.transmit(allSettingsText());
+    session_.transmit("saveall");
 }
 
-void ProfileSettings::LoadFactory(const QString& aFilename) {
+void ProfileSettings::loadFactory(const QString& aFilename) {
     const Checked c = CheckProfileFile(aFilename, true);
     if (c.text) return Refuse(session_, aFilename, c.why, c.text);
     Adopt(*this, session_, c.rec);
     // The settings and "saveall" must reach the factory profile; the preamp's report of
     // the switch back to the user profile then starts a fresh read-back.
-    session_.Transmit("set profile 0");
-    session_.ReadbackPending = true;
-    session_.Transmit(getAllSettings());
-    session_.Transmit("saveall");
-    session_.Transmit("set profile 1");
-    session_.Transmit("get profile");
+    session_.transmit("set profile 0");
+    session_.readBackPending = true;
+    session_.transmit(allSettingsText());
+    session_.transmit("saveall");
+    session_.transmit("set profile 1");
+    session_.transmit("get profile");
 }
 
 } // namespace hpm

@@ -11,7 +11,7 @@ namespace hpm {
 ProfileSettings::ProfileSettings(PreampSession& session) : session_(session) {
     // A new profile reads back as unsigned until a signed file is loaded into it.
     rec_.signature = UnsignedProfileMarker();
-    rec_.model = session.ModelImage;
+    rec_.model = session.modelImage;
 }
 
 // The bindings only refer to the dialog's controls: nothing to release but the

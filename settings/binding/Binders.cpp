@@ -3,7 +3,7 @@
 
 // The binders: each hands a dialog's controls to this profile's slots, one after another
 // in the order of its parameters, and shows the record's values on them. Passing null
-// for every control with an empty implement_tags unbinds.
+// for every control with bind false unbinds.
 #include "Binding.h"
 #include "ProfileSettings.h"
 
@@ -15,11 +15,10 @@ namespace hpm {
 namespace {
 
 // A filter type slot selects by item data, which only a list can do.
-void BindTypeList(ControlSlot& slot, QWidget* control, const QString& implement_tags,
-                  uint8_t filterType) {
+void BindTypeList(ControlSlot& slot, QWidget* control, bool bind, uint8_t filterType) {
     if (control && !qobject_cast<QComboBox*>(control))
         throw std::logic_error("a filter type can only be bound to a list");
-    BindControl(slot, control, implement_tags, filterType);
+    BindControl(slot, control, bind, filterType);
 }
 
 struct FilterControls {
@@ -30,23 +29,23 @@ struct FilterControls {
 };
 
 void BindFilter(BindingSlots& bound, const PreampSettings& rec, int set, int position,
-                const FilterControls& c, const QString& implement_tags) {
+                const FilterControls& c, bool bind) {
     const FilterRec& f = rec.filterSet(set)[position];
-    BindTypeList(bound.filtTypeCtl[set][position], c.type, implement_tags, f.filterType);
-    BindControl(bound.filtFreqCtl[set][position], c.fC, implement_tags, f.filterFreq);
-    BindControl(bound.filtQCtl[set][position], c.Q, implement_tags, f.filterQ);
-    BindControl(bound.filtdBCtl[set][position], c.dB, implement_tags, f.filterdB);
+    BindTypeList(bound.filtTypeCtl[set][position], c.type, bind, f.filterType);
+    BindControl(bound.filtFreqCtl[set][position], c.fC, bind, f.filterFreq);
+    BindControl(bound.filtQCtl[set][position], c.Q, bind, f.filterQ);
+    BindControl(bound.filtdBCtl[set][position], c.dB, bind, f.filterdB);
 }
 
 // One pickup's minimum and maximum: level low, filter at position 0, level high, filter
 // at position 4, in that order (the order decides which type a shared list shows).
 void BindPickup(BindingSlots& bound, const PreampSettings& rec, int level, int set,
                 QWidget* minControl, const FilterControls& minFilter, QWidget* maxControl,
-                const FilterControls& maxFilter, const QString& implement_tags) {
-    BindControl(bound.levelCtl[level][0], minControl, implement_tags, rec.levels[level].low);
-    BindFilter(bound, rec, set, 0, minFilter, implement_tags);
-    BindControl(bound.levelCtl[level][1], maxControl, implement_tags, rec.levels[level].high);
-    BindFilter(bound, rec, set, 4, maxFilter, implement_tags);
+                const FilterControls& maxFilter, bool bind) {
+    BindControl(bound.levelCtl[level][0], minControl, bind, rec.levels[level].low);
+    BindFilter(bound, rec, set, 0, minFilter, bind);
+    BindControl(bound.levelCtl[level][1], maxControl, bind, rec.levels[level].high);
+    BindFilter(bound, rec, set, 4, maxFilter, bind);
 }
 
 // The object's bindings, installed with the first binder call. Received reports to
@@ -64,11 +63,11 @@ BindingSlots& SlotsOf(std::unique_ptr<ControlSink>& sink) {
 } // namespace
 
 void ProfileSettings::setVolumeControls(QWidget* Minimum_Control, QWidget* Maximum_Control,
-                                        QWidget* VirtCent_Control, const QString& implement_tags) {
+                                        QWidget* VirtCent_Control, bool bind) {
     BindingSlots& bound = SlotsOf(controls_);
-    BindControl(bound.levelCtl[4][0], Minimum_Control, implement_tags, rec_.levels[4].low);
-    BindControl(bound.levelCtl[4][1], Maximum_Control, implement_tags, rec_.levels[4].high);
-    BindControl(bound.virtCentCtl, VirtCent_Control, implement_tags, rec_.virtCent);
+    BindControl(bound.levelCtl[4][0], Minimum_Control, bind, rec_.levels[4].low);
+    BindControl(bound.levelCtl[4][1], Maximum_Control, bind, rec_.levels[4].high);
+    BindControl(bound.virtCentCtl, VirtCent_Control, bind, rec_.virtCent);
 }
 
 void ProfileSettings::setToneControls(QWidget* bassMin_Control, QWidget* bassMax_Control,
@@ -76,56 +75,53 @@ void ProfileSettings::setToneControls(QWidget* bassMin_Control, QWidget* bassMax
                                       QWidget* bassMids_Xover_Q_Control, QWidget* MidsMin_Control,
                                       QWidget* MidsMax_Control, QWidget* MidsTreb_Xover_fC_Control,
                                       QWidget* MidsTreb_Xover_Q_Control, QWidget* trebMin_Control,
-                                      QWidget* trebMax_Control, const QString& implement_tags) {
+                                      QWidget* trebMax_Control, bool bind) {
     BindingSlots& bound = SlotsOf(controls_);
-    BindControl(bound.levelCtl[5][0], bassMin_Control, implement_tags, rec_.levels[5].low);
-    BindControl(bound.levelCtl[5][1], bassMax_Control, implement_tags, rec_.levels[5].high);
-    BindControl(bound.svFreqCtl[1], bassMids_Xover_fC_Control, implement_tags,
-                rec_.svFilters[1].freq);
-    BindControl(bound.svQCtl[1], bassMids_Xover_Q_Control, implement_tags, rec_.svFilters[1].Q);
-    BindControl(bound.levelCtl[6][0], MidsMin_Control, implement_tags, rec_.levels[6].low);
-    BindControl(bound.levelCtl[6][1], MidsMax_Control, implement_tags, rec_.levels[6].high);
-    BindControl(bound.svFreqCtl[2], MidsTreb_Xover_fC_Control, implement_tags,
-                rec_.svFilters[2].freq);
-    BindControl(bound.svQCtl[2], MidsTreb_Xover_Q_Control, implement_tags, rec_.svFilters[2].Q);
-    BindControl(bound.levelCtl[7][0], trebMin_Control, implement_tags, rec_.levels[7].low);
-    BindControl(bound.levelCtl[7][1], trebMax_Control, implement_tags, rec_.levels[7].high);
+    BindControl(bound.levelCtl[5][0], bassMin_Control, bind, rec_.levels[5].low);
+    BindControl(bound.levelCtl[5][1], bassMax_Control, bind, rec_.levels[5].high);
+    BindControl(bound.svFreqCtl[1], bassMids_Xover_fC_Control, bind, rec_.svFilters[1].freq);
+    BindControl(bound.svQCtl[1], bassMids_Xover_Q_Control, bind, rec_.svFilters[1].Q);
+    BindControl(bound.levelCtl[6][0], MidsMin_Control, bind, rec_.levels[6].low);
+    BindControl(bound.levelCtl[6][1], MidsMax_Control, bind, rec_.levels[6].high);
+    BindControl(bound.svFreqCtl[2], MidsTreb_Xover_fC_Control, bind, rec_.svFilters[2].freq);
+    BindControl(bound.svQCtl[2], MidsTreb_Xover_Q_Control, bind, rec_.svFilters[2].Q);
+    BindControl(bound.levelCtl[7][0], trebMin_Control, bind, rec_.levels[7].low);
+    BindControl(bound.levelCtl[7][1], trebMax_Control, bind, rec_.levels[7].high);
 }
 
-void ProfileSettings::setBFmixControls(
+void ProfileSettings::setBridgeFaceMixControls(
     QWidget* bridgeMin_Control, QWidget* bridgeMinFilt_type, QWidget* bridgeMinFilt_fC,
     QWidget* bridgeMinFilt_Q, QWidget* bridgeMinFilt_dB, QWidget* bridgeMax_Control,
     QWidget* bridgeMaxFilt_type, QWidget* bridgeMaxFilt_fC, QWidget* bridgeMaxFilt_Q,
     QWidget* bridgeMaxFilt_dB, QWidget* faceMin_Control, QWidget* faceMinFilt_type,
     QWidget* faceMinFilt_fC, QWidget* faceMinFilt_Q, QWidget* faceMinFilt_dB,
     QWidget* faceMax_Control, QWidget* faceMaxFilt_type, QWidget* faceMaxFilt_fC,
-    QWidget* faceMaxFilt_Q, QWidget* faceMaxFilt_dB, const QString& implement_tags) {
+    QWidget* faceMaxFilt_Q, QWidget* faceMaxFilt_dB, bool bind) {
     BindingSlots& bound = SlotsOf(controls_);
     BindPickup(bound, rec_, 0, 0, bridgeMin_Control,
                {bridgeMinFilt_type, bridgeMinFilt_fC, bridgeMinFilt_Q, bridgeMinFilt_dB},
                bridgeMax_Control,
-               {bridgeMaxFilt_type, bridgeMaxFilt_fC, bridgeMaxFilt_Q, bridgeMaxFilt_dB},
-               implement_tags);
+               {bridgeMaxFilt_type, bridgeMaxFilt_fC, bridgeMaxFilt_Q, bridgeMaxFilt_dB}, bind);
     BindPickup(bound, rec_, 1, 1, faceMin_Control,
                {faceMinFilt_type, faceMinFilt_fC, faceMinFilt_Q, faceMinFilt_dB}, faceMax_Control,
-               {faceMaxFilt_type, faceMaxFilt_fC, faceMaxFilt_Q, faceMaxFilt_dB}, implement_tags);
+               {faceMaxFilt_type, faceMaxFilt_fC, faceMaxFilt_Q, faceMaxFilt_dB}, bind);
 }
 
-void ProfileSettings::setBF2MmixControls(
+void ProfileSettings::setBridgeFaceMicMixControls(
     QWidget* brfaMin_Control, QWidget* brfaMinFilt_type, QWidget* brfaMinFilt_fC,
     QWidget* brfaMinFilt_Q, QWidget* brfaMinFilt_dB, QWidget* brfaMax_Control,
     QWidget* brfaMaxFilt_type, QWidget* brfaMaxFilt_fC, QWidget* brfaMaxFilt_Q,
     QWidget* brfaMaxFilt_dB, QWidget* micMin_Control, QWidget* micMinFilt_type,
     QWidget* micMinFilt_fC, QWidget* micMinFilt_Q, QWidget* micMinFilt_dB, QWidget* micMax_Control,
     QWidget* micMaxFilt_type, QWidget* micMaxFilt_fC, QWidget* micMaxFilt_Q, QWidget* micMaxFilt_dB,
-    const QString& implement_tags) {
+    bool bind) {
     BindingSlots& bound = SlotsOf(controls_);
     BindPickup(bound, rec_, 2, 2, brfaMin_Control,
                {brfaMinFilt_type, brfaMinFilt_fC, brfaMinFilt_Q, brfaMinFilt_dB}, brfaMax_Control,
-               {brfaMaxFilt_type, brfaMaxFilt_fC, brfaMaxFilt_Q, brfaMaxFilt_dB}, implement_tags);
+               {brfaMaxFilt_type, brfaMaxFilt_fC, brfaMaxFilt_Q, brfaMaxFilt_dB}, bind);
     BindPickup(bound, rec_, 3, 3, micMin_Control,
                {micMinFilt_type, micMinFilt_fC, micMinFilt_Q, micMinFilt_dB}, micMax_Control,
-               {micMaxFilt_type, micMaxFilt_fC, micMaxFilt_Q, micMaxFilt_dB}, implement_tags);
+               {micMaxFilt_type, micMaxFilt_fC, micMaxFilt_Q, micMaxFilt_dB}, bind);
 }
 
 } // namespace hpm

@@ -104,8 +104,7 @@ void SetControlTag(QWidget* control, const QString& tag) {
     if (control) control->setProperty(kTagProperty, tag);
 }
 
-void BindControl(ControlSlot& slot, QWidget* control, const QString& implement_tags,
-                 std::optional<double> value) {
+void BindControl(ControlSlot& slot, QWidget* control, bool bind, std::optional<double> value) {
     // A control destroyed while bound has already left its slot (QPointer), so only
     // live controls are ever touched here.
     if (QWidget* old = slot.data(); old && !ControlTag(old).isEmpty()) SetControlTag(old, {});
@@ -114,14 +113,14 @@ void BindControl(ControlSlot& slot, QWidget* control, const QString& implement_t
     // The value goes in while the Tag is still empty, so the dialog's change handler
     // sends nothing for it; only then does the control become live.
     if (value) SetControlValue(control, *value);
-    SetControlTag(control, implement_tags);
+    SetControlTag(control, bind ? QStringLiteral("yes") : QString());
 }
 
 void SetControlValue(QWidget* control, double value) {
     if (!control) return;
     if (IsDbSlider(control)) {
         // Only a real difference moves the slider, so rebinding raises no Change.
-        if (control->property("Value").toDouble() != value) control->setProperty("Value", value);
+        if (control->property("value").toDouble() != value) control->setProperty("value", value);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(NumberQText(value));
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {

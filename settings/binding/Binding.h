@@ -45,8 +45,8 @@ QString ControlTag(const QWidget* control);
 void SetControlTag(QWidget* control, const QString& tag);
 
 // Clears the old control's Tag, puts `control` into the slot, gives it `value` (when
-// given) and then sets its Tag to implement_tags.
-void BindControl(ControlSlot& slot, QWidget* control, const QString& implement_tags,
+// given) and then marks it bound (its Tag) when bind is true.
+void BindControl(ControlSlot& slot, QWidget* control, bool bind,
                  std::optional<double> value = std::nullopt);
 
 // Assigns a value by control kind: QLabel, QLineEdit (text), QComboBox (item data),

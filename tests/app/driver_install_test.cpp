@@ -125,7 +125,7 @@ protected:
     void SetUp() override {
         start();
         form->link().setEnabled(true); // scanning, as when the user clicks
-        journal.linkEnabled = [this] { return form->link().Enabled(); };
+        journal.linkEnabled = [this] { return form->link().enabled(); };
     }
     void TearDown() override {
         if (form) form->link().setEnabled(false);
@@ -157,7 +157,7 @@ protected:
                                    std::move(installer));
     }
 
-    void click() { QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton); }
+    void click() { QTest::mouseClick(child<QPushButton>("driverButton"), Qt::LeftButton); }
 
     QTemporaryDir folder;
     Journal journal;
@@ -196,7 +196,7 @@ TEST_P(DriverInstallTest, ButtonFlow) {
         EXPECT_EQ(run.args, QStringList{QDir(driver()).filePath("harlowe-serial-access")} +
                                 *c.argsAfterHelper);
         EXPECT_FALSE(run.linkEnabled);
-        EXPECT_FALSE(form->link().Enabled()) << "stopped while the password prompt is up";
+        EXPECT_FALSE(form->link().enabled()) << "stopped while the password prompt is up";
         journal.exits(c.exitCode);
     } else {
         EXPECT_TRUE(journal.runs.empty());
@@ -209,12 +209,12 @@ TEST_P(DriverInstallTest, ButtonFlow) {
         EXPECT_EQ(journal.boxes[1].text,
                   QStringLiteral("Ignore this if preamp connects successfully"));
         EXPECT_FALSE(journal.boxes[1].linkEnabled);
-        EXPECT_FALSE(form->link().Enabled());
+        EXPECT_FALSE(form->link().enabled());
         journal.pressOk();
     } else {
         EXPECT_EQ(journal.boxes.size(), 1u) << "success shows no box";
     }
-    EXPECT_TRUE(form->link().Enabled()) << "the scan resumes";
+    EXPECT_TRUE(form->link().enabled()) << "the scan resumes";
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(flow->running());
 

@@ -128,12 +128,12 @@ TEST_F(KeyboardTest, SpaceOrEnterOpensTheEditorAndEscapeReturnsToThePart) {
         key(row.key);
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened[0], row.kind);
-        QDialog* dialog = form->OpenDialog();
+        QDialog* dialog = form->currentDialog();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
         QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        EXPECT_EQ(form->OpenDialog(), nullptr);
+        EXPECT_EQ(form->currentDialog(), nullptr);
         EXPECT_EQ(focusName(), QString::fromLatin1(row.part));
     }
 }
@@ -213,7 +213,7 @@ TEST_F(KeyboardTest, TheSocketsMenuIsNamedAndItsItemsCarryTheirShortcuts) {
 
 TEST_F(KeyboardTest, NoKeyStartsTheDriverInstallationWhileConnected) {
     activate();
-    auto* driver = child<QPushButton>("Command2");
+    auto* driver = child<QPushButton>("driverButton");
     EXPECT_TRUE(driver->isVisible()); // nothing connected: the button is there to be used
     plateReady();
     EXPECT_FALSE(driver->isVisible());
@@ -300,7 +300,7 @@ TEST_F(KeyboardTest, TheFocusStartsOnTheFirstPartThatShowsAndNoHiddenWidgetKeeps
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    form->session().ModelImage = 2;
+    form->session().modelImage = 2;
     form->setPictureVisible(true);
     form->setPictureEnabled(false); // the settings are being read
     EXPECT_NE(form->focusWidget(), offer);
@@ -326,7 +326,7 @@ TEST_F(KeyboardTest, TheFocusStartsOnTheFirstPartThatShowsAndNoHiddenWidgetKeeps
     form->setPictureVisible(false);
     EXPECT_EQ(focused(), offer) << focusName().toStdString();
     key(Qt::Key_Return); // the offer is taken and hides
-    EXPECT_EQ(focusName(), QStringLiteral("Command2"));
+    EXPECT_EQ(focusName(), QStringLiteral("driverButton"));
 }
 
 } // namespace

@@ -19,17 +19,17 @@ using LinkEventsTest = MainWindowFixture;
 
 TEST_F(LinkEventsTest, StatusTextShowsInTheStatusLabel) {
     start();
-    emit form->link().Status(QStringLiteral("Scanning Port 3.."));
-    EXPECT_EQ(child<QLabel>("Labels0")->text(), QStringLiteral("Scanning Port 3.."));
+    emit form->link().status(QStringLiteral("Scanning Port 3.."));
+    EXPECT_EQ(child<QLabel>("statusLabel")->text(), QStringLiteral("Scanning Port 3.."));
     EXPECT_EQ(form->statusText(), QStringLiteral("Scanning Port 3.."));
 }
 
 TEST_F(LinkEventsTest, AFastRunOfStatusTextsEndsWithTheNewestShown) {
     start();
-    auto* label = child<QLabel>("Labels0");
+    auto* label = child<QLabel>("statusLabel");
     int changes = 0;
     for (int n = 1; n <= 31; ++n) {
-        emit form->link().Status(QStringLiteral("Scanning Port %1..").arg(n));
+        emit form->link().status(QStringLiteral("Scanning Port %1..").arg(n));
         EXPECT_EQ(form->statusText(), QStringLiteral("Scanning Port %1..").arg(n));
         changes += label->text() == QStringLiteral("Scanning Port %1..").arg(n);
     }
@@ -39,22 +39,22 @@ TEST_F(LinkEventsTest, AFastRunOfStatusTextsEndsWithTheNewestShown) {
 
 // The read-back bar follows a preamp that answers at once at frame pace, not per setting;
 // it still ends on the newest count, and each profile's read-back shows at once.
-TEST_F(LinkEventsTest, ReadbackBarEndsOnTheNewestCountOfAFastRun) {
+TEST_F(LinkEventsTest, ReadBackBarEndsOnTheNewestCountOfAFastRun) {
     start();
     auto* bar = child<QProgressBar>("barReadback");
     PreampConnection& c = form->connection();
-    emit c.readbackProgress(0, 1, 300);
+    emit c.readBackProgress(0, 1, 300);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->text(), QStringLiteral("Reading factory profile  1 / 300"));
     for (int n = 2; n <= 300; ++n)
-        emit c.readbackProgress(0, n, 300);
+        emit c.readBackProgress(0, n, 300);
     EXPECT_TRUE(WaitUntil([&] { return bar->value() == 300; }));
     EXPECT_EQ(bar->text(), QStringLiteral("Reading factory profile  300 / 300"));
 
-    emit c.readbackProgress(1, 0, 300);
+    emit c.readBackProgress(1, 0, 300);
     EXPECT_EQ(bar->text(), QStringLiteral("Reading user profile  0 / 300"));
-    emit c.readbackProgress(1, 1, 300);
-    emit c.readbackProgress(-1, 0, 0); // the read-back has ended
+    emit c.readBackProgress(1, 1, 300);
+    emit c.readBackProgress(-1, 0, 0); // the read-back has ended
     EXPECT_TRUE(bar->isHidden());
 }
 
@@ -69,18 +69,18 @@ TEST_F(LinkEventsTest, DisconnectClosesTheOpenEditorAndHidesThePlateAndFrame) {
         seen = dialog.get();
         // Once the editor runs, the preamp goes away.
         QTimer::singleShot(0, form.get(), [&] {
-            openWhileShown = form->OpenDialog() == seen && seen->isVisible();
-            emit form->link().Disconnected();
+            openWhileShown = form->currentDialog() == seen && seen->isVisible();
+            emit form->link().disconnected();
         });
         return dialog;
     });
     form->openDialog(EditorKind::Volume); // opens window-modally and returns at once
-    EXPECT_EQ(form->OpenDialog(), seen.data());
+    EXPECT_EQ(form->currentDialog(), seen.data());
     EXPECT_TRUE(WaitUntil([&] { return seen.isNull(); })); // closed, then deleted
     EXPECT_TRUE(openWhileShown);
-    EXPECT_EQ(form->OpenDialog(), nullptr);
+    EXPECT_EQ(form->currentDialog(), nullptr);
     EXPECT_TRUE(seen.isNull()); // released, not left behind hidden
-    EXPECT_TRUE(child("Picture1")->isHidden());
+    EXPECT_TRUE(child("plateView")->isHidden());
     EXPECT_TRUE(child("FrameInfo")->isHidden());
 }
 
@@ -90,43 +90,43 @@ TEST_F(LinkEventsTest, DisconnectClosesTheOpenEditorAndHidesThePlateAndFrame) {
 TEST_F(LinkEventsTest, DisconnectHidesTheSwitchBackButton) {
     start();
     plateReady();
-    form->session().ReadbackPending = false;
-    emit form->link().LineReceived("set profile 0");
+    form->session().readBackPending = false;
+    emit form->link().lineReceived("set profile 0");
     QWidget* button = child("cmdUserProfile");
     ASSERT_TRUE(button->isVisible());
-    emit form->link().Disconnected();
+    emit form->link().disconnected();
     EXPECT_FALSE(button->isVisible());
-    EXPECT_EQ(form->childAt(child("Labels0")->geometry().center()), child("Labels0"));
+    EXPECT_EQ(form->childAt(child("statusLabel")->geometry().center()), child("statusLabel"));
 }
 
 TEST_F(LinkEventsTest, DisconnectRunsTheRealEditorsClosingSteps) {
     start();
     plateReady();
     PreampSession& s = form->session();
-    s.ReplaceProfiles();
-    s.ActiveProfile = 1;
-    s.Profiles[1]->Received("set level 4,-40,-2", true);
+    s.replaceProfiles();
+    s.activeProfile = 1;
+    s.profiles[1]->received("set level 4,-40,-2", true);
     std::vector<std::string> sent;
     s.send = [&](const std::string& text) { sent.push_back(text); };
     form->openDialog(EditorKind::Volume);
-    QPointer<QDialog> editor = form->OpenDialog();
+    QPointer<QDialog> editor = form->currentDialog();
     ASSERT_TRUE(editor);
     ASSERT_EQ(sent.size(), 1u); // the user group, sent at opening
-    emit form->link().Disconnected();
-    EXPECT_EQ(form->OpenDialog(), nullptr);
+    emit form->link().disconnected();
+    EXPECT_EQ(form->currentDialog(), nullptr);
     ASSERT_EQ(sent.size(), 2u); // closing put the preamp back on the user group
-    EXPECT_EQ(sent[1], s.Profiles[1]->strVolumeControls());
+    EXPECT_EQ(sent[1], s.profiles[1]->volumeControlsText());
     EXPECT_TRUE(WaitUntil([&] { return editor.isNull(); }));
 }
 
 TEST_F(LinkEventsTest, FinishedReadBackEnablesThePlateWithTheModelsPicture) {
     start();
-    form->session().ModelImage = 3;
+    form->session().modelImage = 3;
     form->setPictureVisible(true);
     form->setPictureEnabled(false);
     form->showImage(1);
-    emit form->connection().readbackFinished();
-    QWidget* picture = child("Picture1");
+    emit form->connection().readBackFinished();
+    QWidget* picture = child("plateView");
     EXPECT_TRUE(picture->isEnabled());
     EXPECT_EQ(plateShown(), plateImage(3));
 }
@@ -141,9 +141,9 @@ TEST_F(LinkEventsTest, AnIdentifiedPreampBringsUpTheBlankPlateDisabled) {
         if (line == "hpm\n") replies.push_back("HPM-v1\n");
         if (line == "id\n") replies.push_back("id:ZEPH 2 Way\n");
     };
-    QWidget* picture = child("Picture1");
+    QWidget* picture = child("plateView");
     for (int tick = 0; tick < 100 && !picture->isVisible(); ++tick) {
-        form->link().LinkTick();
+        form->link().linkTick();
         while (!replies.empty()) {
             const std::string r = replies.front();
             replies.pop_front();
@@ -152,7 +152,7 @@ TEST_F(LinkEventsTest, AnIdentifiedPreampBringsUpTheBlankPlateDisabled) {
     }
     ASSERT_TRUE(picture->isVisible());
     EXPECT_FALSE(picture->isEnabled());
-    EXPECT_EQ(form->session().ModelImage, 2);
+    EXPECT_EQ(form->session().modelImage, 2);
     EXPECT_EQ(plateShown(), plateImage(1));
     EXPECT_EQ(port->written().back(), "get options\n");
     EXPECT_EQ(child("hitBoxMixOrCurve")->toolTip(),

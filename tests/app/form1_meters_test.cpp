@@ -24,9 +24,9 @@ protected:
             if (line == "hpm\n") replies.push_back("HPM-v1\n");
             if (line == "id\n") replies.push_back("id:ZEPH 2 Way\n");
         };
-        QWidget* picture = child("Picture1");
+        QWidget* picture = child("plateView");
         for (int tick = 0; tick < 100 && !picture->isVisible(); ++tick) {
-            form->link().LinkTick();
+            form->link().linkTick();
             while (!replies.empty()) {
                 const std::string r = replies.front();
                 replies.pop_front();
@@ -43,8 +43,8 @@ TEST_F(MetersTest, TheMetersFollowTheStatusLines) {
     connectPreamp();
     // The active profile's battery marks: the split chooses the first set for a battery
     // that stands above 8.1 V.
-    form->session().ActiveProfile = 1;
-    form->session().Profiles[1]->Received(
+    form->session().activeProfile = 1;
+    form->session().profiles[1]->received(
         "set battlow 0,7.2\nset battdead 0,6.5\nset battmax 0,9.6\nset battlow 1,7\n"
         "set battdead 1,6.3\nset battmax 1,9.4\nset battsplit 8.1",
         true);

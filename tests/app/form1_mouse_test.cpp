@@ -19,7 +19,7 @@ protected:
         // Records which editor a click asks for; no dialog is shown.
         form->setDialogFactory([this](EditorKind kind, QWidget*) -> std::unique_ptr<QDialog> {
             opened.push_back(kind);
-            micMixAtOpen.push_back(form->session().MicMixMode);
+            micMixAtOpen.push_back(form->session().micMixMode);
             return nullptr;
         });
     }
@@ -56,7 +56,7 @@ TEST_F(MouseTest, ClicksOnAReadyPlateOpenTheirEditorOrThePopupMenu) {
         plateReady(c.model);
         opened.clear();
         micMixAtOpen.clear();
-        form->session().MicMixMode = !c.micMix; // the click must set it, not find it
+        form->session().micMixMode = !c.micMix; // the click must set it, not find it
         clickAt(centreOf(c.box));
         if (c.editor) {
             ASSERT_EQ(opened.size(), 1u);
@@ -73,10 +73,10 @@ TEST_F(MouseTest, ClicksOnAReadyPlateOpenTheirEditorOrThePopupMenu) {
 }
 
 TEST_F(MouseTest, NothingReactsWhileThePlateIsHiddenOrDisabled) {
-    QWidget* picture = child("Picture1");
+    QWidget* picture = child("plateView");
     for (bool visible : {false, true}) {
         SCOPED_TRACE(visible ? "shown, disabled" : "hidden");
-        form->session().ModelImage = 3;
+        form->session().modelImage = 3;
         form->setPictureVisible(visible);
         form->setPictureEnabled(false);
         ASSERT_EQ(picture->isVisible(), visible);

@@ -31,7 +31,7 @@ TEST(PlateScale, FullSizeOnADesktopSmallerWhereTheScreenIsShort) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.available.width()) + "x" +
                      std::to_string(row.available.height()));
-        EXPECT_DOUBLE_EQ(MainWindow::PlateScaleFor(row.available), row.scale);
+        EXPECT_DOUBLE_EQ(MainWindow::plateScaleFor(row.available), row.scale);
     }
 }
 

@@ -59,15 +59,15 @@ int saveEditors(hpm::MainWindow& w, const QDir& out, const char* model) {
     const bool model3 = model[0] == '3';
     for (const Editor& e : editors) {
         if (e.onModel3 != model3) continue;
-        w.session().MicMixMode = e.micMix;
+        w.session().micMixMode = e.micMix;
         w.openDialog(e.kind);
-        QDialog* d = w.OpenDialog();
+        QDialog* d = w.currentDialog();
         if (!d) {
             ++failures;
             continue;
         }
         (void)QTest::qWaitForWindowExposed(d);
-        auto* tabs = d->findChild<QTabBar*>(QStringLiteral("tabsVolCtrl"));
+        auto* tabs = d->findChild<QTabBar*>(QStringLiteral("profileTabs"));
         auto* knob = d->findChild<QTabBar*>(QStringLiteral("SSTab1"));
         for (int tab : {0, 2}) {
             tabs->setCurrentIndex(tab);
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         if (model[0] == '2') w.showTrafficView(); // the whole conversation, read-back and all
         w.startUp();
         (void)QTest::qWaitForWindowExposed(&w);
-        QWidget* picture = w.findChild<QWidget*>(QStringLiteral("Picture1"));
+        QWidget* picture = w.findChild<QWidget*>(QStringLiteral("plateView"));
         if (!waitFor([&] { return picture->isVisible() && picture->isEnabled(); }, 60000)) {
             std::fprintf(stderr, "model %s: the read-back did not finish\n", model);
             ++failures;
@@ -182,12 +182,12 @@ int main(int argc, char** argv) {
             QWidget* traffic = w.trafficView();
             // Some editing to show: the volume editor opened, moved, applied and closed.
             w.openDialog(hpm::EditorKind::Volume);
-            QDialog* d = w.OpenDialog();
+            QDialog* d = w.currentDialog();
             auto* minimum = d->findChild<hpm::DecibelSlider*>(QStringLiteral("sldOutputLevel_0"));
             for (double v : {-41.0, -43.5, -46.0, -50.0})
                 minimum->setValue(v);
-            d->findChild<QAbstractButton*>(QStringLiteral("cmdApplyVol"))->click();
-            auto* status = d->findChild<QLabel*>(QStringLiteral("lblApplyStatus"));
+            d->findChild<QAbstractButton*>(QStringLiteral("applyButton"))->click();
+            auto* status = d->findChild<QLabel*>(QStringLiteral("applyStatus"));
             waitFor([&] { return !status->text().startsWith(QStringLiteral("Checking")); }, 10000);
             failures += !hpm::test::SaveScreenshot(
                 *d, out.filePath(QStringLiteral("dialog-volume-applied.png")));

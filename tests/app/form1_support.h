@@ -29,7 +29,7 @@ protected:
         connection = std::make_unique<PreampConnection>(std::move(p));
         form = std::make_unique<MainWindow>(*connection, config.path());
         form->startUp();
-        linkWasEnabled = form->link().Enabled();
+        linkWasEnabled = form->link().enabled();
         // The tests drive the link's events themselves.
         form->link().setEnabled(false);
     }
@@ -65,7 +65,7 @@ protected:
 
     // The plate as it is once the settings have been read.
     void plateReady(int model = 2) {
-        form->session().ModelImage = static_cast<uint8_t>(model);
+        form->session().modelImage = static_cast<uint8_t>(model);
         form->setPictureVisible(true);
         form->setPictureEnabled(true);
         form->showImage(model);
@@ -78,7 +78,7 @@ protected:
         return {0, 0, form->width(), strip->y()};
     }
     QImage plateShown() const {
-        return form->findChild<QWidget*>(QStringLiteral("Picture1"))
+        return form->findChild<QWidget*>(QStringLiteral("plateView"))
             ->grab(plateArea())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);

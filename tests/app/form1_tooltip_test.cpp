@@ -50,7 +50,7 @@ TEST_F(ToolTipTest, EveryTipFitsTheWindow) {
 // still says the same.
 TEST_F(ToolTipTest, DriverButtonTipWrapsAndKeepsItsText) {
     start();
-    QLabel* tip = showTip(child("Command2"));
+    QLabel* tip = showTip(child("driverButton"));
     ASSERT_NE(tip, nullptr);
     EXPECT_GE(tip->height(), 3 * QFontMetrics(tip->font()).height());
     QTextDocument shown;

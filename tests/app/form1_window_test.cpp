@@ -33,8 +33,8 @@ TEST_F(WindowTest, FixedSizeWindowWithCaptionAndAnEnabledLink) {
     EXPECT_TRUE(form->isVisible());
 
     EXPECT_TRUE(linkWasEnabled);
-    EXPECT_EQ(form->link().Challenge(), "hpm");
-    EXPECT_EQ(form->link().Answer(), "HPM-v1");
+    EXPECT_EQ(form->link().challenge(), "hpm");
+    EXPECT_EQ(form->link().answer(), "HPM-v1");
 }
 
 struct ControlRow {
@@ -62,28 +62,28 @@ TEST_F(WindowTest, ControlsStartWithTheirNamesCaptionsPlacesAndVisibility) {
          none, "FrameInfo"},
         {"lblPeakMemory", -1, -1, -1, -1, false, QStringLiteral("Audio Memory Block Peak: n"), none,
          "FrameInfo"},
-        {"Picture1", 0, 0, 694, 706, false, none, none, nullptr},
-        {"Command2", 254, 371, 193, 17, true, QStringLiteral("Install/Update USB Driver"),
+        {"plateView", 0, 0, 694, 706, false, none, none, nullptr},
+        {"driverButton", 254, 371, 193, 17, true, QStringLiteral("Install/Update USB Driver"),
          QStringLiteral("<p>We use the generic driver which is built into Windows but it will "
                         "not be used unless it is specified, ignore warnings (if any)... "
                         "(Don't click if driver already installed).</p>"),
          nullptr},
-        {"Labels0", 296, 80, -1, -1, true, QStringLiteral("Scanning... (not connected)"), none,
+        {"statusLabel", 296, 80, -1, -1, true, QStringLiteral("Scanning... (not connected)"), none,
          nullptr},
         {"lblPleaseConnect", 202, 339, 297, 29, true, QStringLiteral("Please connect a preamp"),
          none, nullptr},
         {"hitBoxMixB_F", 66, 166, 107, 106, true, none,
-         QStringLiteral("Click here to adjust Bridge/Face Mix parameters"), "Picture1"},
+         QStringLiteral("Click here to adjust Bridge/Face Mix parameters"), "plateView"},
         {"hitBoxVolume", 294, 165, 107, 107, true, none,
-         QStringLiteral("Click here to adjust Volume Control parameters."), "Picture1"},
+         QStringLiteral("Click here to adjust Volume Control parameters."), "plateView"},
         {"hitBoxMixOrCurve", 521, 165, 106, 106, true, none,
-         QStringLiteral("Click here to adjust <THIS> parameters"), "Picture1"},
+         QStringLiteral("Click here to adjust <THIS> parameters"), "plateView"},
         {"hitBoxLED", 211, 194, 49, 49, true, none, QStringLiteral("Hover here to see Information"),
-         "Picture1"},
+         "plateView"},
         {"hitBoxUSB", 418, 67, 107, 78, true, none, QStringLiteral("Click here for a popup menu"),
-         "Picture1"},
+         "plateView"},
         {"hitBoxTone", 172, 370, 351, 213, true, none,
-         QStringLiteral("Click here to adjust Tone Control parameters"), "Picture1"},
+         QStringLiteral("Click here to adjust Tone Control parameters"), "plateView"},
     };
     for (const ControlRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -111,14 +111,14 @@ TEST_F(WindowTest, ControlsStartWithTheirNamesCaptionsPlacesAndVisibility) {
 TEST_F(WindowTest, ThePlateCoversTheNoticeAndTheFrameAndButtonCoverThePlate) {
     start();
     const QPoint notice = child("lblPleaseConnect")->geometry().center();
-    const QPoint driver = child("Command2")->geometry().center();
-    const QPoint status = child("Labels0")->geometry().center();
+    const QPoint driver = child("driverButton")->geometry().center();
+    const QPoint status = child("statusLabel")->geometry().center();
     EXPECT_EQ(form->childAt(notice), child("lblPleaseConnect"));
 
     form->setPictureVisible(true);
     for (QPoint p : {notice, driver, status}) {
         QWidget* w = form->childAt(p);
-        EXPECT_TRUE(w == child("Picture1") || child("Picture1")->isAncestorOf(w));
+        EXPECT_TRUE(w == child("plateView") || child("plateView")->isAncestorOf(w));
     }
     form->setUserProfileButtonVisible(true);
     EXPECT_EQ(form->childAt(QPoint(470, 100)), child("cmdUserProfile"));
@@ -153,7 +153,7 @@ TEST_F(WindowTest, PopupMenuOffersSaveFactoryProfileOnlyInFactoryMode) {
         QTemporaryDir fresh;
         config.swap(fresh);
         start(c.factory);
-        EXPECT_EQ(form->session().FactoryMode, c.factory);
+        EXPECT_EQ(form->session().factoryMode, c.factory);
         EXPECT_EQ(menuEntries(form->popupMenu()), c.entries);
         EXPECT_EQ(form->popupMenu()->objectName(), QStringLiteral("mnu_hidden"));
         form.reset();
@@ -199,7 +199,7 @@ TEST_F(WindowTest, DemoOfferShowsUnderTheStatusUntilTaken) {
         return starts_ok;
     });
     ASSERT_TRUE(offer->isVisible());
-    EXPECT_GE(offer->y(), child("Labels0")->geometry().bottom());
+    EXPECT_GE(offer->y(), child("statusLabel")->geometry().bottom());
     EXPECT_TRUE(offer->focusPolicy() & Qt::TabFocus);
     EXPECT_EQ(offer->accessibleName(), QStringLiteral("Try without a preamp"));
 

@@ -46,13 +46,13 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
 
     hpm::PreampSession session;
-    session.ModelImage = 2;
-    session.ActiveProfile = 1;
+    session.modelImage = 2;
+    session.activeProfile = 1;
     session.send = [](const std::string&) {};
-    session.ReplaceProfiles();
+    session.replaceProfiles();
     const hpm::PreampSettings stored = hpm::test::recordFromStore(hpm::seedStore(1), 2);
-    session.Profiles[1]->ReplaceSettings(stored);
-    session.Profiles[0]->ReplaceSettings(hpm::test::recordFromStore(hpm::seedStore(0), 2));
+    session.profiles[1]->replaceSettings(stored);
+    session.profiles[0]->replaceSettings(hpm::test::recordFromStore(hpm::seedStore(0), 2));
 
     hpm::ProfileLibrary lib(dir.filePath(QStringLiteral("library")));
     hpm::PreampSettings club = stored;

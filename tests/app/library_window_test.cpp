@@ -31,10 +31,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
-        rec.session.ReplaceProfiles();
-        rec.session.ActiveProfile = 1;
+        rec.session.replaceProfiles();
+        rec.session.activeProfile = 1;
         stored = test::DistinctRecord(2);
-        rec.session.Profiles[1]->ReplaceSettings(stored);
+        rec.session.profiles[1]->replaceSettings(stored);
         ProfileLibrary lib(folder());
         club = stored;
         club.levels[4].low -= 5;
@@ -90,7 +90,7 @@ TEST_F(LibraryWindowTest, TryABBackAndCloseSendOnlyTheDifferencesAndNeverStore) 
     QTest::mouseClick(child<QPushButton>("cmdBack"), Qt::LeftButton);
     EXPECT_EQ(rec.lines(), back);
     EXPECT_FALSE(bar->isVisible());
-    EXPECT_EQ(rec.session.Profiles[1]->Settings(), stored);
+    EXPECT_EQ(rec.session.profiles[1]->settings(), stored);
 
     // An editor about to open ends the trial: it shows the stored profile, which plays.
     QTest::mouseClick(child<QPushButton>("cmdTry"), Qt::LeftButton);
@@ -186,7 +186,7 @@ TEST_F(LibraryWindowTest, KeepStoresWhatWasTriedAndTheListFollowsTheFolder) {
     cli.add(QStringLiteral("Club, cedar top"), other, {});
     rec.clear();
     window->keepTried();
-    EXPECT_EQ(SerializeProfile(rec.session.Profiles[1]->Settings()),
+    EXPECT_EQ(SerializeProfile(rec.session.profiles[1]->settings()),
               SignedProfileBytes(club, false))
         << "what was heard is what is stored";
     const auto sent = rec.lines();

@@ -59,7 +59,7 @@ struct ScanningWindow {
     }
     void tick(int times) {
         for (int i = 0; i < times; ++i)
-            form.link().LinkTick();
+            form.link().linkTick();
     }
 
     QTemporaryDir config;
@@ -79,7 +79,7 @@ TEST(PortAccess, APermissionRefusalIsToldOnceUnderTheScanAndGoesWhenThePortOpens
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isHidden());
 
-    const int round = form.link().MaxPorts();
+    const int round = form.link().maxPorts();
     {
         AsNobody nobody;
         window.tick(1 + 2 * round + 5); // start, two rounds and more
@@ -99,10 +99,10 @@ TEST(PortAccess, APermissionRefusalIsToldOnceUnderTheScanAndGoesWhenThePortOpens
     giveAccess(pty.path());
     {
         AsNobody nobody;
-        for (int tick = 0; tick < round && !form.link().Connected() &&
+        for (int tick = 0; tick < round && !form.link().connected() &&
                            form.statusText() != QStringLiteral("Scanning Port 1...");
              ++tick)
-            form.link().LinkTick();
+            form.link().linkTick();
     }
     EXPECT_EQ(form.statusText(), QStringLiteral("Scanning Port 1...")) << "opened, challenged";
     EXPECT_EQ(told.count(), 2);
@@ -119,7 +119,7 @@ TEST(PortAccess, APortHeldByAnotherProgramIsToldUnderTheScanAndTheWordsGoWhenItI
     // A terminal program, say, holding the device and its lock file.
     auto other = std::make_unique<QSerialPort>(device.path());
     ASSERT_TRUE(other->open(QIODevice::ReadWrite)) << other->errorString().toStdString();
-    const int round = form.link().MaxPorts();
+    const int round = form.link().maxPorts();
     window.tick(1 + 2 * round);
     EXPECT_EQ(form.statusNote(), BusyDeviceNote(device.path(), FindPortLock(device.path())));
     EXPECT_TRUE(form.statusNote().contains(QStringLiteral("in use by another program")));
@@ -132,7 +132,7 @@ TEST(PortAccess, APortHeldByAnotherProgramIsToldUnderTheScanAndTheWordsGoWhenItI
     other.reset();
     for (int tick = 0; tick < round && form.statusText() != QStringLiteral("Scanning Port 1...");
          ++tick)
-        form.link().LinkTick();
+        form.link().linkTick();
     EXPECT_EQ(form.statusText(), QStringLiteral("Scanning Port 1...")) << "opened, challenged";
     EXPECT_EQ(form.statusNote(), QString());
 }
@@ -149,7 +149,7 @@ TEST(PortAccess, ALockLeftByAnEndedProgramOfAnotherUserIsNamedWithItsFile) {
     ScanningWindow window(device.path());
     {
         AsNobody nobody;
-        window.tick(1 + window.form.link().MaxPorts());
+        window.tick(1 + window.form.link().maxPorts());
     }
     const QString note = window.form.statusNote();
     EXPECT_TRUE(note.contains(QStringLiteral("has ended"))) << note.toStdString();

@@ -40,14 +40,14 @@ struct DialogCall {
 class ProfileCommandsTest : public testing::Test {
 protected:
     ProfileCommandsTest() : commands(rs.session, parentMarker()) {
-        rs.session.FactoryMode = true;
-        rs.session.ReplaceProfiles();
+        rs.session.factoryMode = true;
+        rs.session.replaceProfiles();
         PreampSettings factory = DistinctRecord(2);
         factory.levels[0].low = 1001;
         PreampSettings user = DistinctRecord(2);
         user.levels[0].low = 1002;
-        rs.session.Profiles[0]->ReplaceSettings(factory);
-        rs.session.Profiles[1]->ReplaceSettings(user);
+        rs.session.profiles[0]->replaceSettings(factory);
+        rs.session.profiles[1]->replaceSettings(user);
 
         commands.setFileDialog([this](QWidget* parent, int mode, bool& cancelled, uint32_t flags,
                                       const QString& initial, const QString& filter,
@@ -64,7 +64,7 @@ protected:
     // Only compared, never used as a widget.
     static QWidget* parentMarker() { return reinterpret_cast<QWidget*>(0x1000); }
 
-    PreampSettings profile(int i) const { return rs.session.Profiles[i]->Settings(); }
+    PreampSettings profile(int i) const { return rs.session.profiles[i]->settings(); }
 
     // A file that both Load and LoadFactory accept, different from both profiles.
     QString factoryFile() {
@@ -160,7 +160,7 @@ TEST_F(ProfileCommandsTest, CancelledDialogDoesNothing) {
 }
 
 TEST_F(ProfileCommandsTest, FactoryProfileIsSavedOnlyInFactoryMode) {
-    rs.session.FactoryMode = false;
+    rs.session.factoryMode = false;
     answer = dir.filePath("out.pmprf");
     commands.saveFactoryProfile();
     EXPECT_TRUE(calls.empty());
@@ -220,7 +220,7 @@ TEST_F(ProfileCommandsTest, SaveBeyondTheFileSizeLimitShowsTheErrorAndKeepsTheOl
     ASSERT_EQ(old.size(), kProfileFileSize);
     PreampSettings changed = profile(1);
     changed.levels[0].low = 7;
-    rs.session.Profiles[1]->ReplaceSettings(changed);
+    rs.session.profiles[1]->replaceSettings(changed);
     std::fflush(nullptr);
 
     const pid_t child = ::fork();

@@ -13,7 +13,7 @@
 #include "ProfileSettings.h"
 #include "PtyPeer.h"
 #include "ReadBack.h"
-#include "ReadbackOracle.h"
+#include "ReadBackOracle.h"
 #include "SimProcess.h"
 #include "json_edit.h"
 
@@ -146,11 +146,11 @@ TEST_F(CliRun, InfoAndDumpShowWhatThePreampHolds) {
         const Result text = run({"dump"});
         ASSERT_EQ(text.status, 0) << text.err.toStdString();
         PreampSession session;
-        session.ModelImage = uint8_t(model);
+        session.modelImage = uint8_t(model);
         ProfileSettings applied(session);
-        applied.Received(text.out.toStdString(), true);
+        applied.received(text.out.toStdString(), true);
         const PreampSettings want = test::expectedProfile(1, model, uint8_t(options));
-        EXPECT_TRUE(applied.Settings() == want) << test::differences(applied.Settings(), want);
+        EXPECT_TRUE(applied.settings() == want) << test::differences(applied.settings(), want);
 
         const Result again = run({"info"});
         EXPECT_TRUE(again.out.contains("active profile: 1 (user)")) << again.out.toStdString();

@@ -7,7 +7,7 @@
 #include "ProfileJson.h"
 #include "ProfileText.h"
 #include "ReadBack.h"
-#include "ReadbackOracle.h"
+#include "ReadBackOracle.h"
 #include "profile_support.h"
 
 #include <gtest/gtest.h>
@@ -34,23 +34,23 @@ TEST(ProfileSetLines, GiveBackWhatTheReadBackFills) {
     for (const uint8_t options : {0, 1, 2, 3}) {
         SCOPED_TRACE("options " + std::to_string(options));
         PreampSession session;
-        session.ModelImage = 2;
+        session.modelImage = 2;
         ProfileSettings applied(session);
         const std::string text = ProfileSetLines(rec, options);
         EXPECT_EQ(text.find('\r'), std::string::npos);
-        applied.Received(text, true);
+        applied.received(text, true);
         const PreampSettings want = readBackPart(rec, options);
         std::string differing;
-        for (const auto& d : DiffProfiles(applied.Settings(), want))
+        for (const auto& d : DiffProfiles(applied.settings(), want))
             differing += "\n  " + d.field + ": got " + d.a + ", want " + d.b;
-        EXPECT_TRUE(applied.Settings() == want) << differing;
+        EXPECT_TRUE(applied.settings() == want) << differing;
     }
 }
 
 TEST(ReadBackField, NamesExactlyTheFieldsTheReadBackFills) {
     const PreampSettings rec = PreampLike();
     PreampSession session;
-    const PreampSettings fresh = ProfileSettings(session).Settings();
+    const PreampSettings fresh = ProfileSettings(session).settings();
     auto fields = [](const std::vector<FieldDifference>& diff) {
         std::set<std::string> names;
         for (const auto& d : diff)

@@ -110,10 +110,10 @@ TEST(ReadBackAudit, PlayerWords) {
 
 TEST(ReadBackAudit, TheFieldsARestoreSends) {
     PreampSession session;
-    session.ModelImage = 3;
+    session.modelImage = 3;
     ProfileSettings profile(session);
-    profile.ReplaceSettings(test::DistinctRecord(3));
-    const std::vector<std::string> sent = FieldsSetBy(profile.getAllSettings(), 3);
+    profile.replaceSettings(test::DistinctRecord(3));
+    const std::vector<std::string> sent = FieldsSetBy(profile.allSettingsText(), 3);
     // 16 levels, 3 crossovers of two numbers, 24 filters of four.
     EXPECT_EQ(sent.size(), 16u + 6u + 24u * 4u);
     EXPECT_EQ(sent.front(), "levels.bridge.low");

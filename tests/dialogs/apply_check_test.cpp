@@ -24,7 +24,7 @@ public:
     using EditorDialog::EditorDialog;
     using EditorDialog::fieldName;
     using EditorDialog::fieldValue;
-    void bindControls(ProfileSettings&, const QString&) override {}
+    void bindControls(ProfileSettings&, bool) override {}
     std::string groupText(const ProfileSettings&) const override { return {}; }
     std::vector<std::string> groupRequests() const override { return {}; }
     void setEditingEnabled(bool) override {}
@@ -131,7 +131,7 @@ TEST_F(ApplyCheckTest, ANewerApplyOvertakesTheCheckInFlightAndEditsGoOnMeanwhile
     d->applyButton()->click();
     pump();
     EXPECT_EQ(verdict(*d), "Stored in the preamp");
-    EXPECT_EQ(profile(1).Settings().levels[3].low, -12);
+    EXPECT_EQ(profile(1).settings().levels[3].low, -12);
 }
 
 // The preamp's answer to the save counts: a refusal or no answer is never "Stored".
@@ -168,9 +168,9 @@ TEST_F(ApplyCheckTest, ASaveThePreampRefusedOrLeftUnansweredIsNotStored) {
         pump();
     }
     for (const char* answer : {"ok", "saved", "done 42"})
-        EXPECT_FALSE(ApplyCheck::IsRefusal(answer)) << answer;
+        EXPECT_FALSE(ApplyCheck::isRefusal(answer)) << answer;
     for (const char* answer : {"?", "err", "ERROR: flash", "failed", "save refused", "denied"})
-        EXPECT_TRUE(ApplyCheck::IsRefusal(answer)) << answer;
+        EXPECT_TRUE(ApplyCheck::isRefusal(answer)) << answer;
 }
 
 // A verdict speaks of what was applied: the next edit, an undo too, turns it into "Changed

@@ -56,8 +56,8 @@ void checkSliders(QDialog& dialog, std::initializer_list<SliderRow> rows) {
                   QString::fromUtf8(row.valueText));
         EXPECT_TRUE(a->text(QAccessible::Description).isEmpty());
         ASSERT_NE(a->valueInterface(), nullptr);
-        EXPECT_DOUBLE_EQ(a->valueInterface()->currentValue().toDouble(), slider->Value());
-        EXPECT_DOUBLE_EQ(a->valueInterface()->minimumValue().toDouble(), slider->Minimum());
+        EXPECT_DOUBLE_EQ(a->valueInterface()->currentValue().toDouble(), slider->value());
+        EXPECT_DOUBLE_EQ(a->valueInterface()->minimumValue().toDouble(), slider->minimum());
     }
 }
 
@@ -148,13 +148,13 @@ TEST_F(AccessTest, LargeFontsCutNoValueText) {
         for (DecibelSlider* slider : d->findChildren<DecibelSlider*>()) {
             SCOPED_TRACE(slider->objectName().toStdString());
             const QFontMetrics fm(slider->valueLabel()->font());
-            const double step = std::abs(slider->SmallChange());
-            for (double v : {slider->Minimum(), slider->Maximum(), slider->Minimum() + step}) {
-                const QString text = QString::number(v) + slider->UnitName();
+            const double step = std::abs(slider->smallChange());
+            for (double v : {slider->minimum(), slider->maximum(), slider->minimum() + step}) {
+                const QString text = QString::number(v) + slider->unitName();
                 EXPECT_GE(slider->valueLabel()->width(), fm.horizontalAdvance(text)) << v;
             }
             EXPECT_GE(slider->frame()->width(),
-                      QFontMetrics(slider->frame()->font()).horizontalAdvance(slider->Title()));
+                      QFontMetrics(slider->frame()->font()).horizontalAdvance(slider->title()));
         }
         d->close();
     }
@@ -179,9 +179,9 @@ TEST_F(AccessTest, TabFollowsTheScreenControlsFirstButtonsLast) {
         order.push_back(owner ? owner->objectName() : w ? w->objectName() : QString());
     }
     const std::vector<QString> expected = {
-        "cmbFirstFilterType", "sldFirstFreq_0", "sldFirstQ_0",  "sldFirstQ_0_bw",
-        "sldFirstPower_0",    "sldFirstFreq_4", "sldFirstQ_4",  "sldFirstQ_4_bw",
-        "sldFirstPower_4",    "plotResponse",   "cmdApplyVol",  "cmdCancelVol"};
+        "cmbFirstFilterType", "sldFirstFreq_0", "sldFirstQ_0", "sldFirstQ_0_bw",
+        "sldFirstPower_0",    "sldFirstFreq_4", "sldFirstQ_4", "sldFirstQ_4_bw",
+        "sldFirstPower_4",    "plotResponse",   "applyButton", "closeButton"};
     EXPECT_EQ(order, expected);
 }
 
@@ -290,8 +290,8 @@ TEST_F(AccessTest, AKeyAtTheEndOfTheRangeIsAnsweredWithAWord) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
     QStringList said;
     QObject::connect(announcer, &Announcer::said, [&](const QString& w) { said << w; });
-    const double low = std::min(slider->Minimum(), slider->Maximum());
-    const double high = std::max(slider->Minimum(), slider->Maximum());
+    const double low = std::min(slider->minimum(), slider->maximum());
+    const double high = std::max(slider->minimum(), slider->maximum());
     struct Press {
         double from;
         Qt::Key key;
@@ -304,7 +304,7 @@ TEST_F(AccessTest, AKeyAtTheEndOfTheRangeIsAnsweredWithAWord) {
         slider->setValue(p.from);
         const qsizetype before = said.size();
         QTest::keyClick(track, p.key);
-        EXPECT_EQ(slider->Value() == p.from, p.word != nullptr);
+        EXPECT_EQ(slider->value() == p.from, p.word != nullptr);
         ASSERT_EQ(said.size(), before + (p.word ? 1 : 0));
         if (p.word)
             EXPECT_EQ(said.back(), QStringLiteral("%1, %2").arg(SliderValueText(*slider),

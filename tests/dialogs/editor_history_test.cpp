@@ -48,8 +48,8 @@ TEST_F(HistoryTest, ADragIsOneStepThatUndoAndRedoReplayOnce) {
     take();
     d->undoAction()->trigger();
     EXPECT_EQ(take(), S{"set level 4l-40"});
-    EXPECT_EQ(minimum->Value(), -40);
-    EXPECT_EQ(profile(2).Settings().levels[4].low, -40);
+    EXPECT_EQ(minimum->value(), -40);
+    EXPECT_EQ(profile(2).settings().levels[4].low, -40);
     d->redoAction()->trigger();
     EXPECT_EQ(take(), S{"set level 4l-52.5"});
     EXPECT_EQ(d->history()->count(), 1); // replaying records nothing new
@@ -103,7 +103,7 @@ TEST_F(HistoryTest, ApplyIsNotAStep) {
     take();
     d->undoAction()->trigger();
     EXPECT_EQ(take(), S{"set level 4l-40"});
-    EXPECT_EQ(profile(1).Settings().levels[4].low, -50); // stored stays stored
+    EXPECT_EQ(profile(1).settings().levels[4].low, -50); // stored stays stored
 }
 
 TEST_F(HistoryTest, TypeUndoSendsBothKnobPositionsOnTheKnobEndOfTheStep) {
@@ -123,7 +123,7 @@ TEST_F(HistoryTest, TypeUndoSendsBothKnobPositionsOnTheKnobEndOfTheStep) {
     d->undoAction()->trigger();
     EXPECT_EQ(take().back(), "set filter 0,4t4");
     EXPECT_EQ(type->currentData().toInt(), 4);
-    EXPECT_EQ(profile(2).Settings().bridgeFilt[0].filterType, 4);
+    EXPECT_EQ(profile(2).settings().bridgeFilt[0].filterType, 4);
 }
 
 TEST_F(HistoryTest, AQSetFromTheBandwidthEditorIsOneStep) {
@@ -149,21 +149,21 @@ TEST_F(HistoryTest, UndoPutsBackTheHeldValueThatTheSliderCannotShow) {
     fill(1, "set level 4,-19,-5");
     auto d = open<VolumeEditor>();
     DecibelSlider* minimum = d->outputLevel(0);
-    EXPECT_EQ(minimum->Value(), -19);
+    EXPECT_EQ(minimum->value(), -19);
     take();
     QTest::keyClick(minimum->track(), Qt::Key_Down);
     EXPECT_EQ(take(), S{"set level 4l-40.1"});
     d->undoAction()->trigger();
     EXPECT_EQ(take(), S{"set level 4l-19"});
-    EXPECT_EQ(minimum->Value(), -19);
-    EXPECT_EQ(profile(2).Settings().levels[4].low, -19);
+    EXPECT_EQ(minimum->value(), -19);
+    EXPECT_EQ(profile(2).settings().levels[4].low, -19);
     d->redoAction()->trigger();
     EXPECT_EQ(take(), S{"set level 4l-40.1"});
     d->undoAction()->trigger();
     take();
     d->applyButton()->click();
     EXPECT_EQ(UpToSaveall(take()), (S{"set level 4,-19,-5", "set virtcent 0", "saveall"}));
-    EXPECT_EQ(profile(1).Settings().levels[4].low, -19);
+    EXPECT_EQ(profile(1).settings().levels[4].low, -19);
 
     // Back to the very end of the track and undone: the held value comes back although
     // the track does not move.
@@ -179,7 +179,7 @@ TEST_F(HistoryTest, UndoPutsBackTheHeldValueThatTheSliderCannotShow) {
     mix->open();
     mix->knobTabs()->setCurrentIndex(1);
     DecibelSlider* freq = mix->source(0).freq;
-    EXPECT_EQ(freq->Value(), 610.5);
+    EXPECT_EQ(freq->value(), 610.5);
     take();
     QTest::keyClick(freq->track(), Qt::Key_Up);
     EXPECT_EQ(take(), S{"set filter 0,4f620"});
@@ -199,8 +199,8 @@ TEST_F(HistoryTest, TypeUndoGivesEachKnobEndItsOwnType) {
     d->undoAction()->trigger();
     EXPECT_EQ(take(), (S{"set filter 2,0t7", "set filter 2,4t4"}));
     EXPECT_EQ(type->currentData().toInt(), 4);
-    EXPECT_EQ(profile(2).Settings().filterSet(2)[0].filterType, 7);
-    EXPECT_EQ(profile(2).Settings().filterSet(2)[4].filterType, 4);
+    EXPECT_EQ(profile(2).settings().filterSet(2)[0].filterType, 7);
+    EXPECT_EQ(profile(2).settings().filterSet(2)[4].filterType, 4);
     d->redoAction()->trigger();
     EXPECT_EQ(take(), (S{"set filter 2,0t5", "set filter 2,4t5"}));
     EXPECT_EQ(type->currentData().toInt(), 5);

@@ -93,16 +93,16 @@ TEST_F(MixTest, TypeListsCarryTheirCodesInListOrder) {
 
 TEST_F(MixTest, EachKnobEndBindsItsOwnSlotsAndTheListShowsTheClockwiseType) {
     auto d = openMix(false);
-    EXPECT_EQ(take(), Lines(profile(1).strBFmixControls())); // binding sent nothing more
-    EXPECT_EQ(d->source(0).level->Value(), -10);
-    EXPECT_EQ(d->source(0).freq->Value(), 1000);
+    EXPECT_EQ(take(), Lines(profile(1).bridgeFaceMixControlsText())); // binding sent nothing more
+    EXPECT_EQ(d->source(0).level->value(), -10);
+    EXPECT_EQ(d->source(0).freq->value(), 1000);
     EXPECT_EQ(d->source(0).type->currentText(), "High Shelf"); // position 4's type
     d->knobTabs()->setCurrentIndex(1);
-    EXPECT_EQ(take(), Lines(profile(2).strBFmixControls()));
-    EXPECT_EQ(d->source(0).level->Value(), -20);
-    EXPECT_EQ(d->source(1).level->Value(), -21);
-    EXPECT_EQ(d->source(1).q->Value(), 2);
-    EXPECT_EQ(d->source(1).power->Value(), 3);
+    EXPECT_EQ(take(), Lines(profile(2).bridgeFaceMixControlsText()));
+    EXPECT_EQ(d->source(0).level->value(), -20);
+    EXPECT_EQ(d->source(1).level->value(), -21);
+    EXPECT_EQ(d->source(1).q->value(), 2);
+    EXPECT_EQ(d->source(1).power->value(), 3);
     EXPECT_EQ(d->source(0).type->currentText(), "High Shelf");
 }
 
@@ -152,9 +152,9 @@ TEST_F(MixTest, TypeChangeStoresBothEndsAndAnUnknownCodeShowsNoSelection) {
     take();
     EXPECT_EQ(d->source(1).type->currentIndex(), -1);
     d->source(0).type->setCurrentIndex(d->source(0).type->findData(3));
-    EXPECT_EQ(profile(2).Settings().bridgeFilt[0].filterType, 3);
-    EXPECT_EQ(profile(2).Settings().bridgeFilt[4].filterType, 3);
-    EXPECT_EQ(profile(2).Settings().bridgeFilt[0].filterFreq, 1000); // nothing else moves
+    EXPECT_EQ(profile(2).settings().bridgeFilt[0].filterType, 3);
+    EXPECT_EQ(profile(2).settings().bridgeFilt[4].filterType, 3);
+    EXPECT_EQ(profile(2).settings().bridgeFilt[0].filterFreq, 1000); // nothing else moves
     take();
     d->source(0).type->setCurrentIndex(-1); // no selection: nothing to send
     EXPECT_TRUE(take().empty());
@@ -163,12 +163,12 @@ TEST_F(MixTest, TypeChangeStoresBothEndsAndAnUnknownCodeShowsNoSelection) {
 TEST_F(MixTest, KnobEndOnFactoryRebindsTheFactoryProfileWithFramesDisabled) {
     auto d = openMix(false);
     selectTab(*d, 2);
-    EXPECT_EQ(take().back(), Lines(profile(0).strBFmixControls()).back());
-    EXPECT_EQ(d->source(0).level->Value(), -30);
+    EXPECT_EQ(take().back(), Lines(profile(0).bridgeFaceMixControlsText()).back());
+    EXPECT_EQ(d->source(0).level->value(), -30);
     d->knobTabs()->setCurrentIndex(1);
-    EXPECT_EQ(take(), Lines(profile(0).strBFmixControls()));
-    EXPECT_EQ(d->source(0).level->Value(), -31);
-    EXPECT_EQ(d->source(0).freq->Value(), 900);
+    EXPECT_EQ(take(), Lines(profile(0).bridgeFaceMixControlsText()));
+    EXPECT_EQ(d->source(0).level->value(), -31);
+    EXPECT_EQ(d->source(0).freq->value(), 900);
     EXPECT_FALSE(d->source(0).frame->isEnabled());
     EXPECT_FALSE(d->source(1).frame->isEnabled());
     EXPECT_TRUE(d->knobTabs()->isEnabled());
@@ -179,13 +179,13 @@ TEST_F(MixTest, ApplySendsThroughTheUserProfileThenSaveallAndClosingRestores) {
     d->source(1).level->setValue(-12);
     take();
     d->applyButton()->click();
-    S expected = Lines(profile(2).strBF2MmixControls());
+    S expected = Lines(profile(2).bridgeFaceMicMixControlsText());
     expected.push_back("saveall");
     EXPECT_EQ(UpToSaveall(take()), expected);
-    EXPECT_EQ(profile(1).Settings().levels[3].low, -12);
+    EXPECT_EQ(profile(1).settings().levels[3].low, -12);
     EXPECT_TRUE(d->isVisible());
     d->close();
-    EXPECT_EQ(take(), Lines(profile(1).strBF2MmixControls()));
+    EXPECT_EQ(take(), Lines(profile(1).bridgeFaceMicMixControlsText()));
 }
 
 TEST_F(MixTest, ThePlotShowsTheFilterOfEachSourceAtTheKnobEndShown) {
@@ -231,7 +231,7 @@ TEST_F(MixTest, TheBandwidthEditorTakesTheRangeOfItsSlider) {
     editor->okButton()->click();
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(take().empty()); // no clamped 0.07 behind the player's back
-    EXPECT_EQ(q->Value(), 13.5);
+    EXPECT_EQ(q->value(), 13.5);
     delete editor;
 }
 
@@ -271,8 +271,8 @@ TEST_F(CurveTest, OpensQuietlyWithBothEndsAndTheirOwnCommands) {
     auto d = open<CurveEditor>();
     EXPECT_EQ(d->windowTitle(), "EQ Curve Controls");
     EXPECT_TRUE(take().empty()); // neither opening nor binding sends
-    EXPECT_EQ(d->firstFreq(0)->Value(), 1000);
-    EXPECT_EQ(d->firstFreq(4)->Value(), 2000);
+    EXPECT_EQ(d->firstFreq(0)->value(), 1000);
+    EXPECT_EQ(d->firstFreq(4)->value(), 2000);
     EXPECT_EQ(d->filterType()->currentText(), "Low Shelf");
     d->firstFreq(4)->setValue(3500);
     d->firstPower(0)->setValue(-3.5);
@@ -287,12 +287,12 @@ TEST_F(CurveTest, FactoryTabSendsNothingAndItsSlidersEditTheFactoryObject) {
     auto d = open<CurveEditor>();
     selectTab(*d, 2);
     EXPECT_TRUE(take().empty());
-    EXPECT_EQ(d->firstFreq(0)->Value(), 400);
+    EXPECT_EQ(d->firstFreq(0)->value(), 400);
     EXPECT_TRUE(d->firstFreq(0)->isEnabled());
     d->firstFreq(0)->setValue(450);
     EXPECT_EQ(take(), S{"set filter 2,0f450"});
-    EXPECT_EQ(profile(0).Settings().brfaFilt[0].filterFreq, 450);
-    EXPECT_EQ(profile(2).Settings().brfaFilt[0].filterFreq, 1000);
+    EXPECT_EQ(profile(0).settings().brfaFilt[0].filterFreq, 450);
+    EXPECT_EQ(profile(2).settings().brfaFilt[0].filterFreq, 1000);
 }
 
 TEST_F(CurveTest, ApplyStoresSavesAndClosesThenRestoresTheUserGroup) {
@@ -301,12 +301,12 @@ TEST_F(CurveTest, ApplyStoresSavesAndClosesThenRestoresTheUserGroup) {
     take();
     d->applyButton()->click();
     EXPECT_FALSE(d->isVisible());
-    S expected = Lines(profile(2).strBF2MmixControls());
+    S expected = Lines(profile(2).bridgeFaceMicMixControlsText());
     expected.push_back("saveall");
-    const S user = Lines(profile(1).strBF2MmixControls());
+    const S user = Lines(profile(1).bridgeFaceMicMixControlsText());
     expected.insert(expected.end(), user.begin(), user.end()); // closing, user profile active
     EXPECT_EQ(take(), expected);
-    EXPECT_EQ(profile(1).Settings().brfaFilt[0].filterQ, 0.9);
+    EXPECT_EQ(profile(1).settings().brfaFilt[0].filterQ, 0.9);
 }
 
 } // namespace

@@ -44,9 +44,9 @@ public:
     explicit SimLink(SimConfig config) : sim_(std::move(config)) {
         sim_.feed("hpm");
         sim_.feed("set profile 1");
-        session.ModelImage = 2;
-        session.ReplaceProfiles();
-        session.ActiveProfile = 1;
+        session.modelImage = 2;
+        session.replaceProfiles();
+        session.activeProfile = 1;
         // The profiles as the read-back leaves them: the preamp's own values.
         std::vector<std::string> requests{"virtcent"};
         for (int k = 0; k < 8; ++k)
@@ -66,7 +66,7 @@ public:
             for (const std::string& request : requests)
                 for (const std::string& reply : sim_.feed("get " + request))
                     text += reply + "\n";
-            session.Profiles[static_cast<size_t>(p)]->Received(text, true);
+            session.profiles[static_cast<size_t>(p)]->received(text, true);
         }
         sim_.feed("set profile 1");
         session.send = [this](const std::string& text) {
@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
     {
         // A narrow notch on the clockwise end.
         SimLink link{SimConfig{.model = 2}};
-        link.session.Profiles[1]->Received("set filter 2,4,3,1030,14.14,0", true);
+        link.session.profiles[1]->received("set filter 2,4,3,1030,14.14,0", true);
         CurveEditor d(link.session);
         d.open();
         (void)QTest::qWaitForWindowExposed(&d);

@@ -23,9 +23,9 @@ namespace hpm::test {
 class EditorFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        session.ModelImage = 3;
-        session.ReplaceProfiles();
-        session.ActiveProfile = 1;
+        session.modelImage = 3;
+        session.replaceProfiles();
+        session.activeProfile = 1;
         session.send = [this](const std::string& text) {
             std::istringstream in(text);
             for (std::string line; std::getline(in, line);) {
@@ -37,9 +37,9 @@ protected:
 
     // Puts the same commands into a profile with distinct values per profile.
     void fill(int profile, const std::string& text) {
-        session.Profiles[static_cast<size_t>(profile)]->Received(text, true);
+        session.profiles[static_cast<size_t>(profile)]->received(text, true);
     }
-    ProfileSettings& profile(int i) { return *session.Profiles[static_cast<size_t>(i)]; }
+    ProfileSettings& profile(int i) { return *session.profiles[static_cast<size_t>(i)]; }
 
     // Shows the dialog as the main window does (window-modal) and clears the record.
     template <typename D> std::unique_ptr<D> open() {

@@ -31,20 +31,20 @@ protected:
         fill(1, "set level 4,-40,0");  // user
         fill(2, "set level 4,-77,-9"); // stale working copy, refreshed at opening
     }
-    double value(VolumeEditor& d, int i) { return d.outputLevel(i)->Value(); }
-    double userLow() { return profile(1).Settings().levels[4].low; }
+    double value(VolumeEditor& d, int i) { return d.outputLevel(i)->value(); }
+    double userLow() { return profile(1).settings().levels[4].low; }
 };
 
 TEST_F(VolumeTest, OpeningSendsTheUserGroupOnceAndEditsTheRefreshedWorkingCopy) {
     auto d = open<VolumeEditor>();
     EXPECT_EQ(d->windowTitle(), "Volume Level");
-    EXPECT_EQ(take(), Lines(profile(1).strVolumeControls())); // binding itself sends nothing
+    EXPECT_EQ(take(), Lines(profile(1).volumeControlsText())); // binding itself sends nothing
     EXPECT_EQ(d->profileTabs()->currentIndex(), 0);
     EXPECT_EQ(d->boundSettings(), &profile(2));
     EXPECT_EQ(value(*d, 0), -40);
     EXPECT_EQ(value(*d, 1), 0);
     EXPECT_TRUE(d->outputLevel(0)->isEnabled());
-    EXPECT_EQ(profile(2).Settings().levels[4].low, -40);
+    EXPECT_EQ(profile(2).settings().levels[4].low, -40);
     EXPECT_EQ(d->applyButton()->text(), "&Apply");
     EXPECT_TRUE(d->applyButton()->isDefault());
     EXPECT_EQ(d->closeButton()->text(), "&Close");
@@ -56,11 +56,11 @@ TEST_F(VolumeTest, AMoveSendsItsCommandAndCloseReturnsThePreampToTheUserValues) 
     d->outputLevel(0)->setValue(-52.5);
     d->outputLevel(1)->setValue(-2.5);
     EXPECT_EQ(take(), (S{"set level 4l-52.5", "set level 4h-2.5"}));
-    EXPECT_EQ(profile(2).Settings().levels[4].low, -52.5);
+    EXPECT_EQ(profile(2).settings().levels[4].low, -52.5);
     EXPECT_EQ(userLow(), -40); // not applied
     d->closeButton()->click();
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(take(), Lines(profile(1).strVolumeControls()));
+    EXPECT_EQ(take(), Lines(profile(1).volumeControlsText()));
     EXPECT_EQ(d->boundSettings(), nullptr);
     // Unbound: a later move of the slider (say, by a stray event) sends nothing.
     d->outputLevel(0)->setValue(-60);
@@ -72,13 +72,13 @@ TEST_F(VolumeTest, ProfileTabsShowReadOnlyProfilesAndEditKeepsUnappliedEdits) {
     d->outputLevel(0)->setValue(-52.5);
     take();
     selectTab(*d, 2);
-    EXPECT_EQ(take(), Lines(profile(0).strVolumeControls()));
+    EXPECT_EQ(take(), Lines(profile(0).volumeControlsText()));
     EXPECT_EQ(d->boundSettings(), &profile(0));
     EXPECT_EQ(value(*d, 0), -60);
     EXPECT_FALSE(d->outputLevel(0)->isEnabled());
     EXPECT_FALSE(d->outputLevel(1)->isEnabled());
     selectTab(*d, 1);
-    EXPECT_EQ(take(), Lines(profile(1).strVolumeControls()));
+    EXPECT_EQ(take(), Lines(profile(1).volumeControlsText()));
     EXPECT_EQ(value(*d, 0), -40);
     selectTab(*d, 0);
     EXPECT_EQ(take(), (S{"set level 4,-52.5,0", "set virtcent 0"}));
@@ -100,7 +100,7 @@ TEST_F(VolumeTest, ApplyStoresTheShownGroupAsTheUserProfileAndSaves) {
         take();
         d->applyButton()->click();
         EXPECT_EQ(userLow(), c.low);
-        S expected = Lines(profile(1).strVolumeControls());
+        S expected = Lines(profile(1).volumeControlsText());
         expected.push_back("saveall");
         EXPECT_EQ(UpToSaveall(take()), expected);
         EXPECT_TRUE(d->isVisible()); // stays open
@@ -110,7 +110,7 @@ TEST_F(VolumeTest, ApplyStoresTheShownGroupAsTheUserProfileAndSaves) {
 }
 
 TEST_F(VolumeTest, ClosingSendsNothingWhileTheFactoryProfileRuns) {
-    session.ActiveProfile = 0;
+    session.activeProfile = 0;
     auto d = open<VolumeEditor>();
     take();
     QTest::keyClick(d.get(), Qt::Key_Escape);
@@ -127,13 +127,13 @@ TEST_F(VolumeTest, EveryWayOfClosingRunsTheClosingStepsOnce) {
         if (way == 1) QTest::keyClick(d.get(), Qt::Key_Escape);
         if (way == 2) d->closeButton()->click();
         d->close();
-        EXPECT_EQ(take(), Lines(profile(1).strVolumeControls()));
+        EXPECT_EQ(take(), Lines(profile(1).volumeControlsText()));
         EXPECT_EQ(d->boundSettings(), nullptr);
     }
 }
 
 TEST_F(VolumeTest, WithoutProfilesTheDialogOpensEmptyAndSendsNothing) {
-    session.Profiles = {};
+    session.profiles = {};
     auto d = open<VolumeEditor>();
     d->outputLevel(0)->setValue(-50);
     d->applyButton()->click();
@@ -198,13 +198,13 @@ TEST_F(ToneTest, ControlsShowTheirStoredConfigurationBeforeBinding) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slider->objectName().toStdString());
-        EXPECT_EQ(c.slider->Title(), c.title);
-        EXPECT_DOUBLE_EQ(c.slider->Minimum(), c.min);
-        EXPECT_DOUBLE_EQ(c.slider->Maximum(), c.max);
-        EXPECT_DOUBLE_EQ(c.slider->Value(), c.shown);
+        EXPECT_EQ(c.slider->title(), c.title);
+        EXPECT_DOUBLE_EQ(c.slider->minimum(), c.min);
+        EXPECT_DOUBLE_EQ(c.slider->maximum(), c.max);
+        EXPECT_DOUBLE_EQ(c.slider->value(), c.shown);
     }
-    EXPECT_EQ(d.svFiltFreq(1)->UnitName(), "Hz");
-    EXPECT_EQ(d.svFiltQ(2)->UnitName(), "");
+    EXPECT_EQ(d.svFiltFreq(1)->unitName(), "Hz");
+    EXPECT_EQ(d.svFiltQ(2)->unitName(), "");
     EXPECT_EQ(d.frame(2)->title(), "Bass to Midrange Xover");
     EXPECT_EQ(d.frame(5)->title(), "Midrange to Treble Xover");
     EXPECT_EQ(d.windowTitle(), "Tone Controls");
@@ -212,7 +212,7 @@ TEST_F(ToneTest, ControlsShowTheirStoredConfigurationBeforeBinding) {
 
 TEST_F(ToneTest, EachSliderSendsItsCommandWithTheCrossoverNumber) {
     auto d = open<ToneEditor>();
-    EXPECT_EQ(take(), Lines(profile(1).strToneControls()));
+    EXPECT_EQ(take(), Lines(profile(1).toneControlsText()));
     struct Case {
         DecibelSlider* slider;
         double v;
@@ -236,8 +236,8 @@ TEST_F(ToneTest, EachSliderSendsItsCommandWithTheCrossoverNumber) {
         c.slider->setValue(c.v);
         EXPECT_EQ(take(), S{c.command});
     }
-    EXPECT_EQ(profile(2).Settings().levels[5].low, -22.75);
-    EXPECT_EQ(profile(1).Settings().levels[5].low, 0);
+    EXPECT_EQ(profile(2).settings().levels[5].low, -22.75);
+    EXPECT_EQ(profile(1).settings().levels[5].low, 0);
 }
 
 TEST_F(ToneTest, FramesAreEnabledOnEditOnlyAndApplySendsTheGroupThenSaveall) {
@@ -250,8 +250,8 @@ TEST_F(ToneTest, FramesAreEnabledOnEditOnlyAndApplySendsTheGroupThenSaveall) {
     d->svFiltFreq(2)->setValue(2500);
     take();
     d->applyButton()->click();
-    EXPECT_EQ(profile(1).Settings().svFilters[2].freq, 2500);
-    S expected = Lines(profile(1).strToneControls());
+    EXPECT_EQ(profile(1).settings().svFilters[2].freq, 2500);
+    S expected = Lines(profile(1).toneControlsText());
     expected.push_back("saveall");
     EXPECT_EQ(UpToSaveall(take()), expected);
 }
@@ -269,7 +269,7 @@ TEST_F(ToneTest, TheBandwidthButtonEditsTheQAndSendsItAsAMove) {
     q->qBox()->setText("2.5");
     q->okButton()->click();
     EXPECT_EQ(take(), S{"set svfilt 1q2.5"});
-    EXPECT_EQ(profile(2).Settings().svFilters[1].Q, 2.5);
+    EXPECT_EQ(profile(2).settings().svFilters[1].Q, 2.5);
     // Not on the read-only tabs: the button is disabled with its frame.
     selectTab(*d, 2);
     EXPECT_FALSE(button->isEnabled());

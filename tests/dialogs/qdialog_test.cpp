@@ -191,7 +191,7 @@ TEST_F(QdialogFixture, WithNoBoxFocusedAChangeIsFollowedOnceAndNotBouncedBack) {
 TEST_F(QdialogFixture, ReceiverFillsBothBoxesWithoutRecomputingQ) {
     QLineEdit receiver(QStringLiteral("2.50"));
     dialog.setReceiver(&receiver);
-    EXPECT_EQ(dialog.Receiver(), &receiver);
+    EXPECT_EQ(dialog.receiver(), &receiver);
     EXPECT_EQ(Text(dialog.qBox()), "2.50"); // the bandwidth's Q would read 2.4996
     EXPECT_EQ(Text(dialog.bandwidthBox()), "0.5734");
     EXPECT_EQ(Text(&receiver), "2.50");
@@ -353,7 +353,7 @@ TEST(QdialogHost, OpenForWritesTheHostsBox) {
     QLineEdit box(QStringLiteral("1.5"), &host);
     host.show();
     QFactorDialog* dialog = QFactorDialog::openFor(&box, &host);
-    EXPECT_EQ(dialog->Receiver(), &box);
+    EXPECT_EQ(dialog->receiver(), &box);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     TypeAsUser(dialog->qBox(), "4.25");
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);

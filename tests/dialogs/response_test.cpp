@@ -185,7 +185,7 @@ TEST(ResponsePlotRange, WidensInWholeStepsWithinLimits) {
         {{Flat(nan, 0), Flat(-3, 1)}, {-30, 12, 6}},
     };
     for (const auto& c : cases) {
-        const Range r = ResponsePlot::RangeFor(c.curves);
+        const Range r = ResponsePlot::rangeFor(c.curves);
         EXPECT_EQ(r, c.expect) << r.bottomDb << " " << r.topDb << " " << r.stepDb;
     }
 }

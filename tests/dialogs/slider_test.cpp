@@ -26,7 +26,7 @@ using Config = DecibelSlider::Config;
 // Records every Change the control raises.
 struct ChangeLog {
     explicit ChangeLog(DecibelSlider& s) {
-        QObject::connect(&s, &DecibelSlider::Change, [this](double v) { values.push_back(v); });
+        QObject::connect(&s, &DecibelSlider::changed, [this](double v) { values.push_back(v); });
     }
     std::vector<double> values;
 };
@@ -54,7 +54,7 @@ TEST_P(StoredConfiguration, ReadsBackThroughThePositionMapping) {
     EXPECT_EQ(s.track()->pageStep(), c.pageStep);
     EXPECT_EQ(s.track()->tickInterval(), c.tickInterval);
     EXPECT_EQ(Text(s), c.text);
-    EXPECT_DOUBLE_EQ(s.Value(), c.value);
+    EXPECT_DOUBLE_EQ(s.value(), c.value);
     EXPECT_EQ(s.track()->toolTip().toStdString(), c.text);
 }
 
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Slider, StoredConfiguration, ::testing::Values(
 // clang-format on
 
 TEST(Slider, SaveWritesOnlyWhatDiffersFromTheDefaults) {
-    EXPECT_EQ(DecibelSlider().SaveConfig(), Config{});
+    EXPECT_EQ(DecibelSlider().saveConfig(), Config{});
 
     const Config q{.max = 14.14,
                    .min = 0.07,
@@ -99,15 +99,15 @@ TEST(Slider, SaveWritesOnlyWhatDiffersFromTheDefaults) {
                    .title = "Q",
                    .units = "",
                    .value = -707};
-    EXPECT_EQ(DecibelSlider(q).SaveConfig(), q);
+    EXPECT_EQ(DecibelSlider(q).saveConfig(), q);
 
     // Stating a default is the same as leaving it out.
-    EXPECT_EQ(DecibelSlider(Config{.max = 10, .units = "dB", .value = 0}).SaveConfig(), Config{});
+    EXPECT_EQ(DecibelSlider(Config{.max = 10, .units = "dB", .value = 0}).saveConfig(), Config{});
 
     DecibelSlider s;
     s.setValue(-12.3);
     s.setUnitName("Hz");
-    EXPECT_EQ(s.SaveConfig(), (Config{.units = "Hz", .value = 49}));
+    EXPECT_EQ(s.saveConfig(), (Config{.units = "Hz", .value = 49}));
 }
 
 TEST(Slider, FreshControlLeavesNoOneShotFlagBehind) {
@@ -121,14 +121,14 @@ TEST(Slider, FreshControlLeavesNoOneShotFlagBehind) {
 TEST(Slider, LoadingReportsTheLoadedValueOnceTheTrackHasMoved) {
     DecibelSlider s;
     ChangeLog log(s);
-    s.LoadConfig({.max = -40, .min = -80, .small = 0.1, .value = 400});
+    s.loadConfig({.max = -40, .min = -80, .small = 0.1, .value = 400});
     ASSERT_FALSE(log.values.empty());
     EXPECT_DOUBLE_EQ(log.values.back(), -40);
 
     // A load that does not move the track is silent and still leaves the next write live.
     DecibelSlider quiet;
     ChangeLog quietLog(quiet);
-    quiet.LoadConfig({.title = "Level"});
+    quiet.loadConfig({.title = "Level"});
     EXPECT_TRUE(quietLog.values.empty());
     quiet.setValue(-3);
     EXPECT_EQ(quietLog.values, std::vector<double>{-3});
@@ -141,8 +141,8 @@ TEST(Slider, AValueBetweenStepsIsHeldUntilThePlayerMovesTheTrack) {
     ChangeLog log(s);
     s.setValue(-12.3);
     EXPECT_EQ(s.track()->value(), 49);
-    EXPECT_DOUBLE_EQ(s.Value(), -12.3);
-    EXPECT_DOUBLE_EQ(s.TrackValue(-12.3), -12.25);
+    EXPECT_DOUBLE_EQ(s.value(), -12.3);
+    EXPECT_DOUBLE_EQ(s.trackValue(-12.3), -12.25);
     EXPECT_TRUE(s.holdsValueOffTrack());
     EXPECT_FALSE(s.holdsValueBeyondRange());
     EXPECT_EQ(Text(s), "-12.3dB");
@@ -155,7 +155,7 @@ TEST(Slider, AValueBetweenStepsIsHeldUntilThePlayerMovesTheTrack) {
     s.setValue(-12.3);
     s.track()->triggerAction(QAbstractSlider::SliderSingleStepAdd); // the player's move
     EXPECT_FALSE(s.holdsValueOffTrack());
-    EXPECT_DOUBLE_EQ(s.Value(), -12.5);
+    EXPECT_DOUBLE_EQ(s.value(), -12.5);
     EXPECT_EQ(log.values.back(), -12.5);
 }
 
@@ -168,7 +168,7 @@ TEST(Slider, PositionZeroIsPlusZero) {
     ASSERT_EQ(log.values.size(), 1u);
     EXPECT_EQ(log.values[0], 0.0);
     EXPECT_FALSE(std::signbit(log.values[0]));
-    EXPECT_FALSE(std::signbit(s.Value()));
+    EXPECT_FALSE(std::signbit(s.value()));
 }
 
 // A value beyond the range stops the track at its nearest end, but the control keeps it,
@@ -178,24 +178,24 @@ TEST(Slider, AValueBeyondTheRangeIsHeldAndMarkedWithTheTrackAtItsEnd) {
     ChangeLog log(s);
     s.setValue(50);
     EXPECT_EQ(s.track()->value(), s.track()->minimum()); // the top end
-    EXPECT_DOUBLE_EQ(s.Value(), 50);
+    EXPECT_DOUBLE_EQ(s.value(), 50);
     EXPECT_TRUE(s.holdsValueBeyondRange());
     EXPECT_EQ(s.valueLabel()->text(), QStringLiteral("50dB \u25B2"));
     EXPECT_TRUE(s.valueLabel()->font().bold());
     EXPECT_TRUE(s.valueLabel()->toolTip().contains("-90dB to 10dB"))
         << s.valueLabel()->toolTip().toStdString();
     s.setValue(std::numeric_limits<double>::infinity()); // no value to hold: the end
-    EXPECT_DOUBLE_EQ(s.Value(), 10);
+    EXPECT_DOUBLE_EQ(s.value(), 10);
     EXPECT_FALSE(s.holdsValueOffTrack());
     EXPECT_EQ(Text(s), "10dB");
     s.setValue(1e300);
-    EXPECT_DOUBLE_EQ(s.Value(), 1e300);
+    EXPECT_DOUBLE_EQ(s.value(), 1e300);
 
     s.setValue(-1000);
-    EXPECT_DOUBLE_EQ(s.Value(), -1000);
+    EXPECT_DOUBLE_EQ(s.value(), -1000);
     EXPECT_EQ(s.valueLabel()->text(), QStringLiteral("-1000dB \u25BC"));
     s.setValue(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_DOUBLE_EQ(s.Value(), -1000);
+    EXPECT_DOUBLE_EQ(s.value(), -1000);
     EXPECT_EQ(log.values, (std::vector<double>{50, 10, 1e300, -1000}));
 
     // Inverted, the low end is at the top: the mark points up for a value below it.
@@ -204,7 +204,7 @@ TEST(Slider, AValueBeyondTheRangeIsHeldAndMarkedWithTheTrackAtItsEnd) {
     EXPECT_EQ(inv.valueLabel()->text(), QStringLiteral("-100dB \u25B2"));
 
     s.track()->triggerAction(QAbstractSlider::SliderSingleStepSub); // the player's move
-    EXPECT_DOUBLE_EQ(s.Value(), -89.75);
+    EXPECT_DOUBLE_EQ(s.value(), -89.75);
     EXPECT_EQ(Text(s), "-89.75dB");
     EXPECT_FALSE(s.valueLabel()->font().bold());
     EXPECT_TRUE(s.valueLabel()->toolTip().isEmpty());
@@ -232,11 +232,11 @@ TEST(Slider, ScaleThatDoesNotFitIsRefusedWhole) {
     s.setValue(-3);
     EXPECT_THROW(s.setSmallChange(0), OverflowError);
     EXPECT_THROW(s.setMinimum(-1e12), OverflowError);
-    EXPECT_DOUBLE_EQ(s.SmallChange(), 0.25);
-    EXPECT_DOUBLE_EQ(s.Minimum(), -90);
+    EXPECT_DOUBLE_EQ(s.smallChange(), 0.25);
+    EXPECT_DOUBLE_EQ(s.minimum(), -90);
     EXPECT_EQ(s.track()->minimum(), -40);
     EXPECT_EQ(s.track()->maximum(), 360);
-    EXPECT_DOUBLE_EQ(s.Value(), -3);
+    EXPECT_DOUBLE_EQ(s.value(), -3);
 }
 
 // The top of the track is the high end unless the control is inverted; the keys and a
@@ -246,14 +246,14 @@ TEST(Slider, UpOnTheTrackRaisesTheValueUnlessInverted) {
         SCOPED_TRACE(inverted ? "inverted" : "upright");
         DecibelSlider s(Config{.inverted = inverted, .max = 10, .min = -10});
         s.show();
-        const double start = s.Value();
+        const double start = s.value();
         QTest::keyClick(s.track(), Qt::Key_Up);
-        const double afterKey = s.Value();
+        const double afterKey = s.value();
         EXPECT_EQ(afterKey > start, !inverted);
         EXPECT_DOUBLE_EQ(std::abs(afterKey - start), 0.25);
 
         QTest::mouseClick(s.track(), Qt::LeftButton, {}, QPoint(s.track()->width() / 2, 2));
-        EXPECT_EQ(s.Value() > afterKey, !inverted);
+        EXPECT_EQ(s.value() > afterKey, !inverted);
     }
 }
 
@@ -330,7 +330,7 @@ TEST(Slider, EnableBoxReportsClicksAndMirrorsTheLinkedBox) {
     ASSERT_TRUE(s.enableBox()->isVisible());
     EXPECT_TRUE(s.enableBox()->isChecked());
     std::vector<int> checked;
-    QObject::connect(&s, &DecibelSlider::Checked, [&](uint8_t v) { checked.push_back(v); });
+    QObject::connect(&s, &DecibelSlider::checked, [&](uint8_t v) { checked.push_back(v); });
     ChangeLog log(s);
 
     s.enableBox()->click(); // the user clears the box
@@ -346,18 +346,18 @@ TEST(Slider, EnableBoxReportsClicksAndMirrorsTheLinkedBox) {
     // Mirroring must not swallow the next value report.
     s.setValue(2);
     EXPECT_EQ(log.values, std::vector<double>{2});
-    EXPECT_EQ(s.SaveConfig(), (Config{.henab = true, .value = -8}));
+    EXPECT_EQ(s.saveConfig(), (Config{.henab = true, .value = -8}));
 }
 
 TEST(Slider, MetaObjectExposesTheValue) {
     DecibelSlider s;
     ChangeLog log(s);
-    ASSERT_TRUE(s.setProperty("Value", -6.0));
-    EXPECT_DOUBLE_EQ(s.property("Value").toDouble(), -6);
+    ASSERT_TRUE(s.setProperty("value", -6.0));
+    EXPECT_DOUBLE_EQ(s.property("value").toDouble(), -6);
     EXPECT_EQ(log.values, std::vector<double>{-6});
     EXPECT_TRUE(s.inherits("hpm::DecibelSlider"));
     s.setEnabled(false);
-    EXPECT_FALSE(s.property("Enabled").toBool());
+    EXPECT_FALSE(s.property("frameEnabled").toBool());
     EXPECT_FALSE(s.track()->isEnabled());
 }
 

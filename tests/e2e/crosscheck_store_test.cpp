@@ -155,8 +155,8 @@ struct BothSides {
     std::vector<std::string> answers; // the simulator's replies to what the program sent
 
     BothSides() {
-        session.ModelImage = 2;
-        session.ReplaceProfiles();
+        session.modelImage = 2;
+        session.replaceProfiles();
         session.send = [this](const std::string& text) {
             for (const std::string& line : linesOf(text))
                 answers.push_back(only(sim.feed(line)));
@@ -167,7 +167,7 @@ struct BothSides {
 
 // Asks the simulator for every value of the active profile with the program's own
 // read-back lists (both codecs, extended group) and compares each with the record.
-void compareThroughReadback(PreampSim& sim, const PreampSettings& record) {
+void compareThroughReadBack(PreampSim& sim, const PreampSettings& record) {
     const std::vector<RecordField> fields = recordFields();
     std::map<std::string, const RecordField*> byKey;
     for (const RecordField& f : fields)
@@ -205,18 +205,18 @@ void compareThroughReadback(PreampSim& sim, const PreampSettings& record) {
 TEST(CrossCheck, TheSameSetLinesGiveTheSameValuesOnBothSides) {
     BothSides both;
     for (int p : {0, 1}) {
-        both.session.Transmit("set profile " + IntText(p));
+        both.session.transmit("set profile " + IntText(p));
         for (const std::string& line : setLines(p)) {
             both.answers.clear();
             // As a dialog does it: the program stores the value and sends the line.
-            both.session.Profiles[size_t(p)]->Received(line, false);
+            both.session.profiles[size_t(p)]->received(line, false);
             EXPECT_EQ(both.answers, std::vector<std::string>{line}) << "the simulator refused it";
         }
     }
     for (int p : {0, 1}) {
         SCOPED_TRACE("profile " + IntText(p));
         ASSERT_EQ(only(both.sim.feed("set profile " + IntText(p))), "set profile " + IntText(p));
-        compareThroughReadback(both.sim, both.session.Profiles[size_t(p)]->Settings());
+        compareThroughReadBack(both.sim, both.session.profiles[size_t(p)]->settings());
     }
 }
 
@@ -232,9 +232,9 @@ TEST(CrossCheck, SpoiledRepliesAreRefusedByTheProgram) {
         good.feed("hpm");
         spoiling.feed("hpm");
         PreampSession session;
-        session.ModelImage = 2;
+        session.modelImage = 2;
         ProfileSettings fresh(session);
-        const PreampSettings untouched = fresh.Settings();
+        const PreampSettings untouched = fresh.settings();
         int spoiled = 0;
         for (const std::string& request : ReadBackCommands(options)) {
             const std::string reply = only(spoiling.feed(request));
@@ -242,14 +242,14 @@ TEST(CrossCheck, SpoiledRepliesAreRefusedByTheProgram) {
             ++spoiled;
             bool refused = false;
             try {
-                fresh.Received(reply, true);
+                fresh.received(reply, true);
             } catch (const SubscriptError&) {
                 refused = true;
             } catch (const OverflowError&) {
                 refused = true;
             }
             EXPECT_TRUE(refused) << reply;
-            EXPECT_EQ(fresh.Settings(), untouched) << reply;
+            EXPECT_EQ(fresh.settings(), untouched) << reply;
         }
         EXPECT_GT(spoiled, 100) << "options " << int(options);
     }

@@ -87,12 +87,12 @@ protected:
             std::make_unique<QtSerialPortSeam>(QStringList{sim->path()}));
         form = std::make_unique<MainWindow>(*connection, config.path());
         form->link().setMaxPorts(1); // only the simulator: no device of this machine is touched
-        QObject::connect(&form->link(), &SerialLink::LineReceived, form.get(),
+        QObject::connect(&form->link(), &SerialLink::lineReceived, form.get(),
                          [this](const std::string& line) { received.push_back(line); });
         form->startUp();
-        auto* picture = form->findChild<QWidget*>("Picture1");
+        auto* picture = form->findChild<QWidget*>("plateView");
         ASSERT_TRUE(WaitUntil([&] {
-            return !form->session().ReadbackPending && picture->isEnabled() && picture->isVisible();
+            return !form->session().readBackPending && picture->isEnabled() && picture->isVisible();
         })) << "the read-back did not finish";
     }
 
@@ -101,8 +101,9 @@ protected:
         EXPECT_TRUE(box);
         if (!box) return nullptr;
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
-        WaitUntil([&] { return form->OpenDialog() && form->OpenDialog()->isVisible(); }, 10000);
-        return form->OpenDialog();
+        WaitUntil([&] { return form->currentDialog() && form->currentDialog()->isVisible(); },
+                  10000);
+        return form->currentDialog();
     }
 
     // Waits until the preamp has answered everything sent so far: a marker line of its
@@ -110,7 +111,7 @@ protected:
     // which no editor touches.
     void settle() {
         const std::string marker = "set tunescope " + std::to_string(++markers);
-        form->link().Transmit(marker);
+        form->link().transmit(marker);
         ASSERT_TRUE(WaitUntil(
             [&] { return std::find(received.begin(), received.end(), marker) != received.end(); }));
     }
@@ -142,16 +143,16 @@ TEST_F(EditorsE2E, VolumeMoveReachesTheRunningProfileAndApplyStoresIt) {
         EXPECT_NE(Number(s.savedStore(1), "level 4l"), -52.5);
         sim->resume();
     }
-    control<QPushButton>(d, "cmdApplyVol")->click();
+    control<QPushButton>(d, "applyButton")->click();
     settle();
     {
         PreampSim& s = sim->pause();
         EXPECT_EQ(Number(s.savedStore(1), "level 4l"), -52.5);
         sim->resume();
     }
-    EXPECT_EQ(form->session().Profiles[1]->Settings().levels[4].low, -52.5);
+    EXPECT_EQ(form->session().profiles[1]->settings().levels[4].low, -52.5);
     d->close();
-    EXPECT_TRUE(WaitUntil([&] { return form->OpenDialog() == nullptr; }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return form->currentDialog() == nullptr; }, 10000));
 }
 
 TEST_F(EditorsE2E, MixOfTheThreeWayModelSetsBothKnobPositions) {
@@ -194,7 +195,7 @@ TEST_F(EditorsE2E, UndoOfAMoveFromAValueBeyondTheSliderPutsBackWhatThePreampHeld
     QDialog* d = click("hitBoxVolume");
     ASSERT_TRUE(d);
     auto* minimum = control<DecibelSlider>(d, "sldOutputLevel_0");
-    EXPECT_EQ(minimum->Value(), -19);
+    EXPECT_EQ(minimum->value(), -19);
     QTest::keyClick(minimum->track(), Qt::Key_Down);
     settle();
     EXPECT_NE(std::find(received.begin(), received.end(), "set level 4l-40.1"), received.end());
@@ -204,7 +205,7 @@ TEST_F(EditorsE2E, UndoOfAMoveFromAValueBeyondTheSliderPutsBackWhatThePreampHeld
     undo->trigger();
     settle();
     EXPECT_NE(std::find(received.begin(), received.end(), "set level 4l-19"), received.end());
-    control<QPushButton>(d, "cmdApplyVol")->click();
+    control<QPushButton>(d, "applyButton")->click();
     settle();
     PreampSim& s = sim->pause();
     EXPECT_EQ(Number(s.store(1), "level 4l"), -19);
@@ -253,8 +254,8 @@ TEST_F(EditorsE2E, ApplyIsConfirmedByThePreampOrShowsWhatItDidNotTake) {
         QDialog* d = click("hitBoxVolume");
         ASSERT_TRUE(d);
         control<DecibelSlider>(d, "sldOutputLevel_0")->setValue(-52.5);
-        control<QPushButton>(d, "cmdApplyVol")->click();
-        auto* status = control<QLabel>(d, "lblApplyStatus");
+        control<QPushButton>(d, "applyButton")->click();
+        auto* status = control<QLabel>(d, "applyStatus");
         ASSERT_TRUE(WaitUntil([&] { return !status->text().startsWith("Checking"); }, 30000));
         EXPECT_TRUE(status->text().toStdString().starts_with(c.verdictStart))
             << status->text().toStdString();

@@ -71,12 +71,12 @@ TEST(LinkOverPty, HandshakeChallengeResendKeepAliveThenHangUp) {
     link.setMaxPorts(1); // only the named device: no real adapter of this machine is touched
     Strings statuses;
     Strings received;
-    QObject::connect(&link, &SerialLink::Status,
+    QObject::connect(&link, &SerialLink::status,
                      [&](const QString& s) { statuses.push_back(s.toStdString()); });
-    QObject::connect(&link, &SerialLink::LineReceived,
+    QObject::connect(&link, &SerialLink::lineReceived,
                      [&](const std::string& l) { received.push_back(l); });
-    QSignalSpy established(&link, &SerialLink::Established);
-    QSignalSpy disconnected(&link, &SerialLink::Disconnected);
+    QSignalSpy established(&link, &SerialLink::established);
+    QSignalSpy disconnected(&link, &SerialLink::disconnected);
 
     link.setEnabled(true);
     ASSERT_TRUE(established.wait(kWaitMs));
@@ -96,12 +96,12 @@ TEST(LinkOverPty, HandshakeChallengeResendKeepAliveThenHangUp) {
     ASSERT_GE(received.size(), 2u);
     EXPECT_EQ(received[0], "HPM-v1") << "the second answer arrives as an ordinary line";
     EXPECT_EQ(received[1], "bfm 0.5 out 0.25 Battery: 9.1") << "CR dropped";
-    EXPECT_TRUE(link.Connected());
+    EXPECT_TRUE(link.connected());
 
     // The device vanishes: the next tick reports it and scanning starts again.
     peer.hangUp();
     ASSERT_TRUE(disconnected.wait(kWaitMs));
-    EXPECT_FALSE(link.Connected());
+    EXPECT_FALSE(link.connected());
     statuses.clear();
     ASSERT_TRUE(hpm::test::WaitUntil([&] { return statuses.size() >= 2; }, kWaitMs));
     EXPECT_EQ(statuses[0], "Scanning Port 1..");

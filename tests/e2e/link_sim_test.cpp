@@ -45,12 +45,12 @@ protected:
         link->setAnswer("HPM-v1");
         // Only the named devices: no real adapter of this machine is touched.
         link->setMaxPorts(static_cast<uint8_t>(named.size()));
-        QObject::connect(link.get(), &SerialLink::Status,
+        QObject::connect(link.get(), &SerialLink::status,
                          [this](const QString& s) { statuses.push_back(s.toStdString()); });
-        QObject::connect(link.get(), &SerialLink::LineReceived,
+        QObject::connect(link.get(), &SerialLink::lineReceived,
                          [this](const std::string& l) { received.push_back(l); });
-        established = std::make_unique<QSignalSpy>(link.get(), &SerialLink::Established);
-        disconnected = std::make_unique<QSignalSpy>(link.get(), &SerialLink::Disconnected);
+        established = std::make_unique<QSignalSpy>(link.get(), &SerialLink::established);
+        disconnected = std::make_unique<QSignalSpy>(link.get(), &SerialLink::disconnected);
     }
 
     bool startSim(SimProcess& sim, const QString& log, QStringList args) {
@@ -81,11 +81,11 @@ TEST_F(LinkWithSim, ConnectsPollsAndAfterAHangUpFindsThePreampPluggedInAgain) {
 
     link->setEnabled(true);
     ASSERT_TRUE(waitFor([&] { return established->count() == 1; }));
-    EXPECT_EQ(link->PortNum(), 1);
+    EXPECT_EQ(link->portNumber(), 1);
 
     // The preamp takes eight lines, answers the last one and hangs up.
     ASSERT_TRUE(waitFor([&] { return disconnected->count() == 2; }));
-    EXPECT_FALSE(link->Connected());
+    EXPECT_FALSE(link->connected());
     // The vanished terminal was reported once and the port closed, not reported at every
     // turn of the event loop until the tick.
     int readErrors = 0;
@@ -110,7 +110,7 @@ TEST_F(LinkWithSim, ConnectsPollsAndAfterAHangUpFindsThePreampPluggedInAgain) {
     const Strings secondLines = loggedLines(secondLog);
     EXPECT_EQ(Strings(secondLines.begin(), secondLines.begin() + 4),
               (Strings{"hpm", "hpm", "peaks", "peaks"}));
-    EXPECT_TRUE(link->Connected());
+    EXPECT_TRUE(link->connected());
     EXPECT_EQ(disconnected->count(), 2);
 }
 
@@ -125,7 +125,7 @@ TEST_F(LinkWithSim, WrongHandshakeAnswerRejectsThePortAndTheScanGoesOn) {
     ASSERT_TRUE(waitFor([&] { return loggedLines(log).size() >= 2; }));
     EXPECT_EQ(loggedLines(log), Strings(loggedLines(log).size(), "hpm"));
     EXPECT_EQ(established->count(), 0);
-    EXPECT_FALSE(link->Connected());
+    EXPECT_FALSE(link->connected());
     // A busy machine may let a wait tick pass before the answer is read ("....").
     Strings steps;
     for (const auto& s : statuses)
@@ -141,8 +141,8 @@ TEST_F(LinkWithSim, DroppedRepliesAreResentAndTheConnectionHolds) {
     const QString log = dir.filePath("sim.log");
     ASSERT_TRUE(startSim(sim, log, {"--drop-every", "4", "--latency-ms", "2"}));
     makeLink({sim.path()});
-    QObject::connect(link.get(), &SerialLink::Established,
-                     [this] { link->Transmit("id\nget options\nget profile"); });
+    QObject::connect(link.get(), &SerialLink::established,
+                     [this] { link->transmit("id\nget options\nget profile"); });
 
     link->setEnabled(true);
     ASSERT_TRUE(waitFor([&] { return loggedLines(log).size() >= 10; }));
@@ -152,7 +152,7 @@ TEST_F(LinkWithSim, DroppedRepliesAreResentAndTheConnectionHolds) {
     EXPECT_EQ(Strings(lines.begin(), lines.begin() + 10),
               (Strings{"hpm", "hpm", "id", "get options", "get options", "get profile", "peaks",
                        "peaks", "peaks", "peaks"}));
-    EXPECT_TRUE(link->Connected());
+    EXPECT_TRUE(link->connected());
     EXPECT_EQ(established->count(), 1);
     EXPECT_EQ(disconnected->count(), 1) << "only the first tick's";
     ASSERT_GE(received.size(), 4u);

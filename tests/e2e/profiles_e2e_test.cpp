@@ -41,7 +41,7 @@ std::string ProfileRequests() {
     return r;
 }
 
-// What getAllSettings carries: the values compared after a load.
+// What allSettingsText carries: the values compared after a load.
 struct Restored {
     std::array<LevelPair, kLevelSlots> levels;
     std::array<FilterRec, kFilterPositions> bridge, face, brfa, mic;
@@ -64,25 +64,25 @@ protected:
         reading = &target;
         roundTrip(ProfileRequests());
         reading = nullptr;
-        return target.Settings();
+        return target.settings();
     }
 };
 
 TEST_F(ProfilesWithSim, LoadingASavedUserProfileRestoresThePreamp) {
     roundTrip("set profile 1");
     // Profiles(1) as the read-back fills it.
-    ProfileSettings& user = *session.Profiles[1];
+    ProfileSettings& user = *session.profiles[1];
     {
         reading = &user;
         roundTrip(ProfileRequests());
         reading = nullptr;
     }
-    const Restored original = RestoredPart(user.Settings());
+    const Restored original = RestoredPart(user.settings());
     ASSERT_EQ(original, RestoredPart(test::recordFromStore(seedStore(1), 2)))
         << "reading the preamp";
 
     const QString file = dir.filePath("user.pmprf");
-    user.SaveAs(file, false);
+    user.saveAs(file, false);
 
     // The player changes the preamp's user profile and stores it.
     roundTrip("set level 0,-33,-34\nset level 7h-1.5\nset filter 3,4,2,1234,0.5,-7\n"
@@ -90,16 +90,16 @@ TEST_F(ProfilesWithSim, LoadingASavedUserProfileRestoresThePreamp) {
     ASSERT_NE(RestoredPart(readPreamp()), original) << "the changes did not reach the preamp";
 
     const size_t loggedBefore = logged().size();
-    user.Load(file);
+    user.load(file);
     drain();
 
     EXPECT_EQ(RestoredPart(readPreamp()), original);
-    EXPECT_EQ(RestoredPart(user.Settings()), original);
+    EXPECT_EQ(RestoredPart(user.settings()), original);
 
     // On the wire: the 38 lines of the profile, then "saveall", so the preamp keeps them.
     std::vector<std::string> wire = logged();
     wire.erase(wire.begin(), wire.begin() + static_cast<long>(loggedBefore));
-    std::vector<std::string> expected = test::SplitLines(user.getAllSettings());
+    std::vector<std::string> expected = test::SplitLines(user.allSettingsText());
     expected.push_back("saveall");
     wire = Meant(wire);
     wire.resize(std::min(wire.size(), expected.size()));
@@ -108,21 +108,21 @@ TEST_F(ProfilesWithSim, LoadingASavedUserProfileRestoresThePreamp) {
 
 TEST_F(ProfilesWithSim, LoadingAFactoryProfileRestoresTheFactoryProfileAndReturns) {
     roundTrip("set profile 0");
-    ProfileSettings& factory = *session.Profiles[0];
+    ProfileSettings& factory = *session.profiles[0];
     {
         reading = &factory;
         roundTrip(ProfileRequests());
         reading = nullptr;
     }
-    const Restored original = RestoredPart(factory.Settings());
+    const Restored original = RestoredPart(factory.settings());
     const QString file = dir.filePath("factory.pmprf");
-    factory.SaveAs(file, true);
+    factory.saveAs(file, true);
 
     roundTrip("set level 1,-20,-21\nset filter 1,0,3,800,2,-4\nsaveall\nset profile 1");
 
-    factory.LoadFactory(file);
+    factory.loadFactory(file);
     drain();
-    EXPECT_TRUE(session.ReadbackPending); // the main window reads the profiles back next
+    EXPECT_TRUE(session.readBackPending); // the main window reads the profiles back next
 
     // The preamp is back on the user profile...
     const std::vector<std::string> wire = Meant(logged());

@@ -6,7 +6,7 @@
 // three profiles from what the preamp holds.
 #include "../session/router_fakes.h"
 #include "EventLoop.h"
-#include "ReadbackOracle.h"
+#include "ReadBackOracle.h"
 #include "SimLog.h"
 
 #include "Helpers.h"
@@ -53,7 +53,7 @@ struct Program {
 
     bool plateReady() const {
         return finished > 0 && view.pictureVisible && view.pictureEnabled &&
-               view.image == session.ModelImage;
+               view.image == session.modelImage;
     }
 };
 
@@ -86,25 +86,24 @@ void readBackAgainstSimulator(const Run& run) {
     Program prog(sim.path());
     ASSERT_TRUE(WaitUntil([&] { return prog.plateReady(); })) << "the read-back did not finish";
     const PreampSession& s = prog.session;
-    EXPECT_EQ(s.ModelImage, run.model);
-    EXPECT_EQ(s.PreampOptions, run.options);
-    EXPECT_FALSE(s.ReadbackPending);
-    EXPECT_FALSE(s.ReadbackTarget);
-    EXPECT_EQ(s.ActiveProfile, 1);
+    EXPECT_EQ(s.modelImage, run.model);
+    EXPECT_EQ(s.preampOptions, run.options);
+    EXPECT_FALSE(s.readBackPending);
+    EXPECT_FALSE(s.readBackTarget);
+    EXPECT_EQ(s.activeProfile, 1);
     EXPECT_EQ(prog.view.status.toStdString(),
               "Connected:  ZEPH " + std::to_string(run.model) + " Way");
-    ASSERT_TRUE(s.Profiles[0] && s.Profiles[1] && s.Profiles[2]);
+    ASSERT_TRUE(s.profiles[0] && s.profiles[1] && s.profiles[2]);
 
     if (run.exactValues) {
         for (int p = 0; p <= 1; ++p)
-            EXPECT_EQ(differences(s.Profiles[p]->Settings(),
-                                  expectedProfile(p, run.model, uint8_t(run.options),
-                                                  run.lineOut)),
+            EXPECT_EQ(differences(s.profiles[p]->settings(),
+                                  expectedProfile(p, run.model, uint8_t(run.options), run.lineOut)),
                       "")
                 << "profile " << p;
     }
     // The working copy starts as the user profile.
-    EXPECT_EQ(s.Profiles[2]->getAllSettings(), s.Profiles[1]->getAllSettings());
+    EXPECT_EQ(s.profiles[2]->allSettingsText(), s.profiles[1]->allSettingsText());
 
     // Once the link is free it polls the status, and the labels follow the replies.
     ASSERT_TRUE(WaitUntil([&] { return !prog.view.battery.isEmpty(); }));
@@ -150,7 +149,7 @@ void readBackAgainstSimulator(const Run& run) {
 
 // A preamp may answer the request for both line-out channels with one "set" line or with
 // both; either way every value it sends is taken.
-TEST(ReadbackE2E, BothModelsAndOptionSets) {
+TEST(ReadBackE2E, BothModelsAndOptionSets) {
     for (int model : {2, 3})
         for (int options : {0, 1, 3})
             for (auto lineOut : {test::LineOutReply::FirstChannel, test::LineOutReply::BothChannels})
@@ -158,17 +157,17 @@ TEST(ReadbackE2E, BothModelsAndOptionSets) {
                     readBackAgainstSimulator({model, options, {}, true, lineOut});
 }
 
-TEST(ReadbackE2E, GarbledLinesStillGiveEveryValue) {
+TEST(ReadBackE2E, GarbledLinesStillGiveEveryValue) {
     readBackAgainstSimulator({2, 2, {"--garbage-every", "13"}, true});
 }
 
 // At USB pace a run of requests outlasts the link's tick. A reply lost inside such a run
 // must still be asked for again (and only the lost one), so no value may be missing.
-TEST(ReadbackE2E, LostRepliesStillGiveEveryValue) {
+TEST(ReadBackE2E, LostRepliesStillGiveEveryValue) {
     readBackAgainstSimulator({3, 3, {"--drop-every", "200", "--latency-ms", "2"}, true});
 }
 
-TEST(ReadbackE2E, RefusedRepliesDoNotStopTheReadback) {
+TEST(ReadBackE2E, RefusedRepliesDoNotStopTheReadBack) {
     readBackAgainstSimulator({3, 3, {"--out-of-range-every", "5"}, false});
     readBackAgainstSimulator({2, 0, {"--out-of-range-every", "3", "--drop-every", "97"}, false});
 }

@@ -5,7 +5,7 @@
 // finds the preamp on its pseudo-terminal, reads both profiles back and then shows the
 // model's plate, enabled, with the live status beside it.
 #include "EventLoop.h"
-#include "ReadbackOracle.h"
+#include "ReadBackOracle.h"
 
 #include "MainWindow.h"
 #include "PreampSession.h"
@@ -32,7 +32,7 @@ QString labelText(const MainWindow& form, const char* name) {
     return label ? label->text() : QString();
 }
 
-TEST(ReadbackWindow, ThreeWayModelWithEveryOptionShowsItsPlate) {
+TEST(ReadBackWindow, ThreeWayModelWithEveryOptionShowsItsPlate) {
     constexpr int kModel = 3;
     constexpr uint8_t kOptions = 3;
     SimProcess sim;
@@ -47,11 +47,11 @@ TEST(ReadbackWindow, ThreeWayModelWithEveryOptionShowsItsPlate) {
     form.link().setMaxPorts(1); // only the simulator: no device of this machine is touched
     form.startUp();
 
-    auto* picture = form.findChild<QWidget*>("Picture1");
+    auto* picture = form.findChild<QWidget*>("plateView");
     ASSERT_TRUE(picture);
     const PreampSession& s = form.session();
     ASSERT_TRUE(WaitUntil([&] {
-        return !s.ReadbackPending && s.ModelImage == kModel && picture->isEnabled();
+        return !s.readBackPending && s.modelImage == kModel && picture->isEnabled();
     })) << "the read-back did not finish";
 
     EXPECT_TRUE(picture->isVisible());
@@ -65,13 +65,14 @@ TEST(ReadbackWindow, ThreeWayModelWithEveryOptionShowsItsPlate) {
     EXPECT_EQ(shown.copy(model.rect()), model);
     // The status label follows the link at most four times a second: it may still show
     // an earlier text for a moment after a fast read-back.
-    EXPECT_TRUE(WaitUntil([&] { return labelText(form, "Labels0") == "Connected:  ZEPH 3 Way"; }))
-        << labelText(form, "Labels0").toStdString();
+    EXPECT_TRUE(WaitUntil([&] {
+        return labelText(form, "statusLabel") == "Connected:  ZEPH 3 Way";
+    })) << labelText(form, "statusLabel").toStdString();
 
     for (int p = 0; p <= 1; ++p)
-        EXPECT_EQ(differences(s.Profiles[p]->Settings(), expectedProfile(p, kModel, kOptions)), "")
+        EXPECT_EQ(differences(s.profiles[p]->settings(), expectedProfile(p, kModel, kOptions)), "")
             << "profile " << p;
-    EXPECT_EQ(s.Profiles[2]->getAllSettings(), s.Profiles[1]->getAllSettings());
+    EXPECT_EQ(s.profiles[2]->allSettingsText(), s.profiles[1]->allSettingsText());
 
     // The status frame starts with placeholders; the first status reply replaces them.
     ASSERT_TRUE(WaitUntil([&] { return labelText(form, "lblBattery").startsWith("Battery: 8."); }))

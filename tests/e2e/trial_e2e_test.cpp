@@ -68,10 +68,10 @@ protected:
 
         // The user profile as the read-back fills it.
         roundTrip("set profile 1");
-        reading = session.Profiles[1].get();
+        reading = session.profiles[1].get();
         roundTrip(Requests());
         reading = nullptr;
-        stored = session.Profiles[1]->Settings();
+        stored = session.profiles[1]->settings();
 
         // The library entry: the stored profile with three fields changed.
         PreampSettings club = stored;
@@ -93,7 +93,7 @@ protected:
         reading = &target;
         roundTrip(Requests());
         reading = nullptr;
-        return SoundOf(target.Settings());
+        return SoundOf(target.settings());
     }
 
     // The lines the simulator received since the last call, as the program meant them.
@@ -137,7 +137,7 @@ TEST_F(TrialWithSim, TryAndABSendOnlyTheDifferencesAndBackRestoresTheStoredValue
     ASSERT_EQ(ended.size(), 1);
     EXPECT_EQ(ended[0][0].value<ProfileTrial::Outcome>(), ProfileTrial::Outcome::Back);
     EXPECT_FALSE(trial.active());
-    EXPECT_EQ(session.Profiles[1]->Settings(), stored);
+    EXPECT_EQ(session.profiles[1]->settings(), stored);
 
     const std::vector<std::string> all = logged();
     EXPECT_EQ(std::count(all.begin(), all.end(), "saveall"), 0);
@@ -152,8 +152,8 @@ TEST_F(TrialWithSim, KeepStoresWithTheStepsOfLoadProfileAndTheReadBackConfirmsIt
     ASSERT_TRUE(trial.keep());
     EXPECT_FALSE(trial.active());
 
-    ApplyCheck check(session, session.Profiles[1]->getAllSettings(), AllRequests(),
-                     [](const ProfileSettings& s) { return s.getAllSettings(); });
+    ApplyCheck check(session, session.profiles[1]->allSettingsText(), AllRequests(),
+                     [](const ProfileSettings& s) { return s.allSettingsText(); });
     QSignalSpy verdict(&check, &ApplyCheck::finished);
     check.start();
     ASSERT_TRUE(test::WaitUntil([&] { return verdict.size() > 0; }));
@@ -162,7 +162,7 @@ TEST_F(TrialWithSim, KeepStoresWithTheStepsOfLoadProfileAndTheReadBackConfirmsIt
 
     // The tried profile's three lines, then Load Profile's 38 lines and "saveall".
     std::vector<std::string> expected = test::SplitLines(ChangeCommands(stored, entry.settings));
-    for (const std::string& l : test::SplitLines(session.Profiles[1]->getAllSettings()))
+    for (const std::string& l : test::SplitLines(session.profiles[1]->allSettingsText()))
         expected.push_back(l);
     expected.push_back("saveall");
     std::vector<std::string> wire = newLines();
@@ -173,7 +173,7 @@ TEST_F(TrialWithSim, KeepStoresWithTheStepsOfLoadProfileAndTheReadBackConfirmsIt
 
 TEST_F(TrialWithSim, ADisconnectWhileTryingStoresNothingAndSaysSo) {
     ProfileTrial trial(session, entry.name, entry.bytes);
-    QObject::connect(link.get(), &SerialLink::Disconnected, &trial, &ProfileTrial::connectionLost);
+    QObject::connect(link.get(), &SerialLink::disconnected, &trial, &ProfileTrial::connectionLost);
     QSignalSpy ended(&trial, &ProfileTrial::ended);
     ASSERT_TRUE(trial.start());
     roundTrip("");
@@ -182,7 +182,7 @@ TEST_F(TrialWithSim, ADisconnectWhileTryingStoresNothingAndSaysSo) {
     EXPECT_EQ(ended[0][0].value<ProfileTrial::Outcome>(), ProfileTrial::Outcome::Lost);
     EXPECT_TRUE(ended[0][1].toString().contains(QStringLiteral("Nothing was stored")));
     EXPECT_FALSE(trial.active());
-    EXPECT_EQ(session.Profiles[1]->Settings(), stored);
+    EXPECT_EQ(session.profiles[1]->settings(), stored);
     const std::vector<std::string> all = logged();
     EXPECT_EQ(std::count(all.begin(), all.end(), "saveall"), 0);
     trial.back(); // too late: nothing more is sent

@@ -71,14 +71,14 @@ struct Outcome {
 // One load; checks that a refusal or an error changed nothing.
 Outcome LoadOnce(hpm::PreampSession& session, hpm::ProfileSettings& target, bool factory,
                  int& sentCount, int& messageCount) {
-    const std::string before = hpm::SerializeProfile(target.Settings());
-    const bool pendingBefore = session.ReadbackPending;
+    const std::string before = hpm::SerializeProfile(target.settings());
+    const bool pendingBefore = session.readBackPending;
     const int sentBefore = sentCount;
     const int messagesBefore = messageCount;
     Outcome out;
     try {
-        factory ? target.LoadFactory(QString::fromStdString(FilePath()))
-                : target.Load(QString::fromStdString(FilePath()));
+        factory ? target.loadFactory(QString::fromStdString(FilePath()))
+                : target.load(QString::fromStdString(FilePath()));
         out.refused = messageCount != messagesBefore;
         out.accepted = !out.refused;
     } catch (const hpm::FileError&) {
@@ -89,13 +89,13 @@ Outcome LoadOnce(hpm::PreampSession& session, hpm::ProfileSettings& target, bool
         out.refused = true;
     }
     if (out.refused) {
-        FUZZ_CHECK(hpm::SerializeProfile(target.Settings()) == before);
-        FUZZ_CHECK(session.ReadbackPending == pendingBefore);
+        FUZZ_CHECK(hpm::SerializeProfile(target.settings()) == before);
+        FUZZ_CHECK(session.readBackPending == pendingBefore);
         FUZZ_CHECK(sentCount == sentBefore);
     } else {
         FUZZ_CHECK(messageCount == messagesBefore);
         FUZZ_CHECK(sentCount > sentBefore);
-        FUZZ_CHECK(target.Settings().model == session.ModelImage);
+        FUZZ_CHECK(target.settings().model == session.modelImage);
     }
     return out;
 }
@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int sentCount = 0;
     int messageCount = 0;
     hpm::PreampSession session;
-    session.ModelImage = (mode & 8) ? 3 : 2;
+    session.modelImage = (mode & 8) ? 3 : 2;
     session.send = [&sentCount](const std::string&) { ++sentCount; };
     session.showMessage = [&messageCount](const std::string&, const std::string&) {
         ++messageCount;
@@ -132,8 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     start.brfaFilt[0] = {4, 2500, 0.707, -6};
     start.micFilt[4] = {2, 120, 1.41, 2};
     start.labels[0] = "Current   ";
-    start.model = session.ModelImage;
-    target.ReplaceSettings(start);
+    start.model = session.modelImage;
+    target.replaceSettings(start);
 
     const Outcome first = LoadOnce(session, target, factory, sentCount, messageCount);
     const bool shouldAccept =
@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (first.accepted) {
         // Everything but the model and the mix group comes from the file as it stands.
         hpm::PreampSettings expected = file;
-        hpm::PreampSettings got = target.Settings();
+        hpm::PreampSettings got = target.settings();
         expected.model = got.model;
         expected.levels[2] = got.levels[2];
         expected.levels[3] = got.levels[3];
@@ -153,12 +153,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             expected.micFilt[p] = got.micFilt[p];
         }
         FUZZ_CHECK(hpm::SerializeProfile(got) == hpm::SerializeProfile(expected));
-        if (file.model == session.ModelImage)
+        if (file.model == session.modelImage)
             FUZZ_CHECK(hpm::SerializeProfile(got) == hpm::SerializeProfile(file));
     }
 
     if (mode & 16) {
-        session.ModelImage = session.ModelImage == 3 ? 2 : 3;
+        session.modelImage = session.modelImage == 3 ? 2 : 3;
         LoadOnce(session, target, factory, sentCount, messageCount);
     }
     return 0;

@@ -55,12 +55,12 @@ void CheckRecord(const PreampSettings& r) {
 // A record's settings text read into a fresh object gives the same text again: every
 // number comes back as exactly the value that was written.
 void CheckTextFixedPoint(PreampSession& session, const ProfileSettings& source) {
-    for (double x : CarriedReals(source.Settings()))
+    for (double x : CarriedReals(source.settings()))
         if (!WithinPlainRange(x)) return;
-    const std::string first = source.getAllSettings();
+    const std::string first = source.allSettingsText();
     ProfileSettings copy(session);
-    copy.Received(first, true); // must not throw: the text is the program's own
-    Require(copy.getAllSettings() == first);
+    copy.received(first, true); // must not throw: the text is the program's own
+    Require(copy.allSettingsText() == first);
 }
 
 void WalkNumbers(std::string text) {
@@ -87,32 +87,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PreampSession session;
     std::vector<std::string> sent;
     session.send = [&](const std::string& t) { sent.push_back(t); };
-    session.ModelImage = (mode & 0x40) ? 3 : 2;
-    session.ReplaceProfiles();
-    session.ReadbackPending = mode & 2;
-    session.ActiveProfile = (mode & 4) ? 1 : 0;
+    session.modelImage = (mode & 0x40) ? 3 : 2;
+    session.replaceProfiles();
+    session.readBackPending = mode & 2;
+    session.activeProfile = (mode & 4) ? 1 : 0;
     // Either one of the profiles, or an object that only the session holds.
     if (mode & 0x20)
-        session.ReadbackTarget.reset(new ProfileSettings(session));
+        session.readBackTarget.reset(new ProfileSettings(session));
     else
-        session.ReadbackTarget = session.Profiles[(mode >> 3) % 3];
-    ProfileSettings* target = session.ReadbackTarget.get();
+        session.readBackTarget = session.profiles[(mode >> 3) % 3];
+    ProfileSettings* target = session.readBackTarget.get();
     // A stored virtual centre is reported by the profile that stored it, and the report
     // may drop the session's hold on it (as the end of a read-back does).
     session.virtCentStored = [&](ProfileSettings& p) {
         Require(&p == target);
-        session.ReadbackTarget.reset();
+        session.readBackTarget.reset();
     };
 
     try {
-        target->Received(text, docontrol);
+        target->received(text, docontrol);
     } catch (const SubscriptError&) {
     } catch (const OverflowError&) {
     }
 
     if (!docontrol) Require(!sent.empty() && sent.front() == text);
-    for (const auto& p : session.Profiles) {
-        CheckRecord(p->Settings());
+    for (const auto& p : session.profiles) {
+        CheckRecord(p->settings());
         CheckTextFixedPoint(session, *p);
     }
 

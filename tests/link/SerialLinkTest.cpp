@@ -37,11 +37,11 @@ protected:
         link = std::make_unique<SerialLink>(std::move(p), [this] { return now; });
         link->setChallenge("hpm");
         link->setAnswer("HPM-v1");
-        QObject::connect(link.get(), &SerialLink::Status,
+        QObject::connect(link.get(), &SerialLink::status,
                          [this](const QString& t) { record("Status " + t.toStdString()); });
-        QObject::connect(link.get(), &SerialLink::Established, [this] { record("Established"); });
-        QObject::connect(link.get(), &SerialLink::Disconnected, [this] { record("Disconnected"); });
-        QObject::connect(link.get(), &SerialLink::LineReceived, [this](const std::string& l) {
+        QObject::connect(link.get(), &SerialLink::established, [this] { record("Established"); });
+        QObject::connect(link.get(), &SerialLink::disconnected, [this] { record("Disconnected"); });
+        QObject::connect(link.get(), &SerialLink::lineReceived, [this](const std::string& l) {
             lines.push_back(l);
             record("Line " + l);
         });
@@ -54,7 +54,7 @@ protected:
     void tick() {
         now += link->interval() / 1000.0;
         ++ticks;
-        link->LinkTick();
+        link->linkTick();
         deliver();
     }
     void tick(int n) {
@@ -65,7 +65,7 @@ protected:
     void tickWhenDue() {
         now = std::max(now, link->nextTickDue());
         ++ticks;
-        link->LinkTick();
+        link->linkTick();
         deliver();
     }
     void deliver() {
@@ -80,9 +80,9 @@ protected:
     // the connection resend the challenge, so that the link is idle afterwards.
     void connectOn(int n) {
         port->openable.insert(n);
-        for (int i = 0; i < 300 && !link->Connected(); ++i)
+        for (int i = 0; i < 300 && !link->connected(); ++i)
             tick();
-        ASSERT_TRUE(link->Connected());
+        ASSERT_TRUE(link->connected());
         tick();
         ASSERT_EQ(port->written().back(), "hpm\n");
         port->writes.clear();
@@ -117,23 +117,23 @@ protected:
 
 TEST_F(LinkTest, DefaultsAndTimer) {
     SerialLink fresh(std::make_unique<FakeSerialPort>(), [] { return 0.0; });
-    EXPECT_FALSE(fresh.Connected());
-    EXPECT_EQ(fresh.PortNum(), 0);
-    EXPECT_FALSE(fresh.Enabled());
+    EXPECT_FALSE(fresh.connected());
+    EXPECT_EQ(fresh.portNumber(), 0);
+    EXPECT_FALSE(fresh.enabled());
     EXPECT_EQ(fresh.interval(), 300);
-    EXPECT_EQ(fresh.Challenge(), "rt?");
-    EXPECT_EQ(fresh.Answer(), "rt-ok!");
-    EXPECT_EQ(fresh.KeepAlive(), "peaks");
-    EXPECT_EQ(fresh.MaxPorts(), 31);
+    EXPECT_EQ(fresh.challenge(), "rt?");
+    EXPECT_EQ(fresh.answer(), "rt-ok!");
+    EXPECT_EQ(fresh.keepAlive(), "peaks");
+    EXPECT_EQ(fresh.maxPorts(), 31);
 
     // The real timer: the first tick after enabling finds no connection and says so.
-    QSignalSpy disconnected(&fresh, &SerialLink::Disconnected);
+    QSignalSpy disconnected(&fresh, &SerialLink::disconnected);
     fresh.setEnabled(true);
-    EXPECT_TRUE(fresh.Enabled());
+    EXPECT_TRUE(fresh.enabled());
     ASSERT_TRUE(disconnected.wait(10000));
     EXPECT_EQ(fresh.interval(), 33);
     fresh.setEnabled(false);
-    EXPECT_FALSE(fresh.Enabled());
+    EXPECT_FALSE(fresh.enabled());
 }
 
 TEST_F(LinkTest, ScanSkipsPortsThatDoNotOpenAndTakesTheFirstThatAnswers) {
@@ -145,8 +145,8 @@ TEST_F(LinkTest, ScanSkipsPortsThatDoNotOpenAndTakesTheFirstThatAnswers) {
                        "6 Status Connected: ", "6 Established"}));
     EXPECT_EQ(port->openAttempts, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(port->writes, (std::vector<std::pair<int, std::string>>{{3, "hpm\n"}}));
-    EXPECT_TRUE(link->Connected());
-    EXPECT_EQ(link->PortNum(), 3);
+    EXPECT_TRUE(link->connected());
+    EXPECT_EQ(link->portNumber(), 3);
     EXPECT_EQ(link->interval(), 250);
     EXPECT_TRUE(lines.empty()) << "the handshake answer is not a received line";
 }
@@ -181,11 +181,11 @@ TEST_P(HandshakeTest, FirstLineDecides) {
     tick();
     if (GetParam().accepted) {
         EXPECT_EQ(events, (Strings{"4 Status Connected: ", "4 Established"}));
-        EXPECT_TRUE(link->Connected());
+        EXPECT_TRUE(link->connected());
         EXPECT_EQ(port->openPort(), 1);
     } else {
         EXPECT_TRUE(events.empty());
-        EXPECT_FALSE(link->Connected());
+        EXPECT_FALSE(link->connected());
         EXPECT_FALSE(port->isOpen()) << "a rejected port is closed at the next tick";
         tick();
         EXPECT_EQ(events, Strings{"5 Status Scanning Port 2.."});
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 struct WrapCase {
-    int set;                    // value written to MaxPorts
+    int set;                    // value written to maxPorts
     int reads;                  // value read back
     int ticks;                  // scan ticks to run (no port opens)
     std::vector<int> lastPorts; // the last port numbers tried
@@ -218,15 +218,15 @@ class WrapTest : public LinkTest, public ::testing::WithParamInterface<WrapCase>
 TEST_P(WrapTest, PortsAreTriedInTurn) {
     const auto& c = GetParam();
     link->setMaxPorts(static_cast<uint8_t>(c.set));
-    EXPECT_EQ(link->MaxPorts(), c.reads);
+    EXPECT_EQ(link->maxPorts(), c.reads);
     tick(1 + c.ticks);
     const std::vector<int> last(port->openAttempts.end() - c.lastPorts.size(),
                                 port->openAttempts.end());
     EXPECT_EQ(last, c.lastPorts);
-    EXPECT_EQ(link->PortNum(), c.lastPorts.back());
+    EXPECT_EQ(link->portNumber(), c.lastPorts.back());
 }
 
-INSTANTIATE_TEST_SUITE_P(MaxPorts, WrapTest,
+INSTANTIATE_TEST_SUITE_P(maxPorts, WrapTest,
                          ::testing::Values(WrapCase{31, 31, 33, {30, 31, 1, 2}},
                                            WrapCase{3, 3, 7, {1, 2, 3, 1, 2, 3, 1}},
                                            WrapCase{1, 1, 3, {1, 1, 1}},
@@ -236,10 +236,10 @@ INSTANTIATE_TEST_SUITE_P(MaxPorts, WrapTest,
 TEST_F(LinkTest, MaxPortsLoweredBelowThePortInUseStaysInRange) {
     link->setMaxPorts(31);
     tick(21); // up to port 20
-    ASSERT_EQ(link->PortNum(), 20);
+    ASSERT_EQ(link->portNumber(), 20);
     link->setMaxPorts(5);
     tick();
-    EXPECT_EQ(link->PortNum(), 1); // 20 mod 5 + 1
+    EXPECT_EQ(link->portNumber(), 1); // 20 mod 5 + 1
 }
 
 struct FramingCase {
@@ -273,8 +273,8 @@ INSTANTIATE_TEST_SUITE_P(Chunks, FramingTest,
 TEST_F(LinkTest, EmptyLineAnswersTheOutstandingLine) {
     connectOn(1);
     respond = false;
-    link->Transmit("a");
-    link->Transmit("b");
+    link->transmit("a");
+    link->transmit("b");
     ASSERT_EQ(port->written(), Strings{"a\n"}) << "b waits for a's reply";
     port->arrive("\n");
     EXPECT_EQ(lines, Strings{""});
@@ -291,7 +291,7 @@ class TransmitTest : public LinkTest, public ::testing::WithParamInterface<Trans
 
 TEST_P(TransmitTest, TextIsCutIntoLinesWithoutCr) {
     connectOn(1);
-    link->Transmit(GetParam().text);
+    link->transmit(GetParam().text);
     deliver();
     EXPECT_EQ(port->written(), GetParam().written);
 }
@@ -309,15 +309,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LinkTest, TransmitWithoutConnectionIsDropped) {
     port->openable = {2};
     respond = false;
-    link->Transmit("before");
+    link->transmit("before");
     tick(3); // Disconnected, port 1 fails, port 2 opens
-    link->Transmit("scanning");
+    link->transmit("scanning");
     tick(); // challenge
-    link->Transmit("awaiting answer");
+    link->transmit("awaiting answer");
     port->arrive("HPM-v1\n");
     respond = true;
     tick(3);
-    ASSERT_TRUE(link->Connected());
+    ASSERT_TRUE(link->connected());
     EXPECT_EQ(port->written(), (Strings{"hpm\n", "hpm\n", "peaks\n"}));
 }
 
@@ -325,12 +325,12 @@ TEST_F(LinkTest, ChallengeIsResentAtTheFirstTickAndOwnerLinesWaitForIt) {
     port->openable = {1};
     answers["id\n"] = "id:ZEPH 2 Way\n";
     size_t writesAtEstablished = 0;
-    QObject::connect(link.get(), &SerialLink::Established, [&] {
-        link->Transmit("id");
+    QObject::connect(link.get(), &SerialLink::established, [&] {
+        link->transmit("id");
         writesAtEstablished = port->writes.size();
     });
     tick(4); // Disconnected, open, challenge, accepted
-    ASSERT_TRUE(link->Connected());
+    ASSERT_TRUE(link->connected());
     EXPECT_EQ(writesAtEstablished, 1u);
     EXPECT_EQ(port->written(), Strings{"hpm\n"}) << "id waits: the challenge is outstanding";
 
@@ -350,13 +350,13 @@ TEST_F(LinkTest, KeepAliveAtEveryTickWhileIdle) {
         EXPECT_EQ(port->written(), Strings(i, "ping\n")) << "tick " << i;
     }
     EXPECT_EQ(lines, Strings(5, "ok"));
-    EXPECT_TRUE(link->Connected());
+    EXPECT_TRUE(link->connected());
 }
 
 TEST_F(LinkTest, QueuedLinesGoOutAsRepliesArriveWithoutWaitingForATick) {
     connectOn(1);
     respond = false;
-    link->Transmit("a\nb\nc");
+    link->transmit("a\nb\nc");
     port->arrive("1\n");
     port->arrive("2\n");
     EXPECT_EQ(port->written(), (Strings{"a\n", "b\n", "c\n"}));
@@ -373,7 +373,7 @@ TEST_F(LinkTest, LineWrittenBetweenTicksIsNotResentBeforeItsTimeOut) {
     tick(); // keep-alive at the tick
     const double tickTime = now;
     now = tickTime + 0.2;
-    link->Transmit("a\nb");
+    link->transmit("a\nb");
     port->arrive("1\n"); // answers the keep-alive: "a" goes out now, 0.2 s after the tick
     EXPECT_EQ(port->written(), (Strings{"peaks\n", "a\n"}));
     now = tickTime;
@@ -396,7 +396,7 @@ TEST_F(LinkTest, LostReplyIsResentAQuarterSecondAfterItsWrite) {
         const double tickTime = now;
         now = tickTime + offset;
         dropped = {"get b\n", "get b\n"};
-        link->Transmit("get a\nget b\nget c");
+        link->transmit("get a\nget b\nget c");
         deliver(); // "get a" answered at once, "get b" goes out and its reply is lost
         ASSERT_EQ(port->written(), (Strings{"peaks\n", "get a\n", "get b\n"}));
         const double written = writeTimes.back();
@@ -415,9 +415,9 @@ TEST_F(LinkTest, LostReplyIsResentAQuarterSecondAfterItsWrite) {
         EXPECT_EQ(port->written(),
                   (Strings{"peaks\n", "get a\n", "get b\n", "get b\n", "get b\n", "get c\n"}))
             << "its answer frees the link for the next line";
-        EXPECT_TRUE(link->Connected());
+        EXPECT_TRUE(link->connected());
 
-        link->TerminateSession();
+        link->terminateSession();
         tick(); // Disconnected; the next round connects afresh
         port->writes.clear();
     }
@@ -431,16 +431,16 @@ TEST_F(LinkTest, ThirdTimeOutAfterALineWrittenBetweenTicksEndsTheConnection) {
     now += 0.1;
     respond = false;
     writeTimes.clear();
-    link->Transmit("get a");
+    link->transmit("get a");
     tickWhenDue();
     tickWhenDue();
     EXPECT_EQ(port->written(), (Strings{"peaks\n", "get a\n", "get a\n", "get a\n"}));
     ASSERT_EQ(writeTimes.size(), 3u);
     EXPECT_NEAR(writeTimes[1] - writeTimes[0], 0.25, 1e-9);
     EXPECT_NEAR(writeTimes[2] - writeTimes[1], 0.25, 1e-9);
-    EXPECT_TRUE(link->Connected());
+    EXPECT_TRUE(link->connected());
     tickWhenDue();
-    EXPECT_FALSE(link->Connected());
+    EXPECT_FALSE(link->connected());
     EXPECT_EQ(port->written().size(), 4u);
 }
 
@@ -450,17 +450,17 @@ TEST_F(LinkTest, AwaitingKeepAliveOnlyWhileThePollIsTheOneLineOut) {
     connectOn(1);
     respond = false;
     std::vector<bool> seen;
-    QObject::connect(link.get(), &SerialLink::LineReceived,
+    QObject::connect(link.get(), &SerialLink::lineReceived,
                      [&](const std::string&) { seen.push_back(link->awaitingKeepAlive()); });
     EXPECT_FALSE(link->awaitingKeepAlive()) << "idle: nothing is awaited";
-    link->Transmit("get a\nget b");
+    link->transmit("get a\nget b");
     EXPECT_FALSE(link->awaitingKeepAlive());
     port->arrive("set a 1\n");
     port->arrive("bfm 0.5\n"); // an extra line: the link takes it for b's reply
     tick();                    // nothing queued, so the keep-alive goes out
     EXPECT_EQ(port->written(), (Strings{"get a\n", "get b\n", "peaks\n"}));
     EXPECT_TRUE(link->awaitingKeepAlive());
-    link->Transmit("get c"); // queued behind the poll
+    link->transmit("get c"); // queued behind the poll
     EXPECT_FALSE(link->awaitingKeepAlive());
     port->arrive("set b 1\n"); // b's own reply, late: counted for the poll
     port->arrive("bfm 0.5\n");
@@ -501,7 +501,7 @@ TEST_F(LinkTest, InputFromBeforeTheChallengeIsDropped) {
         ASSERT_EQ(port->written(), Strings{"hpm\n"});
         port->arrive("HPM-v1\n");
         tick();
-        EXPECT_TRUE(link->Connected());
+        EXPECT_TRUE(link->connected());
     }
 }
 
@@ -511,11 +511,11 @@ TEST_F(LinkTest, VanishedDeviceEndsTheSessionAtOnce) {
     port->openable = {1, 2};
     connectOn(1);
     respond = false;
-    link->Transmit("get a\nget b");
+    link->transmit("get a\nget b");
     port->openable.erase(1);
     port->lose();
     QCoreApplication::processEvents(); // the loss is handled once the seam's call is over
-    EXPECT_FALSE(link->Connected());
+    EXPECT_FALSE(link->connected());
     EXPECT_EQ(events, Strings{std::to_string(ticks) + " Disconnected"}) << "no tick needed";
     EXPECT_EQ(link->interval(), 33);
     respond = true;
@@ -543,13 +543,13 @@ TEST_F(LinkTest, SilenceMeansTwoResendsThenTheConnectionEnds) {
     connectOn(3);
     respond = false;
     tick();
-    link->Transmit("queued");
+    link->transmit("queued");
     tick(2);
     EXPECT_EQ(port->written(), Strings(3, "peaks\n")) << "sent, then resent at two ticks";
-    EXPECT_TRUE(link->Connected());
+    EXPECT_TRUE(link->connected());
 
     tick(); // third time-out
-    EXPECT_FALSE(link->Connected());
+    EXPECT_FALSE(link->connected());
     EXPECT_FALSE(port->isOpen());
     EXPECT_EQ(port->written().size(), 3u);
     EXPECT_TRUE(events.empty());
@@ -571,7 +571,7 @@ TEST_F(LinkTest, AnyCharacterFromThePreampRestartsTheCount) {
     tick(3); // keep-alive and two resends
     port->arrive("b");
     tick();
-    EXPECT_TRUE(link->Connected());
+    EXPECT_TRUE(link->connected());
     EXPECT_EQ(port->written(), Strings(4, "peaks\n"));
     port->arrive("fm 1\n");
     EXPECT_EQ(lines, Strings{"bfm 1"});
@@ -584,7 +584,7 @@ TEST_F(LinkTest, LateReplyStillCountsAndTheLinkGoesOn) {
     port->arrive("bfm 1\n");
     tick();
     EXPECT_EQ(port->written(), Strings(3, "peaks\n"));
-    EXPECT_TRUE(link->Connected());
+    EXPECT_TRUE(link->connected());
 }
 
 enum class FailAt { Transmit, KeepAlive, Resend };
@@ -598,7 +598,7 @@ TEST_P(WriteFailureTest, ClosesThePortAndTheNextTickRescans) {
     if (GetParam() == FailAt::Resend) tick(); // keep-alive goes out, no reply
     port->failWrites = true;
     if (GetParam() == FailAt::Transmit)
-        link->Transmit("set x 1");
+        link->transmit("set x 1");
     else
         tick();
     EXPECT_FALSE(port->isOpen());
@@ -617,12 +617,12 @@ TEST_F(LinkTest, TerminateSessionRescansWithACleanHandshake) {
     port->openable = {3, 4};
     connectOn(3);
     respond = false;
-    link->Transmit("a");
-    link->Transmit("left in the queue");
+    link->transmit("a");
+    link->transmit("left in the queue");
     port->arrive("HPM"); // half a line from the old port
-    link->TerminateSession();
+    link->terminateSession();
     EXPECT_FALSE(port->isOpen());
-    EXPECT_TRUE(link->Connected()) << "nothing else changes until the tick";
+    EXPECT_TRUE(link->connected()) << "nothing else changes until the tick";
 
     tick();
     EXPECT_EQ(events.back(), std::to_string(ticks) + " Disconnected");
@@ -631,8 +631,8 @@ TEST_F(LinkTest, TerminateSessionRescansWithACleanHandshake) {
         << "the challenge, not a line queued for the old connection, goes first";
     port->arrive("HPM-v1\n");
     tick();
-    EXPECT_TRUE(link->Connected());
-    EXPECT_EQ(link->PortNum(), 4);
+    EXPECT_TRUE(link->connected());
+    EXPECT_EQ(link->portNumber(), 4);
 }
 
 TEST_F(LinkTest, PortLostWhileConnectedMeansDisconnectedAndANewScan) {
@@ -642,7 +642,7 @@ TEST_F(LinkTest, PortLostWhileConnectedMeansDisconnectedAndANewScan) {
     port->openable.clear();
     port->close(); // the device went away under the link
     tick();
-    EXPECT_FALSE(link->Connected());
+    EXPECT_FALSE(link->connected());
     EXPECT_TRUE(link->portWentAway()) << "told apart from a device that stopped answering";
     EXPECT_EQ(events, Strings{std::to_string(ticks) + " Disconnected"});
     tick(2);
@@ -659,8 +659,8 @@ class LongLineTest : public LinkTest, public ::testing::WithParamInterface<LongL
 TEST_P(LongLineTest, LongestLineIsDeliveredLongerOnesOnlyAnswer) {
     connectOn(1);
     respond = false;
-    link->Transmit("get big");
-    link->Transmit("next");
+    link->transmit("get big");
+    link->transmit("next");
     const std::string text(GetParam().length, 'x');
     for (size_t at = 0; at < text.size(); at += 4096)
         port->arrive(text.substr(at, 4096));
@@ -674,7 +674,7 @@ TEST_P(LongLineTest, LongestLineIsDeliveredLongerOnesOnlyAnswer) {
         EXPECT_TRUE(lines.empty());
     port->arrive("ok\n");
     EXPECT_EQ(lines.back(), "ok") << "framing goes on after it";
-    EXPECT_TRUE(link->Connected());
+    EXPECT_TRUE(link->connected());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, LongLineTest,
@@ -691,7 +691,7 @@ TEST_F(LinkTest, EndlessLineWithoutLfKeepsTheBufferBounded) {
         ASSERT_LE(link->bufferedChars(), SerialLink::kMaxLineLength);
         if (i % 100 == 0) tick(); // characters keep coming, so no reply is missed
     }
-    EXPECT_TRUE(link->Connected());
+    EXPECT_TRUE(link->connected());
     // No line ever ends, so the keep-alive is resent at every tick, and never given up.
     EXPECT_EQ(port->written(), Strings(10, "peaks\n"));
     EXPECT_TRUE(lines.empty());
@@ -700,11 +700,11 @@ TEST_F(LinkTest, EndlessLineWithoutLfKeepsTheBufferBounded) {
 TEST_F(LinkTest, TransmitFromTheLineHandlerGoesOutRightAfterIt) {
     connectOn(1);
     respond = false;
-    link->Transmit("get a");
+    link->transmit("get a");
     size_t writesInHandler = 0;
-    QObject::connect(link.get(), &SerialLink::LineReceived, [&](const std::string& l) {
+    QObject::connect(link.get(), &SerialLink::lineReceived, [&](const std::string& l) {
         if (l != "set a 1") return;
-        link->Transmit("get b");
+        link->transmit("get b");
         writesInHandler = port->writes.size();
     });
     port->arrive("set a 1\n");
@@ -717,7 +717,7 @@ TEST_F(LinkTest, ReceivingGoesOnWithTheTimerStopped) {
     respond = false;
     link->setEnabled(true);
     link->setEnabled(false);
-    link->Transmit("get x");
+    link->transmit("get x");
     port->arrive("set x 1\n");
     EXPECT_EQ(lines, Strings{"set x 1"});
     EXPECT_TRUE(port->isOpen());
@@ -730,8 +730,8 @@ TEST(SerialLinkLifetime, DestroyingTheLinkClosesItsPort) {
     auto* raw = p.get();
     {
         SerialLink link(std::move(p), [] { return 0.0; });
-        link.LinkTick();
-        link.LinkTick();
+        link.linkTick();
+        link.linkTick();
         ASSERT_TRUE(raw->isOpen());
     }
     EXPECT_EQ(*log, (Strings{"open 1", "close 1", "destroyed"}));

@@ -19,110 +19,110 @@ using test::SameRecord;
 
 // The end of a read-back pass: the virtual-centre reply is the last the preamp answers
 // (when the extended group is not read), whichever way it reaches a profile.
-class ReadbackTest : public ::testing::Test {
+class ReadBackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        rs.session.ModelImage = 3;
-        rs.session.ReplaceProfiles();
-        rs.session.ReadbackPending = true;
+        rs.session.modelImage = 3;
+        rs.session.replaceProfiles();
+        rs.session.readBackPending = true;
     }
-    ProfileSettings& profile(int i) { return *rs.session.Profiles[i]; }
+    ProfileSettings& profile(int i) { return *rs.session.profiles[i]; }
     RouterRig rs;
 };
 
-TEST_F(ReadbackTest, FactoryPassAsksForTheUserProfile) {
-    rs.session.ActiveProfile = 0;
-    rs.session.ReadbackTarget = rs.session.Profiles[0];
-    profile(0).Received("set virtcent 0", true);
+TEST_F(ReadBackTest, FactoryPassAsksForTheUserProfile) {
+    rs.session.activeProfile = 0;
+    rs.session.readBackTarget = rs.session.profiles[0];
+    profile(0).received("set virtcent 0", true);
     EXPECT_EQ(rs.sent, (std::vector<std::string>{"set profile 1", "get profile"}));
-    EXPECT_TRUE(rs.session.ReadbackPending);
-    EXPECT_EQ(rs.session.ReadbackTarget, rs.session.Profiles[0]);
+    EXPECT_TRUE(rs.session.readBackPending);
+    EXPECT_EQ(rs.session.readBackTarget, rs.session.profiles[0]);
     EXPECT_EQ(rs.finished, 0);
 }
 
-TEST_F(ReadbackTest, CommandFromThePcGoesOutBeforeTheProfileRequest) {
-    rs.session.ActiveProfile = 0;
-    profile(2).Received("set virtcent 0.5", false);
+TEST_F(ReadBackTest, CommandFromThePcGoesOutBeforeTheProfileRequest) {
+    rs.session.activeProfile = 0;
+    profile(2).received("set virtcent 0.5", false);
     EXPECT_EQ(rs.sent,
               (std::vector<std::string>{"set virtcent 0.5", "set profile 1", "get profile"}));
 }
 
-TEST_F(ReadbackTest, UserPassCopiesTheUserProfileIntoTheWorkingCopy) {
-    rs.session.ActiveProfile = 1;
-    rs.session.ReadbackTarget = rs.session.Profiles[1];
+TEST_F(ReadBackTest, UserPassCopiesTheUserProfileIntoTheWorkingCopy) {
+    rs.session.activeProfile = 1;
+    rs.session.readBackTarget = rs.session.profiles[1];
     PreampSettings user = test::RandomRecord(11);
-    profile(1).ReplaceSettings(user);
-    const PreampSettings workingBefore = profile(2).Settings();
+    profile(1).replaceSettings(user);
+    const PreampSettings workingBefore = profile(2).settings();
 
-    profile(1).Received("set virtcent 0.5\nset level 0l-1", true);
+    profile(1).received("set virtcent 0.5\nset level 0l-1", true);
 
     EXPECT_TRUE(rs.sent.empty()); // the copy is not sent back to the preamp
-    EXPECT_FALSE(rs.session.ReadbackPending);
-    EXPECT_EQ(rs.session.ReadbackTarget, nullptr);
+    EXPECT_FALSE(rs.session.readBackPending);
+    EXPECT_EQ(rs.session.readBackTarget, nullptr);
     EXPECT_EQ(rs.finished, 1);
     // The text after the virtual centre still goes to the user profile, not the copy.
-    EXPECT_EQ(profile(1).Settings().levels[0].low, -1);
-    EXPECT_EQ(profile(1).Settings().virtCent, 0.5);
+    EXPECT_EQ(profile(1).settings().levels[0].low, -1);
+    EXPECT_EQ(profile(1).settings().virtCent, 0.5);
     // The working copy takes what the full settings text carries, and nothing else.
     PreampSettings want = workingBefore;
     want.levels = user.levels;
     want.svFilters = user.svFilters;
     for (int g = 0; g <= 4; ++g)
         std::copy(user.filterSet(g).begin(), user.filterSet(g).end(), want.filterSet(g).begin());
-    EXPECT_TRUE(SameRecord(profile(2).Settings(), want));
+    EXPECT_TRUE(SameRecord(profile(2).settings(), want));
 }
 
-TEST_F(ReadbackTest, NothingHappensOutsideARead) {
-    rs.session.ReadbackPending = false;
-    rs.session.ActiveProfile = 1;
-    rs.session.ReadbackTarget = rs.session.Profiles[1];
-    profile(1).Received("set virtcent 2", true);
+TEST_F(ReadBackTest, NothingHappensOutsideARead) {
+    rs.session.readBackPending = false;
+    rs.session.activeProfile = 1;
+    rs.session.readBackTarget = rs.session.profiles[1];
+    profile(1).received("set virtcent 2", true);
     EXPECT_TRUE(rs.sent.empty());
     EXPECT_EQ(rs.finished, 0);
-    EXPECT_EQ(rs.session.ReadbackTarget, rs.session.Profiles[1]);
-    EXPECT_EQ(profile(1).Settings().virtCent, 2);
+    EXPECT_EQ(rs.session.readBackTarget, rs.session.profiles[1]);
+    EXPECT_EQ(profile(1).settings().virtCent, 2);
 }
 
-TEST_F(ReadbackTest, EveryVirtCentOfATextEndsAPass) {
-    rs.session.ActiveProfile = 0;
-    profile(0).Received("set virtcent 1\r\nset virtcent 2\r\n", true);
+TEST_F(ReadBackTest, EveryVirtCentOfATextEndsAPass) {
+    rs.session.activeProfile = 0;
+    profile(0).received("set virtcent 1\r\nset virtcent 2\r\n", true);
     EXPECT_EQ(rs.sent, (std::vector<std::string>{"set profile 1", "get profile", "set profile 1",
                                                  "get profile"}));
 }
 
-TEST_F(ReadbackTest, TargetHeldOnlyByTheSessionLivesToTheEndOfTheCall) {
-    rs.session.ActiveProfile = 1;
+TEST_F(ReadBackTest, TargetHeldOnlyByTheSessionLivesToTheEndOfTheCall) {
+    rs.session.activeProfile = 1;
     // A separate allocation (not make_shared), so that the memory goes with the last
     // strong reference and the address sanitizer sees any use after it.
-    rs.session.ReadbackTarget.reset(new ProfileSettings(rs.session));
-    std::weak_ptr<ProfileSettings> target = rs.session.ReadbackTarget;
+    rs.session.readBackTarget.reset(new ProfileSettings(rs.session));
+    std::weak_ptr<ProfileSettings> target = rs.session.readBackTarget;
     // The commands after the virtual centre still go to the target after the session has
     // let go of it.
-    ProfileSettings* raw = rs.session.ReadbackTarget.get();
-    raw->Received("set virtcent 1\nset level 0,1,2\nset label 1 x", true);
+    ProfileSettings* raw = rs.session.readBackTarget.get();
+    raw->received("set virtcent 1\nset level 0,1,2\nset label 1 x", true);
     EXPECT_TRUE(target.expired());
     EXPECT_EQ(rs.finished, 1);
 }
 
-TEST_F(ReadbackTest, MissingProfilesAreSkipped) {
-    rs.session.ActiveProfile = 1;
+TEST_F(ReadBackTest, MissingProfilesAreSkipped) {
+    rs.session.activeProfile = 1;
     ProfileSettings loose(rs.session);
-    rs.session.Profiles = {};
-    loose.Received("set virtcent 1", true);
-    EXPECT_FALSE(rs.session.ReadbackPending);
+    rs.session.profiles = {};
+    loose.received("set virtcent 1", true);
+    EXPECT_FALSE(rs.session.readBackPending);
     EXPECT_EQ(rs.finished, 1);
 }
 
 // A user-profile value far outside anything real (a reply of 254 nines) still copies into
 // the working copy, so the read-back ends and the plate comes up.
-TEST_F(ReadbackTest, AbsurdValueStillFinishesTheReadback) {
-    rs.session.ActiveProfile = 1;
-    rs.session.ReadbackTarget = rs.session.Profiles[1];
-    profile(1).Received("set level 0l" + std::string(254, '9'), true);
-    EXPECT_NO_THROW(profile(1).Received("set virtcent 0", true));
-    EXPECT_FALSE(rs.session.ReadbackPending);
+TEST_F(ReadBackTest, AbsurdValueStillFinishesTheReadBack) {
+    rs.session.activeProfile = 1;
+    rs.session.readBackTarget = rs.session.profiles[1];
+    profile(1).received("set level 0l" + std::string(254, '9'), true);
+    EXPECT_NO_THROW(profile(1).received("set virtcent 0", true));
+    EXPECT_FALSE(rs.session.readBackPending);
     EXPECT_EQ(rs.finished, 1);
-    EXPECT_EQ(profile(2).Settings().levels[0].low, 1e200);
+    EXPECT_EQ(profile(2).settings().levels[0].low, 1e200);
 }
 
 } // namespace

@@ -83,7 +83,7 @@ TEST(ReadBackList, QueuedInOneCallAsTheListForTheSessionsOptions) {
     PreampSession session;
     std::vector<std::string> texts;
     session.send = [&](const std::string& t) { texts.push_back(t); };
-    session.PreampOptions = 1;
+    session.preampOptions = 1;
     ReadBackSettings(session);
     ASSERT_EQ(texts.size(), 1u);
     std::string expected;

@@ -47,7 +47,7 @@ struct FakeView {
         QObject::connect(&router, &R::profileSwitched, [this, &session](int p) {
             if (p != 0) {
                 userProfileButton = false;
-                image = session.ModelImage;
+                image = session.modelImage;
                 pictureEnabled = true;
             } else {
                 ++dialogsClosed;
@@ -56,10 +56,10 @@ struct FakeView {
                 userProfileButton = true;
             }
         });
-        QObject::connect(&router, &R::readbackFinished, [this, &session] {
+        QObject::connect(&router, &R::readBackFinished, [this, &session] {
             ++finished;
             pictureEnabled = true;
-            image = session.ModelImage;
+            image = session.modelImage;
         });
         QObject::connect(&router, &R::disconnected, [this] {
             ++dialogsClosed;

@@ -74,8 +74,8 @@ TEST(RouterStatus, AbsurdNumberIsSkippedAndTheNextLineStillShown) {
 TEST(RouterLines, SettingsLinesReachTheTargetOnceAndUntrimmed) {
     RouterRig rig;
     rig.connect();
-    rig.session.ReadbackTarget = rig.session.Profiles[0];
-    const PreampSettings& rec = rig.session.Profiles[0]->Settings();
+    rig.session.readBackTarget = rig.session.profiles[0];
+    const PreampSettings& rec = rig.session.profiles[0]->settings();
 
     // A user's label may hold a status word: the whole line is a settings line.
     rig.feed("set label 1 Battery 2");
@@ -92,7 +92,7 @@ TEST(RouterLines, SettingsLinesReachTheTargetOnceAndUntrimmed) {
     EXPECT_EQ(rec.levels[4].high, -2);
 
     // Without a target settings lines go nowhere.
-    rig.session.ReadbackTarget.reset();
+    rig.session.readBackTarget.reset();
     rig.feed("set level 3l-1");
     EXPECT_EQ(rec.levels[3].low, -7);
 }
@@ -107,8 +107,8 @@ TEST(RouterLines, EmptyPiecesAreSkippedAndCrLfSplitsLines) {
     EXPECT_EQ(rig.view.image, -1);
 
     rig.feed("  \r\nid:ZEPH 3 Way\r\n\r\nbfm 1\nout 1");
-    EXPECT_EQ(rig.session.PreampIdText, "ZEPH 3 Way");
-    EXPECT_EQ(rig.session.ModelImage, 3);
+    EXPECT_EQ(rig.session.preampIdText, "ZEPH 3 Way");
+    EXPECT_EQ(rig.session.modelImage, 3);
     EXPECT_EQ(rig.view.peakMixed, "Mixed Peak: 0pdB");
     EXPECT_EQ(rig.view.peakOut, "Output Peak: 0pdB");
 }
@@ -131,9 +131,9 @@ TEST(RouterIdentification, AcceptsTheTwoModelsOnly) {
         rig.sent.clear();
 
         rig.feed("id:" + c.text);
-        EXPECT_EQ(rig.session.PreampIdText, c.text);
+        EXPECT_EQ(rig.session.preampIdText, c.text);
         EXPECT_EQ(rig.view.status, "Connected:  " + QString::fromLatin1(c.text.c_str()));
-        EXPECT_EQ(rig.session.ModelImage, c.model) << c.text;
+        EXPECT_EQ(rig.session.modelImage, c.model) << c.text;
         EXPECT_EQ(rig.view.model, c.model) << c.text; // the window's tool tip follows it
         EXPECT_FALSE(rig.view.userProfileButton);
         EXPECT_FALSE(rig.view.pictureEnabled);
@@ -142,15 +142,15 @@ TEST(RouterIdentification, AcceptsTheTwoModelsOnly) {
             EXPECT_EQ(rig.sent, std::vector<std::string>{"get options"});
             EXPECT_EQ(rig.view.image, 1);
             EXPECT_TRUE(rig.view.pictureVisible);
-            for (const auto& p : rig.session.Profiles) {
+            for (const auto& p : rig.session.profiles) {
                 ASSERT_TRUE(p);
-                EXPECT_EQ(p->Settings().model, c.model);
+                EXPECT_EQ(p->settings().model, c.model);
             }
         } else {
             EXPECT_EQ(rig.terminated, 1) << c.text;
             EXPECT_TRUE(rig.sent.empty());
             EXPECT_FALSE(rig.view.pictureVisible);
-            EXPECT_FALSE(rig.session.Profiles[0]);
+            EXPECT_FALSE(rig.session.profiles[0]);
         }
     }
 }
@@ -158,12 +158,12 @@ TEST(RouterIdentification, AcceptsTheTwoModelsOnly) {
 TEST(RouterIdentification, NewIdentificationReplacesTheProfiles) {
     RouterRig rig;
     rig.connect("ZEPH 2 Way");
-    const auto first = rig.session.Profiles[1];
-    rig.session.ReadbackTarget = first;
+    const auto first = rig.session.profiles[1];
+    rig.session.readBackTarget = first;
     rig.connect("ZEPH 3 Way");
-    EXPECT_NE(rig.session.Profiles[1], first);
-    EXPECT_FALSE(rig.session.ReadbackTarget);
-    EXPECT_EQ(rig.session.Profiles[1]->Settings().model, 3);
+    EXPECT_NE(rig.session.profiles[1], first);
+    EXPECT_FALSE(rig.session.readBackTarget);
+    EXPECT_EQ(rig.session.profiles[1]->settings().model, 3);
 }
 
 TEST(RouterLinkEvents, StatusAndDisconnect) {
@@ -174,9 +174,9 @@ TEST(RouterLinkEvents, StatusAndDisconnect) {
     rig.connect("ZEPH 3 Way");
     rig.feed("set options 1");
     rig.feed("bfm 1");
-    const auto profiles = rig.session.Profiles;
+    const auto profiles = rig.session.profiles;
     rig.view.pictureVisible = true;
-    rig.session.ReadbackPending = false;
+    rig.session.readBackPending = false;
     rig.feed("set profile 0"); // the factory profile runs: the button offers the way back
     ASSERT_TRUE(rig.view.userProfileButton);
     rig.router.onDisconnected();
@@ -185,9 +185,9 @@ TEST(RouterLinkEvents, StatusAndDisconnect) {
     EXPECT_FALSE(rig.view.pictureVisible);
     EXPECT_FALSE(rig.view.userProfileButton) << "no preamp to switch back";
     // What the preamp told us stays until the next identification.
-    EXPECT_EQ(rig.session.ModelImage, 3);
-    EXPECT_EQ(rig.session.PreampOptions, 1);
-    EXPECT_EQ(rig.session.Profiles, profiles);
+    EXPECT_EQ(rig.session.modelImage, 3);
+    EXPECT_EQ(rig.session.preampOptions, 1);
+    EXPECT_EQ(rig.session.profiles, profiles);
     EXPECT_EQ(rig.view.peakMixed, "Mixed Peak: 0pdB");
 }
 
@@ -206,7 +206,7 @@ void recordMessage(QtMsgType, const QMessageLogContext& context, const QString& 
 TEST(RouterLogging, SkippedLineIsLoggedOnlyWhenAskedFor) {
     RouterRig rig;
     rig.connect();
-    rig.session.ReadbackTarget = rig.session.Profiles[0];
+    rig.session.readBackTarget = rig.session.profiles[0];
     g_logged.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
     rig.feed("set filter 0,9t1");

@@ -6,7 +6,7 @@
 // preamp may answer a line with more than one line; these tests put such lines where
 // they hurt and check that every field still arrives.
 #include "../link/FakeSerialPort.h"
-#include "ReadbackOracle.h"
+#include "ReadBackOracle.h"
 #include "router_fakes.h"
 
 #include "PreampConnection.h"
@@ -86,7 +86,7 @@ struct LinkedRig {
     bool run() {
         for (int tick = 0; tick < 2000 && !polled; ++tick) {
             now = std::max(now, link.nextTickDue());
-            link.LinkTick();
+            link.linkTick();
             while (!replies.empty()) {
                 const std::string r = replies.front();
                 replies.pop_front();
@@ -96,7 +96,7 @@ struct LinkedRig {
         return polled;
     }
 
-    const PreampSettings& profile(int p) const { return session.Profiles[p]->Settings(); }
+    const PreampSettings& profile(int p) const { return session.profiles[p]->settings(); }
 };
 
 size_t fewestRoundTrips(uint8_t options) {
@@ -108,7 +108,7 @@ size_t fewestRoundTrips(uint8_t options) {
 // The simulator answers "set profile N" with that same line and "get profile" with it
 // again. Each profile's list goes out once all the same, and nothing of the read-back
 // is left queued once the plate is enabled: an edit made then goes out at once.
-TEST(ReadbackThroughTheLink, EachListGoesOutOnceAndNothingWaitsAtThePlate) {
+TEST(ReadBackThroughTheLink, EachListGoesOutOnceAndNothingWaitsAtThePlate) {
     for (uint8_t options : {0, 1, 3}) {
         SCOPED_TRACE(int(options));
         LinkedRig rig(3, options);
@@ -127,7 +127,7 @@ TEST(ReadbackThroughTheLink, EachListGoesOutOnceAndNothingWaitsAtThePlate) {
 
 // One stray status line during a pass: the link takes it for the reply to the request
 // in flight, the real reply follows. It shows on the labels; the pass goes on to its end.
-TEST(ReadbackThroughTheLink, StatusLineInsideAPassLeavesEveryFieldRead) {
+TEST(ReadBackThroughTheLink, StatusLineInsideAPassLeavesEveryFieldRead) {
     struct Case {
         int profile;
         std::string after; // the request whose reply the status line follows
@@ -152,8 +152,8 @@ TEST(ReadbackThroughTheLink, StatusLineInsideAPassLeavesEveryFieldRead) {
             for (int p = 0; p <= 1; ++p)
                 EXPECT_EQ(differences(rig.profile(p), expectedProfile(p, 2, options)), "")
                     << "profile " << p;
-            EXPECT_EQ(rig.session.Profiles[2]->getAllSettings(),
-                      rig.session.Profiles[1]->getAllSettings())
+            EXPECT_EQ(rig.session.profiles[2]->allSettingsText(),
+                      rig.session.profiles[1]->allSettingsText())
                 << "the working copy";
             EXPECT_EQ(strays, 1);
             EXPECT_EQ(rig.toPlate.size(), fewestRoundTrips(options));
@@ -165,7 +165,7 @@ TEST(ReadbackThroughTheLink, StatusLineInsideAPassLeavesEveryFieldRead) {
 
 // The last reply of a pass garbled: nothing more will come for it, and the pass ends at
 // the answer to the poll that the link writes once every request has been answered.
-TEST(ReadbackThroughTheLink, PassWhoseLastReplyIsGarbledEndsAtThePoll) {
+TEST(ReadBackThroughTheLink, PassWhoseLastReplyIsGarbledEndsAtThePoll) {
     for (uint8_t options : {0, 3}) {
         for (int profile : {0, 1}) {
             SCOPED_TRACE(testing::Message()

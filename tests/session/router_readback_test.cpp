@@ -18,7 +18,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Connected, model accepted, options reported; the profile reports are up to the test.
-void startReadback(RouterRig& rig, const std::string& options) {
+void startReadBack(RouterRig& rig, const std::string& options) {
     rig.connect("ZEPH 3 Way");
     rig.feed("set options " + options);
     rig.sent.clear();
@@ -26,22 +26,22 @@ void startReadback(RouterRig& rig, const std::string& options) {
 }
 
 const PreampSettings& rec(RouterRig& rig, int p) {
-    return rig.session.Profiles[p]->Settings();
+    return rig.session.profiles[p]->settings();
 }
 
 } // namespace
 
-TEST(RouterReadback, TwoPassesFillFactoryAndUserProfile) {
+TEST(RouterReadBack, TwoPassesFillFactoryAndUserProfile) {
     RouterRig rig;
     rig.connect("ZEPH 3 Way");
     rig.feed("set options 1");
-    EXPECT_EQ(rig.session.PreampOptions, 1);
+    EXPECT_EQ(rig.session.preampOptions, 1);
     EXPECT_EQ(rig.sent, (Lines{"set profile 0", "get profile"}));
     rig.sent.clear();
 
     rig.feed("set profile 0");
-    EXPECT_EQ(rig.session.ActiveProfile, 0);
-    EXPECT_EQ(rig.session.ReadbackTarget, rig.session.Profiles[0]);
+    EXPECT_EQ(rig.session.activeProfile, 0);
+    EXPECT_EQ(rig.session.readBackTarget, rig.session.profiles[0]);
     EXPECT_EQ(rig.sent, ReadBackCommands(1));
     rig.sent.clear();
 
@@ -50,11 +50,11 @@ TEST(RouterReadback, TwoPassesFillFactoryAndUserProfile) {
     EXPECT_EQ(rec(rig, 0).levels[0].low, -12);
     EXPECT_EQ(rec(rig, 0).virtCent, 0.5);
     EXPECT_EQ(rig.sent, (Lines{"set profile 1", "get profile"}));
-    EXPECT_TRUE(rig.session.ReadbackPending);
+    EXPECT_TRUE(rig.session.readBackPending);
     rig.sent.clear();
 
     rig.feed("set profile 1");
-    EXPECT_EQ(rig.session.ReadbackTarget, rig.session.Profiles[1]);
+    EXPECT_EQ(rig.session.readBackTarget, rig.session.profiles[1]);
     EXPECT_EQ(rig.sent, ReadBackCommands(1));
     rig.sent.clear();
 
@@ -63,8 +63,8 @@ TEST(RouterReadback, TwoPassesFillFactoryAndUserProfile) {
     EXPECT_FALSE(rig.view.pictureEnabled);
     rig.feed("set virtcent 0.25");
     EXPECT_EQ(rig.finished, 1);
-    EXPECT_FALSE(rig.session.ReadbackPending);
-    EXPECT_FALSE(rig.session.ReadbackTarget);
+    EXPECT_FALSE(rig.session.readBackPending);
+    EXPECT_FALSE(rig.session.readBackTarget);
     EXPECT_TRUE(rig.view.pictureEnabled);
     EXPECT_EQ(rig.view.image, 3);
     EXPECT_EQ(rec(rig, 1).levels[0].low, -6);
@@ -80,13 +80,13 @@ TEST(RouterReadback, TwoPassesFillFactoryAndUserProfile) {
 
 // A preamp that echoes "set profile N" reports each profile twice: once for the switch,
 // once for "get profile". Each profile's list goes out once per read-back all the same.
-TEST(RouterReadback, EachProfilesListIsQueuedOncePerReadback) {
+TEST(RouterReadBack, EachProfilesListIsQueuedOncePerReadBack) {
     RouterRig rig;
-    startReadback(rig, "0");
+    startReadBack(rig, "0");
     rig.feed("set profile 0");
     rig.feed("set profile 0");
     EXPECT_EQ(rig.sent, ReadBackCommands(0));
-    EXPECT_EQ(rig.session.ReadbackTarget, rig.session.Profiles[0]);
+    EXPECT_EQ(rig.session.readBackTarget, rig.session.profiles[0]);
     rig.sent.clear();
 
     rig.feed("set virtcent 0.5");
@@ -100,7 +100,7 @@ TEST(RouterReadback, EachProfilesListIsQueuedOncePerReadback) {
     EXPECT_EQ(rig.finished, 1);
 
     // Loading a factory profile starts a read-back of its own: the lists go out again.
-    rig.session.ReadbackPending = true;
+    rig.session.readBackPending = true;
     rig.feed("set profile 0");
     rig.feed("set profile 1");
     rig.feed("set profile 1");
@@ -108,40 +108,40 @@ TEST(RouterReadback, EachProfilesListIsQueuedOncePerReadback) {
 
     // So does a new connection.
     RouterRig again;
-    startReadback(again, "0");
+    startReadBack(again, "0");
     again.feed("set profile 0");
     again.router.onDisconnected();
-    startReadback(again, "0");
+    startReadBack(again, "0");
     again.feed("set profile 0");
     EXPECT_EQ(again.sent, ReadBackCommands(0));
 }
 
-TEST(RouterReadback, ProfileSwitchesOutsideTheReadback) {
+TEST(RouterReadBack, ProfileSwitchesOutsideTheReadBack) {
     RouterRig rig;
     rig.connect("ZEPH 2 Way");
-    rig.session.ReadbackPending = false;
+    rig.session.readBackPending = false;
 
     rig.view.userProfileButton = true;
     rig.feed("set profile 1");
-    EXPECT_EQ(rig.session.ActiveProfile, 1);
+    EXPECT_EQ(rig.session.activeProfile, 1);
     EXPECT_FALSE(rig.view.userProfileButton);
     EXPECT_EQ(rig.view.image, 2);
     EXPECT_TRUE(rig.view.pictureEnabled);
 
     rig.feed("set profile 0");
-    EXPECT_EQ(rig.session.ActiveProfile, 0);
+    EXPECT_EQ(rig.session.activeProfile, 0);
     EXPECT_EQ(rig.view.dialogsClosed, 1);
     EXPECT_FALSE(rig.view.pictureEnabled);
     EXPECT_EQ(rig.view.image, 1);
     EXPECT_TRUE(rig.view.userProfileButton);
     EXPECT_TRUE(rig.sent.empty());
-    EXPECT_FALSE(rig.session.ReadbackTarget);
+    EXPECT_FALSE(rig.session.readBackTarget);
 }
 
-TEST(RouterReadback, ReportsThatFitNoProfileOrNoByteAreIgnored) {
+TEST(RouterReadBack, ReportsThatFitNoProfileOrNoByteAreIgnored) {
     struct Case {
         const char* line;
-        bool duringReadback;
+        bool duringReadBack;
     } cases[] = {
         {"set profile 3", true},    {"set profile 255", true}, {"set profile 256", true},
         {"set profile -1", true},   {"set profile 0.5", true}, {"set profile 1.5", false},
@@ -150,31 +150,31 @@ TEST(RouterReadback, ReportsThatFitNoProfileOrNoByteAreIgnored) {
     };
     for (const Case& c : cases) {
         RouterRig rig;
-        startReadback(rig, "1");
-        rig.session.ActiveProfile = 1;
-        rig.session.ReadbackPending = c.duringReadback;
+        startReadBack(rig, "1");
+        rig.session.activeProfile = 1;
+        rig.session.readBackPending = c.duringReadBack;
         rig.view.image = -1;
         rig.feed(c.line);
         EXPECT_TRUE(rig.sent.empty()) << c.line;
-        EXPECT_EQ(rig.session.ActiveProfile, 1) << c.line;
-        EXPECT_EQ(rig.session.PreampOptions, 1) << c.line;
-        EXPECT_FALSE(rig.session.ReadbackTarget) << c.line;
+        EXPECT_EQ(rig.session.activeProfile, 1) << c.line;
+        EXPECT_EQ(rig.session.preampOptions, 1) << c.line;
+        EXPECT_FALSE(rig.session.readBackTarget) << c.line;
         EXPECT_EQ(rig.view.image, -1) << c.line;
     }
 }
 
-TEST(RouterReadback, ProfileReportBeforeIdentificationQueuesNothing) {
+TEST(RouterReadBack, ProfileReportBeforeIdentificationQueuesNothing) {
     RouterRig rig;
     rig.router.onEstablished();
     rig.sent.clear();
     rig.feed("set profile 0");
     EXPECT_TRUE(rig.sent.empty());
-    EXPECT_FALSE(rig.session.ReadbackTarget);
+    EXPECT_FALSE(rig.session.readBackTarget);
 }
 
-TEST(RouterReadback, OutOfRangeRepliesAreSkippedAndTheReadbackGoesOn) {
+TEST(RouterReadBack, OutOfRangeRepliesAreSkippedAndTheReadBackGoesOn) {
     RouterRig rig;
-    startReadback(rig, "0");
+    startReadBack(rig, "0");
     rig.feed("set profile 0");
     for (const char* bad :
          {"set filter 0,9t1", "set level -1,0,0", "set filter 0,0t300", "set codec route 5,1",
@@ -190,9 +190,9 @@ TEST(RouterReadback, OutOfRangeRepliesAreSkippedAndTheReadbackGoesOn) {
 
 // The extended group is asked for after the virtual centre. Its replies must still reach
 // the profile being read, and only the reply to the last request ends the pass.
-TEST(RouterReadback, ExtendedGroupReachesBothProfilesBeforeThePassEnds) {
+TEST(RouterReadBack, ExtendedGroupReachesBothProfilesBeforeThePassEnds) {
     RouterRig rig;
-    startReadback(rig, "3");
+    startReadBack(rig, "3");
     rig.feed("set profile 0");
     ASSERT_EQ(rig.sent.back(), "get svfilt 4q");
     rig.sent.clear();
@@ -211,7 +211,7 @@ TEST(RouterReadback, ExtendedGroupReachesBothProfilesBeforeThePassEnds) {
     rig.sent.clear();
     rig.feed("set level 5h 4");
     rig.feed("set virtcent 0.3");
-    EXPECT_TRUE(rig.session.ReadbackPending);
+    EXPECT_TRUE(rig.session.readBackPending);
     EXPECT_EQ(rig.finished, 0);
     for (const char* line :
          {"set battdead 0,3.1", "set battmax 1,9.5", "set tunerpair 2", "set tunermatch 1",
@@ -222,8 +222,8 @@ TEST(RouterReadback, ExtendedGroupReachesBothProfilesBeforeThePassEnds) {
     rig.feed("set svfilt 4q 0.7");
 
     EXPECT_EQ(rig.finished, 1);
-    EXPECT_FALSE(rig.session.ReadbackPending);
-    EXPECT_FALSE(rig.session.ReadbackTarget);
+    EXPECT_FALSE(rig.session.readBackPending);
+    EXPECT_FALSE(rig.session.readBackTarget);
     EXPECT_TRUE(rig.sent.empty());
     const PreampSettings& user = rec(rig, 1);
     EXPECT_EQ(user.virtCent, 0.3);
@@ -235,7 +235,8 @@ TEST(RouterReadback, ExtendedGroupReachesBothProfilesBeforeThePassEnds) {
     EXPECT_EQ(user.tuneScope, 0.25);
     EXPECT_EQ(user.labels[0], "Stage     ");
     EXPECT_EQ(user.labels[1], "Practice r");
-    EXPECT_EQ(rig.session.Profiles[2]->getAllSettings(), rig.session.Profiles[1]->getAllSettings());
+    EXPECT_EQ(rig.session.profiles[2]->allSettingsText(),
+              rig.session.profiles[1]->allSettingsText());
     EXPECT_EQ(rec(rig, 2).levels[5].high, 4);
 }
 
@@ -243,10 +244,10 @@ TEST(RouterReadback, ExtendedGroupReachesBothProfilesBeforeThePassEnds) {
 // than one): it shows on the labels and nothing else. Only the answer to the link's poll,
 // which the link writes once every request has been answered, ends a pass whose last
 // reply was lost.
-TEST(RouterReadback, PassWhoseLastReplyIsLostEndsAtThePollsAnswer) {
+TEST(RouterReadBack, PassWhoseLastReplyIsLostEndsAtThePollsAnswer) {
     for (const char* options : {"0", "2"}) {
         RouterRig rig;
-        startReadback(rig, options);
+        startReadBack(rig, options);
         rig.feed("set profile 0");
         rig.sent.clear();
         rig.feed("set level 1l-3");
@@ -269,7 +270,7 @@ TEST(RouterReadback, PassWhoseLastReplyIsLostEndsAtThePollsAnswer) {
         rig.feed("garbled answer to the poll"); // any answer to the poll will do
         rig.keepAliveOut = false;
         EXPECT_EQ(rig.finished, 1) << options;
-        EXPECT_FALSE(rig.session.ReadbackPending);
+        EXPECT_FALSE(rig.session.readBackPending);
         EXPECT_EQ(rec(rig, 1).levels[1].low, -9);
         EXPECT_EQ(rec(rig, 2).levels[1].low, -9);
         EXPECT_EQ(rec(rig, 0).levels[1].low, -3);
@@ -283,12 +284,12 @@ TEST(RouterReadback, PassWhoseLastReplyIsLostEndsAtThePollsAnswer) {
     }
 }
 
-TEST(RouterReadback, PollBeforeAnyListChangesNoProfile) {
+TEST(RouterReadBack, PollBeforeAnyListChangesNoProfile) {
     RouterRig rig;
-    startReadback(rig, "0");
+    startReadBack(rig, "0");
     rig.keepAliveOut = true;
     rig.feed("bfm 1");
     EXPECT_TRUE(rig.sent.empty());
-    EXPECT_TRUE(rig.session.ReadbackPending);
+    EXPECT_TRUE(rig.session.readBackPending);
     EXPECT_EQ(rig.finished, 0);
 }

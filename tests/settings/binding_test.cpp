@@ -105,16 +105,16 @@ TEST(SetControlValue, ButtonsChangeOnlyWhenDifferent) {
 TEST(SetControlValue, MovesSliderOnlyWhenDifferent) {
     DecibelSlider slider;
     int changes = 0;
-    QObject::connect(&slider, &DecibelSlider::Change, [&] { ++changes; });
+    QObject::connect(&slider, &DecibelSlider::changed, [&] { ++changes; });
     SetControlValue(&slider, -12.25);
     SetControlValue(&slider, -12.25);
-    EXPECT_DOUBLE_EQ(slider.Value(), -12.25);
+    EXPECT_DOUBLE_EQ(slider.value(), -12.25);
     EXPECT_EQ(changes, 1);
     // Beyond the range the slider's track stops at its end, the value is held as it is
     // and a repeat changes nothing.
     SetControlValue(&slider, 40);
     SetControlValue(&slider, 40);
-    EXPECT_DOUBLE_EQ(slider.Value(), 40);
+    EXPECT_DOUBLE_EQ(slider.value(), 40);
     EXPECT_EQ(changes, 2);
 }
 
@@ -148,7 +148,7 @@ struct OutputSliders {
 
     OutputSliders() {
         for (auto [slider, letter] : {std::pair{&minimum, "l"}, std::pair{&maximum, "h"}}) {
-            QObject::connect(slider, &DecibelSlider::Change, [this, slider, letter](double v) {
+            QObject::connect(slider, &DecibelSlider::changed, [this, slider, letter](double v) {
                 tagsSeen.push_back(Tag(slider));
                 if (!ControlTag(slider).isEmpty())
                     commands.push_back(std::string("set level 4") + letter + NumberText(v));
@@ -161,13 +161,13 @@ TEST_F(Binders, VolumeBindShowsTagsAndFollowsThenUnbindReleases) {
     PreampSettings rec;
     rec.levels[4] = {-52.5, -3.2};
     rec.virtCent = 2;
-    settings.ReplaceSettings(rec);
+    settings.replaceSettings(rec);
     OutputSliders s;
     QLabel centre;
 
-    settings.setVolumeControls(&s.minimum, &s.maximum, &centre, "yes");
-    EXPECT_DOUBLE_EQ(s.minimum.Value(), -52.5);
-    EXPECT_DOUBLE_EQ(s.maximum.Value(), -3.2);
+    settings.setVolumeControls(&s.minimum, &s.maximum, &centre, true);
+    EXPECT_DOUBLE_EQ(s.minimum.value(), -52.5);
+    EXPECT_DOUBLE_EQ(s.maximum.value(), -3.2);
     EXPECT_EQ(Text(centre), "2");
     EXPECT_EQ(Tag(&s.minimum), "yes");
     EXPECT_EQ(Tag(&s.maximum), "yes");
@@ -177,37 +177,37 @@ TEST_F(Binders, VolumeBindShowsTagsAndFollowsThenUnbindReleases) {
     EXPECT_EQ(s.tagsSeen, std::vector<std::string>(s.tagsSeen.size(), ""));
     EXPECT_TRUE(s.commands.empty());
 
-    settings.Received("set level 4l-45", true);
-    EXPECT_DOUBLE_EQ(s.minimum.Value(), -45);
+    settings.received("set level 4l-45", true);
+    EXPECT_DOUBLE_EQ(s.minimum.value(), -45);
 
-    settings.setVolumeControls(nullptr, nullptr, nullptr, "");
+    settings.setVolumeControls(nullptr, nullptr, nullptr, false);
     EXPECT_EQ(Tag(&s.minimum), "");
     EXPECT_EQ(Tag(&s.maximum), "");
     EXPECT_EQ(Tag(&centre), "");
-    settings.Received("set level 4l-60", true);
-    EXPECT_DOUBLE_EQ(s.minimum.Value(), -45); // the slot no longer refers to it
-    EXPECT_EQ(settings.Settings().levels[4].low, -60);
+    settings.received("set level 4l-60", true);
+    EXPECT_DOUBLE_EQ(s.minimum.value(), -45); // the slot no longer refers to it
+    EXPECT_EQ(settings.settings().levels[4].low, -60);
 }
 
 TEST_F(Binders, RebindingIsSilentAndNewValuesArriveUntagged) {
     PreampSettings rec;
     rec.levels[4] = {-52.5, -3.2};
-    settings.ReplaceSettings(rec);
+    settings.replaceSettings(rec);
     OutputSliders s;
-    settings.setVolumeControls(&s.minimum, &s.maximum, nullptr, "yes");
+    settings.setVolumeControls(&s.minimum, &s.maximum, nullptr, true);
     s.tagsSeen.clear();
 
     // Same values: no change notification at all.
-    settings.setVolumeControls(&s.minimum, &s.maximum, nullptr, "yes");
+    settings.setVolumeControls(&s.minimum, &s.maximum, nullptr, true);
     EXPECT_TRUE(s.tagsSeen.empty());
 
     // The tagged slider loses its Tag before it takes another value.
     rec.levels[4].low = -70;
-    settings.ReplaceSettings(rec);
-    settings.setVolumeControls(&s.minimum, &s.maximum, nullptr, "yes");
+    settings.replaceSettings(rec);
+    settings.setVolumeControls(&s.minimum, &s.maximum, nullptr, true);
     EXPECT_EQ(s.tagsSeen, std::vector<std::string>{""});
     EXPECT_TRUE(s.commands.empty());
-    EXPECT_DOUBLE_EQ(s.minimum.Value(), -70);
+    EXPECT_DOUBLE_EQ(s.minimum.value(), -70);
 
     // Live again afterwards: the user's move is sent.
     s.minimum.setValue(-60);
@@ -216,12 +216,12 @@ TEST_F(Binders, RebindingIsSilentAndNewValuesArriveUntagged) {
 
 TEST_F(Binders, NoneForOneParameterReleasesOnlyThatSlot) {
     QLabel a, b, c;
-    settings.setVolumeControls(&a, &b, &c, "yes");
-    settings.setVolumeControls(&a, nullptr, &c, "yes");
+    settings.setVolumeControls(&a, &b, &c, true);
+    settings.setVolumeControls(&a, nullptr, &c, true);
     EXPECT_EQ(Tag(&a), "yes");
     EXPECT_EQ(Tag(&b), "");
     EXPECT_EQ(Tag(&c), "yes");
-    settings.Received("set level 4,-7,-8", true);
+    settings.received("set level 4,-7,-8", true);
     EXPECT_EQ(Text(a), "-7");
     EXPECT_EQ(Text(b), "0");
 }
@@ -231,48 +231,49 @@ TEST_F(Binders, SharedTypeListShowsThePositionFourType) {
     rec.bridgeFilt[0].filterType = 2;
     rec.bridgeFilt[4].filterType = 5;
     rec.faceFilt[0].filterType = 7;
-    settings.ReplaceSettings(rec);
+    settings.replaceSettings(rec);
     QComboBox bridgeTypes, faceTypes;
     FillTypeList(bridgeTypes);
     FillTypeList(faceTypes);
     faceTypes.addItem("Unknown", 99);
-    settings.setBFmixControls(nullptr, &bridgeTypes, nullptr, nullptr, nullptr, nullptr,
-                              &bridgeTypes, nullptr, nullptr, nullptr, nullptr, &faceTypes, nullptr,
-                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "yes");
+    settings.setBridgeFaceMixControls(nullptr, &bridgeTypes, nullptr, nullptr, nullptr, nullptr,
+                                      &bridgeTypes, nullptr, nullptr, nullptr, nullptr, &faceTypes,
+                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, true);
     EXPECT_EQ(bridgeTypes.currentText().toStdString(), "Low Shelf");
     EXPECT_EQ(Tag(&bridgeTypes), "yes");
     EXPECT_EQ(faceTypes.currentText().toStdString(), "Not Used");
 
     // Both type slots of the bridge refer to the one list.
-    settings.Received("set filter 0,0t3", true);
+    settings.received("set filter 0,0t3", true);
     EXPECT_EQ(bridgeTypes.currentText().toStdString(), "Notch");
-    settings.Received("set filter 1,0t6", true);
+    settings.received("set filter 1,0t6", true);
     EXPECT_EQ(faceTypes.currentText().toStdString(), "High Shelf");
 }
 
 TEST_F(Binders, TypeSlotTakesOnlyAList) {
     QLabel notAList;
-    EXPECT_THROW(settings.setBF2MmixControls(nullptr, &notAList, nullptr, nullptr, nullptr, nullptr,
-                                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                             nullptr, nullptr, "yes"),
+    EXPECT_THROW(settings.setBridgeFaceMicMixControls(
+                     nullptr, &notAList, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                     nullptr, nullptr, nullptr, nullptr, true),
                  std::logic_error);
 }
 
 TEST_F(Binders, ControlDestroyedWhileBoundIsNeverTouched) {
     auto slider = std::make_unique<DecibelSlider>();
     QLabel other;
-    settings.setVolumeControls(slider.get(), &other, nullptr, "yes");
+    settings.setVolumeControls(slider.get(), &other, nullptr, true);
     slider.reset();
 
-    EXPECT_NO_THROW(settings.Received("set level 4,-20,-3", true));
-    EXPECT_EQ(settings.Settings().levels[4].low, -20);
+    EXPECT_NO_THROW(settings.received("set level 4,-20,-3", true));
+    EXPECT_EQ(settings.settings().levels[4].low, -20);
     EXPECT_EQ(Text(other), "-3");
 
     auto replacement = std::make_unique<QLabel>();
-    settings.setVolumeControls(replacement.get(), nullptr, nullptr, "yes");
+    settings.setVolumeControls(replacement.get(), nullptr, nullptr, true);
     EXPECT_EQ(Text(*replacement), "-20");
-    settings.setVolumeControls(nullptr, nullptr, nullptr, "");
+    settings.setVolumeControls(nullptr, nullptr, nullptr, false);
     EXPECT_EQ(Tag(replacement.get()), "");
 }
 
@@ -330,7 +331,7 @@ using Controls = std::vector<QWidget*>;
 struct BinderCase {
     const char* name;
     std::vector<Param> params;
-    std::function<void(ProfileSettings&, const Controls&, const QString&)> bind;
+    std::function<void(ProfileSettings&, const Controls&, bool)> bind;
     std::function<std::string(const ProfileSettings&)> group;
 };
 
@@ -338,10 +339,10 @@ std::vector<BinderCase> AllBinders() {
     return {
         {"Volume",
          {Level(4, 0), Level(4, 1), {false, [](const PreampSettings& r) { return r.virtCent; }}},
-         [](ProfileSettings& s, const Controls& c, const QString& t) {
+         [](ProfileSettings& s, const Controls& c, bool t) {
              s.setVolumeControls(c[0], c[1], c[2], t);
          },
-         [](const ProfileSettings& s) { return s.strVolumeControls(); }},
+         [](const ProfileSettings& s) { return s.volumeControlsText(); }},
         {"Tone",
          {Level(5, 0),
           Level(5, 1),
@@ -353,22 +354,24 @@ std::vector<BinderCase> AllBinders() {
           {false, [](const PreampSettings& r) { return r.svFilters[2].Q; }},
           Level(7, 0),
           Level(7, 1)},
-         [](ProfileSettings& s, const Controls& c, const QString& t) {
+         [](ProfileSettings& s, const Controls& c, bool t) {
              s.setToneControls(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], t);
          },
-         [](const ProfileSettings& s) { return s.strToneControls(); }},
+         [](const ProfileSettings& s) { return s.toneControlsText(); }},
         {"BridgeFace", MixParams(0, 1),
-         [](ProfileSettings& s, const Controls& c, const QString& t) {
-             s.setBFmixControls(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10],
-                                c[11], c[12], c[13], c[14], c[15], c[16], c[17], c[18], c[19], t);
+         [](ProfileSettings& s, const Controls& c, bool t) {
+             s.setBridgeFaceMixControls(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9],
+                                        c[10], c[11], c[12], c[13], c[14], c[15], c[16], c[17],
+                                        c[18], c[19], t);
          },
-         [](const ProfileSettings& s) { return s.strBFmixControls(); }},
+         [](const ProfileSettings& s) { return s.bridgeFaceMixControlsText(); }},
         {"BothAndMic", MixParams(2, 3),
-         [](ProfileSettings& s, const Controls& c, const QString& t) {
-             s.setBF2MmixControls(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10],
-                                  c[11], c[12], c[13], c[14], c[15], c[16], c[17], c[18], c[19], t);
+         [](ProfileSettings& s, const Controls& c, bool t) {
+             s.setBridgeFaceMicMixControls(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8],
+                                           c[9], c[10], c[11], c[12], c[13], c[14], c[15], c[16],
+                                           c[17], c[18], c[19], t);
          },
-         [](const ProfileSettings& s) { return s.strBF2MmixControls(); }},
+         [](const ProfileSettings& s) { return s.bridgeFaceMicMixControlsText(); }},
     };
 }
 
@@ -387,7 +390,7 @@ std::string Expected(const Param& p, const PreampSettings& rec) {
 TEST_F(Binders, EveryParameterShowsAndFollowsItsOwnValue) {
     for (const BinderCase& b : AllBinders()) {
         SCOPED_TRACE(b.name);
-        settings.ReplaceSettings(DistinctRecord(0));
+        settings.replaceSettings(DistinctRecord(0));
         std::vector<std::unique_ptr<QWidget>> owned;
         Controls controls;
         for (const Param& p : b.params) {
@@ -400,22 +403,22 @@ TEST_F(Binders, EveryParameterShowsAndFollowsItsOwnValue) {
             }
             controls.push_back(owned.back().get());
         }
-        b.bind(settings, controls, "yes");
+        b.bind(settings, controls, true);
         for (size_t i = 0; i < b.params.size(); ++i) {
-            EXPECT_EQ(Shown(controls[i]), Expected(b.params[i], settings.Settings()))
+            EXPECT_EQ(Shown(controls[i]), Expected(b.params[i], settings.settings()))
                 << "parameter " << i;
             EXPECT_EQ(Tag(controls[i]), "yes");
         }
 
         // The preamp's group text for another record reaches every control through its slot.
         ProfileSettings other(session);
-        other.ReplaceSettings(DistinctRecord(3));
-        settings.Received(b.group(other), true);
+        other.replaceSettings(DistinctRecord(3));
+        settings.received(b.group(other), true);
         for (size_t i = 0; i < b.params.size(); ++i)
-            EXPECT_EQ(Shown(controls[i]), Expected(b.params[i], other.Settings()))
+            EXPECT_EQ(Shown(controls[i]), Expected(b.params[i], other.settings()))
                 << "parameter " << i;
 
-        b.bind(settings, Controls(b.params.size(), nullptr), "");
+        b.bind(settings, Controls(b.params.size(), nullptr), false);
         for (QWidget* c : controls)
             EXPECT_EQ(Tag(c), "");
     }

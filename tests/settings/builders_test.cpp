@@ -38,7 +38,7 @@ protected:
     RecordingSession rs;
     ProfileSettings s{rs.session};
     PreampSettings rec;
-    void Use() { s.ReplaceSettings(rec); }
+    void Use() { s.replaceSettings(rec); }
 };
 
 TEST_F(BuildersTest, SingleLines) {
@@ -50,19 +50,19 @@ TEST_F(BuildersTest, SingleLines) {
     rec.finalFilt[3] = {6, 12000, 0.1, 1e-7};
     rec.levels[1] = {-0.5, 0};
     Use();
-    EXPECT_EQ(s.strOutputLevel(), "set level 4,-60,-12.5\r\n");
-    EXPECT_EQ(s.strFaceLevel(), "set level 1,-0.5,0\r\n");
-    EXPECT_EQ(s.strBridgeFilter(4), "set filter 0,4,4,2500,1.41,-3\r\n");
-    EXPECT_EQ(s.strStateVarFilterQ(2), "set svfilt 2q0.707\r\n");
-    EXPECT_EQ(s.strStateVarFilterFreq(2), "set svfilt 2f8000\r\n");
+    EXPECT_EQ(s.outputLevelText(), "set level 4,-60,-12.5\r\n");
+    EXPECT_EQ(s.faceLevelText(), "set level 1,-0.5,0\r\n");
+    EXPECT_EQ(s.bridgeFilterText(4), "set filter 0,4,4,2500,1.41,-3\r\n");
+    EXPECT_EQ(s.crossoverQText(2), "set svfilt 2q0.707\r\n");
+    EXPECT_EQ(s.crossoverFrequencyText(2), "set svfilt 2f8000\r\n");
     // Sets 2 and 3 are stored the other way round from their protocol numbers.
-    EXPECT_EQ(s.strBrFaFilter(1), "set filter 2,1,1,125.5,0.5,0\r\n");
-    EXPECT_EQ(s.strMicFilter(1), "set filter 3,1,2,3000,4,-0.5\r\n");
-    EXPECT_EQ(s.strFinalFilter(3), "set filter 4,3,6,12000,0.1,0.0000001\r\n");
+    EXPECT_EQ(s.bridgeFaceFilterText(1), "set filter 2,1,1,125.5,0.5,0\r\n");
+    EXPECT_EQ(s.micFilterText(1), "set filter 3,1,2,3000,4,-0.5\r\n");
+    EXPECT_EQ(s.finalFilterText(3), "set filter 4,3,6,12000,0.1,0.0000001\r\n");
 }
 
 TEST_F(BuildersTest, NewRecordFullText) {
-    const auto lines = SplitCrLf(s.getAllSettings());
+    const auto lines = SplitCrLf(s.allSettingsText());
     ASSERT_EQ(lines.size(), 38u);
     EXPECT_EQ(lines[0], "set level 0,0,0");
     EXPECT_EQ(lines[8], "set svfilt 0f0");
@@ -99,7 +99,7 @@ TEST_F(BuildersTest, FullTextOrder) {
         for (int g = 0; g < 4; ++g)
             want.push_back(filter(g, n));
     }
-    EXPECT_EQ(SplitCrLf(s.getAllSettings()), want);
+    EXPECT_EQ(SplitCrLf(s.allSettingsText()), want);
     EXPECT_EQ(want.back(), "set filter 3,4,3,3004,1.5,-1.5");
 }
 
@@ -117,46 +117,46 @@ TEST_F(BuildersTest, GroupTexts) {
     rec.micFilt[4] = {3, 60, 10, -20};
     rec.bridgeFilt[2] = rec.faceFilt[2] = rec.brfaFilt[2] = rec.micFilt[2] = {9, 9, 9, 9};
     Use();
-    EXPECT_EQ(s.strVolumeControls(), "set level 4,-40,-10\nset virtcent 0.25\n");
-    EXPECT_EQ(s.strToneControls(), "set level 5,-5,5\n"
-                                   "set svfilt 1f250\n"
-                                   "set svfilt 1q0.707\n"
-                                   "set level 6,-6,6\n"
-                                   "set svfilt 2f4000\n"
-                                   "set svfilt 2q1.41\n"
-                                   "set level 7,-7,7\n");
-    EXPECT_EQ(s.strBFmixControls(), "set level 0,-1,1\n"
-                                    "set filter 0,0,1,80,0.7,0\n"
-                                    "set filter 0,4,4,2500,1.41,-3\n"
-                                    "set level 1,-2,2\n"
-                                    "set filter 1,0,0,12000,0.5,0\n"
-                                    "set filter 1,4,7,1000,1,0\n");
-    EXPECT_EQ(s.strBF2MmixControls(), "set level 2,-3,3\n"
-                                      "set filter 2,0,5,100,0.7,2\n"
-                                      "set filter 2,4,6,8000,0.7,-2\n"
-                                      "set level 3,-4,4\n"
-                                      "set filter 3,0,2,500,3,1\n"
-                                      "set filter 3,4,3,60,10,-20\n");
+    EXPECT_EQ(s.volumeControlsText(), "set level 4,-40,-10\nset virtcent 0.25\n");
+    EXPECT_EQ(s.toneControlsText(), "set level 5,-5,5\n"
+                                    "set svfilt 1f250\n"
+                                    "set svfilt 1q0.707\n"
+                                    "set level 6,-6,6\n"
+                                    "set svfilt 2f4000\n"
+                                    "set svfilt 2q1.41\n"
+                                    "set level 7,-7,7\n");
+    EXPECT_EQ(s.bridgeFaceMixControlsText(), "set level 0,-1,1\n"
+                                             "set filter 0,0,1,80,0.7,0\n"
+                                             "set filter 0,4,4,2500,1.41,-3\n"
+                                             "set level 1,-2,2\n"
+                                             "set filter 1,0,0,12000,0.5,0\n"
+                                             "set filter 1,4,7,1000,1,0\n");
+    EXPECT_EQ(s.bridgeFaceMicMixControlsText(), "set level 2,-3,3\n"
+                                                "set filter 2,0,5,100,0.7,2\n"
+                                                "set filter 2,4,6,8000,0.7,-2\n"
+                                                "set level 3,-4,4\n"
+                                                "set filter 3,0,2,500,3,1\n"
+                                                "set filter 3,4,3,60,10,-20\n");
 }
 
 TEST_F(BuildersTest, BadIndexesRaiseSubscriptErrors) {
     const std::vector<std::pair<const char*, std::function<std::string()>>> cases = {
-        {"final 4", [&] { return s.strFinalFilter(4); }},
-        {"bridge 5", [&] { return s.strBridgeFilter(5); }},
-        {"bridge -1", [&] { return s.strBridgeFilter(-1); }},
-        {"face 5", [&] { return s.strFaceFilter(5); }},
-        {"bridge+face 5", [&] { return s.strBrFaFilter(5); }},
-        {"mic 5", [&] { return s.strMicFilter(5); }},
-        {"svfilt freq 3", [&] { return s.strStateVarFilterFreq(3); }},
-        {"svfilt q -1", [&] { return s.strStateVarFilterQ(-1); }},
+        {"final 4", [&] { return s.finalFilterText(4); }},
+        {"bridge 5", [&] { return s.bridgeFilterText(5); }},
+        {"bridge -1", [&] { return s.bridgeFilterText(-1); }},
+        {"face 5", [&] { return s.faceFilterText(5); }},
+        {"bridge+face 5", [&] { return s.bridgeFaceFilterText(5); }},
+        {"mic 5", [&] { return s.micFilterText(5); }},
+        {"svfilt freq 3", [&] { return s.crossoverFrequencyText(3); }},
+        {"svfilt q -1", [&] { return s.crossoverQText(-1); }},
     };
     for (const auto& [name, build] : cases) {
         SCOPED_TRACE(name);
         EXPECT_THROW(build(), SubscriptError);
     }
-    EXPECT_NO_THROW(s.strFinalFilter(3));
-    EXPECT_NO_THROW(s.strMicFilter(4));
-    EXPECT_NO_THROW(s.strStateVarFilterQ(2));
+    EXPECT_NO_THROW(s.finalFilterText(3));
+    EXPECT_NO_THROW(s.micFilterText(4));
+    EXPECT_NO_THROW(s.crossoverQText(2));
 }
 
 // What each text carries, copied field by field from `from` into `to`.
@@ -180,31 +180,32 @@ struct TextCase {
 
 const std::vector<TextCase>& TextCases() {
     static const std::vector<TextCase> cases = {
-        {"getAllSettings", [](const ProfileSettings& c) { return c.getAllSettings(); },
+        {"getAllSettings", [](const ProfileSettings& c) { return c.allSettingsText(); },
          [](const PreampSettings& f, PreampSettings& t) {
              t.levels = f.levels;
              t.svFilters = f.svFilters;
              for (int g = 0; g <= 4; ++g)
                  std::copy(f.filterSet(g).begin(), f.filterSet(g).end(), t.filterSet(g).begin());
          }},
-        {"strVolumeControls", [](const ProfileSettings& c) { return c.strVolumeControls(); },
+        {"strVolumeControls", [](const ProfileSettings& c) { return c.volumeControlsText(); },
          [](const PreampSettings& f, PreampSettings& t) {
              CopyLevels(f, t, {4});
              t.virtCent = f.virtCent;
          }},
-        {"strToneControls", [](const ProfileSettings& c) { return c.strToneControls(); },
+        {"strToneControls", [](const ProfileSettings& c) { return c.toneControlsText(); },
          [](const PreampSettings& f, PreampSettings& t) {
              CopyLevels(f, t, {5, 6, 7});
              t.svFilters[1] = f.svFilters[1];
              t.svFilters[2] = f.svFilters[2];
          }},
-        {"strBFmixControls", [](const ProfileSettings& c) { return c.strBFmixControls(); },
+        {"strBFmixControls", [](const ProfileSettings& c) { return c.bridgeFaceMixControlsText(); },
          [](const PreampSettings& f, PreampSettings& t) {
              CopyLevels(f, t, {0, 1});
              CopyEnds(f, t, 0);
              CopyEnds(f, t, 1);
          }},
-        {"strBF2MmixControls", [](const ProfileSettings& c) { return c.strBF2MmixControls(); },
+        {"strBF2MmixControls",
+         [](const ProfileSettings& c) { return c.bridgeFaceMicMixControlsText(); },
          [](const PreampSettings& f, PreampSettings& t) {
              CopyLevels(f, t, {2, 3});
              CopyEnds(f, t, 2);
@@ -221,14 +222,14 @@ TEST(RoundTripTest, TextsReproduceTheirFieldsExactly) {
     for (uint64_t seed = 1; seed <= 300; ++seed) {
         const PreampSettings source = test::RandomRecord(seed);
         ProfileSettings from(rs.session);
-        from.ReplaceSettings(source);
+        from.replaceSettings(source);
         for (const auto& c : TextCases()) {
             SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
             ProfileSettings to(rs.session);
-            PreampSettings want = to.Settings();
+            PreampSettings want = to.settings();
             c.carried(source, want);
-            to.Received(c.build(from), true);
-            ASSERT_TRUE(SameRecord(to.Settings(), want));
+            to.received(c.build(from), true);
+            ASSERT_TRUE(SameRecord(to.settings(), want));
         }
     }
     EXPECT_TRUE(rs.sent.empty());
@@ -238,22 +239,22 @@ TEST(RoundTripTest, TextsReproduceTheirFieldsExactly) {
 TEST(LocaleTest, CommaDecimalLocaleChangesNoText) {
     RecordingSession rs;
     ProfileSettings s(rs.session);
-    s.ReplaceSettings(test::RandomRecord(42));
-    const std::string all = s.getAllSettings();
-    const std::string groups =
-        s.strVolumeControls() + s.strToneControls() + s.strBFmixControls() + s.strBF2MmixControls();
+    s.replaceSettings(test::RandomRecord(42));
+    const std::string all = s.allSettingsText();
+    const std::string groups = s.volumeControlsText() + s.toneControlsText() +
+                               s.bridgeFaceMixControlsText() + s.bridgeFaceMicMixControlsText();
     const test::ScopedLocale german("de_DE.UTF-8");
     if (!german.active()) GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 
-    EXPECT_EQ(s.getAllSettings(), all);
-    EXPECT_EQ(s.strVolumeControls() + s.strToneControls() + s.strBFmixControls() +
-                  s.strBF2MmixControls(),
+    EXPECT_EQ(s.allSettingsText(), all);
+    EXPECT_EQ(s.volumeControlsText() + s.toneControlsText() + s.bridgeFaceMixControlsText() +
+                  s.bridgeFaceMicMixControlsText(),
               groups);
     ProfileSettings t(rs.session);
-    t.Received("set level 0,-20.5,0.125\nset svfilt 1q0.707", true);
-    EXPECT_EQ(t.Settings().levels[0], (LevelPair{-20.5, 0.125}));
-    EXPECT_EQ(t.Settings().svFilters[1].Q, 0.707);
+    t.received("set level 0,-20.5,0.125\nset svfilt 1q0.707", true);
+    EXPECT_EQ(t.settings().levels[0], (LevelPair{-20.5, 0.125}));
+    EXPECT_EQ(t.settings().svFilters[1].Q, 0.707);
 }
 
 } // namespace

@@ -35,10 +35,10 @@ TEST(ControlSink, ReceivesEveryBindableValueInOrderOnlyWithDocontrol) {
                              "set virtcent 0.25\nset level 6h1\nset filter 1,0d-3\n"
                              // no control shows these
                              "set filter 4,1,1,2,3,4\nset codec daclev 3\nset label 1 x\n";
-    settings.Received(text, false);
+    settings.received(text, false);
     EXPECT_TRUE(reports.empty()) << "a value from the user went back to the controls";
 
-    settings.Received(text, true);
+    settings.received(text, true);
     const std::vector<Report> want = {
         {{Kind::Level, 3, 0}, -6},     {{Kind::Level, 3, 1}, -2},
         {{Kind::FilterType, 2, 4}, 5}, {{Kind::FilterFreq, 2, 4}, 300},

@@ -39,8 +39,8 @@ protected:
         settings.setToneControls(edit("bassMin"), edit("bassMax"), edit("sv1fC"), edit("sv1Q"),
                                  edit("midMin"), edit("midMax"), edit("sv2fC"), edit("sv2Q"),
                                  edit("trebMin"), edit("trebMax"), "yes");
-        bindMix("bridge", "face", &ProfileSettings::setBFmixControls);
-        bindMix("brfa", "mic", &ProfileSettings::setBF2MmixControls);
+        bindMix("bridge", "face", &ProfileSettings::setBridgeFaceMixControls);
+        bindMix("brfa", "mic", &ProfileSettings::setBridgeFaceMicMixControls);
         shownAfterBinding = Shown();
     }
 
@@ -61,7 +61,7 @@ protected:
 
     void Changed(const std::string& name) {
         changes.push_back(name);
-        bridgeMinAtChange.push_back(settings.Settings().bridgeFilt[0]);
+        bridgeMinAtChange.push_back(settings.settings().bridgeFilt[0]);
     }
 
     // What each control shows: a text box its text, a list the item data of its selection.
@@ -116,18 +116,18 @@ TEST_F(BoundControlsTest, ControlsFollowStoredValuesOnlyWithDocontrol) {
          "set codec daclev 3\nset battsplit 2\nset label 1 x\nset level 9,1,2",
          {}},
     };
-    const std::string zeros = ProfileSettings(rs.session).getAllSettings() + "set virtcent 0\n";
+    const std::string zeros = ProfileSettings(rs.session).allSettingsText() + "set virtcent 0\n";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        settings.Received(c.text, false);
+        settings.received(c.text, false);
         EXPECT_EQ(Shown(), shownAfterBinding) << "a command from the PC touched a control";
-        settings.Received(c.text, true);
+        settings.received(c.text, true);
         auto want = shownAfterBinding;
         for (const auto& [name, text] : c.shown)
             want[name] = text;
         EXPECT_EQ(Shown(), want);
         // Back to the values of a new record, which the controls showed after binding.
-        settings.Received(zeros, true);
+        settings.received(zeros, true);
         ASSERT_EQ(Shown(), shownAfterBinding);
     }
 }
@@ -136,7 +136,7 @@ TEST_F(BoundControlsTest, ControlsFollowStoredValuesOnlyWithDocontrol) {
 TEST_F(BoundControlsTest, FilterControlsFollowAfterAllFourValues) {
     changes.clear();
     bridgeMinAtChange.clear();
-    settings.Received("set filter 0,0,5,300,0.5,-6", true);
+    settings.received("set filter 0,0,5,300,0.5,-6", true);
     EXPECT_EQ(changes, (std::vector<std::string>{"bridgeMintype", "bridgeMinfC", "bridgeMinQ",
                                                  "bridgeMindB"}));
     const FilterRec stored{5, 300, 0.5, -6};
@@ -146,7 +146,7 @@ TEST_F(BoundControlsTest, FilterControlsFollowAfterAllFourValues) {
 // The low end is stored and shown before the high end is read: an unreadable high end
 // leaves the low end applied, on the record and on its control.
 TEST_F(BoundControlsTest, LevelLowIsShownBeforeHighIsRead) {
-    EXPECT_THROW(settings.Received("set level 4,-3," + std::string(300, '9'), true), OverflowError);
+    EXPECT_THROW(settings.received("set level 4,-3," + std::string(300, '9'), true), OverflowError);
     auto want = shownAfterBinding;
     want["outMin"] = "-3";
     EXPECT_EQ(Shown(), want);
@@ -154,9 +154,9 @@ TEST_F(BoundControlsTest, LevelLowIsShownBeforeHighIsRead) {
 
 TEST_F(BoundControlsTest, DestroyedControlIsSkipped) {
     controls.erase("outMin");
-    settings.Received("set level 4,-1,-2", true);
+    settings.received("set level 4,-1,-2", true);
     EXPECT_EQ(Shown().at("outMax"), "-2");
-    EXPECT_EQ(settings.Settings().levels[4].low, -1);
+    EXPECT_EQ(settings.settings().levels[4].low, -1);
 }
 
 } // namespace

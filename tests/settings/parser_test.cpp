@@ -181,11 +181,11 @@ TEST(ReceivedTest, EachCommandChangesExactlyItsFields) {
         for (bool docontrol : {true, false}) {
             RecordingSession rs;
             ProfileSettings s(rs.session);
-            s.ReplaceSettings(BusyRecord());
-            s.Received(c.text, docontrol);
+            s.replaceSettings(BusyRecord());
+            s.received(c.text, docontrol);
             PreampSettings want = BusyRecord();
             c.change(want);
-            EXPECT_TRUE(SameRecord(s.Settings(), want)) << (docontrol ? "docontrol" : "sent");
+            EXPECT_TRUE(SameRecord(s.settings(), want)) << (docontrol ? "docontrol" : "sent");
             const std::vector<std::string> queued =
                 docontrol ? std::vector<std::string>{} : std::vector<std::string>{c.text};
             EXPECT_EQ(rs.sent, queued);
@@ -251,14 +251,14 @@ TEST(ReceivedTest, ErrorsEndTheTextAndKeepWhatCameBefore) {
         for (bool docontrol : {true, false}) {
             RecordingSession rs;
             ProfileSettings s(rs.session);
-            s.ReplaceSettings(BusyRecord());
+            s.replaceSettings(BusyRecord());
             if (c.error == Err::Subscript)
-                EXPECT_THROW(s.Received(c.text, docontrol), SubscriptError);
+                EXPECT_THROW(s.received(c.text, docontrol), SubscriptError);
             else
-                EXPECT_THROW(s.Received(c.text, docontrol), OverflowError);
+                EXPECT_THROW(s.received(c.text, docontrol), OverflowError);
             PreampSettings want = BusyRecord();
             if (c.before) c.before(want);
-            EXPECT_TRUE(SameRecord(s.Settings(), want));
+            EXPECT_TRUE(SameRecord(s.settings(), want));
             // The text reached the preamp before the parser found the fault.
             const std::vector<std::string> queued =
                 docontrol ? std::vector<std::string>{} : std::vector<std::string>{c.text};
@@ -271,22 +271,22 @@ TEST(ReceivedTest, CommandFromThePcIsQueuedBeforeItIsStored) {
     RecordingSession rs;
     ProfileSettings s(rs.session);
     std::vector<double> lowAtSend;
-    rs.session.send = [&](const std::string&) { lowAtSend.push_back(s.Settings().levels[4].low); };
-    s.Received("set level 4l-40", false);
+    rs.session.send = [&](const std::string&) { lowAtSend.push_back(s.settings().levels[4].low); };
+    s.received("set level 4l-40", false);
     EXPECT_EQ(lowAtSend, std::vector<double>{0});
-    EXPECT_EQ(s.Settings().levels[4].low, -40);
+    EXPECT_EQ(s.settings().levels[4].low, -40);
 }
 
 TEST(ReceivedTest, TextWithoutCommandIsStillQueued) {
     RecordingSession rs;
     ProfileSettings s(rs.session);
-    s.Received("saveall", false);
+    s.received("saveall", false);
     EXPECT_EQ(rs.sent, std::vector<std::string>{"saveall"});
     // No link connected: the seam is empty, the record is still updated.
     PreampSession bare;
     ProfileSettings t(bare);
-    t.Received("set level 0,1,2", false);
-    EXPECT_EQ(t.Settings().levels[0], (LevelPair{1, 2}));
+    t.received("set level 0,1,2", false);
+    EXPECT_EQ(t.settings().levels[0], (LevelPair{1, 2}));
 }
 
 // Each stored virtual centre is reported, with the profile that stored it, from commands
@@ -297,32 +297,32 @@ TEST(VirtCentReport, EveryStoredVirtualCentreIsReported) {
     std::vector<double> seen;
     rs.session.virtCentStored = [&](ProfileSettings& p) {
         EXPECT_EQ(&p, &s);
-        seen.push_back(p.Settings().virtCent);
+        seen.push_back(p.settings().virtCent);
     };
-    s.Received("set level 0l-1\r\nset virtcent 1\r\nset virtcent 2\r\nset battsplit 3", true);
-    s.Received("set virtcent 0.5", false);
-    s.Received("set level 4,-40,-2", true);
+    s.received("set level 0l-1\r\nset virtcent 1\r\nset virtcent 2\r\nset battsplit 3", true);
+    s.received("set virtcent 0.5", false);
+    s.received("set level 4,-40,-2", true);
     EXPECT_EQ(seen, (std::vector<double>{1, 2, 0.5}));
 }
 
 TEST(ProfilesTest, NewProfilesTakeTheModelAndDropTheTarget) {
     RecordingSession rs;
-    rs.session.ReplaceProfiles();
-    std::weak_ptr<ProfileSettings> old = rs.session.Profiles[1];
-    rs.session.ReadbackTarget = rs.session.Profiles[1];
-    rs.session.ModelImage = 3;
-    rs.session.ReplaceProfiles();
-    EXPECT_EQ(rs.session.ReadbackTarget, nullptr);
+    rs.session.replaceProfiles();
+    std::weak_ptr<ProfileSettings> old = rs.session.profiles[1];
+    rs.session.readBackTarget = rs.session.profiles[1];
+    rs.session.modelImage = 3;
+    rs.session.replaceProfiles();
+    EXPECT_EQ(rs.session.readBackTarget, nullptr);
     EXPECT_TRUE(old.expired());
     PreampSettings want;
     want.signature = UnsignedProfileMarker();
     want.model = 3;
-    for (const auto& p : rs.session.Profiles) {
+    for (const auto& p : rs.session.profiles) {
         ASSERT_NE(p, nullptr);
-        EXPECT_TRUE(SameRecord(p->Settings(), want));
+        EXPECT_TRUE(SameRecord(p->settings(), want));
     }
-    EXPECT_NE(rs.session.Profiles[0], rs.session.Profiles[1]);
-    EXPECT_NE(rs.session.Profiles[1], rs.session.Profiles[2]);
+    EXPECT_NE(rs.session.profiles[0], rs.session.profiles[1]);
+    EXPECT_NE(rs.session.profiles[1], rs.session.profiles[2]);
 }
 
 } // namespace

@@ -48,13 +48,13 @@ protected:
     // A file of `rec` signed as a user or factory profile, as SaveAs writes it.
     QString saved(const PreampSettings& rec, bool asFactory, const char* name = "p.pmprf") {
         ProfileSettings s(rs.session);
-        s.ReplaceSettings(rec);
-        s.SaveAs(path(name), asFactory);
+        s.replaceSettings(rec);
+        s.saveAs(path(name), asFactory);
         return path(name);
     }
 
     std::vector<std::string> loadLines(const ProfileSettings& s) const {
-        std::vector<std::string> lines = SplitLines(s.getAllSettings());
+        std::vector<std::string> lines = SplitLines(s.allSettingsText());
         lines.push_back("saveall");
         return lines;
     }
@@ -66,19 +66,19 @@ protected:
 TEST_F(ProfileOps, SavedProfileLoadsBackWhole) {
     ASSERT_TRUE(dir.isValid());
     ProfileSettings a(rs.session);
-    a.ReplaceSettings(DistinctRecord(2));
-    a.SaveAs(path("p.pmprf"), false);
+    a.replaceSettings(DistinctRecord(2));
+    a.saveAs(path("p.pmprf"), false);
 
     const std::string file = ReadAll(path("p.pmprf"));
     ASSERT_EQ(file.size(), 1053u);
-    EXPECT_EQ(file.substr(144, 32), ProfileSignature(a.Settings(), false));
-    EXPECT_EQ(a.Settings().signature, ProfileSignature(a.Settings(), false));
-    EXPECT_EQ(file, SerializeProfile(a.Settings()));
+    EXPECT_EQ(file.substr(144, 32), ProfileSignature(a.settings(), false));
+    EXPECT_EQ(a.settings().signature, ProfileSignature(a.settings(), false));
+    EXPECT_EQ(file, SerializeProfile(a.settings()));
     EXPECT_TRUE(rs.sent.empty()); // saving talks to nobody
 
     ProfileSettings b(rs.session);
-    b.Load(path("p.pmprf"));
-    EXPECT_EQ(b.Settings(), a.Settings()); // opaque blocks, spares, labels included
+    b.load(path("p.pmprf"));
+    EXPECT_EQ(b.settings(), a.settings()); // opaque blocks, spares, labels included
     EXPECT_TRUE(rs.messages.empty());
 
     // The 38 lines of the profile and "saveall"; the loaded virtual centre, codec,
@@ -90,16 +90,16 @@ TEST_F(ProfileOps, SavedProfileLoadsBackWhole) {
         EXPECT_TRUE(l.rfind("set level ", 0) == 0 || l.rfind("set filter ", 0) == 0 ||
                     l.rfind("set svfilt ", 0) == 0 || l == "saveall")
             << l;
-    EXPECT_FALSE(rs.session.ReadbackPending);
+    EXPECT_FALSE(rs.session.readBackPending);
 }
 
 TEST_F(ProfileOps, LoadFactoryReplaysOntoTheFactoryProfileAndReadsBack) {
     const QString file = saved(DistinctRecord(2), true);
     ProfileSettings f(rs.session);
-    f.LoadFactory(file);
+    f.loadFactory(file);
 
     std::vector<std::string> expected = {"set profile 0"};
-    for (const std::string& l : SplitLines(f.getAllSettings()))
+    for (const std::string& l : SplitLines(f.allSettingsText()))
         expected.push_back(l);
     for (const char* l : {"saveall", "set profile 1", "get profile"})
         expected.push_back(l);
@@ -111,7 +111,7 @@ TEST_F(ProfileOps, LoadFactoryReplaysOntoTheFactoryProfileAndReadsBack) {
     ASSERT_EQ(rs.pendingAtSend.size(), 5u);
     EXPECT_FALSE(rs.pendingAtSend[0]);
     EXPECT_TRUE(rs.pendingAtSend[1]);
-    EXPECT_TRUE(rs.session.ReadbackPending);
+    EXPECT_TRUE(rs.session.readBackPending);
 }
 
 struct SignatureCase {
@@ -142,26 +142,26 @@ TEST_F(ProfileOps, LoadAcceptsBothKindsLoadFactoryOnlyFactory) {
 
         rs.clear();
         ProfileSettings user(rs.session);
-        user.Load(file);
+        user.load(file);
         EXPECT_TRUE(rs.messages.empty());
         EXPECT_EQ(rs.lines().size(), 39u);
 
         rs.clear();
-        rs.session.ReadbackPending = false;
+        rs.session.readBackPending = false;
         ProfileSettings factory(rs.session);
-        const PreampSettings before = factory.Settings();
-        factory.LoadFactory(file);
+        const PreampSettings before = factory.settings();
+        factory.loadFactory(file);
         if (c.factoryAccepts) {
             EXPECT_TRUE(rs.messages.empty());
             EXPECT_EQ(rs.lines().size(), 42u);
-            EXPECT_EQ(factory.Settings(), user.Settings());
+            EXPECT_EQ(factory.settings(), user.settings());
         } else {
             ASSERT_EQ(rs.messages.size(), 1u);
             EXPECT_EQ(rs.messages[0].title, kRefusedTitle);
             EXPECT_EQ(rs.messages[0].text, kNotFactory);
             EXPECT_TRUE(rs.sent.empty());
-            EXPECT_FALSE(rs.session.ReadbackPending);
-            EXPECT_EQ(factory.Settings(), before);
+            EXPECT_FALSE(rs.session.readBackPending);
+            EXPECT_EQ(factory.settings(), before);
         }
     }
 }
@@ -172,13 +172,13 @@ TEST_F(ProfileOps, UnsignedProfileLoadsOnlyAsUserProfile) {
     ASSERT_TRUE(WriteAll(path("u.pmprf"), SerializeProfile(r)));
 
     ProfileSettings user(rs.session);
-    user.Load(path("u.pmprf"));
-    EXPECT_EQ(user.Settings(), r);
+    user.load(path("u.pmprf"));
+    EXPECT_EQ(user.settings(), r);
     EXPECT_TRUE(rs.messages.empty());
 
     rs.clear();
     ProfileSettings factory(rs.session);
-    factory.LoadFactory(path("u.pmprf"));
+    factory.loadFactory(path("u.pmprf"));
     ASSERT_EQ(rs.messages.size(), 1u);
     EXPECT_EQ(rs.messages[0].text, kNotFactory);
     EXPECT_TRUE(rs.sent.empty());
@@ -213,17 +213,17 @@ TEST_F(ProfileOps, OnlyChangesWithinTheSignedValuesRefuseTheFile) {
         ASSERT_TRUE(WriteAll(path("t.pmprf"), bytes));
         rs.clear();
         ProfileSettings s(rs.session);
-        const PreampSettings before = s.Settings();
-        s.Load(path("t.pmprf"));
+        const PreampSettings before = s.settings();
+        s.load(path("t.pmprf"));
         if (t.refused) {
             ASSERT_EQ(rs.messages.size(), 1u);
             EXPECT_EQ(rs.messages[0].title, kRefusedTitle);
             EXPECT_EQ(rs.messages[0].text, kNotValid);
             EXPECT_TRUE(rs.sent.empty());
-            EXPECT_EQ(s.Settings(), before);
+            EXPECT_EQ(s.settings(), before);
         } else {
             EXPECT_TRUE(rs.messages.empty());
-            EXPECT_EQ(SerializeProfile(s.Settings()), bytes);
+            EXPECT_EQ(SerializeProfile(s.settings()), bytes);
         }
     }
 
@@ -234,9 +234,9 @@ TEST_F(ProfileOps, OnlyChangesWithinTheSignedValuesRefuseTheFile) {
         ASSERT_TRUE(WriteAll(path("t.pmprf"), bytes));
         rs.clear();
         ProfileSettings s(rs.session);
-        s.Load(path("t.pmprf"));
+        s.load(path("t.pmprf"));
         EXPECT_TRUE(rs.messages.empty()) << offset;
-        EXPECT_EQ(SerializeProfile(s.Settings()), bytes);
+        EXPECT_EQ(SerializeProfile(s.settings()), bytes);
     }
 }
 
@@ -272,20 +272,20 @@ TEST_F(ProfileOps, FileCutShortIsRefusedLongerOneReadsItsFirst1053Bytes) {
                 ASSERT_EQ(ParseProfile(c.bytes).signature, good.substr(144, 32));
             }
             rs.clear();
-            rs.session.ReadbackPending = false;
+            rs.session.readBackPending = false;
             ProfileSettings s(rs.session);
-            s.ReplaceSettings(DistinctRecord(2));
-            factory ? s.LoadFactory(path("s.pmprf")) : s.Load(path("s.pmprf"));
+            s.replaceSettings(DistinctRecord(2));
+            factory ? s.loadFactory(path("s.pmprf")) : s.load(path("s.pmprf"));
             if (c.refused) {
                 ASSERT_EQ(rs.messages.size(), 1u);
                 EXPECT_EQ(rs.messages[0].title, kRefusedTitle);
                 EXPECT_EQ(rs.messages[0].text, kNotValid);
                 EXPECT_TRUE(rs.sent.empty());
-                EXPECT_FALSE(rs.session.ReadbackPending);
-                EXPECT_EQ(s.Settings(), DistinctRecord(2));
+                EXPECT_FALSE(rs.session.readBackPending);
+                EXPECT_EQ(s.settings(), DistinctRecord(2));
             } else {
                 EXPECT_TRUE(rs.messages.empty());
-                EXPECT_EQ(s.Settings(), ParseProfile(good));
+                EXPECT_EQ(s.settings(), ParseProfile(good));
                 EXPECT_EQ(rs.lines().size(), factory ? 42u : 39u);
             }
         }
@@ -329,16 +329,16 @@ TEST_F(ProfileOps, FileHoldingANonNumberIsRefused) {
             ASSERT_TRUE(WriteAll(path("n.pmprf"), SerializeProfile(bad)));
 
             rs.clear();
-            rs.session.ReadbackPending = false;
+            rs.session.readBackPending = false;
             ProfileSettings s(rs.session);
-            s.ReplaceSettings(DistinctRecord(2));
-            factory ? s.LoadFactory(path("n.pmprf")) : s.Load(path("n.pmprf"));
+            s.replaceSettings(DistinctRecord(2));
+            factory ? s.loadFactory(path("n.pmprf")) : s.load(path("n.pmprf"));
             ASSERT_EQ(rs.messages.size(), 1u);
             EXPECT_EQ(rs.messages[0].title, kRefusedTitle);
             EXPECT_EQ(rs.messages[0].text, kNotValid);
             EXPECT_TRUE(rs.sent.empty());
-            EXPECT_FALSE(rs.session.ReadbackPending);
-            EXPECT_EQ(s.Settings(), DistinctRecord(2));
+            EXPECT_FALSE(rs.session.readBackPending);
+            EXPECT_EQ(s.settings(), DistinctRecord(2));
         }
     }
 }
@@ -369,9 +369,9 @@ TEST_F(ProfileOps, OnlyRegularFilesAreOpened) {
         for (bool factory : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.name << (factory ? ", LoadFactory" : ", Load"));
             rs.clear();
-            rs.session.ReadbackPending = false;
+            rs.session.readBackPending = false;
             ProfileSettings s(rs.session);
-            s.ReplaceSettings(DistinctRecord(3));
+            s.replaceSettings(DistinctRecord(3));
 
             std::mutex m;
             std::condition_variable cv;
@@ -386,7 +386,7 @@ TEST_F(ProfileOps, OnlyRegularFilesAreOpened) {
             });
             std::string reason;
             try {
-                factory ? s.LoadFactory(c.file) : s.Load(c.file);
+                factory ? s.loadFactory(c.file) : s.load(c.file);
             } catch (const FileError& e) {
                 reason = e.reason();
                 EXPECT_EQ(e.path(), c.file.toStdString());
@@ -401,10 +401,10 @@ TEST_F(ProfileOps, OnlyRegularFilesAreOpened) {
 
             if (c.refused) {
                 EXPECT_EQ(reason, "Not a regular file");
-                EXPECT_EQ(s.Settings(), DistinctRecord(3));
+                EXPECT_EQ(s.settings(), DistinctRecord(3));
                 EXPECT_TRUE(rs.sent.empty());
                 EXPECT_TRUE(rs.messages.empty());
-                EXPECT_FALSE(rs.session.ReadbackPending);
+                EXPECT_FALSE(rs.session.readBackPending);
             } else {
                 EXPECT_EQ(reason, "");
                 EXPECT_TRUE(rs.messages.empty());
@@ -443,13 +443,13 @@ TEST_F(ProfileOps, ProfileOfTheOtherModelKeepsTheMixGroup) {
         }
 
         three.clear();
-        current.ReplaceSettings(mine);
-        factory ? current.LoadFactory(file) : current.Load(file);
+        current.replaceSettings(mine);
+        factory ? current.loadFactory(file) : current.load(file);
         EXPECT_TRUE(three.messages.empty());
-        EXPECT_EQ(current.Settings(), expected);
+        EXPECT_EQ(current.settings(), expected);
         // What goes to the preamp is the converted profile.
         auto lines = three.lines();
-        const auto all = SplitLines(current.getAllSettings());
+        const auto all = SplitLines(current.allSettingsText());
         EXPECT_TRUE(std::search(lines.begin(), lines.end(), all.begin(), all.end()) != lines.end());
     }
 }
@@ -470,18 +470,18 @@ TEST_F(ProfileOps, FileSystemErrorsChangeNothing) {
             SCOPED_TRACE(testing::Message() << c.name << (factory ? " LoadFactory" : " Load"));
             rs.clear();
             ProfileSettings s(rs.session);
-            s.ReplaceSettings(DistinctRecord(2));
+            s.replaceSettings(DistinctRecord(2));
             try {
-                factory ? s.LoadFactory(c.file) : s.Load(c.file);
+                factory ? s.loadFactory(c.file) : s.load(c.file);
                 ADD_FAILURE() << "no error";
             } catch (const FileError& e) {
                 EXPECT_EQ(e.path(), c.file.toStdString());
                 EXPECT_FALSE(e.reason().empty());
             }
-            EXPECT_EQ(s.Settings(), DistinctRecord(2));
+            EXPECT_EQ(s.settings(), DistinctRecord(2));
             EXPECT_TRUE(rs.sent.empty());
             EXPECT_TRUE(rs.messages.empty());
-            EXPECT_FALSE(rs.session.ReadbackPending);
+            EXPECT_FALSE(rs.session.readBackPending);
         }
     }
 
@@ -496,9 +496,9 @@ TEST_F(ProfileOps, FileSystemErrorsChangeNothing) {
         struct stat before {};
         const bool existed = ::stat(QFile::encodeName(file), &before) == 0;
         ProfileSettings s(rs.session);
-        s.ReplaceSettings(DistinctRecord(2));
-        EXPECT_THROW(s.SaveAs(file, true), FileError);
-        EXPECT_EQ(s.Settings(), DistinctRecord(2)); // the signature too
+        s.replaceSettings(DistinctRecord(2));
+        EXPECT_THROW(s.saveAs(file, true), FileError);
+        EXPECT_EQ(s.settings(), DistinctRecord(2)); // the signature too
         struct stat after {};
         if (existed) {
             ASSERT_EQ(::stat(QFile::encodeName(file), &after), 0);
@@ -516,7 +516,7 @@ TEST_F(ProfileOps, FailedSaveKeepsTheOldFile) {
     ProfileSettings s(rs.session);
     PreampSettings other = DistinctRecord(2);
     other.levels[0].low = 1;
-    s.ReplaceSettings(other);
+    s.replaceSettings(other);
 
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -526,7 +526,7 @@ TEST_F(ProfileOps, FailedSaveKeepsTheOldFile) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool threw = false;
     try {
-        s.SaveAs(file, true);
+        s.saveAs(file, true);
     } catch (const FileError& e) {
         threw = true;
         EXPECT_EQ(e.path(), file.toStdString());
@@ -536,7 +536,7 @@ TEST_F(ProfileOps, FailedSaveKeepsTheOldFile) {
 
     EXPECT_TRUE(threw);
     EXPECT_EQ(ReadAll(file), old);
-    EXPECT_EQ(s.Settings(), other);
+    EXPECT_EQ(s.settings(), other);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"p.pmprf"});
 }
 
@@ -553,11 +553,11 @@ TEST_F(ProfileOps, RefusedFileIsLoggedOnlyWhenAskedFor) {
     g_logged.clear();
     const QtMessageHandler previous = qInstallMessageHandler(RecordMessage);
     ProfileSettings s(rs.session);
-    s.Load(path("short.pmprf"));
+    s.load(path("short.pmprf"));
     const auto quiet = g_logged;
     EnableVerboseLogging();
-    s.Load(path("short.pmprf"));
-    EXPECT_THROW(s.Load(path("missing.pmprf")), FileError);
+    s.load(path("short.pmprf"));
+    EXPECT_THROW(s.load(path("missing.pmprf")), FileError);
     QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(previous);
 
@@ -574,9 +574,9 @@ TEST_F(ProfileOps, RefusedFileIsLoggedOnlyWhenAskedFor) {
 TEST_F(ProfileOps, SavingOverALongerFileLeavesExactlyAProfile) {
     ASSERT_TRUE(WriteAll(path("p.pmprf"), std::string(5000, 'x')));
     ProfileSettings s(rs.session);
-    s.ReplaceSettings(DistinctRecord(2));
-    s.SaveAs(path("p.pmprf"), false);
-    EXPECT_EQ(ReadAll(path("p.pmprf")), SerializeProfile(s.Settings()));
+    s.replaceSettings(DistinctRecord(2));
+    s.saveAs(path("p.pmprf"), false);
+    EXPECT_EQ(ReadAll(path("p.pmprf")), SerializeProfile(s.settings()));
 }
 
 } // namespace

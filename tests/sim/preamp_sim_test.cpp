@@ -20,7 +20,7 @@ namespace {
 
 // The read-back list the program sends for a profile, written out here on its own so
 // that the simulator is checked against the list, not against itself.
-std::vector<std::string> readbackList(uint8_t options) {
+std::vector<std::string> readBackList(uint8_t options) {
     std::vector<std::string> l;
     const auto s = [](int v) { return IntText(v); };
     for (int i = 0; i <= 7; ++i) {
@@ -216,19 +216,19 @@ TEST(PreampSim, RepliesHaveTheProtocolsForm) {
               "set codec logain 0,-4 set codec logain 1,2");
 }
 
-class PreampSimReadback : public ::testing::TestWithParam<std::tuple<int, bool>> {};
+class PreampSimReadBack : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 
 // Every request of the list gets one "set " line, and those lines are commands the
 // simulator itself takes: played into the other profile they copy every value asked for
 // (of the line-out gains, the first channel or both, as the simulator was told).
-TEST_P(PreampSimReadback, RepliesCopyAProfile) {
+TEST_P(PreampSimReadBack, RepliesCopyAProfile) {
     const uint8_t options = uint8_t(std::get<0>(GetParam()));
     const bool bothLineOut = std::get<1>(GetParam());
     SimConfig cfg;
     cfg.options = options;
     cfg.bothLineOutChannels = bothLineOut;
     auto sim = connectedSim(cfg);
-    const std::vector<std::string> list = readbackList(options);
+    const std::vector<std::string> list = readBackList(options);
     ASSERT_EQ(list.size(), options == 0 ? 160u : options == 1 ? 133u : 146u);
 
     for (int from : {0, 1}) {
@@ -263,7 +263,7 @@ TEST_P(PreampSimReadback, RepliesCopyAProfile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, PreampSimReadback,
+INSTANTIATE_TEST_SUITE_P(Options, PreampSimReadBack,
                          ::testing::Combine(::testing::Values(0, 1, 3), ::testing::Bool()));
 
 // Between them, the two codecs' lists with the extended group ask for every value the
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Options, PreampSimReadback,
 TEST(PreampSim, TheListsReachEveryValue) {
     std::set<std::string> asked;
     for (uint8_t options : {2, 3})
-        for (const std::string& request : readbackList(options))
+        for (const std::string& request : readBackList(options))
             asked.insert(request.substr(4));
     for (const auto& [key, value] : seedStore(0)) {
         const bool reached = asked.contains(key) ||
@@ -454,7 +454,7 @@ TEST(PreampSimFaults, OutOfRangeRepliesReplaceTheGoodOnes) {
         auto good = connectedSim(cfg);
         cfg.outOfRangeEvery = 1;
         auto bad = connectedSim(cfg);
-        for (const std::string& request : readbackList(options)) {
+        for (const std::string& request : readBackList(options)) {
             const std::string goodReply = only(good->feed(request));
             const std::string badReply = only(bad->feed(request));
             EXPECT_TRUE(badReply.starts_with("set ")) << badReply;

@@ -24,7 +24,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 RecordingSession::RecordingSession() {
     session.send = [this](const std::string& t) {
         sent.push_back(t);
-        pendingAtSend.push_back(session.ReadbackPending);
+        pendingAtSend.push_back(session.readBackPending);
     };
     session.showMessage = [this](const std::string& title, const std::string& text) {
         messages.push_back({title, text});
@@ -32,7 +32,7 @@ RecordingSession::RecordingSession() {
 }
 
 RecordingSession::RecordingSession(uint8_t model) : RecordingSession() {
-    session.ModelImage = model;
+    session.modelImage = model;
 }
 
 std::vector<std::string> RecordingSession::lines() const {

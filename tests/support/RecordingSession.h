@@ -23,7 +23,7 @@ struct ShownMessage {
 struct RecordingSession {
     PreampSession session;
     std::vector<std::string> sent;   // each text the settings model sent, as it was given
-    std::vector<bool> pendingAtSend; // ReadbackPending as each text was queued
+    std::vector<bool> pendingAtSend; // readBackPending as each text was queued
     std::vector<ShownMessage> messages;
 
     // The session's model stays unknown (0).

@@ -25,27 +25,27 @@ void SimLinkTest::startSimAndLink(int model) {
     link->setChallenge("hpm");
     link->setAnswer("HPM-v1");
     link->setMaxPorts(1); // only the simulator: no device of this machine is touched
-    QObject::connect(link.get(), &SerialLink::Established, [this] { ++established; });
-    QObject::connect(link.get(), &SerialLink::Disconnected, [this] { ++disconnected; });
-    QObject::connect(link.get(), &SerialLink::LineWritten,
+    QObject::connect(link.get(), &SerialLink::established, [this] { ++established; });
+    QObject::connect(link.get(), &SerialLink::disconnected, [this] { ++disconnected; });
+    QObject::connect(link.get(), &SerialLink::lineWritten,
                      [this](const std::string& line) { emit session.traffic.lineWritten(line); });
-    QObject::connect(link.get(), &SerialLink::LineReceived, [this](const std::string& line) {
+    QObject::connect(link.get(), &SerialLink::lineReceived, [this](const std::string& line) {
         emit session.traffic.lineReceived(line);
         if (line.rfind("set tunescope ", 0) == 0) echoed.insert(line);
         if (reading) {
             try {
-                reading->Received(line, true);
+                reading->received(line, true);
             } catch (const std::exception& e) {
                 ADD_FAILURE() << "bad reply " << line << ": " << e.what();
             }
         }
     });
-    session.ModelImage = uint8_t(model);
-    session.send = [this](const std::string& text) { link->Transmit(text); };
+    session.modelImage = uint8_t(model);
+    session.send = [this](const std::string& text) { link->transmit(text); };
     session.showMessage = [](const std::string& title, const std::string& text) {
         ADD_FAILURE() << "message box " << title << ": " << text;
     };
-    session.ReplaceProfiles();
+    session.replaceProfiles();
 
     link->setEnabled(true);
     ASSERT_TRUE(WaitUntil([this] { return established > 0; }));
@@ -53,8 +53,8 @@ void SimLinkTest::startSimAndLink(int model) {
 
 void SimLinkTest::roundTrip(const std::string& text) {
     const std::string marker = "set tunescope " + IntText(++markers);
-    if (!text.empty()) link->Transmit(text);
-    link->Transmit(marker);
+    if (!text.empty()) link->transmit(text);
+    link->transmit(marker);
     ASSERT_TRUE(WaitUntil([&] { return echoed.count(marker) > 0; }));
 }
 

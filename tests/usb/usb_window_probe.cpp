@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
 
     PreampConnection connection(std::move(ports));
     MainWindow form(connection, config.path());
-    auto* picture = form.findChild<QWidget*>(QStringLiteral("Picture1"));
+    auto* picture = form.findChild<QWidget*>(QStringLiteral("plateView"));
     auto* notice = form.findChild<QWidget*>(QStringLiteral("lblPleaseConnect"));
     if (!picture || !notice) {
         step("window", false, QStringLiteral("no plate or notice in the window"));
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     }
     const PreampSession& s = form.session();
     auto connected = [&] {
-        return !s.ReadbackPending && s.ModelImage != 0 && picture->isVisible() &&
+        return !s.readBackPending && s.modelImage != 0 && picture->isVisible() &&
                picture->isEnabled();
     };
     auto waiting = [&] { return !picture->isVisible() && notice->isVisible(); };
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     step("window connects", ok,
          QStringLiteral("plate after %1 ms, \"%2\"")
              .arg(clock.elapsed())
-             .arg(labelText(form, "Labels0")));
+             .arg(labelText(form, "statusLabel")));
     if (!ok) return 1;
 
     int before = events;
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
          QStringLiteral("plug-to-connected %1 ms, %2 udev events, \"%3\"")
              .arg(plugToConnected)
              .arg(events - before)
-             .arg(labelText(form, "Labels0")));
+             .arg(labelText(form, "statusLabel")));
     if (!ok) return 1;
 
     // The live status frame fills in with the first status reply; then the picture.

@@ -1,27 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ReadbackProgress.h"
+#include "ReadBackProgress.h"
 
 namespace hpm {
 
-ReadbackProgress::ReadbackProgress(QWidget* parent) : QProgressBar(parent) {
+ReadBackProgress::ReadBackProgress(QWidget* parent) : QProgressBar(parent) {
     setObjectName(QStringLiteral("barReadback"));
     setTextVisible(true);
     setAlignment(Qt::AlignCenter);
     pendingTimer_.setSingleShot(true);
-    connect(&pendingTimer_, &QTimer::timeout, this, &ReadbackProgress::showPending);
+    connect(&pendingTimer_, &QTimer::timeout, this, &ReadBackProgress::showPending);
     hide();
 }
 
-void ReadbackProgress::finish() {
+void ReadBackProgress::finish() {
     pendingTimer_.stop();
     profile_ = -1;
     pendingProfile_ = -1;
     hide();
 }
 
-void ReadbackProgress::showProgress(int profile, int count, int total) {
+void ReadBackProgress::showProgress(int profile, int count, int total) {
     if (profile < 0) {
         if (!isHidden() || pendingTimer_.isActive()) finish();
         return;
@@ -41,7 +41,7 @@ void ReadbackProgress::showProgress(int profile, int count, int total) {
     showPending();
 }
 
-void ReadbackProgress::showPending() {
+void ReadBackProgress::showPending() {
     pendingTimer_.stop();
     if (pendingProfile_ < 0) return;
     setMaximum(pendingTotal_);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ReadbackOracle.h"
+#include "ReadBackOracle.h"
 
 #include "../sim/sim_record.h"
 #include "PreampSession.h"
@@ -13,8 +13,8 @@ namespace hpm::test {
 
 PreampSettings readBackPart(const PreampSettings& rec, uint8_t options, LineOutReply reply) {
     PreampSession s;
-    s.ModelImage = rec.model;
-    PreampSettings want = ProfileSettings(s).Settings();
+    s.modelImage = rec.model;
+    PreampSettings want = ProfileSettings(s).settings();
     want.levels = rec.levels;
     want.bridgeFilt = rec.bridgeFilt;
     want.faceFilt = rec.faceFilt;

@@ -11,10 +11,10 @@
 
 namespace hpm {
 
-class ReadbackProgress : public QProgressBar {
+class ReadBackProgress : public QProgressBar {
     Q_OBJECT
 public:
-    explicit ReadbackProgress(QWidget* parent);
+    explicit ReadBackProgress(QWidget* parent);
 
     // What the preamp connection counted: profile 0 or 1 at `count` of `total`, or -1
     // when no read-back runs any more.
