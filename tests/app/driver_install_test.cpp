@@ -6,7 +6,7 @@
 // to the system (message boxes, running a program).
 #include "DriverInstall_linux.h"
 #include "EventLoop.h"
-#include "form1_support.h"
+#include "main_window_support.h"
 
 #include <QDir>
 #include <QFile>

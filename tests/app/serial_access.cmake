@@ -5,7 +5,7 @@
 # on a device that may not be opened.
 hpm_add_test(NAME app_serial_access_test LABEL app
   SOURCES ${PROJECT_SOURCE_DIR}/tests/support/QtTestApp.cpp
-          ${CMAKE_CURRENT_LIST_DIR}/form1_support.h
+          ${CMAKE_CURRENT_LIST_DIR}/main_window_support.h
           ${CMAKE_CURRENT_LIST_DIR}/driver_install_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/port_access_test.cpp
           ${CMAKE_CURRENT_LIST_DIR}/stop_signal_test.cpp

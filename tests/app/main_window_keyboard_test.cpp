@@ -6,7 +6,7 @@
 // installation while a preamp is connected.
 #include "Announcer.h"
 #include "LevelMeter.h"
-#include "form1_support.h"
+#include "main_window_support.h"
 
 #include <QAccessible>
 #include <QDialog>

@@ -3,7 +3,7 @@
 
 // The main window as it stands after start-up: caption, size, controls, popup menu and
 // what start-up does with the files in the program's folder.
-#include "form1_support.h"
+#include "main_window_support.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 
 // What the link's events and the settings model's seams do to the window.
 #include "EventLoop.h"
-#include "form1_support.h"
+#include "main_window_support.h"
 
 #include "ProfileSettings.h"
 #include <QDialog>

@@ -3,7 +3,7 @@
 
 // The plate's hit boxes: what a click opens, that nothing reacts before the settings have
 // been read, and the information frame that follows the mouse onto the LED.
-#include "form1_support.h"
+#include "main_window_support.h"
 
 #include <QMenu>
 #include <optional>

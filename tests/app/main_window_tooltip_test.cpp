@@ -5,7 +5,7 @@
 // is wider than the screen; on a small screen it would wrap anyway, so this test runs on
 // a screen as wide as a desktop's (its own offscreen screen, set before the application
 // starts).
-#include "form1_support.h"
+#include "main_window_support.h"
 
 #include <QHelpEvent>
 #include <QLabel>

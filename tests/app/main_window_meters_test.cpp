@@ -6,7 +6,7 @@
 // hidden information labels keep quiet for a screen reader.
 #include "LevelMeter.h"
 #include "ProfileSettings.h"
-#include "form1_support.h"
+#include "main_window_support.h"
 
 #include <QLabel>
 #include <deque>

@@ -3,7 +3,7 @@
 
 // Renders the README's pictures of the main window: before a preamp is found, and with a
 // simulated two-way and three-way preamp connected (the information frame shown, as when
-// the mouse rests on the LED). Usage: form1_screenshot OUTDIR (HPM_BIN_DIR names the
+// the mouse rests on the LED). Usage: main_window_screenshot OUTDIR (HPM_BIN_DIR names the
 // folder of harlowe-preamp-sim). With --dark the editors show in a dark palette. The
 // screen, its scale and the font size come from the environment (QT_QPA_PLATFORM's
 // offscreen configfile, QT_SCALE_FACTOR, QT_FONT_DPI).
@@ -103,7 +103,7 @@ int saveEditors(hpm::MainWindow& w, const QDir& out, const char* model) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fputs("usage: form1_screenshot OUTDIR [--dark]\n", stderr);
+        std::fputs("usage: main_window_screenshot OUTDIR [--dark]\n", stderr);
         return 2;
     }
     if (app.arguments().contains(QStringLiteral("--dark"))) {
