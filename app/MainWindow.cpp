@@ -3,19 +3,21 @@
 
 #include "MainWindow.h"
 
-#include "LibraryWindow.h"
-
 #include "Artwork.h"
 #include "DriverInstall.h"
 #include "Helpers.h"
 #include "HitBox.h"
+#include "InfoFrame.h"
 #include "LevelMeter.h"
-#include "MenuAccess.h"
+#include "LibraryWindow.h"
 #include "ProfileCommands.h"
 #include "ProfileSettings.h"
 #include "ReadBackProgress.h"
 #include "SerialLink.h"
+#include "SocketMenu.h"
 #include "TrafficView.h"
+#include "WaitingPanel.h"
+#include "WindowLook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,17 +25,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QGraphicsDropShadowEffect>
-#include <QGroupBox>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -43,79 +40,7 @@
 
 namespace hpm {
 
-namespace mainwindow {
-
-// The picture of the control plate. Mouse tracking is on so that a move anywhere over
-// the plate (outside the LED) reaches it and can hide the information frame.
-class PictureBox : public QWidget {
-public:
-    explicit PictureBox(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
-
-    // What it shows, asked for at each paint: a hidden plate never waits for its picture.
-    std::function<const QPixmap&()> picture;
-    std::function<void()> onMouseMove;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!picture) return;
-        QPainter p(this);
-        p.drawPixmap(0, 0, picture());
-    }
-    void mouseMoveEvent(QMouseEvent*) override {
-        if (onMouseMove) onMouseMove();
-    }
-};
-
-// A label that nobody can see tells a screen reader nothing: while the information frame
-// is hidden its labels carry a fixed accessible name, so that a new text (four or five a
-// second) raises no name change; shown, they are named by their text again.
-class QuietWhileHidden : public QObject {
-public:
-    explicit QuietWhileHidden(QWidget* frame) : QObject(frame), frame_(frame) {
-        frame->installEventFilter(this);
-        quiet(true);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched == frame_ && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
-            quiet(e->type() == QEvent::Hide);
-        return false;
-    }
-
-private:
-    void quiet(bool hidden) {
-        for (QLabel* label : frame_->findChildren<QLabel*>())
-            label->setAccessibleName(hidden || label->isHidden() ? label->objectName() : QString());
-    }
-    QWidget* frame_;
-};
-
-// A label holding one link: Tab gives the label the focus, but Qt only follows the link
-// by Enter once a second Tab has picked it out. Enter and Space follow it at once, as
-// they press a button.
-class FollowLinkByKey : public QObject {
-public:
-    FollowLinkByKey(QLabel* label, QString href) : QObject(label), href_(std::move(href)) {
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        const auto* key = static_cast<QKeyEvent*>(e);
-        if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
-            return false;
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
-            key->key() != Qt::Key_Space)
-            return false;
-        emit static_cast<QLabel*>(watched)->linkActivated(href_);
-        return true;
-    }
-
-private:
-    QString href_;
-};
+namespace {
 
 // A push button whose caption wraps onto several lines, as the long caption of the
 // "back to the user profile" button needs on a button the size of the USB socket.
@@ -136,60 +61,6 @@ protected:
     }
 };
 
-} // namespace mainwindow
-
-namespace {
-
-const QColor kNoticeInk(246, 238, 222);
-
-// The window's buttons: cream with a dark brown edge, at home on the wood and the plate.
-const char* const kButtonStyle =
-    "QPushButton { color: #2a1a0e; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-    " stop:0 #f3e6cc, stop:1 #d5bf95); border: 1px solid #5a3a1c; border-radius: 3px;"
-    " padding: 0px; }"
-    "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-    " stop:0 #fff4dc, stop:1 #e2cda3); }"
-    "QPushButton:pressed { background: #c9b184; }";
-
-// Light text on the wood needs a soft dark halo to stay readable on the light grain.
-void liftOffWood(QWidget* w) {
-    auto* shadow = new QGraphicsDropShadowEffect(w);
-    shadow->setBlurRadius(8);
-    shadow->setOffset(1, 2);
-    shadow->setColor(QColor(0, 0, 0, 220));
-    w->setGraphicsEffect(shadow);
-}
-
-// The largest pixel size, up to `pixels`, at which every text fits `width`.
-QFont fittingFont(QFont font, int pixels, int width, const QStringList& texts) {
-    const auto widest = [&](int size) {
-        font.setPixelSize(size);
-        const QFontMetrics fm(font);
-        int w = 0;
-        for (const QString& t : texts)
-            w = std::max(w, fm.horizontalAdvance(t));
-        return w;
-    };
-    // Text grows about in step with the font's size: one measurement finds the size to
-    // try, and only a size that still does not fit costs another (each size loads a font
-    // of its own, a noticeable part of the window's start).
-    if (pixels <= 6) return font;
-    const int full = widest(pixels);
-    if (full <= width || pixels == 7) return font;
-    int size = std::clamp(pixels * width / std::max(1, full), 7, pixels - 1);
-    if (widest(size) <= width) {
-        // Hinting makes the estimate a pixel or so off either way: the largest that fits.
-        while (size + 1 < pixels && widest(size + 1) <= width)
-            ++size;
-    } else {
-        while (size > 7 && widest(size - 1) > width)
-            --size;
-        size = std::max(7, size - 1);
-    }
-    font.setPixelSize(size);
-    return font;
-}
-
 } // namespace
 
 MainWindow::MainWindow(PreampConnection& connection, QString configDir, QWidget* parent)
@@ -205,30 +76,13 @@ MainWindow::MainWindow(PreampConnection& connection, QString configDir, QWidget*
     plateScale_ = plateScaleFor(screen()->availableGeometry().size());
     drawArtwork();
 
-    buildControls();
-    statusText_ = statusLabel->text();
-    statusTimer_.setSingleShot(true);
-    connect(&statusTimer_, &QTimer::timeout, this, &MainWindow::showStatusText);
+    buildParts();
     dialogFactory_ = [this](EditorKind kind, QWidget* owner) {
         return MakeEditorDialog(kind, session_, owner);
     };
-    buildPopupMenu();
-
-    readBackBar = new ReadBackProgress(this);
-    readBackBar->setGeometry(197, 330, 300, 26);
+    addWindowKeys();
     followConnection();
-
-    profileCommands_ = std::make_unique<ProfileCommands>(session_, this);
-    connect(loadProfileAction, &QAction::triggered, this,
-            [this] { profileCommands_->loadProfile(); });
-    connect(saveProfileAction, &QAction::triggered, this,
-            [this] { profileCommands_->saveProfile(); });
-    connect(loadFactoryAction, &QAction::triggered, this,
-            [this] { profileCommands_->loadFactoryProfile(); });
-    connect(saveFactoryAction, &QAction::triggered, this,
-            [this] { profileCommands_->saveFactoryProfile(); });
-    connect(userProfileButton, &QPushButton::clicked, this,
-            [this] { profileCommands_->switchToUserProfile(); });
+    connectMenu();
 }
 
 MainWindow::~MainWindow() {
@@ -237,14 +91,107 @@ MainWindow::~MainWindow() {
     closeOpenDialog();
 }
 
+void MainWindow::buildParts() {
+    waitingPanel_ = new WaitingPanel(this);
+    connect(waitingPanel_, &WaitingPanel::partsChanged, this, &MainWindow::keepFocusOnWhatShows);
+
+    plateView_ = new PlateView(this);
+    shownImage_ = 1;
+    plateView_->picture = [this]() -> const QPixmap& { return image(shownImage_); };
+    connect(plateView_, &PlateView::partClicked, this, &MainWindow::onPartClicked);
+
+    infoFrame_ = new InfoFrame(this);
+    connect(plateView_, &PlateView::infoWanted, this, [this](bool wanted) {
+        if (infoFrame_->isVisible() != wanted) infoFrame_->setVisible(wanted);
+    });
+
+    userProfileButton = new WrappingButton(
+        QStringLiteral("Switch back to user profile please (Click\u00A0Here)"), this);
+    userProfileButton->setObjectName(QStringLiteral("cmdUserProfile"));
+    userProfileButton->resize(107, 78);
+    userProfileButton->setStyleSheet(mainwindow::buttonStyleSheet());
+    userProfileButton->hide();
+    // Tab follows the screen: the profile button (over the socket, when it shows), then
+    // the parts of the plate from the top down and from left to right.
+    QWidget::setTabOrder(userProfileButton, plateView_->part(PlateView::Part::Usb));
+
+    socketMenu_ = new SocketMenu(plateView_->part(PlateView::Part::Usb), this);
+
+    readBackBar = new ReadBackProgress(this);
+    readBackBar->setGeometry(197, 330, 300, 26);
+}
+
+void MainWindow::addWindowKeys() {
+    // Ctrl+L and Ctrl+T work on the window, not only in the menu.
+    addAction(socketMenu_->library);
+    addAction(socketMenu_->traffic);
+
+    // The keys that open a context menu open the socket's menu, wherever the focus is on
+    // the window: the menu is the window's only one.
+    auto* usbMenuKeys = new QAction(this);
+    usbMenuKeys->setObjectName(QStringLiteral("actUsbMenu"));
+    usbMenuKeys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    usbMenuKeys->setShortcutContext(Qt::WindowShortcut);
+    addAction(usbMenuKeys);
+    connect(usbMenuKeys, &QAction::triggered, this, [this] {
+        // Only while a click on the socket would open it: a ready plate, the socket not
+        // covered by the profile button.
+        mainwindow::HitBox* socket = plateView_->part(PlateView::Part::Usb);
+        if (!socket->isVisibleTo(this) || !socket->isEnabled() ||
+            userProfileButton->isVisibleTo(this))
+            return;
+        socket->setFocus(Qt::ShortcutFocusReason);
+        socket->click();
+    });
+    // Ctrl+I says both levels and the battery to a screen reader, which hears them only
+    // when asked: read out as they move, they would drown everything else.
+    auto* sayLevels = new QAction(this);
+    sayLevels->setObjectName(QStringLiteral("actSayLevels"));
+    sayLevels->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    sayLevels->setShortcutContext(Qt::WindowShortcut);
+    addAction(sayLevels);
+    connect(sayLevels, &QAction::triggered, this, [this] {
+        if (plateView_->isVisible()) plateView_->levels()->sayAll();
+    });
+}
+
+void MainWindow::connectMenu() {
+    profileCommands_ = std::make_unique<ProfileCommands>(session_, this);
+    SocketMenu* menu = socketMenu_;
+    connect(menu->loadProfile, &QAction::triggered, this,
+            [this] { profileCommands_->loadProfile(); });
+    connect(menu->saveProfile, &QAction::triggered, this,
+            [this] { profileCommands_->saveProfile(); });
+    connect(menu->loadFactory, &QAction::triggered, this,
+            [this] { profileCommands_->loadFactoryProfile(); });
+    connect(menu->saveFactory, &QAction::triggered, this,
+            [this] { profileCommands_->saveFactoryProfile(); });
+    connect(menu->library, &QAction::triggered, this, &MainWindow::showLibrary);
+    connect(menu->traffic, &QAction::triggered, this, &MainWindow::showTrafficView);
+    connect(menu->about, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(menu->exit, &QAction::triggered, this, [this] {
+        // Nothing to save or to tell the preamp: the program simply ends.
+        close();
+        QCoreApplication::exit(0);
+    });
+    connect(userProfileButton, &QPushButton::clicked, this,
+            [this] { profileCommands_->switchToUserProfile(); });
+}
+
 void MainWindow::followConnection() {
     PreampConnection* c = &connection_;
     connect(c, &PreampConnection::statusTextChanged, this, &MainWindow::setStatusText);
-    connect(c, &PreampConnection::peakMixedText, peakMixedLabel, &QLabel::setText);
-    connect(c, &PreampConnection::peakOutText, peakOutputLabel, &QLabel::setText);
-    connect(c, &PreampConnection::peakProcText, peakProcessingLabel, &QLabel::setText);
-    connect(c, &PreampConnection::peakMemoryText, peakMemoryLabel, &QLabel::setText);
-    connect(c, &PreampConnection::batteryText, batteryLabel, &QLabel::setText);
+    using Line = InfoFrame::Line;
+    connect(c, &PreampConnection::peakMixedText, infoFrame_->line(Line::MixedPeak),
+            &QLabel::setText);
+    connect(c, &PreampConnection::peakOutText, infoFrame_->line(Line::OutputPeak),
+            &QLabel::setText);
+    connect(c, &PreampConnection::peakProcText, infoFrame_->line(Line::ProcessingPeak),
+            &QLabel::setText);
+    connect(c, &PreampConnection::peakMemoryText, infoFrame_->line(Line::MemoryPeak),
+            &QLabel::setText);
+    connect(c, &PreampConnection::batteryText, infoFrame_->line(Line::Battery),
+            &QLabel::setText);
     connect(c, &PreampConnection::statusNumber, this, &MainWindow::setStatusNumber);
     connect(c, &PreampConnection::established, this, [this] { connectedAt_.restart(); });
     connect(c, &PreampConnection::modelIdentified, this, &MainWindow::onModelIdentified);
@@ -260,13 +207,13 @@ void MainWindow::followConnection() {
 
 void MainWindow::onModelIdentified(int model) {
     setUserProfileButtonVisible(false);
+    mainwindow::HitBox* rightKnob = plateView_->part(PlateView::Part::MixOrCurve);
     if (model == 2)
-        hitBoxMixOrCurve->setToolTip(tr("Click here to adjust Midrange Curve parameters"));
+        rightKnob->setToolTip(tr("Click here to adjust Midrange Curve parameters"));
     else if (model == 3)
-        hitBoxMixOrCurve->setToolTip(
-            tr("Click here to adjust Bridge+Face/Microphone mix parameters."));
+        rightKnob->setToolTip(tr("Click here to adjust Bridge+Face/Microphone mix parameters."));
     // A screen reader hears which preamp answered with the socket, where the focus starts.
-    hitBoxUSB->setAccessibleDescription(
+    plateView_->part(PlateView::Part::Usb)->setAccessibleDescription(
         model != 0 ? tr("Connected: %1. Opens the menu: profiles, traffic, exit")
                          .arg(QString::fromStdString(session_.preampIdText).trimmed())
                    : tr("Opens the menu: profiles, traffic, exit"));
@@ -303,297 +250,15 @@ void MainWindow::onReadBackFinished() {
 
 void MainWindow::onDisconnected() {
     closeOpenDialog();
-    infoFrame->hide();
-    hitBoxUSB->setAccessibleDescription(tr("Opens the menu: profiles, traffic, exit"));
+    infoFrame_->hide();
+    plateView_->part(PlateView::Part::Usb)
+        ->setAccessibleDescription(tr("Opens the menu: profiles, traffic, exit"));
     setPictureVisible(false);
     // It lies over the USB socket: without the plate it would stand alone on the wood,
     // offering a switch that no preamp can hear.
     setUserProfileButtonVisible(false);
     // A profile being tried ends with the connection: nothing was stored.
     if (libraryWindow_) libraryWindow_->setConnected(false);
-}
-
-void MainWindow::buildControls() {
-    // Created from the bottom of the stacking order to the top: a later sibling covers an
-    // earlier one, so the plate hides the notice, the status and the driver button.
-    pleaseConnectLabel = new QLabel(QStringLiteral("Please connect a preamp"), this);
-    pleaseConnectLabel->setObjectName(QStringLiteral("lblPleaseConnect"));
-    QFont notice = pleaseConnectLabel->font();
-    notice.setBold(true);
-    notice.setPointSize(18);
-    // 18 point is the notice's size; a font wider than the label's box shrinks until the
-    // whole notice shows.
-    if (QFontMetrics(notice).horizontalAdvance(pleaseConnectLabel->text()) > 297)
-        notice =
-            fittingFont(notice, QFontInfo(notice).pixelSize(), 297, {pleaseConnectLabel->text()});
-    pleaseConnectLabel->setFont(notice);
-    pleaseConnectLabel->setAlignment(Qt::AlignCenter);
-    pleaseConnectLabel->resize(297, 29);
-    pleaseConnectLabel->setStyleSheet(QStringLiteral("color: %1;").arg(kNoticeInk.name()));
-    liftOffWood(pleaseConnectLabel);
-
-    statusLabel = new QLabel(QStringLiteral("Scanning... (not connected)"), this);
-    statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    statusLabel->setProperty("Index", 0);
-    statusLabel->move(296, 80);
-    QFont status = statusLabel->font();
-    status.setBold(true);
-    statusLabel->setFont(status);
-    statusLabel->setStyleSheet(QStringLiteral("color: %1;").arg(kNoticeInk.name()));
-    statusLabel->adjustSize();
-    liftOffWood(statusLabel);
-
-    statusNoteLabel = new QLabel(this);
-    statusNoteLabel->setObjectName(QStringLiteral("lblStatusNote"));
-    statusNoteLabel->setWordWrap(true);
-    statusNoteLabel->setGeometry(296, 80 + statusLabel->height() + 4, ClientWidth - 296 - 16, 0);
-    statusNoteLabel->setStyleSheet(QStringLiteral("color: %1;").arg(kNoticeInk.name()));
-    statusNoteLabel->hide();
-    liftOffWood(statusNoteLabel);
-
-    // Shown once main() says how to start a simulated preamp; the plate, created later,
-    // covers it like the rest of the waiting window.
-    demoOfferLabel = new QLabel(this);
-    demoOfferLabel->setObjectName(QStringLiteral("lblDemoOffer"));
-    demoOfferLabel->setText(
-        tr("No preamp at hand? <a href=\"demo\" style=\"color: %1;\">Try without a preamp</a>")
-            .arg(kNoticeInk.name()));
-    demoOfferLabel->setTextFormat(Qt::RichText);
-    demoOfferLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
-                                            Qt::LinksAccessibleByKeyboard);
-    demoOfferLabel->setFocusPolicy(Qt::StrongFocus);
-    new mainwindow::FollowLinkByKey(demoOfferLabel, QStringLiteral("demo"));
-    demoOfferLabel->setAccessibleName(tr("Try without a preamp"));
-    demoOfferLabel->setAccessibleDescription(
-        tr("Starts a simulated preamp, so that every window can be tried without hardware"));
-    demoOfferLabel->setStyleSheet(QStringLiteral("color: %1;").arg(kNoticeInk.name()));
-    demoOfferLabel->adjustSize();
-    demoOfferLabel->hide();
-    liftOffWood(demoOfferLabel);
-    connect(demoOfferLabel, &QLabel::linkActivated, this, [this] {
-        if (demoStarter_ && demoStarter_()) {
-            demoStarter_ = nullptr; // one simulated preamp is enough
-            demoOfferLabel->hide();
-            keepFocusOnWhatShows();
-        }
-    });
-
-    driverButton = new QPushButton(QStringLiteral("Install/Update USB Driver"), this);
-    driverButton->setObjectName(QStringLiteral("driverButton"));
-    // As rich text the tip wraps to a few lines; as plain text it is one line wider than
-    // the window.
-    driverButton->setToolTip(
-        QStringLiteral("<p>%1</p>")
-            .arg(QStringLiteral(
-                     "We use the generic driver which is built into Windows but it will not be "
-                     "used unless "
-                     "it is specified, ignore warnings (if any)... (Don't click if driver already "
-                     "installed).")
-                     .toHtmlEscaped()));
-    driverButton->setFixedSize(193, 17);
-    driverButton->setFont(fittingFont(driverButton->font(), 12, 193 - 12, {driverButton->text()}));
-    driverButton->setStyleSheet(QString::fromLatin1(kButtonStyle));
-    connect(driverButton, &QPushButton::clicked, this, [this] {
-        if (driverInstaller_) driverInstaller_();
-    });
-
-    plateView = new mainwindow::PictureBox(this);
-    plateView->setObjectName(QStringLiteral("plateView"));
-    plateView->setGeometry(0, 0, 694, 706);
-    shownImage_ = 1;
-    plateView->picture = [this]() -> const QPixmap& { return image(shownImage_); };
-    plateView->hide();
-    plateView->onMouseMove = [this] {
-        if (infoFrame->isVisible()) infoFrame->hide();
-    };
-
-    struct BoxRow {
-        mainwindow::HitBox** box;
-        const char* name;
-        QRect rect;
-        const char* toolTip;
-        QString accessibleName;
-        QString description;
-        mainwindow::HitBox::Outline outline;
-    };
-    using Outline = mainwindow::HitBox::Outline;
-    // In the order Tab visits them: the socket at the top, the row of knobs (and the LED
-    // among them) from left to right, the sliders below.
-    const BoxRow boxes[] = {
-        {&hitBoxUSB, "hitBoxUSB", PlateLayout::Usb, "Click here for a popup menu", tr("USB socket"),
-         tr("Opens the menu: profiles, traffic, exit"), Outline::Box},
-        {&hitBoxMixB_F, "hitBoxMixB_F", PlateLayout::MixB_F,
-         "Click here to adjust Bridge/Face Mix parameters", tr("Bridge/Face mix"),
-         tr("Opens the Bridge/Face mix editor"), Outline::Round},
-        {&hitBoxLED, "hitBoxLED", PlateLayout::Led, "Hover here to see Information",
-         tr("Status light"), tr("Peak levels and battery"), Outline::Round},
-        {&hitBoxVolume, "hitBoxVolume", PlateLayout::Volume,
-         "Click here to adjust Volume Control parameters.", tr("Volume"),
-         tr("Opens the Volume editor"), Outline::Round},
-        {&hitBoxMixOrCurve, "hitBoxMixOrCurve", PlateLayout::MixOrCurve,
-         "Click here to adjust <THIS> parameters", tr("Midrange curve"),
-         tr("Opens the Midrange curve editor"), Outline::Round},
-        {&hitBoxTone, "hitBoxTone", PlateLayout::Tone,
-         "Click here to adjust Tone Control parameters", tr("Tone"), tr("Opens the Tone editor"),
-         Outline::Box},
-    };
-    for (const BoxRow& row : boxes) {
-        auto* box = new mainwindow::HitBox(plateView);
-        box->setObjectName(QString::fromLatin1(row.name));
-        box->setGeometry(row.rect);
-        box->setToolTip(QString::fromLatin1(row.toolTip));
-        box->setAccessibleName(row.accessibleName);
-        box->setAccessibleDescription(row.description);
-        box->setOutline(row.outline);
-        *row.box = box;
-        if (box != hitBoxLED) { // the LED only shows; a click on it does nothing
-            box->onClick = [this, box](const QPoint& at) { onHitBoxClicked(box, at); };
-            box->setClickable(true);
-        }
-    }
-    hitBoxUSB->setOpensMenu(true);
-    hitBoxLED->onMouseMove = [this] {
-        if (infoFrame->isHidden()) infoFrame->show();
-    };
-    // With the keyboard the LED shows its information while it has the focus.
-    // A screen reader hears the numbers with it: its description holds them, brought up to
-    // date as the focus comes (before the reader asks for it).
-    hitBoxLED->onFocusChange = [this](bool focused) {
-        hitBoxLED->setAccessibleDescription(
-            focused ? tr("Peak levels and battery: %1").arg(levelStrip->allSpoken())
-                    : tr("Peak levels and battery"));
-        infoFrame->setVisible(focused);
-    };
-
-    // The live status in sight on the wood below the plate, beside the information frame.
-    levelStrip = new LevelStrip(plateView);
-    levelStrip->setGeometry(PlateLayout::StatusStrip);
-
-    infoFrame = new QGroupBox(QStringLiteral("Information"), this);
-    infoFrame->setObjectName(QStringLiteral("FrameInfo"));
-    infoFrame->setGeometry(555, 620, 137, 81);
-    infoFrame->setStyleSheet(QStringLiteral(
-        "QGroupBox#FrameInfo { background-color: rgba(22, 22, 24, 235);"
-        " border: 1px solid #c49650; border-radius: 5px; margin-top: 0px; padding-top: 0px;"
-        " color: #c49650; font-weight: bold; }"
-        "QGroupBox#FrameInfo::title { subcontrol-origin: padding; subcontrol-position: top left;"
-        " left: 7px; top: 1px; }"
-        "QGroupBox#FrameInfo QLabel { color: #ece6d6; background: transparent; }"));
-    const QStringList frameTexts = {QStringLiteral("Mixed Peak: -(infinity)dB"),
-                                    QStringLiteral("Output Peak: -(infinity)dB")};
-    const QFont frameFont = fittingFont(infoFrame->font(), 11, 137 - 8 - 3, frameTexts);
-    QFont titleFont = frameFont;
-    titleFont.setBold(true);
-    infoFrame->setFont(titleFont);
-    struct LabelRow {
-        QLabel** label;
-        const char* name;
-        const char* text;
-        int y;
-        bool visible;
-    };
-    const LabelRow labels[] = {
-        {&peakMixedLabel, "lblPeakMixed", "Mixed Peak: -(infinity)dB", 16, true},
-        {&peakOutputLabel, "lblPeakOut", "Output Peak: -(infinity)dB", 32, true},
-        {&batteryLabel, "lblBattery", "Batttery: nV", 56, true},
-        // Kept up to date for a later look, never shown: the frame has no room for them.
-        {&peakProcessingLabel, "lblPeakProc", "Audio Processing Peak Usage: x%", 40, false},
-        {&peakMemoryLabel, "lblPeakMemory", "Audio Memory Block Peak: n", 40, false},
-    };
-    for (const LabelRow& row : labels) {
-        auto* label = new QLabel(QString::fromLatin1(row.text), infoFrame);
-        label->setObjectName(QString::fromLatin1(row.name));
-        label->setFont(frameFont);
-        label->setGeometry(8, row.y, 137 - 8 - 2, QFontMetrics(frameFont).height() + 1);
-        label->setVisible(row.visible);
-        *row.label = label;
-    }
-    infoFrame->hide();
-    new mainwindow::QuietWhileHidden(infoFrame);
-
-    userProfileButton = new mainwindow::WrappingButton(
-        QStringLiteral("Switch back to user profile please (Click\u00A0Here)"), this);
-    userProfileButton->setObjectName(QStringLiteral("cmdUserProfile"));
-    userProfileButton->resize(107, 78);
-    userProfileButton->setStyleSheet(QString::fromLatin1(kButtonStyle));
-    userProfileButton->hide();
-
-    // Tab follows the screen: the profile button (over the socket, when it shows), then
-    // the parts of the plate from the top down and from left to right.
-    QWidget* previous = userProfileButton;
-    for (const BoxRow& row : boxes) {
-        QWidget::setTabOrder(previous, *row.box);
-        previous = *row.box;
-    }
-    QWidget::setTabOrder(previous, levelStrip->mixed());
-}
-
-void MainWindow::buildPopupMenu() {
-    popupMenu_ = new QMenu(this);
-    popupMenu_->setObjectName(QStringLiteral("mnu_hidden"));
-    // A screen reader names the menu it is in and speaks each item's shortcut.
-    MakeMenuAccessible(popupMenu_, hitBoxUSB);
-    popupMenu_->setAccessibleName(tr("USB socket"));
-    hitBoxUSB->setMenu(popupMenu_);
-    auto item = [this](QAction*& action, const char* name, const char* caption) {
-        action = popupMenu_->addAction(QString::fromUtf8(caption));
-        action->setObjectName(QString::fromLatin1(name));
-    };
-    item(loadProfileAction, "mnu_load_profile", "Load Profile");
-    item(saveProfileAction, "mnu_Save_profile", "Save Profile");
-    popupMenu_->addSeparator()->setObjectName(QStringLiteral("mnu_sep3"));
-    item(loadFactoryAction, "mnu_load_factory2", "Load Factory Profile");
-    item(saveFactoryAction, "mnu_save_factory", "Save Factory Profile");
-    item(libraryAction, "mnu_library", "Profile Library…");
-    libraryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    libraryAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(libraryAction); // Ctrl+L works on the window, not only in the menu
-    connect(libraryAction, &QAction::triggered, this, &MainWindow::showLibrary);
-    popupMenu_->addSeparator()->setObjectName(QStringLiteral("mnu_sep_3"));
-    item(exitAction, "mnu_exit_program", "Exit Program");
-    popupMenu_->addSeparator()->setObjectName(QStringLiteral("mnu_sep_traffic"));
-    item(trafficAction, "mnu_traffic", "Show Traffic…");
-    trafficAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    trafficAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(trafficAction); // Ctrl+T works on the window, not only in the menu
-    connect(trafficAction, &QAction::triggered, this, &MainWindow::showTrafficView);
-
-    // The keys that open a context menu open the socket's menu, wherever the focus is on
-    // the window: the menu is the window's only one.
-    auto* usbMenuKeys = new QAction(this);
-    usbMenuKeys->setObjectName(QStringLiteral("actUsbMenu"));
-    usbMenuKeys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    usbMenuKeys->setShortcutContext(Qt::WindowShortcut);
-    addAction(usbMenuKeys);
-    connect(usbMenuKeys, &QAction::triggered, this, [this] {
-        // Only while a click on the socket would open it: a ready plate, the socket not
-        // covered by the profile button.
-        if (!hitBoxUSB->isVisibleTo(this) || !hitBoxUSB->isEnabled() ||
-            userProfileButton->isVisibleTo(this))
-            return;
-        hitBoxUSB->setFocus(Qt::ShortcutFocusReason);
-        hitBoxUSB->click();
-    });
-    // Ctrl+I says both levels and the battery to a screen reader, which hears them only
-    // when asked: read out as they move, they would drown everything else.
-    auto* sayLevels = new QAction(this);
-    sayLevels->setObjectName(QStringLiteral("actSayLevels"));
-    sayLevels->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    sayLevels->setShortcutContext(Qt::WindowShortcut);
-    addAction(sayLevels);
-    connect(sayLevels, &QAction::triggered, this, [this] {
-        if (plateView->isVisible()) levelStrip->sayAll();
-    });
-    popupMenu_->addSeparator()->setObjectName(QStringLiteral("mnu_sep_about"));
-    aboutAction = popupMenu_->addAction(tr("About Harlowe Digital Preamp Manager…"));
-    aboutAction->setObjectName(QStringLiteral("mnu_about"));
-    aboutAction->setMenuRole(QAction::AboutRole);
-    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
-    connect(exitAction, &QAction::triggered, this, [this] {
-        // Nothing to save or to tell the preamp: the program simply ends.
-        close();
-        QCoreApplication::exit(0);
-    });
 }
 
 void MainWindow::startUp() {
@@ -607,7 +272,7 @@ void MainWindow::startUp() {
     // Factory mode: the marker file keeps "Save Factory Profile" in the popup menu.
     session_.factoryMode = !configDir_.isEmpty() &&
                            QFileInfo::exists(QDir(configDir_).filePath(QStringLiteral("wyrm.flg")));
-    saveFactoryAction->setVisible(session_.factoryMode);
+    socketMenu_->saveFactory->setVisible(session_.factoryMode);
 
     connection_.setEnabled(false);
 
@@ -636,18 +301,6 @@ void MainWindow::startUp() {
     connection_.setEnabled(true);
 }
 
-// The notice is centred on x = 350 and, vertically, on the middle of the window; the
-// driver button sits 32 pixels below the notice's top, on the same centre line. Where the
-// window's height is measured with its frame elsewhere, here the client area is the
-// window: the frame belongs to the window manager and has no size the program can rely
-// on before the window is shown.
-void MainWindow::placeNotice() {
-    const int top = height() / 2 - pleaseConnectLabel->height() / 2;
-    const int centre = onPlate(QPoint(350, 0)).x();
-    pleaseConnectLabel->move(centre - pleaseConnectLabel->width() / 2, top);
-    driverButton->move(centre - driverButton->width() / 2, top + 32);
-}
-
 double MainWindow::plateScaleFor(const QSize& available) {
     // Room for the window manager's title bar and borders, which the program cannot
     // measure before the window shows.
@@ -665,35 +318,18 @@ QRect MainWindow::onPlate(const QRect& r) const {
         .adjusted(0, 0, -1, -1);
 }
 
-QPoint MainWindow::onPlate(QPoint p) const {
-    return {int(std::lround(p.x() * plateScale_)), int(std::lround(p.y() * plateScale_))};
-}
-
 void MainWindow::layoutPlate() {
     const QRect all = onPlate(QRect(0, 0, ClientWidth, ClientHeight));
     setFixedSize(all.size());
-    plateView->setGeometry(all);
-    for (auto [box, rect] :
-         {std::pair{hitBoxMixB_F, PlateLayout::MixB_F},
-          std::pair{hitBoxVolume, PlateLayout::Volume},
-          std::pair{hitBoxMixOrCurve, PlateLayout::MixOrCurve},
-          std::pair{hitBoxLED, PlateLayout::Led}, std::pair{hitBoxUSB, PlateLayout::Usb},
-          std::pair{hitBoxTone, PlateLayout::Tone}})
-        box->setGeometry(onPlate(rect));
-    userProfileButton->setGeometry(hitBoxUSB->geometry().translated(plateView->pos()));
+    waitingPanel_->place(plateScale_, all.size());
     // The information frame keeps its size in the bottom right corner; the meters take
-    // the wood left of it, and at least the height their font needs.
-    infoFrame->move(all.width() - infoFrame->width() - 2, all.height() - infoFrame->height() - 5);
-    const QRect strip = onPlate(PlateLayout::StatusStrip);
-    const int stripHeight = std::max(strip.height(), levelStrip->sizeHint().height());
-    levelStrip->setGeometry(strip.left(), all.height() - stripHeight - 4,
-                            infoFrame->x() - 6 - strip.left(), stripHeight);
-    statusLabel->move(onPlate(QPoint(296, 80)));
-    statusNoteLabel->setGeometry(statusLabel->x(), statusLabel->y() + statusLabel->height() + 4,
-                                 all.width() - statusLabel->x() - 16, statusNoteLabel->height());
+    // the wood left of it.
+    infoFrame_->move(all.width() - infoFrame_->width() - 2,
+                     all.height() - infoFrame_->height() - 5);
+    plateView_->layOut(plateScale_, all.size(), infoFrame_->x() - 6);
+    userProfileButton->setGeometry(plateView_->part(PlateView::Part::Usb)->geometry());
     const QRect bar = onPlate(QRect(197, 330, 300, 26));
     readBackBar->setGeometry(bar.x(), bar.y(), bar.width(), 26); // its text keeps its room
-    placeNotice();
 }
 
 void MainWindow::drawArtwork() {
@@ -704,7 +340,7 @@ void MainWindow::drawArtwork() {
         devicePixelRatioF() * plateScale_,
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     images = {};
-    if (plateView) plateView->update();
+    if (plateView_) plateView_->update();
 }
 
 const QPixmap& MainWindow::image(int index) const {
@@ -728,25 +364,33 @@ void MainWindow::paintEvent(QPaintEvent*) {
     pictures_->drawPlates();
 }
 
-void MainWindow::onHitBoxClicked(mainwindow::HitBox* box, const QPoint& globalPos) {
+void MainWindow::onPartClicked(PlateView::Part part, const QPoint& globalPos) {
     // A click must never end the program: whatever the handler meets stays here.
     try {
-        if (box == hitBoxMixB_F) {
+        switch (part) {
+        case PlateView::Part::MixB_F:
             session_.micMixMode = false;
             openDialog(EditorKind::Mix);
-        } else if (box == hitBoxVolume) {
+            break;
+        case PlateView::Part::Volume:
             openDialog(EditorKind::Volume);
-        } else if (box == hitBoxMixOrCurve) {
+            break;
+        case PlateView::Part::MixOrCurve:
             if (session_.modelImage == 3) {
                 session_.micMixMode = true;
                 openDialog(EditorKind::Mix);
             } else {
                 openDialog(EditorKind::Curve);
             }
-        } else if (box == hitBoxTone) {
+            break;
+        case PlateView::Part::Tone:
             openDialog(EditorKind::Tone);
-        } else if (box == hitBoxUSB) {
-            popupMenu_->popup(globalPos);
+            break;
+        case PlateView::Part::Usb:
+            socketMenu_->popup(globalPos);
+            break;
+        case PlateView::Part::Led:
+            break; // it only shows
         }
     } catch (const std::exception& e) {
         qWarning("hit box: %s", e.what());
@@ -758,34 +402,31 @@ void MainWindow::setDialogFactory(DialogFactory factory) {
 }
 
 void MainWindow::setDriverInstaller(std::function<void()> install) {
-    driverInstaller_ = std::move(install);
+    waitingPanel_->setDriverInstaller(std::move(install));
 }
 
 void MainWindow::setStatusNote(const QString& note) {
-    statusNoteLabel->setText(note);
-    statusNoteLabel->resize(statusNoteLabel->width(),
-                            statusNoteLabel->heightForWidth(statusNoteLabel->width()));
-    statusNoteLabel->setVisible(!note.isEmpty());
-    placeDemoOffer();
+    waitingPanel_->setStatusNote(note);
+}
+
+QString MainWindow::statusNote() const {
+    return waitingPanel_->statusNote();
 }
 
 void MainWindow::setDemoStarter(std::function<bool()> start) {
-    demoStarter_ = std::move(start);
-    demoOfferLabel->setVisible(demoStarter_ && !plateView->isVisible());
-    placeDemoOffer();
-    // The offer stands above the driver button: now that it shows, it is the first part.
-    if (demoOfferLabel->isVisibleTo(this) && focusWidget() == driverButton)
-        demoOfferLabel->setFocus(Qt::OtherFocusReason);
-    keepFocusOnWhatShows();
+    waitingPanel_->setDemoStarter(std::move(start));
 }
 
-// Under the link status, and under the note when one shows.
-void MainWindow::placeDemoOffer() {
-    const QWidget* above = statusNoteLabel->isHidden() ? static_cast<QWidget*>(statusLabel)
-                                                       : static_cast<QWidget*>(statusNoteLabel);
-    const int top = statusNoteLabel->isHidden() ? statusLabel->y() + statusLabel->height()
-                                                : statusNoteLabel->geometry().bottom() + 1;
-    demoOfferLabel->move(above->x(), top + 6);
+QLabel* MainWindow::demoOffer() const {
+    return waitingPanel_->demoOffer();
+}
+
+QMenu* MainWindow::popupMenu() const {
+    return socketMenu_;
+}
+
+LevelStrip* MainWindow::levels() const {
+    return plateView_->levels();
 }
 
 QString MainWindow::aboutText() const {
@@ -834,10 +475,6 @@ void MainWindow::showAbout() {
     aboutBox_->open();
 }
 
-QString MainWindow::statusNote() const {
-    return statusNoteLabel->text();
-}
-
 void MainWindow::openDialog(EditorKind kind) {
     if (openDialog_ || !dialogFactory_) return; // one editor at a time
     // An editor shows the stored user profile; a profile being tried in the library plays
@@ -870,39 +507,20 @@ void MainWindow::closeOpenDialog() {
 }
 
 QString MainWindow::statusText() const {
-    return statusText_;
+    return waitingPanel_->statusText();
 }
 
-void MainWindow::setStatusText(const QString& t) {
-    statusText_ = t;
-    // While the scan runs the text changes every 33 ms, faster than anyone can read it;
-    // the label follows at most four times a second, which spares most of the window's
-    // drawing while nothing is plugged in. The newest text always ends up shown.
-    constexpr qint64 kShowEveryMs = 250;
-    if (statusShown_.isValid() && statusShown_.elapsed() < kShowEveryMs) {
-        if (!statusTimer_.isActive())
-            statusTimer_.start(int(kShowEveryMs - statusShown_.elapsed()));
-        return;
-    }
-    showStatusText();
-}
-
-void MainWindow::showStatusText() {
-    statusTimer_.stop();
-    if (statusLabel->text() != statusText_) {
-        statusLabel->setText(statusText_);
-        statusLabel->adjustSize();
-    }
-    statusShown_.restart();
+void MainWindow::setStatusText(const QString& text) {
+    waitingPanel_->setStatusText(text);
 }
 
 void MainWindow::setStatusNumber(StatusField field, double value) {
     switch (field) {
     case StatusField::MixedPeak:
-        levelStrip->setMixedPeak(value);
+        plateView_->levels()->setMixedPeak(value);
         break;
     case StatusField::OutputPeak:
-        levelStrip->setOutputPeak(value);
+        plateView_->levels()->setOutputPeak(value);
         break;
     case StatusField::Battery: {
         // The profile holds two sets of battery marks; the split between them is read
@@ -914,9 +532,9 @@ void MainWindow::setStatusNumber(StatusField field, double value) {
         if (profile) {
             const PreampSettings& rec = profile->settings();
             const size_t set = rec.battSplit > 0 && batteryHigh_ < rec.battSplit ? 1 : 0;
-            levelStrip->setBatteryMarks(rec.battDead[set], rec.battLow[set], rec.battMax[set]);
+            plateView_->levels()->setBatteryMarks(rec.battDead[set], rec.battLow[set], rec.battMax[set]);
         }
-        levelStrip->setBattery(value);
+        plateView_->levels()->setBattery(value);
         break;
     }
     default:
@@ -927,15 +545,8 @@ void MainWindow::setStatusNumber(StatusField field, double value) {
 void MainWindow::showImage(int imageIndex) {
     if (imageIndex < 0 || imageIndex >= static_cast<int>(images.size())) return;
     shownImage_ = imageIndex;
-    // The right knob is the midrange curve on the two-way plate and the microphone mix
-    // on the three-way one.
-    if (imageIndex == 2 || imageIndex == 3) {
-        const QString name =
-            imageIndex == 3 ? tr("Bridge+Face/Microphone mix") : tr("Midrange curve");
-        hitBoxMixOrCurve->setAccessibleName(name);
-        hitBoxMixOrCurve->setAccessibleDescription(tr("Opens the %1 editor").arg(name));
-    }
-    plateView->update();
+    plateView_->nameRightKnobFor(imageIndex);
+    plateView_->update();
 }
 
 TrafficView* MainWindow::trafficView() const {
@@ -948,7 +559,7 @@ void MainWindow::showLibrary() {
         libraryWindow_->setAttribute(Qt::WA_DeleteOnClose);
         // Connected once the profiles have been read back.
         libraryWindow_->setConnected(session_.profiles[1] && !session_.readBackPending &&
-                                     plateView->isVisible());
+                                     plateView_->isVisible());
     }
     libraryWindow_->show();
     libraryWindow_->raise();
@@ -977,23 +588,18 @@ void MainWindow::setPictureVisible(bool visible) {
         readBackBar->finish();
         batteryHigh_ = 0; // the next preamp may run on another kind of battery
     }
-    plateView->setVisible(visible);
-    // The plate covers the notice and the driver button; covered, they leave the window
-    // altogether, so that no key reaches the driver installation while a preamp is there.
-    pleaseConnectLabel->setVisible(!visible);
-    driverButton->setVisible(!visible);
-    // Covered by the plate, the demo offer leaves the focus chain too.
-    demoOfferLabel->setVisible(!visible && demoStarter_);
+    plateView_->setVisible(visible);
+    waitingPanel_->setCovered(visible);
     keepFocusOnWhatShows();
 }
 void MainWindow::setPictureEnabled(bool enabled) {
-    plateView->setEnabled(enabled);
+    plateView_->setEnabled(enabled);
     keepFocusOnWhatShows();
 }
 void MainWindow::setUserProfileButtonVisible(bool visible) {
     userProfileButton->setVisible(visible);
     // The button covers the socket: the socket cannot be clicked, nor reached by Tab.
-    hitBoxUSB->setFocusPolicy(visible ? Qt::NoFocus : Qt::StrongFocus);
+    plateView_->part(PlateView::Part::Usb)->setFocusPolicy(visible ? Qt::NoFocus : Qt::StrongFocus);
     keepFocusOnWhatShows();
 }
 
@@ -1010,12 +616,12 @@ void MainWindow::keepFocusOnWhatShows() {
     QWidget* current = focusWidget();
     if (usable(current)) return;
     QWidget* first = nullptr;
-    if (plateView->isVisibleTo(this))
-        first = userProfileButton->isVisibleTo(this) ? static_cast<QWidget*>(userProfileButton)
-                                                     : static_cast<QWidget*>(hitBoxUSB);
+    if (plateView_->isVisibleTo(this))
+        first = userProfileButton->isVisibleTo(this)
+                    ? static_cast<QWidget*>(userProfileButton)
+                    : static_cast<QWidget*>(plateView_->part(PlateView::Part::Usb));
     else
-        first = demoOfferLabel->isVisibleTo(this) ? static_cast<QWidget*>(demoOfferLabel)
-                                                  : static_cast<QWidget*>(driverButton);
+        first = waitingPanel_->firstPart();
     if (usable(first))
         first->setFocus(Qt::OtherFocusReason);
     else if (current && current != this)

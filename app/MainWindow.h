@@ -8,6 +8,7 @@
 // background, the link status and a "Please connect a preamp" notice.
 #include "Artwork.h"
 #include "EditorFactory.h"
+#include "PlateView.h"
 #include "PreampConnection.h"
 
 #include <QDialog>
@@ -15,14 +16,11 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 
-class QAction;
-class QGroupBox;
 class QLabel;
 class QMenu;
 class QMessageBox;
@@ -30,17 +28,15 @@ class QPushButton;
 
 namespace hpm {
 
+class InfoFrame;
 class LevelStrip;
 class LibraryWindow;
 class ReadBackProgress;
 class TrafficView;
 class ProfileCommands;
 class SerialLink;
-
-namespace mainwindow {
-class HitBox;
-class PictureBox;
-} // namespace mainwindow
+class SocketMenu;
+class WaitingPanel;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -94,7 +90,7 @@ public:
     // the link status while no preamp is connected, once a starter is set. The starter
     // returns false when the simulated preamp did not start; the offer then stays.
     void setDemoStarter(std::function<bool()> start);
-    QLabel* demoOffer() const { return demoOfferLabel; }
+    QLabel* demoOffer() const;
 
     // "About" at the end of the popup menu: name, version, licence, where the files are.
     void showAbout();
@@ -103,8 +99,8 @@ public:
     PreampConnection& connection() { return connection_; }
     PreampSession& session() { return connection_.session(); }
     SerialLink& link() { return connection_.link(); }
-    QMenu* popupMenu() const { return popupMenu_; }
-    LevelStrip* levels() const { return levelStrip; }
+    QMenu* popupMenu() const;
+    LevelStrip* levels() const;
     // Waits for the picture if it is still being drawn.
     const QPixmap& image(int index) const;
 
@@ -121,22 +117,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void buildControls();
+    void buildParts();
+    void addWindowKeys();
+    void connectMenu();
     void drawArtwork();
     void layoutPlate();
     QRect onPlate(const QRect& r) const; // plate pixels to window pixels
-    QPoint onPlate(QPoint p) const;
-    void buildPopupMenu();
     // Draws what the preamp connection tells.
     void followConnection();
     void onModelIdentified(int model);
     void onProfileSwitched(int profile);
     void onReadBackFinished();
     void onDisconnected();
-    void onHitBoxClicked(mainwindow::HitBox* box, const QPoint& globalPos);
-    void placeNotice();
-    void placeDemoOffer();
-    void showStatusText();
+    void onPartClicked(PlateView::Part part, const QPoint& globalPos);
     // The focus stays on what shows: a hidden or disabled widget never keeps it, and a
     // window without a usable focus gives it to the first part of what shows.
     void keepFocusOnWhatShows();
@@ -152,49 +145,20 @@ private:
     double plateScale_ = 1.0;
     double batteryHigh_ = 0; // the highest battery voltage of this connection
 
-    // Controls, named as the window's own parts.
-    QPushButton* userProfileButton = nullptr;
-    QGroupBox* infoFrame = nullptr;
-    QLabel* peakMixedLabel = nullptr;
-    QLabel* peakOutputLabel = nullptr;
-    QLabel* batteryLabel = nullptr;
-    QLabel* peakProcessingLabel = nullptr;
-    QLabel* peakMemoryLabel = nullptr;
-    mainwindow::PictureBox* plateView = nullptr;
-    mainwindow::HitBox* hitBoxMixB_F = nullptr;
-    mainwindow::HitBox* hitBoxVolume = nullptr;
-    mainwindow::HitBox* hitBoxMixOrCurve = nullptr;
-    mainwindow::HitBox* hitBoxLED = nullptr;
-    mainwindow::HitBox* hitBoxUSB = nullptr;
-    mainwindow::HitBox* hitBoxTone = nullptr;
-    LevelStrip* levelStrip = nullptr;
-    QPushButton* driverButton = nullptr;
-    QLabel* statusLabel = nullptr;
-    QLabel* statusNoteLabel = nullptr;
-    QLabel* pleaseConnectLabel = nullptr;
-    QLabel* demoOfferLabel = nullptr;
-
-    QMenu* popupMenu_ = nullptr;
-    QAction* loadProfileAction = nullptr;
-    QAction* saveProfileAction = nullptr;
-    QAction* loadFactoryAction = nullptr;
-    QAction* saveFactoryAction = nullptr;
-    QAction* exitAction = nullptr;
-    QAction* trafficAction = nullptr;
-    QAction* libraryAction = nullptr;
-    QAction* aboutAction = nullptr;
+    // The window's parts, from the bottom of the stacking order to the top: a later
+    // sibling covers an earlier one, so the plate hides the waiting panel.
+    WaitingPanel* waitingPanel_ = nullptr;
+    PlateView* plateView_ = nullptr;
+    InfoFrame* infoFrame_ = nullptr;
+    QPushButton* userProfileButton = nullptr; // over the socket while the factory profile runs
+    SocketMenu* socketMenu_ = nullptr;
     ReadBackProgress* readBackBar = nullptr;
     QPointer<TrafficView> trafficView_;
     QPointer<LibraryWindow> libraryWindow_;
     QElapsedTimer connectedAt_;
-    QString statusText_;        // what the link last reported
-    QElapsedTimer statusShown_; // when the status label last changed
-    QTimer statusTimer_;
 
     QPointer<QDialog> openDialog_;
     DialogFactory dialogFactory_;
-    std::function<void()> driverInstaller_;
-    std::function<bool()> demoStarter_;
     QPointer<QMessageBox> aboutBox_;
     std::unique_ptr<ProfileCommands> profileCommands_;
 };

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SocketMenu.h"
+
+#include "HitBox.h"
+#include "MenuAccess.h"
+
+#include <QAction>
+
+namespace hpm {
+
+SocketMenu::SocketMenu(mainwindow::HitBox* socket, QWidget* parent) : QMenu(parent) {
+    setObjectName(QStringLiteral("mnu_hidden"));
+    // A screen reader names the menu it is in and speaks each item's shortcut.
+    MakeMenuAccessible(this, socket);
+    setAccessibleName(tr("USB socket"));
+    socket->setMenu(this);
+    const auto item = [this](const char* name, const char* caption) {
+        QAction* action = addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    const auto separator = [this](const char* name) {
+        addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
+    loadProfile = item("mnu_load_profile", "Load Profile");
+    saveProfile = item("mnu_Save_profile", "Save Profile");
+    separator("mnu_sep3");
+    loadFactory = item("mnu_load_factory2", "Load Factory Profile");
+    saveFactory = item("mnu_save_factory", "Save Factory Profile");
+    library = item("mnu_library", "Profile Library…");
+    library->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    library->setShortcutContext(Qt::WindowShortcut);
+    separator("mnu_sep_3");
+    exit = item("mnu_exit_program", "Exit Program");
+    separator("mnu_sep_traffic");
+    traffic = item("mnu_traffic", "Show Traffic…");
+    traffic->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    traffic->setShortcutContext(Qt::WindowShortcut);
+    separator("mnu_sep_about");
+    about = addAction(tr("About Harlowe Digital Preamp Manager…"));
+    about->setObjectName(QStringLiteral("mnu_about"));
+    about->setMenuRole(QAction::AboutRole);
+}
+
+} // namespace hpm
