@@ -230,7 +230,7 @@ std::string PlayerWords(std::string_view field) {
     if (parts.size() == 1 && parts[0] == "virtualCentre") return "Volume Virtual Centre";
     if (parts.size() == 2 && StartsWith(parts[0], "crossovers[")) {
         static constexpr std::array<std::string_view, 3> kCrossovers = {
-            "Bass to Midrange crossover", "Midrange to Treble crossover", "Crossover 3"};
+            "Input crossover", "Bass to Midrange crossover", "Midrange to Treble crossover"};
         const auto [name, n] = Indexed(parts[0]);
         if (n < 0 || n >= int(kCrossovers.size())) return whole;
         return std::string(kCrossovers[size_t(n)]) + (parts[1] == "freq" ? " frequency"

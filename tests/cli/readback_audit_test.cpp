@@ -95,7 +95,10 @@ TEST(ReadBackAudit, PlayerWords) {
         {"levels.bridgeFace.high", "Bridge+Face Maximum"},
         {"levels.treble.low", "Treble Minimum"},
         {"virtualCentre", "Volume Virtual Centre"},
-        {"crossovers[1].freq", "Midrange to Treble crossover frequency"},
+        // Numbered as the preamp numbers its state-variable filters: 0 is the input's.
+        {"crossovers[0].q", "Input crossover Q"},
+        {"crossovers[1].freq", "Bass to Midrange crossover frequency"},
+        {"crossovers[2].freq", "Midrange to Treble crossover frequency"},
         {"filters.final[3].dB", "Final filter 4 gain"},
         {"filters.microphone[0].q", "Microphone filter 1 Q"},
         {"battery.low[1]", "Battery low 2"},
