@@ -53,12 +53,9 @@ InfoFrame::InfoFrame(QWidget* parent) : QGroupBox(QStringLiteral("Information"),
         "QGroupBox#FrameInfo::title { subcontrol-origin: padding; subcontrol-position: top left;"
         " left: 7px; top: 1px; }"
         "QGroupBox#FrameInfo QLabel { color: #ece6d6; background: transparent; }"));
-    const QStringList widest = {QStringLiteral("Mixed Peak: -(infinity)dB"),
-                                QStringLiteral("Output Peak: -(infinity)dB")};
-    const QFont lineFont = mainwindow::fittingFont(font(), 11, kWidth - 8 - 3, widest);
-    QFont titleFont = lineFont;
-    titleFont.setBold(true);
-    setFont(titleFont);
+    // The lines' font starts from the frame's own, as it is before the style sheet makes
+    // it bold for the title.
+    baseFont_ = font();
     struct LineRow {
         Line line;
         const char* name;
@@ -76,13 +73,33 @@ InfoFrame::InfoFrame(QWidget* parent) : QGroupBox(QStringLiteral("Information"),
     for (const LineRow& row : rows) {
         auto* label = new QLabel(QString::fromLatin1(row.text), this);
         label->setObjectName(QString::fromLatin1(row.name));
-        label->setFont(lineFont);
-        label->setGeometry(8, row.y, kWidth - 8 - 2, QFontMetrics(lineFont).height() + 1);
+        label->move(8, row.y);
         label->setVisible(row.visible);
         lines_[static_cast<int>(row.line)] = label;
     }
     hide();
     new QuietWhileHidden(this);
+}
+
+void InfoFrame::fitFont() {
+    if (fitted_) return;
+    fitted_ = true;
+    const QStringList widest = {QStringLiteral("Mixed Peak: -(infinity)dB"),
+                                QStringLiteral("Output Peak: -(infinity)dB")};
+    const QFont lineFont = mainwindow::fittingFont(baseFont_, 11, kWidth - 8 - 3, widest);
+    QFont titleFont = lineFont;
+    titleFont.setBold(true);
+    setFont(titleFont);
+    const int lineHeight = QFontMetrics(lineFont).height() + 1;
+    for (QLabel* label : lines_) {
+        label->setFont(lineFont);
+        label->resize(kWidth - 8 - 2, lineHeight);
+    }
+}
+
+void InfoFrame::showEvent(QShowEvent* event) {
+    fitFont();
+    QGroupBox::showEvent(event);
 }
 
 } // namespace hpm

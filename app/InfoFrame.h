@@ -21,8 +21,19 @@ public:
     // later look but never shown: the frame has no room for them.
     QLabel* line(Line which) const { return lines_[static_cast<int>(which)]; }
 
+    // Shrinks the font until the widest line fits the frame. Measuring loads fonts, a
+    // noticeable part of the window's start, and the frame shows only once a preamp
+    // answers: the window asks for it once it stands, and a first show does it at the
+    // latest.
+    void fitFont();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLabel* lines_[5] = {};
+    QFont baseFont_;
+    bool fitted_ = false;
 };
 
 } // namespace hpm

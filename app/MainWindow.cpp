@@ -34,6 +34,7 @@
 #include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -360,8 +361,13 @@ void MainWindow::paintEvent(QPaintEvent*) {
         drawArtwork();
     QPainter p(this);
     p.drawPixmap(0, 0, image(0));
-    // The window stands: the plates the read-back will need are drawn from now on.
+    // The window stands: the plates the read-back will need are drawn from now on, and
+    // the information frame gets its font.
     pictures_->drawPlates();
+    if (!firstPaintDone_) {
+        firstPaintDone_ = true;
+        QTimer::singleShot(0, infoFrame_, &InfoFrame::fitFont);
+    }
 }
 
 void MainWindow::onPartClicked(PlateView::Part part, const QPoint& globalPos) {

@@ -144,6 +144,7 @@ private:
     int shownImage_ = 1;
     double plateScale_ = 1.0;
     double batteryHigh_ = 0; // the highest battery voltage of this connection
+    bool firstPaintDone_ = false;
 
     // The window's parts, from the bottom of the stacking order to the top: a later
     // sibling covers an earlier one, so the plate hides the waiting panel.
