@@ -408,19 +408,19 @@ void MainWindow::setDialogFactory(DialogFactory factory) {
 }
 
 void MainWindow::setDriverInstaller(std::function<void()> install) {
-    waitingPanel_->setDriverInstaller(std::move(install));
+    waitingPanel_->onDriverButton(std::move(install));
 }
 
 void MainWindow::setStatusNote(const QString& note) {
-    waitingPanel_->setStatusNote(note);
+    waitingPanel_->showNote(note);
 }
 
 QString MainWindow::statusNote() const {
-    return waitingPanel_->statusNote();
+    return waitingPanel_->note();
 }
 
 void MainWindow::setDemoStarter(std::function<bool()> start) {
-    waitingPanel_->setDemoStarter(std::move(start));
+    waitingPanel_->offerDemo(std::move(start));
 }
 
 QLabel* MainWindow::demoOffer() const {
@@ -513,11 +513,11 @@ void MainWindow::closeOpenDialog() {
 }
 
 QString MainWindow::statusText() const {
-    return waitingPanel_->statusText();
+    return waitingPanel_->linkStatus();
 }
 
 void MainWindow::setStatusText(const QString& text) {
-    waitingPanel_->setStatusText(text);
+    waitingPanel_->showLinkStatus(text);
 }
 
 void MainWindow::setStatusNumber(StatusField field, double value) {

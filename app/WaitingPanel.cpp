@@ -67,7 +67,7 @@ WaitingPanel::WaitingPanel(QWidget* host) : QObject(host), host_(host) {
     buildDriverButton();
     statusText_ = statusLabel->text();
     statusTimer_.setSingleShot(true);
-    connect(&statusTimer_, &QTimer::timeout, this, &WaitingPanel::showStatusText);
+    connect(&statusTimer_, &QTimer::timeout, this, &WaitingPanel::showLinkStatusNow);
 }
 
 void WaitingPanel::buildNotice() {
@@ -163,10 +163,10 @@ void WaitingPanel::buildDriverButton() {
 void WaitingPanel::place(double scale, const QSize& area) {
     scale_ = scale;
     areaHeight_ = area.height();
-    const auto onPlate = [scale](QPoint p) {
+    const auto scaled = [scale](QPoint p) {
         return QPoint(int(std::lround(p.x() * scale)), int(std::lround(p.y() * scale)));
     };
-    statusLabel->move(onPlate(kStatusAt));
+    statusLabel->move(scaled(kStatusAt));
     statusNoteLabel->setGeometry(statusLabel->x(), statusLabel->y() + statusLabel->height() + 4,
                                  area.width() - statusLabel->x() - 16, statusNoteLabel->height());
     placeNotice();
@@ -194,7 +194,7 @@ void WaitingPanel::placeDemoOffer() {
     demoOfferLabel->move(above->x(), top + 6);
 }
 
-void WaitingPanel::setStatusText(const QString& text) {
+void WaitingPanel::showLinkStatus(const QString& text) {
     statusText_ = text;
     // While the scan runs the text changes every 33 ms, faster than anyone can read it;
     // the label follows at most four times a second, which spares most of the window's
@@ -205,10 +205,10 @@ void WaitingPanel::setStatusText(const QString& text) {
             statusTimer_.start(int(kShowEveryMs - statusShown_.elapsed()));
         return;
     }
-    showStatusText();
+    showLinkStatusNow();
 }
 
-void WaitingPanel::showStatusText() {
+void WaitingPanel::showLinkStatusNow() {
     statusTimer_.stop();
     if (statusLabel->text() != statusText_) {
         statusLabel->setText(statusText_);
@@ -217,7 +217,7 @@ void WaitingPanel::showStatusText() {
     statusShown_.restart();
 }
 
-void WaitingPanel::setStatusNote(const QString& note) {
+void WaitingPanel::showNote(const QString& note) {
     statusNoteLabel->setText(note);
     statusNoteLabel->resize(statusNoteLabel->width(),
                             statusNoteLabel->heightForWidth(statusNoteLabel->width()));
@@ -225,11 +225,11 @@ void WaitingPanel::setStatusNote(const QString& note) {
     placeDemoOffer();
 }
 
-QString WaitingPanel::statusNote() const {
+QString WaitingPanel::note() const {
     return statusNoteLabel->text();
 }
 
-void WaitingPanel::setDemoStarter(std::function<bool()> start) {
+void WaitingPanel::offerDemo(std::function<bool()> start) {
     demoStarter_ = std::move(start);
     demoOfferLabel->setVisible(demoStarter_ && !covered_);
     placeDemoOffer();
@@ -240,7 +240,7 @@ void WaitingPanel::setDemoStarter(std::function<bool()> start) {
     emit partsChanged();
 }
 
-void WaitingPanel::setDriverInstaller(std::function<void()> install) {
+void WaitingPanel::onDriverButton(std::function<void()> install) {
     driverInstaller_ = std::move(install);
 }
 

@@ -31,17 +31,17 @@ public:
 
     // The link status: the newest text always ends up shown, but at most four times a
     // second.
-    QString statusText() const { return statusText_; }
-    void setStatusText(const QString& text);
+    QString linkStatus() const { return statusText_; }
+    void showLinkStatus(const QString& text);
     // A line under the link status that stays while the scan's texts change. Empty hides it.
-    void setStatusNote(const QString& note);
-    QString statusNote() const;
+    void showNote(const QString& note);
+    QString note() const;
 
     // The offer to start a simulated preamp, shown while uncovered once a starter is set;
     // the starter returns false when the simulated preamp did not start.
-    void setDemoStarter(std::function<bool()> start);
+    void offerDemo(std::function<bool()> start);
     QLabel* demoOffer() const { return demoOfferLabel; }
-    void setDriverInstaller(std::function<void()> install);
+    void onDriverButton(std::function<void()> install);
 
     // Covered by the plate, the notice, the offer and the driver button leave the focus
     // chain, so that no key reaches the driver installation while a preamp is there.
@@ -60,7 +60,7 @@ private:
     void buildDriverButton();
     void placeNotice();
     void placeDemoOffer();
-    void showStatusText();
+    void showLinkStatusNow();
 
     QWidget* host_;
     double scale_ = 1.0;
