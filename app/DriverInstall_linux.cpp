@@ -207,16 +207,9 @@ void LinuxDriverInstaller::install(std::function<void(bool ok)> done) {
         done(true);
         return;
     }
-    // Root runs the helper, which installs the rules beside it: none of them, nor the
-    // folders they sit in, may be open to changes by the player or anyone else.
-    for (const QString& path : {helper, folder.absoluteFilePath(QString::fromLatin1(kRules))}) {
-        if (path != helper && !QFileInfo::exists(path)) continue;
-        if (const QString why = system_->whyNotTrusted(path); !why.isEmpty()) {
-            qCWarning(lcDriver, "%s", qUtf8Printable(why));
-            note_(untrustedNote(why, group));
-            done(false);
-            return;
-        }
+    if (!filesTrusted(folder, helper, group)) {
+        done(false);
+        return;
     }
     const QString pkexec = system_->findProgram(QStringLiteral("pkexec"));
     if (pkexec.isEmpty() || !system_->whyNotTrusted(pkexec).isEmpty()) {
@@ -229,25 +222,44 @@ void LinuxDriverInstaller::install(std::function<void(bool ok)> done) {
     }
     QStringList args{helper, group, user};
     if (addRules) args << QStringLiteral("--udev-rules");
+    runHelper(pkexec, args, {user, group, inDatabase, inThisLogin}, std::move(done));
+}
+
+// Root runs the helper, which installs the rules beside it: none of them, nor the
+// folders they sit in, may be open to changes by the player or anyone else.
+bool LinuxDriverInstaller::filesTrusted(const QDir& folder, const QString& helper,
+                                        const QString& group) {
+    for (const QString& path : {helper, folder.absoluteFilePath(QString::fromLatin1(kRules))}) {
+        if (path != helper && !QFileInfo::exists(path)) continue;
+        if (const QString why = system_->whyNotTrusted(path); !why.isEmpty()) {
+            qCWarning(lcDriver, "%s", qUtf8Printable(why));
+            note_(untrustedNote(why, group));
+            return false;
+        }
+    }
+    return true;
+}
+
+void LinuxDriverInstaller::runHelper(const QString& pkexec, const QStringList& args,
+                                     const Membership& before,
+                                     std::function<void(bool ok)> done) {
     qCInfo(lcDriver) << "running" << pkexec << args;
-    system_->run(pkexec, args,
-                 [this, gone = gone_, user, group, inDatabase, inThisLogin,
-                  done = std::move(done)](int code) {
-                     if (*gone) return;
-                     if (code != 0) {
-                         qCWarning(lcDriver, "%s",
-                                   code == kPkexecRefused  ? "the password prompt was refused"
-                                   : code == kPkexecFailed ? "no authentication could be had"
-                                                           : "the helper failed");
-                         done(false);
-                         return;
-                     }
-                     if (!inDatabase)
-                         note_(addedNote(user, group));
-                     else if (!inThisLogin)
-                         note_(nextLoginNote(user, group));
-                     done(true);
-                 });
+    system_->run(pkexec, args, [this, gone = gone_, before, done = std::move(done)](int code) {
+        if (*gone) return;
+        if (code != 0) {
+            qCWarning(lcDriver, "%s",
+                      code == kPkexecRefused  ? "the password prompt was refused"
+                      : code == kPkexecFailed ? "no authentication could be had"
+                                              : "the helper failed");
+            done(false);
+            return;
+        }
+        if (!before.inDatabase)
+            note_(addedNote(before.user, before.group));
+        else if (!before.inThisLogin)
+            note_(nextLoginNote(before.user, before.group));
+        done(true);
+    });
 }
 
 std::unique_ptr<UsbDriverInstaller>

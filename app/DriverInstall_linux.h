@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+class QDir;
+
 namespace hpm {
 
 // What the step asks of the system; tests hand in a fake.
@@ -82,7 +84,17 @@ public:
     static QString untrustedNote(const QString& why, const QString& group);
 
 private:
+    // Who the player is and where they stood before the helper ran: what to tell them after.
+    struct Membership {
+        QString user;
+        QString group;
+        bool inDatabase = false;
+        bool inThisLogin = false;
+    };
     bool rulesNeeded() const;
+    bool filesTrusted(const QDir& folder, const QString& helper, const QString& group);
+    void runHelper(const QString& pkexec, const QStringList& args, const Membership& before,
+                   std::function<void(bool ok)> done);
 
     std::unique_ptr<SerialAccessSystem> system_;
     Setup setup_;

@@ -47,6 +47,27 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
     auto* stripLayout = new QVBoxLayout(tabStrip_);
     stripLayout->setContentsMargins(0, 0, 0, 0);
     stripLayout->setSpacing(0);
+    buildProfileTabs(stripLayout);
+    buildPane(stripLayout);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(tabStrip_);
+    // The window's client area just holds the tab strip.
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(profileTabs_, &QTabBar::currentChanged, this, [this] {
+        // Selecting "Edit" before the first showing is part of opening, not a click.
+        if (loaded_ && !unloaded_) guarded("tab selection", [this] { selectTab(); });
+    });
+    connect(applyButton_, &QPushButton::clicked, this,
+            [this] { guarded("Apply", [this] { apply(); }); });
+    // Esc and the close box end in reject() as well.
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// The tabs of the three profiles, with their keys.
+void EditorDialog::buildProfileTabs(QVBoxLayout* stripLayout) {
     profileTabs_ = new QTabBar(tabStrip_);
     profileTabs_->setObjectName(QStringLiteral("profileTabs"));
     profileTabs_->setDrawBase(false);
@@ -68,7 +89,10 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
         });
     }
     stripLayout->addWidget(profileTabs_);
+}
 
+// The pane under the tabs: the member's controls, the Apply status and the buttons.
+void EditorDialog::buildPane(QVBoxLayout* stripLayout) {
     auto* pane = new QFrame(tabStrip_);
     pane->setObjectName(QStringLiteral("profileTabsPane"));
     pane->setFrameShape(QFrame::StyledPanel);
@@ -99,21 +123,6 @@ EditorDialog::EditorDialog(PreampSession& session, Traits traits, QWidget* paren
     buttons->addWidget(closeButton_);
     paneLayout->addLayout(buttons);
     stripLayout->addWidget(pane, 1);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(tabStrip_);
-    // The window's client area just holds the tab strip.
-    outer->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(profileTabs_, &QTabBar::currentChanged, this, [this] {
-        // Selecting "Edit" before the first showing is part of opening, not a click.
-        if (loaded_ && !unloaded_) guarded("tab selection", [this] { selectTab(); });
-    });
-    connect(applyButton_, &QPushButton::clicked, this,
-            [this] { guarded("Apply", [this] { apply(); }); });
-    // Esc and the close box end in reject() as well.
-    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 // The "Edit" tab's history, with its Undo and Redo buttons at the start of the button row.

@@ -135,6 +135,8 @@ signals:
     void applyResultTold(const QString& text);
 
 private:
+    void buildProfileTabs(QVBoxLayout* stripLayout);
+    void buildPane(QVBoxLayout* stripLayout);
     void buildHistory(QWidget* pane, QHBoxLayout* buttons);
     void tellApplyResult();
     void formLoad();

@@ -37,6 +37,25 @@ QFactorDialog::QFactorDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Q <--> Bandwidth "));
     setObjectName(QStringLiteral("QFactorDialog"));
 
+    createParts();
+    layOut();
+
+    bandwidthBox_->installEventFilter(this);
+    qBox_->installEventFilter(this);
+    connect(qBox_, &QLineEdit::textChanged, this, [this] { qBoxChanged(); });
+    connect(bandwidthBox_, &QLineEdit::textChanged, this, [this] { bandwidthBoxChanged(); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { okClicked(); });
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+
+    showRange();
+
+    askYesNo = [this](const QString& title, const QString& text) {
+        return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    };
+}
+
+void QFactorDialog::createParts() {
     promptLabel_ = new QLabel(
         QStringLiteral(
             "Enter a new value for Q in Octaves (bandwidth) or enter Q values to see BW"),
@@ -61,7 +80,9 @@ QFactorDialog::QFactorDialog(QWidget* parent) : QDialog(parent) {
     cancelButton_->setObjectName(QStringLiteral("CancelButton"));
     bandwidthCaption_->setBuddy(bandwidthBox_);
     qCaption_->setBuddy(qBox_);
+}
 
+void QFactorDialog::layOut() {
     // Instruction on top; the bandwidth box above the Q box; the buttons beside the Q box.
     auto* boxes = new QGridLayout;
     boxes->addWidget(bandwidthCaption_, 0, 0);
@@ -85,20 +106,6 @@ QFactorDialog::QFactorDialog(QWidget* parent) : QDialog(parent) {
     // The window takes the size its parts ask for: a wrapped instruction otherwise lets
     // the window system make it narrower than the row of boxes and buttons.
     outer->setSizeConstraint(QLayout::SetFixedSize);
-
-    bandwidthBox_->installEventFilter(this);
-    qBox_->installEventFilter(this);
-    connect(qBox_, &QLineEdit::textChanged, this, [this] { qBoxChanged(); });
-    connect(bandwidthBox_, &QLineEdit::textChanged, this, [this] { bandwidthBoxChanged(); });
-    connect(okButton_, &QPushButton::clicked, this, [this] { okClicked(); });
-    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-
-    showRange();
-
-    askYesNo = [this](const QString& title, const QString& text) {
-        return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
-    };
 }
 
 QFactorDialog* QFactorDialog::openFor(QLineEdit* receiver, QWidget* parent) {

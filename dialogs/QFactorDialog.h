@@ -71,6 +71,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void createParts();
+    void layOut();
     void qBoxChanged();
     void bandwidthBoxChanged();
     void okClicked();

@@ -18,6 +18,10 @@ namespace hpm {
 
 namespace {
 
+void put(QGroupBox* frame, QWidget* w) {
+    frame->layout()->addWidget(w);
+}
+
 DecibelSlider::Config LevelConfig(double min, double max, const char* title, int value = 0) {
     DecibelSlider::Config c;
     c.min = min;
@@ -50,8 +54,13 @@ ToneEditor::ToneEditor(PreampSession& session, QWidget* parent)
                Frame("Frame2", "Bass to Midrange Xover", this),
                Frame("Frame3", "Midrange Control", this), Frame("Frame4", "Treble Control", this),
                Frame("Frame5", "Midrange to Treble Xover", this)};
-    auto put = [](QGroupBox* frame, QWidget* w) { frame->layout()->addWidget(w); };
+    createSliders();
+    connectBands();
+    connectCrossovers();
+    layOutWithPlot();
+}
 
+void ToneEditor::createSliders() {
     bassLevels_ = {addSlider("sldBassLevel", 0, LevelConfig(-45, -15, "Bass Min", 80)),
                    addSlider("sldBassLevel", 1, LevelConfig(-25, 0, "Bass Max"))};
     midsLevels_ = {addSlider("sldMidsLevel", 0, LevelConfig(-45, -15, "Minimum", 80)),
@@ -63,7 +72,10 @@ ToneEditor::ToneEditor(PreampSession& session, QWidget* parent)
     crossoverFrequencies_[2] =
         addSlider("sldSvFiltFreq", 2, FreqSliderConfig(800, 4000, 150, -400));
     crossoverQs_[2] = addSlider("sldSvFiltQ", 2, QSliderConfig("Q"));
+}
 
+// Each band's Minimum and Maximum, in its frame.
+void ToneEditor::connectBands() {
     for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<size_t>(i);
         put(frames_[0], bassLevels_[k]);
@@ -76,6 +88,10 @@ ToneEditor::ToneEditor(PreampSession& session, QWidget* parent)
         connect(trebleLevels_[k], &DecibelSlider::changed, this,
                 [this, k](double v) { levelChanged(trebleLevels_[k], '7', int(k), v); });
     }
+}
+
+// The two crossovers' frequency and Q, in their frames.
+void ToneEditor::connectCrossovers() {
     for (int i : {1, 2}) {
         const auto k = static_cast<size_t>(i);
         QGroupBox* frame = frames_[i == 1 ? 1 : 4];
@@ -89,7 +105,9 @@ ToneEditor::ToneEditor(PreampSession& session, QWidget* parent)
             sendChange(crossoverQs_[k], "set svfilt " + n + "q" + NumberText(v));
         });
     }
+}
 
+void ToneEditor::layOutWithPlot() {
     plot_ = new ResponsePlot(this);
     plot_->setObjectName(QStringLiteral("plotResponse"));
     plot_->setToolTip(tr("Levels of the bands with the tone controls at their maximum; the "

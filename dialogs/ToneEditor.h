@@ -43,6 +43,10 @@ protected:
     QString fieldName(const std::string& key) const override;
 
 private:
+    void createSliders();
+    void connectBands();
+    void connectCrossovers();
+    void layOutWithPlot();
     DecibelSlider* addSlider(const char* name, int index, const DecibelSlider::Config& config);
     void levelChanged(const DecibelSlider* slider, char slot, int index, double v);
     void showResponse();
