@@ -606,4 +606,8 @@ LibraryRemoval ProfileLibrary::remove(const LibraryEntry& e) {
     return out;
 }
 
+void WriteLibraryFile(const QString& path, const QByteArray& bytes, WriteRule rule) {
+    WriteKept(path, bytes, rule);
+}
+
 } // namespace hpm

@@ -7,6 +7,7 @@
 // notes, guitar, model and times. A profile dropped into the folder by hand is listed
 // too, named after its file. A file that is not a good profile is listed with what is
 // wrong with it and is never handed out as a profile.
+#include "FileWrite.h"
 #include "PreampSettings.h"
 
 #include <QByteArray>
@@ -157,5 +158,9 @@ std::string SignedProfileBytes(const PreampSettings& rec, bool asFactory);
 // once complete; a regular file or nothing (a device, a pipe or a folder is refused).
 // Throws LibraryError naming the file and the reason.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Writes a file of the library's own whole, or not at all; a refusal in the player's
+// words (LibraryError).
+void WriteLibraryFile(const QString& path, const QByteArray& bytes, WriteRule rule);
 
 } // namespace hpm

@@ -11,3 +11,9 @@ hpm_add_test(NAME profile_compare_test LABEL library
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/profile_compare_test.cpp
   LIBS hpm_library)
 target_include_directories(profile_compare_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../settings)
+
+# Set lists in the library folder.
+hpm_add_test(NAME setlist_test LABEL library
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/setlist_test.cpp
+  LIBS hpm_library)
+target_include_directories(setlist_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../settings)
