@@ -4,6 +4,7 @@
 // The help texts. The manual page harlowe-preamp.1 says the same at more length.
 #include "CliOptions.h"
 #include "LibraryCommand.h"
+#include "SetListCommand.h"
 
 #include <map>
 
@@ -34,6 +35,9 @@ Commands:
   library ACTION            the window's profile library: list, add NAME,
                             show NAME, export NAME FILE, import FILE,
                             remove NAME
+  setlist ACTION            the library's set lists: list, show NAME,
+                            create NAME, rename NAME NEW, add NAME ENTRY,
+                            move NAME FROM TO, remove NAME [N]
 
 Options:
   --port PATH     scan this serial device first (repeatable, in order)
@@ -149,6 +153,7 @@ compared. As diff and cmp do, the exit status is 0 when the profiles agree and
 
 std::string HelpText(const std::string& command) {
     if (command == "library") return std::string(LibraryHelp()) + kPreampOptions;
+    if (command == "setlist") return SetListHelp();
     const auto it = kCommandHelp.find(command);
     if (it == kCommandHelp.end()) return kProgramHelp;
     const bool preamp = command != "export" && command != "import";

@@ -6,6 +6,7 @@
 #include "CliError.h"
 #include "ProfileFiles.h"
 #include "Progress.h"
+#include "SetListCommand.h"
 #include "SimProcess.h"
 
 #include <cstdio>
@@ -34,6 +35,8 @@ int RunCommand(const CliOptions& o) {
         RunExport(o);
     } else if (o.command == "import") {
         RunImport(o);
+    } else if (o.command == "setlist") {
+        RunSetList(o);
     } else if (o.command == "diff" && !NeedsPreamp(o)) {
         Progress none(false);
         return RunDiff(o, {}, none);

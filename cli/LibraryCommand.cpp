@@ -6,6 +6,7 @@
 
 #include "CliError.h"
 #include "Commands.h"
+#include "LibraryText.h"
 #include "ProfileCompare.h"
 #include "ProfileFiles.h"
 #include "ProfileLibrary.h"
@@ -29,14 +30,6 @@ namespace {
 
 std::string Text(const QString& s) {
     return s.toLocal8Bit().toStdString();
-}
-
-// The library's sentence in the command line's style: lower case, no closing stop.
-std::string CliSentence(const QString& text) {
-    QString t = text;
-    if (t.size() > 1 && t[0].isUpper() && t[1].isLower()) t[0] = t[0].toLower();
-    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    return OneLine(Text(t));
 }
 
 QString StateName(LibraryEntry::State s) {
@@ -73,20 +66,6 @@ QJsonObject EntryJson(const LibraryEntry& e, bool withValues) {
     return o;
 }
 
-void PrintJson(const QJsonValue& v) {
-    const QJsonDocument doc =
-        v.isArray() ? QJsonDocument(v.toArray()) : QJsonDocument(v.toObject());
-    Print(doc.toJson(QJsonDocument::Indented).toStdString());
-}
-
-template <typename F> auto Refused(F&& f) {
-    try {
-        return f();
-    } catch (const LibraryError& e) {
-        throw CliError(ExitStatus::FileRefused, CliSentence(e.text()));
-    }
-}
-
 LibraryEntry Require(const ProfileLibrary& lib, const QString& name) {
     std::optional<LibraryEntry> e = Refused([&] { return lib.find(name); });
     if (!e)
@@ -96,6 +75,20 @@ LibraryEntry Require(const ProfileLibrary& lib, const QString& name) {
 }
 
 } // namespace
+
+// The library's sentence in the command line's style: lower case, no closing stop.
+std::string CliSentence(const QString& text) {
+    QString t = text;
+    if (t.size() > 1 && t[0].isUpper() && t[1].isLower()) t[0] = t[0].toLower();
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return OneLine(Text(t));
+}
+
+void PrintJson(const QJsonValue& v) {
+    const QJsonDocument doc =
+        v.isArray() ? QJsonDocument(v.toArray()) : QJsonDocument(v.toObject());
+    Print(doc.toJson(QJsonDocument::Indented).toStdString());
+}
 
 const char* LibraryHelp() {
     return R"(usage: harlowe-preamp library ACTION [options]

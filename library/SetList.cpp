@@ -145,6 +145,8 @@ void SetLists::create(const QString& name) {
     if (normal.isEmpty()) throw LibraryError(tr("A set list needs a name."));
     if (!QDir().mkpath(folder_))
         throw LibraryError(tr("The folder %1 cannot be made.").arg(folder_));
+    if (QFileInfo::exists(pathOf(normal)))
+        throw LibraryError(tr("There is a set list %1 already.").arg(Shown(normal)));
     // Of two made at once under one name, one is made and the other is told.
     WriteLibraryFile(pathOf(normal), serialize({normal, {}}), WriteRule::KeptCreate);
 }

@@ -137,6 +137,52 @@ TEST_F(CliLibrary, EachActionEndsWithItsExitStatus) {
     EXPECT_EQ(none.status, 2) << none.err.toStdString();
 }
 
+TEST_F(CliLibrary, SetListsAreScriptedWithoutAPreamp) {
+    ASSERT_EQ(run({"library", "import", profileFile(1), "--name", "Fingerstyle"}).status, 0);
+    ASSERT_EQ(run({"library", "import", profileFile(2), "--name", "Slide"}).status, 0);
+    sim.stop(); // nothing of a set list talks to the preamp
+    struct Case {
+        QStringList args;
+        int status;
+        const char* out; // a piece of standard output, or nothing
+    };
+    const Case cases[] = {
+        {{"setlist", "create", "Friday"}, 0, ""},
+        {{"setlist", "create", "Friday"}, 3, ""}, // taken
+        {{"setlist", "add", "Friday", "Slide"}, 0, ""},
+        {{"setlist", "add", "Friday", "Fingerstyle", "--notes", "capo 2", "--at", "1"}, 0, ""},
+        {{"setlist", "add", "Friday", "Slide", "--notes", "encore"}, 0, ""}, // twice
+        {{"setlist", "add", "Friday", "Not in the library"}, 3, ""},
+        {{"setlist", "add", "Friday", "Slide", "--at", "9"}, 1, ""},
+        {{"setlist", "move", "Friday", "3", "1"}, 0, ""},
+        {{"setlist", "show", "Friday"}, 0, "1\tSlide\tencore\n2\tFingerstyle\tcapo 2\n3\tSlide\t\n"},
+        {{"setlist", "remove", "Friday", "3"}, 0, ""},
+        {{"setlist", "remove", "Friday", "0"}, 1, ""},
+        {{"setlist", "rename", "Friday", "Friday / late"}, 0, ""},
+        {{"setlist", "list"}, 0, "Friday / late\n"},
+        {{"setlist", "show", "Friday"}, 3, ""},
+        {{"setlist", "list", "--at", "2"}, 1, ""},
+        {{"setlist", "frobnicate"}, 1, ""},
+        {{"setlist", "show"}, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(c.out)) << r.out.toStdString();
+        if (c.status != 0) EXPECT_TRUE(r.err.startsWith("harlowe-preamp: ")) << r.err.toStdString();
+    }
+    // A song whose profile left the library stays, and says so.
+    ASSERT_EQ(run({"library", "remove", "Fingerstyle"}).status, 0);
+    const Result json = run({"setlist", "show", "Friday / late", "--format", "json"});
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    const QJsonArray songs = QJsonDocument::fromJson(json.out).object()["songs"].toArray();
+    ASSERT_EQ(songs.size(), 2);
+    EXPECT_FALSE(songs[0].toObject().contains("missing"));
+    EXPECT_EQ(songs[1].toObject()["entry"].toString(), QStringLiteral("Fingerstyle"));
+    EXPECT_FALSE(songs[1].toObject()["missing"].toString().isEmpty());
+}
+
 TEST_F(CliLibrary, OfParallelImportsOfOneNameExactlyOneSucceedsWhole) {
     sim.stop(); // no preamp takes part
     constexpr int kRuns = 12;

@@ -1,0 +1,167 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SetListCommand.h"
+
+#include "Commands.h"
+#include "LibraryText.h"
+#include "ProfileFiles.h"
+#include "SetList.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <optional>
+
+namespace hpm::cli {
+
+namespace {
+
+[[noreturn]] void Usage(const std::string& problem) {
+    throw CliError(ExitStatus::Usage, problem + " (see harlowe-preamp setlist --help)");
+}
+
+std::string Text(const QString& s) {
+    return s.toLocal8Bit().toStdString();
+}
+
+// A song's place as the player counts it, from 1.
+int Place(const QString& word, int highest) {
+    bool ok = false;
+    const int n = word.toInt(&ok);
+    if (!ok || n < 1 || n > highest)
+        Usage("a song's place is a number from 1 to " + std::to_string(highest) + ", not " +
+              Text(word));
+    return n - 1;
+}
+
+struct OwnOptions {
+    std::optional<QString> notes;
+    std::optional<QString> at;
+};
+
+OwnOptions ReadOwnOptions(const QStringList& words) {
+    OwnOptions own;
+    for (qsizetype i = 0; i + 1 < words.size(); i += 2) {
+        if (words[i] == QLatin1String("--notes")) own.notes = words[i + 1];
+        if (words[i] == QLatin1String("--at")) own.at = words[i + 1];
+    }
+    return own;
+}
+
+void Show(const SetList& list, bool json) {
+    const ProfileLibrary library(ProfileLibrary::defaultFolder());
+    const std::vector<ResolvedSong> songs = Refused([&] { return SetLists::resolve(list, library); });
+    if (json) {
+        QJsonArray all;
+        for (size_t i = 0; i < songs.size(); ++i) {
+            QJsonObject o{{QStringLiteral("place"), int(i + 1)},
+                          {QStringLiteral("entry"), songs[i].song.entry},
+                          {QStringLiteral("notes"), songs[i].song.notes}};
+            if (!songs[i].entry) o.insert(QStringLiteral("missing"), songs[i].missing);
+            all.append(o);
+        }
+        return PrintJson(QJsonObject{{QStringLiteral("name"), list.name},
+                                     {QStringLiteral("songs"), all}});
+    }
+    std::string text = Shown(list.name) + "\n";
+    for (size_t i = 0; i < songs.size(); ++i) {
+        text += std::to_string(i + 1) + "\t" + Shown(songs[i].song.entry) + "\t" +
+                Shown(songs[i].song.notes);
+        if (!songs[i].entry) text += "\tmissing: " + CliSentence(songs[i].missing);
+        text += "\n";
+    }
+    Print(text);
+}
+
+} // namespace
+
+const char* SetListHelp() {
+    return R"(Usage: harlowe-preamp setlist ACTION [OPERANDS] [OPTIONS]
+
+The library's set lists: the profiles of a gig in the order of its songs.
+  list [--format json]           the set lists' names
+  show NAME [--format json]      the songs, numbered from 1; a song whose profile
+                                 is no longer in the library, or damaged, says so
+  create NAME                    a new, empty set list
+  rename NAME NEW                gives the set list another name
+  add NAME ENTRY [--notes TEXT] [--at N]
+                                 adds the library's profile ENTRY as a song, at
+                                 place N (at the end without --at)
+  move NAME FROM TO              moves the song at place FROM to place TO
+  remove NAME [N]                removes song N, or without N the whole set list
+Nothing of this talks to the preamp.
+)";
+}
+
+void RunSetList(const CliOptions& o) {
+    const bool json = o.format == "json";
+    if (o.operands.isEmpty())
+        Usage("setlist needs an action: list, show, create, rename, add, move or remove");
+    const QString action = o.operands[0];
+    const QStringList operands = o.operands.mid(1);
+    const OwnOptions own = ReadOwnOptions(o.libraryOptions);
+    struct Shape {
+        const char* action;
+        qsizetype least, most;
+        bool notesAndAt, format;
+    };
+    const Shape shapes[] = {{"list", 0, 0, false, true},   {"show", 1, 1, false, true},
+                            {"create", 1, 1, false, false}, {"rename", 2, 2, false, false},
+                            {"add", 2, 2, true, false},     {"move", 3, 3, false, false},
+                            {"remove", 1, 2, false, false}};
+    const Shape* shape = nullptr;
+    for (const Shape& s : shapes)
+        if (action == QLatin1String(s.action)) shape = &s;
+    if (!shape) Usage("unknown setlist action " + Text(action));
+    if (operands.size() < shape->least || operands.size() > shape->most)
+        Usage("setlist " + Text(action) + " takes " + std::to_string(shape->least) +
+              (shape->most != shape->least ? " or " + std::to_string(shape->most) : "") +
+              (shape->most == 1 ? " operand" : " operands") + ", not " +
+              std::to_string(operands.size()));
+    if (!shape->notesAndAt && (own.notes || own.at))
+        Usage(std::string(own.notes ? "--notes" : "--at") + " is not an option of setlist " +
+              Text(action));
+    if (!shape->format && o.format != "text")
+        Usage("--format is not an option of setlist " + Text(action));
+
+    SetLists lists(ProfileLibrary::defaultFolder());
+    if (action == QLatin1String("list")) {
+        const QStringList names = Refused([&] { return lists.names(); });
+        if (json) return PrintJson(QJsonArray::fromStringList(names));
+        for (const QString& name : names)
+            Print(Shown(name) + "\n");
+    } else if (action == QLatin1String("show")) {
+        Show(Refused([&] { return lists.load(operands[0]); }), json);
+    } else if (action == QLatin1String("create")) {
+        Refused([&] { lists.create(operands[0]); });
+    } else if (action == QLatin1String("rename")) {
+        Refused([&] { lists.rename(operands[0], operands[1]); });
+    } else if (action == QLatin1String("add")) {
+        const SetList list = Refused([&] { return lists.load(operands[0]); });
+        std::optional<int> at;
+        if (own.at) at = Place(*own.at, int(list.songs.size()) + 1);
+        // A profile that is not in the library is refused now, not found missing on stage.
+        const ProfileLibrary library(ProfileLibrary::defaultFolder());
+        const std::optional<LibraryEntry> entry =
+            Refused([&] { return library.find(operands[1]); });
+        if (!entry)
+            throw CliError(ExitStatus::FileRefused,
+                           "the library has no profile named \"" + Shown(operands[1]) + "\"");
+        Refused([&] { lists.addSong(operands[0], {entry->name, own.notes.value_or(QString())}, at); });
+    } else if (action == QLatin1String("move")) {
+        const SetList list = Refused([&] { return lists.load(operands[0]); });
+        const int count = int(list.songs.size());
+        if (count == 0) Usage("the set list \"" + Shown(list.name) + "\" has no songs");
+        const int from = Place(operands[1], count);
+        const int to = Place(operands[2], count);
+        Refused([&] { lists.moveSong(operands[0], from, to); });
+    } else { // remove
+        if (operands.size() == 1) return Refused([&] { lists.remove(operands[0]); });
+        const SetList list = Refused([&] { return lists.load(operands[0]); });
+        if (list.songs.empty()) Usage("the set list \"" + Shown(list.name) + "\" has no songs");
+        const int place = Place(operands[1], int(list.songs.size()));
+        Refused([&] { lists.removeSong(operands[0], place); });
+    }
+}
+
+} // namespace hpm::cli
