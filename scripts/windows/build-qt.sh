@@ -57,22 +57,31 @@ if ! apt-get "${lock[@]}" source --print-uris qt6-base="$(dpkg-query -W -f='${Ve
   apt-get "${lock[@]}" update -qq
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/harlowe-winqt.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# The sources and the build stay beside the cache until the install is complete: a build
+# cut short (a closed session, a reboot) goes on where it stopped when run again.
+work="$parent/work-$qt_version-$recipe_hash"
+mkdir -p "$work"
 cd "$work"
-# apt-get source checks the tarballs against the signed source index's checksums.
-apt-get "${lock[@]}" source -qq --download-only qt6-base="$(dpkg-query -W -f='${Version}' qt6-base-dev)" >/dev/null
-dpkg-source -q --no-check -x qt6-base_*.dsc src >/dev/null
-# Without Direct2D, Qt 6.4's Windows platform plugin still reaches for the DirectWrite 3
-# font engine that only the Direct2D build brings along; it links once both are asked for.
-sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
-  src/src/plugins/platforms/windows/qwindowsintegration.cpp
+cp "$here/mingw-toolchain.cmake" .
+if [ ! -f src/.extracted ]; then
+  rm -rf src qt6-base_*
+  # apt-get source checks the tarballs against the signed source index's checksums.
+  apt-get "${lock[@]}" source -qq --download-only \
+    qt6-base="$(dpkg-query -W -f='${Version}' qt6-base-dev)" >/dev/null
+  dpkg-source -q --no-check -x qt6-base_*.dsc src >/dev/null
+  # Without Direct2D, Qt 6.4's Windows platform plugin still reaches for the DirectWrite
+  # 3 font engine that only the Direct2D build brings along; it links once both are asked
+  # for.
+  sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+    src/src/plugins/platforms/windows/qwindowsintegration.cpp
+  touch src/.extracted
+fi
 
 # Only what the program uses; the bundled third-party libraries, so that the DLLs the
 # installer ships are all from this build. Debian's tarball lacks the Wacom tablet
 # headers, hence no tablet events.
 options=(
-  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake"
+  -DCMAKE_TOOLCHAIN_FILE="$work/mingw-toolchain.cmake"
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DCMAKE_INSTALL_PREFIX="$prefix"
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
@@ -84,10 +93,12 @@ options=(
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_doubleconversion=OFF
 )
-cmake -S src -B build -G Ninja "${options[@]}" >"$work/configure.log" 2>&1 || {
-  tail -40 "$work/configure.log" >&2
-  exit 1
-}
+if [ ! -f build/build.ninja ]; then
+  cmake -S src -B build -G Ninja "${options[@]}" >"$work/configure.log" 2>&1 || {
+    tail -40 "$work/configure.log" >&2
+    exit 1
+  }
+fi
 cmake --build build -j"${HPM_WINQT_JOBS:-$(nproc)}" >"$work/build.log" 2>&1 || {
   tail -40 "$work/build.log" >&2
   exit 1
@@ -95,4 +106,6 @@ cmake --build build -j"${HPM_WINQT_JOBS:-$(nproc)}" >"$work/build.log" 2>&1 || {
 rm -rf "$prefix"
 cmake --install build >/dev/null
 touch "$prefix/.complete"
+cd /
+rm -rf "$work"
 echo "$prefix"
