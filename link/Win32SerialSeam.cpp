@@ -1,0 +1,259 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Win32SerialSeam.h"
+
+#include "ComPorts.h"
+#include "Logging.h"
+
+#include <QMetaObject>
+
+#include <windows.h>
+
+namespace hpm {
+
+namespace {
+
+// How long a read waits for a first byte before the thread looks for bytes to write: the
+// most a write waits, and the idle thread's pace.
+constexpr DWORD kReadWaitMs = 5;
+constexpr DWORD kWriteWaitMs = 500;
+
+// Wine reports no bytes written for a write to a pseudo-terminal whose bytes do arrive;
+// on Windows, no bytes written means the write timed out.
+bool UnderWine() {
+    static const bool wine = [] {
+        const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+        return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+    }();
+    return wine;
+}
+
+QString SystemMessage(DWORD code) {
+    wchar_t* text = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString message = n ? QString::fromWCharArray(text, int(n)).trimmed()
+                        : QStringLiteral("error %1").arg(code);
+    if (text) LocalFree(text);
+    return message;
+}
+
+// 115200 baud, 8 data bits, no parity, one stop bit, no flow control.
+bool SetLine(HANDLE h) {
+    DCB dcb{};
+    dcb.DCBlength = sizeof dcb;
+    if (!GetCommState(h, &dcb)) return false;
+    dcb.BaudRate = CBR_115200;
+    dcb.ByteSize = 8;
+    dcb.Parity = NOPARITY;
+    dcb.StopBits = ONESTOPBIT;
+    dcb.fBinary = TRUE;
+    dcb.fParity = FALSE;
+    dcb.fOutxCtsFlow = FALSE;
+    dcb.fOutxDsrFlow = FALSE;
+    dcb.fDsrSensitivity = FALSE;
+    dcb.fDtrControl = DTR_CONTROL_ENABLE;
+    dcb.fRtsControl = RTS_CONTROL_ENABLE;
+    dcb.fOutX = FALSE;
+    dcb.fInX = FALSE;
+    dcb.fNull = FALSE;
+    dcb.fAbortOnError = FALSE;
+    return SetCommState(h, &dcb) != 0;
+}
+
+bool SetTimeouts(HANDLE h) {
+    // A read returns at once with what has arrived, or with the first bytes to arrive
+    // within kReadWaitMs, or with none.
+    COMMTIMEOUTS t{};
+    t.ReadIntervalTimeout = MAXDWORD;
+    t.ReadTotalTimeoutMultiplier = MAXDWORD;
+    t.ReadTotalTimeoutConstant = kReadWaitMs;
+    t.WriteTotalTimeoutMultiplier = 0;
+    t.WriteTotalTimeoutConstant = kWriteWaitMs;
+    return SetCommTimeouts(h, &t) != 0;
+}
+
+} // namespace
+
+QStringList SystemComPorts() {
+    QStringList ports;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &key) !=
+        ERROR_SUCCESS)
+        return ports;
+    for (DWORD i = 0;; ++i) {
+        wchar_t name[256];
+        DWORD nameLength = 256;
+        wchar_t data[256];
+        DWORD dataBytes = sizeof data - sizeof(wchar_t);
+        DWORD type = 0;
+        const LONG r = RegEnumValueW(key, i, name, &nameLength, nullptr, &type,
+                                     reinterpret_cast<BYTE*>(data), &dataBytes);
+        if (r == ERROR_NO_MORE_ITEMS) break;
+        if (r != ERROR_SUCCESS || type != REG_SZ) continue;
+        data[dataBytes / sizeof(wchar_t)] = L'\0';
+        ports << QString::fromWCharArray(data);
+    }
+    RegCloseKey(key);
+    return ports;
+}
+
+Win32SerialSeam::Win32SerialSeam(QStringList namedPorts, QObject* parent)
+    : SerialPortSeam(parent), named_(std::move(namedPorts)) {}
+
+Win32SerialSeam::~Win32SerialSeam() {
+    close();
+}
+
+const QStringList* Win32SerialSeam::listFor(int portNumber) {
+    // The device map is read at the start of every round of the scan (the numbers stop
+    // rising), so a port plugged in meanwhile is found in the next round; once a round has
+    // run past the list's end, its higher numbers cost nothing.
+    if (portNumber <= lastNumber_) pastEnd_ = false;
+    lastNumber_ = portNumber;
+    if (pastEnd_) return nullptr;
+    if (portNumber == 1 || roundList_.isEmpty())
+        roundList_ = ComPortList(named_, SystemComPorts());
+    if (portNumber > roundList_.size()) pastEnd_ = true;
+    return &roundList_;
+}
+
+bool Win32SerialSeam::open(int portNumber) {
+    close();
+    if (portNumber < 1) return false;
+    const QStringList* list = listFor(portNumber);
+    if (!list || portNumber > list->size()) return false;
+    const QString name = list->at(portNumber - 1);
+    const std::wstring path = ComPortPath(name).toStdWString();
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        // Windows gives a port to one program at a time: another one has it.
+        if (code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION) {
+            if (!busy_.contains(name)) busy_ << name;
+        }
+        qCDebug(lcLink) << "cannot open" << name << SystemMessage(code);
+        return false;
+    }
+    busy_.removeAll(name);
+    // A USB serial device takes no line settings; a pseudo-terminal under Wine may refuse
+    // them. Either way the bytes go through, so a refusal is noted and not fatal.
+    if (!SetLine(h)) qCDebug(lcLink) << name << "keeps its line settings:" << SystemMessage(GetLastError());
+    if (!SetTimeouts(h)) {
+        qCWarning(lcLink) << "cannot set the timeouts of" << name << SystemMessage(GetLastError());
+        CloseHandle(h);
+        return false;
+    }
+    PurgeComm(h, PURGE_RXCLEAR | PURGE_TXCLEAR);
+    handle_ = h;
+    openName_ = name;
+    stop_ = false;
+    const unsigned generation = ++generation_;
+    io_ = std::thread([this, generation] { run(generation); });
+    return true;
+}
+
+void Win32SerialSeam::close() {
+    if (!handle_) return;
+    stop_ = true;
+    if (io_.joinable()) io_.join(); // a read returns within kReadWaitMs
+    CloseHandle(static_cast<HANDLE>(handle_));
+    handle_ = nullptr;
+    openName_.clear();
+    ++generation_; // news of the closed port is stale
+    const std::lock_guard lock(mutex_);
+    received_.clear();
+    outgoing_.clear();
+    notified_ = false;
+}
+
+bool Win32SerialSeam::isOpen() const {
+    return handle_ != nullptr;
+}
+
+bool Win32SerialSeam::write(const std::string& data) {
+    if (!handle_) return false;
+    const std::lock_guard lock(mutex_);
+    outgoing_ += data;
+    return true;
+}
+
+std::string Win32SerialSeam::readAll() {
+    const std::lock_guard lock(mutex_);
+    std::string all;
+    all.swap(received_);
+    return all;
+}
+
+void Win32SerialSeam::run(unsigned generation) {
+    const HANDLE h = static_cast<HANDLE>(handle_);
+    char buffer[4096];
+    while (!stop_) {
+        std::string sending;
+        {
+            const std::lock_guard lock(mutex_);
+            sending.swap(outgoing_);
+        }
+        size_t done = 0;
+        while (done < sending.size() && !stop_) {
+            DWORD written = 0;
+            const DWORD wanted = DWORD(sending.size() - done);
+            if (!WriteFile(h, sending.data() + done, wanted, &written, nullptr)) {
+                qCDebug(lcLink) << "write failed:" << SystemMessage(GetLastError());
+                return lost(generation);
+            }
+            if (written == 0) {
+                if (!UnderWine()) {
+                    qCDebug(lcLink) << "write timed out";
+                    return lost(generation);
+                }
+                written = wanted;
+            }
+            done += written;
+        }
+        DWORD got = 0;
+        if (!ReadFile(h, buffer, sizeof buffer, &got, nullptr)) {
+            if (stop_) return;
+            qCDebug(lcLink) << "read failed:" << SystemMessage(GetLastError());
+            return lost(generation);
+        }
+        if (got == 0) continue;
+        bool notify = false;
+        {
+            const std::lock_guard lock(mutex_);
+            received_.append(buffer, got);
+            notify = !notified_;
+            notified_ = true;
+        }
+        // One notice for however many reads arrive before the window's thread takes them.
+        if (notify)
+            QMetaObject::invokeMethod(this, [this, generation] { arrived(generation); },
+                                      Qt::QueuedConnection);
+    }
+}
+
+void Win32SerialSeam::arrived(unsigned generation) {
+    if (generation != generation_) return;
+    {
+        const std::lock_guard lock(mutex_);
+        notified_ = false;
+    }
+    emit readyRead();
+}
+
+void Win32SerialSeam::lost(unsigned generation) {
+    // From the port's thread: the window's thread closes the port and tells the link.
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation] {
+            if (generation != generation_) return;
+            close();
+            emit portLost();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace hpm

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The serial-port seam on Windows, over the Win32 API (115200,N,8,1). One thread of its
+// own does every read and every write with blocking calls, so that a write never waits
+// behind a read on the same handle, and so that it works the same under Wine, whose
+// waits for incoming data give up on a pseudo-terminal behind a COM port.
+#include "SerialPortSeam.h"
+
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace hpm {
+
+// The COM ports of the system's serial device map (HKLM\HARDWARE\DEVICEMAP\SERIALCOMM),
+// as Windows and Wine keep it.
+QStringList SystemComPorts();
+
+class Win32SerialSeam : public SerialPortSeam {
+    Q_OBJECT
+public:
+    // namedPorts: the ports the player named (--port COM5), scanned first.
+    explicit Win32SerialSeam(QStringList namedPorts, QObject* parent = nullptr);
+    ~Win32SerialSeam() override;
+
+    bool open(int portNumber) override;
+    void close() override;
+    bool isOpen() const override;
+    bool write(const std::string& data) override;
+    std::string readAll() override;
+
+    // The name of the open port ("COM5"); empty when none is open.
+    QString openPort() const { return openName_; }
+    // The ports that another program holds open (Windows opens a port for one program
+    // only), as of their last try.
+    QStringList busyPorts() const { return busy_; }
+
+private:
+    const QStringList* listFor(int portNumber);
+    void run(unsigned generation);
+    void arrived(unsigned generation);
+    void lost(unsigned generation);
+
+    QStringList named_;
+    QStringList roundList_;
+    int lastNumber_ = 0;
+    bool pastEnd_ = false;
+    QStringList busy_;
+
+    void* handle_ = nullptr; // the port's HANDLE while open
+    QString openName_;
+    unsigned generation_ = 0; // which opening a thread's news belongs to
+    std::thread io_;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_; // guards the two buffers and notified_
+    std::string received_;
+    std::string outgoing_;
+    bool notified_ = false;
+};
+
+} // namespace hpm
