@@ -23,17 +23,19 @@ struct Command {
     const char* extras; // its own options, blank-separated
 };
 
-constexpr std::array<Command, 9> kCommands = {{
+constexpr std::array<Command, 10> kCommands = {{
     {"ports", 0, ""},
     {"info", 0, ""},
     {"dump", 0, "--profile --format"},
     {"backup", 1, "--factory"},
-    {"restore", 1, "--factory"},
+    {"restore", 1, "--factory --no-snapshot"},
     {"export", 1, ""},
     {"import", 2, ""},
     {"diff", 2, ""},
     // Its action and operands, read by LibraryCommand.cpp; -1: any number.
     {"library", -1, "--factory --format --notes --guitar --name"},
+    // Its action and operands, read by HistoryCommand.cpp.
+    {"history", -1, "--format --no-snapshot"},
 }};
 
 // Two names of one file (the same name, a link, another path to it), looked at by what
@@ -98,7 +100,8 @@ int TakeDemo(QStringList& args) {
 void CheckCommandOptions(const CliOptions& o, const QCommandLineParser& parser) {
     const Command* c = FindCommand(o.command);
     const std::string extras = std::string(" ") + c->extras + " ";
-    for (const char* option : {"profile", "format", "factory", "notes", "guitar", "name"}) {
+    for (const char* option :
+         {"profile", "format", "factory", "notes", "guitar", "name", "no-snapshot"}) {
         if (!parser.isSet(QLatin1String(option))) continue;
         const std::string name = std::string("--") + option;
         if (extras.find(" " + name + " ") == std::string::npos)
@@ -141,8 +144,9 @@ CliOptions ParseOptions(const QStringList& arguments) {
     const QCommandLineOption notes("notes", {}, "TEXT");   // library
     const QCommandLineOption guitar("guitar", {}, "TEXT"); // library
     const QCommandLineOption name("name", {}, "NAME");     // library
+    const QCommandLineOption noSnapshot("no-snapshot");    // restore, history restore
     parser.addOptions({help, version, verbose, port, noScan, timeout, profile, format, factory,
-                       notes, guitar, name});
+                       notes, guitar, name, noSnapshot});
 
     // With --help nothing else counts: neither an unknown option nor a missing value.
     for (qsizetype i = 1; i < args.size() && args[i] != QLatin1String("--"); ++i)
@@ -178,6 +182,7 @@ CliOptions ParseOptions(const QStringList& arguments) {
         if (o.format != "text" && o.format != "json") Usage("--format takes text or json");
     }
     o.factory = parser.isSet(factory);
+    o.noSnapshot = parser.isSet(noSnapshot);
     for (const QCommandLineOption* own : {&notes, &guitar, &name})
         if (parser.isSet(*own))
             o.libraryOptions << "--" + own->names().constFirst() << parser.values(*own).constLast();
@@ -192,7 +197,7 @@ CliOptions ParseOptions(const QStringList& arguments) {
               (c->operands == 1 ? " operand" : " operands") + ", not " +
               std::to_string(o.operands.size()));
     // The library checks its own: a library name may be empty, its file names may not.
-    if (o.command != "library")
+    if (o.command != "library" && o.command != "history")
         for (const QString& operand : o.operands)
             if (operand.isEmpty()) Usage(o.command + ": a file name is empty");
     if (o.command == "import" && SameFile(o.operands[0], o.operands[1]))
@@ -204,6 +209,7 @@ CliOptions ParseOptions(const QStringList& arguments) {
 bool NeedsPreamp(const CliOptions& o) {
     if (o.command == "export" || o.command == "import") return false;
     if (o.command == "library") return !o.operands.isEmpty() && o.operands[0] == "add";
+    if (o.command == "history") return !o.operands.isEmpty() && o.operands[0] == "restore";
     if (o.command != "diff") return true;
     for (const QString& x : o.operands)
         if (x == QLatin1String("user") || x == QLatin1String("factory")) return true;

@@ -126,21 +126,27 @@ void PreampClient::readBack() {
     progress_.end();
 }
 
-void PreampClient::restore(const QString& path, bool factory) {
+void PreampClient::restore(const QString& path, bool factory,
+                           const std::optional<StoreCause>& given) {
     const std::shared_ptr<ProfileSettings> target = session_.profiles[factory ? 0 : 1];
     const int start = linesSeen_;
     finished_ = false;
     refusal_.clear();
+    storeRefusal_.clear();
     store_ = Store::None;
+    const StoreCause cause =
+        given ? *given : StoreCause{StoreCause::Kind::Restore, QFileInfo(path).fileName()};
     try {
         if (factory)
-            target->loadFactory(path);
+            target->loadFactory(path, cause);
         else
-            target->load(path);
+            target->load(path, cause);
     } catch (const FileError& e) {
         throw CliError(ExitStatus::FileRefused, "cannot read " + Shown(path) + ": " + e.reason());
     }
     if (!refusal_.empty()) throw CliError(ExitStatus::FileRefused, Shown(path) + ": " + refusal_);
+    if (!storeRefusal_.isEmpty())
+        throw CliError(ExitStatus::FileRefused, OneLine(storeRefusal_.toLocal8Bit().toStdString()));
     // What the preamp must hold from now on: the file as the model adopted it.
     const PreampSettings want = target->settings();
     const std::string sent = target->allSettingsText();

@@ -1,0 +1,262 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "StoreHistory.h"
+
+#include "Errors.h"
+#include "FileWrite.h"
+#include "Logging.h"
+#include "ProfileFile.h"
+#include "ProfileLibrary.h"
+#include "ProfileSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+
+namespace hpm {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("StoreHistory", text);
+}
+
+constexpr qint64 kMetaLimit = 64 * 1024;
+const char* const kNoteName = "store-in-progress.json";
+
+std::string Local(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// A refused write in one line for the player: the store waits on it.
+LibraryError Refusal(const FileWriteError& e, const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (e.kind()) {
+    case FileWriteError::Kind::Link:
+        return LibraryError(tr("%1 is a link; the history does not write through links.").arg(shown));
+    case FileWriteError::Kind::Folder:
+    case FileWriteError::Kind::NotRegular:
+        return LibraryError(tr("%1 is in the way of the history.").arg(shown));
+    case FileWriteError::Kind::Exists:
+    case FileWriteError::Kind::System:
+        break;
+    }
+    return LibraryError(
+        tr("%1 cannot be written: %2.").arg(shown, QString::fromLocal8Bit(e.reason().c_str())));
+}
+
+void Write(const QString& path, const QByteArray& bytes, WriteRule rule) {
+    try {
+        WriteFileWhole(Local(path), {bytes.constData(), static_cast<size_t>(bytes.size())}, rule);
+    } catch (const FileWriteError& e) {
+        if (e.kind() == FileWriteError::Kind::Exists) throw;
+        throw Refusal(e, path);
+    }
+}
+
+QJsonObject CauseJson(const StoreCause& cause) {
+    QJsonObject o;
+    o[QStringLiteral("replacedBy")] = QLatin1String(StoreCause::key(cause.kind));
+    o[QStringLiteral("detail")] = cause.detail;
+    return o;
+}
+
+StoreCause CauseFrom(const QJsonObject& o) {
+    StoreCause cause;
+    StoreCause::fromKey(o.value(QStringLiteral("replacedBy")).toString(), cause.kind);
+    cause.detail = o.value(QStringLiteral("detail")).toString();
+    return cause;
+}
+
+QJsonObject ReadJson(const QString& path) {
+    try {
+        const std::string text = ReadRegularFile(path, kMetaLimit);
+        const QJsonDocument doc =
+            QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+        return doc.object();
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
+QString MetaPathOf(const QString& profilePath) {
+    return profilePath.chopped(static_cast<int>(std::strlen(ProfileLibrary::kProfileSuffix))) +
+           QLatin1String(ProfileLibrary::kMetaSuffix);
+}
+
+Snapshot Read(const QString& profilePath) {
+    Snapshot s;
+    s.profilePath = profilePath;
+    s.metaPath = MetaPathOf(profilePath);
+    const LibraryEntry e = ProfileLibrary::readProfile(profilePath);
+    s.usable = e.usable();
+    s.problem = e.problem;
+    s.settings = e.settings;
+    s.bytes = e.bytes;
+    s.model = e.model;
+    const QJsonObject o = ReadJson(s.metaPath);
+    s.taken = QDateTime::fromString(o.value(QStringLiteral("taken")).toString(), Qt::ISODateWithMs);
+    if (!s.taken.isValid()) s.taken = QFileInfo(profilePath).lastModified().toUTC();
+    s.profile = o.value(QStringLiteral("profile")).toString() == QLatin1String("factory") ? 0 : 1;
+    s.cause = CauseFrom(o);
+    return s;
+}
+
+void RemoveSnapshot(const Snapshot& s) {
+    QFile::remove(s.profilePath);
+    QFile::remove(s.metaPath);
+}
+
+} // namespace
+
+QString SnapshotTimeText(const QDateTime& taken) {
+    return QLocale().toString(taken.toLocalTime(), QLocale::ShortFormat);
+}
+
+StoreHistory::StoreHistory(const QString& libraryFolder)
+    : folder_(QDir(libraryFolder).filePath(QStringLiteral("history"))) {}
+
+std::vector<Snapshot> StoreHistory::snapshots() const {
+    std::vector<Snapshot> out;
+    if (DIR* d = ::opendir(QFile::encodeName(folder_).constData())) {
+        ::closedir(d);
+    } else if (errno == ENOENT) {
+        return out;
+    } else {
+        throw LibraryError(tr("The history folder %1 cannot be read: %2.")
+                               .arg(QDir::toNativeSeparators(folder_),
+                                    QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    const QDir dir(folder_);
+    for (const QString& file :
+         dir.entryList({QStringLiteral("*") + QLatin1String(ProfileLibrary::kProfileSuffix)},
+                       QDir::Files | QDir::System | QDir::Hidden))
+        out.push_back(Read(dir.filePath(file)));
+    // Newest first; the file names (the time they were taken) settle a tie.
+    std::sort(out.begin(), out.end(), [](const Snapshot& a, const Snapshot& b) {
+        if (a.taken != b.taken) return a.taken > b.taken;
+        return a.profilePath > b.profilePath;
+    });
+    return out;
+}
+
+Snapshot StoreHistory::record(const std::string& bytes, int model, int profile,
+                              const StoreCause& cause, const QDateTime& when) {
+    const std::vector<Snapshot> all = snapshots();
+    const auto newest = std::find_if(all.begin(), all.end(),
+                                     [profile](const Snapshot& s) { return s.profile == profile; });
+    if (newest != all.end() && newest->usable &&
+        newest->bytes == QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))
+        return *newest;
+
+    if (!QDir().mkpath(folder_))
+        throw LibraryError(tr("The history folder %1 cannot be made.")
+                               .arg(QDir::toNativeSeparators(folder_)));
+    Snapshot s;
+    s.taken = when.toUTC();
+    s.model = model;
+    s.profile = profile;
+    s.cause = cause;
+    s.bytes = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    s.settings = ParseProfile(bytes);
+    s.usable = true;
+    // Named by the time, so that a listing of the folder reads in order; the profile file
+    // is created only where no file is, in one step.
+    const QString stem = s.taken.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
+                         QLatin1Char('-') + QLatin1String(s.profileKey());
+    for (int n = 1;; ++n) {
+        const QString name = n == 1 ? stem : stem + QStringLiteral("-%1").arg(n);
+        s.profilePath = QDir(folder_).filePath(name + QLatin1String(ProfileLibrary::kProfileSuffix));
+        try {
+            Write(s.profilePath, s.bytes, WriteRule::KeptCreate);
+            break;
+        } catch (const FileWriteError&) {
+            if (n > 100) throw LibraryError(tr("The history has no free file name."));
+        }
+    }
+    s.metaPath = MetaPathOf(s.profilePath);
+    QJsonObject o = CauseJson(cause);
+    o[QStringLiteral("taken")] = s.taken.toString(Qt::ISODateWithMs);
+    o[QStringLiteral("model")] = model;
+    o[QStringLiteral("profile")] = QLatin1String(s.profileKey());
+    try {
+        Write(s.metaPath, QJsonDocument(o).toJson(QJsonDocument::Indented), WriteRule::KeptReplace);
+    } catch (...) {
+        QFile::remove(s.profilePath);
+        throw;
+    }
+    prune(s.taken, s.profilePath);
+    return s;
+}
+
+void StoreHistory::prune(const QDateTime& now, const QString& keep) {
+    std::vector<Snapshot> all;
+    try {
+        all = snapshots();
+    } catch (const LibraryError& e) {
+        qCWarning(lcProfile).noquote() << "history:" << e.text();
+        return;
+    }
+    const QDateTime limit = now.addDays(-kKeepDays);
+    const QString pending = ReadJson(notePath()).value(QStringLiteral("snapshot")).toString();
+    for (size_t i = kKeepCount; i < all.size(); ++i) {
+        const Snapshot& s = all[i];
+        if (s.taken >= limit || s.profilePath == keep) continue;
+        // What an unanswered store replaced stays until the player has seen the note.
+        if (!pending.isEmpty() && QFileInfo(s.profilePath).fileName() == pending) continue;
+        RemoveSnapshot(s);
+    }
+}
+
+LibraryEntry StoreHistory::name(const Snapshot& snapshot, const QString& name,
+                                ProfileLibrary& library) {
+    LibraryDetails details;
+    details.notes = tr("What the preamp held in its %1 profile before %2 (%3).")
+                        .arg(snapshot.profile == 0 ? tr("factory") : tr("user"),
+                             snapshot.cause.text(), SnapshotTimeText(snapshot.taken));
+    LibraryEntry e = library.importFile(snapshot.profilePath, name, details);
+    RemoveSnapshot(snapshot);
+    return e;
+}
+
+QString StoreHistory::notePath() const {
+    return QDir(folder_).filePath(QLatin1String(kNoteName));
+}
+
+void StoreHistory::noteStoreAsked(const Snapshot& before, const StoreCause& cause) {
+    QJsonObject o = CauseJson(cause);
+    o[QStringLiteral("snapshot")] = QFileInfo(before.profilePath).fileName();
+    o[QStringLiteral("profile")] = QLatin1String(before.profileKey());
+    o[QStringLiteral("asked")] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    if (!QDir().mkpath(folder_))
+        throw LibraryError(tr("The history folder %1 cannot be made.")
+                               .arg(QDir::toNativeSeparators(folder_)));
+    Write(notePath(), QJsonDocument(o).toJson(QJsonDocument::Indented), WriteRule::KeptReplace);
+}
+
+void StoreHistory::clearStoreNote() {
+    QFile::remove(notePath());
+}
+
+std::optional<InterruptedStore> StoreHistory::takeInterrupted() {
+    if (!QFileInfo::exists(notePath())) return std::nullopt;
+    const QJsonObject o = ReadJson(notePath());
+    clearStoreNote();
+    InterruptedStore note;
+    note.snapshotPath = QDir(folder_).filePath(o.value(QStringLiteral("snapshot")).toString());
+    note.profile = o.value(QStringLiteral("profile")).toString() == QLatin1String("factory") ? 0 : 1;
+    note.cause = CauseFrom(o);
+    note.when = QDateTime::fromString(o.value(QStringLiteral("asked")).toString(), Qt::ISODateWithMs);
+    return note;
+}
+
+} // namespace hpm
