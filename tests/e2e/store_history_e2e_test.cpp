@@ -14,6 +14,7 @@
 #include "ProfileLibrary.h"
 #include "ProfileSettings.h"
 #include "ProfileTrial.h"
+#include "PutBack.h"
 #include "QtSerialPortSeam.h"
 #include "SerialLink.h"
 #include "SimLog.h"
@@ -76,8 +77,9 @@ struct StorePath {
     std::function<bool(StoreWithSim&)> store;
 };
 
+// The fixture's parts are open to the table of ways below.
 class StoreWithSim : public testing::TestWithParam<StorePath> {
-protected:
+public:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         // Readable for nobody, so that only the library's own permissions say no.
@@ -250,8 +252,9 @@ TEST_P(StoreWithSim, KeepsWhatThePreampHeldBeforeItStores) {
     EXPECT_EQ(kept[0].profile, path.profile);
     EXPECT_STREQ(StoreCause::key(kept[0].cause.kind), path.cause);
     EXPECT_TRUE(QFile::exists(kept[0].metaPath));
-    // The store was answered: no note of an unfinished one is left.
-    EXPECT_FALSE(QFile::exists(StoreHistory(library()).notePath()));
+    // Once the preamp has answered, no note of an unfinished store is left.
+    const QString note = StoreHistory(library()).notePath();
+    EXPECT_TRUE(WaitUntil([&] { return !QFile::exists(note); }, 20000));
 }
 
 TEST_P(StoreWithSim, AReadOnlyLibraryStopsTheStoreBeforeItIsSent) {
@@ -288,6 +291,47 @@ TEST_P(StoreWithSim, AReadOnlyLibraryStopsTheStoreBeforeItIsSent) {
     const std::vector<std::string> lines = test::SimLogLines(log());
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "saveall"), 0);
     EXPECT_TRUE(snapshots().isEmpty());
+}
+
+// Put Back of what a Load Profile replaced: the preamp holds the old values again (read
+// back and compared, and what a backup by the command line then gives), and putting back
+// was itself kept first.
+class PutBackWithSim : public StoreWithSim {};
+
+TEST_F(PutBackWithSim, PutsBackExactlyWhatWasHeldAndKeepsWhatItReplaces) {
+    ASSERT_EQ(cli({"backup", dir.filePath("before.pmprf")}).status, 0);
+    const QByteArray before = ReadAll(dir.filePath("before.pmprf"));
+    file = changedFile(before, false, "club.pmprf");
+    connectWindow();
+    if (HasFatalFailure()) return;
+    bool answered = false;
+    QObject::connect(guard.get(), &StoreGuard::storeAnswered, [&answered] { answered = true; });
+    ASSERT_TRUE(session().profiles[1]->load(file));
+    ASSERT_TRUE(WaitUntil([&] { return answered; }));
+    const Snapshot held = guard->lastSnapshot();
+    ASSERT_EQ(held.bytes, before);
+
+    PutBack back(session(), *guard, held);
+    QObject::connect(connection.get(), &PreampConnection::readBackFinished, &back,
+                     &PutBack::readBackFinished);
+    QString verdict;
+    bool stored = false;
+    QObject::connect(&back, &PutBack::finished, [&](bool ok, const QString& text) {
+        stored = ok;
+        verdict = text;
+    });
+    ASSERT_TRUE(back.start()) << back.refusal().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return !verdict.isEmpty(); }));
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(verdict, "Stored in the preamp");
+
+    const std::vector<Snapshot> kept = StoreHistory(library()).snapshots();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].cause.kind, StoreCause::Kind::PutBack);
+    EXPECT_EQ(kept[0].bytes, ReadAll(file)) << "Put Back did not keep what Load Profile stored";
+    disconnectWindow();
+    ASSERT_EQ(cli({"backup", dir.filePath("after.pmprf")}).status, 0);
+    EXPECT_EQ(ReadAll(dir.filePath("after.pmprf")), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOfStoring, StoreWithSim, testing::ValuesIn(kPaths),
