@@ -259,6 +259,7 @@ void LibraryWindow::build() {
 
     sides_ = new QTabWidget(this);
     sides_->setObjectName(QStringLiteral("tabSides"));
+    sides_->setAccessibleName(tr("Library or history"));
     sides_->addTab(left, tr("&Library"));
     sides_->addTab(history, tr("&History"));
     connect(sides_, &QTabWidget::currentChanged, this, [this](int page) {

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cerrno>
@@ -116,6 +117,33 @@ void RemoveSnapshot(const Snapshot& s) {
     QFile::remove(s.metaPath);
 }
 
+const QString kStemTime = QStringLiteral("yyyyMMdd-HHmmss-zzz");
+
+// The snapshots' profile files by name, newest first: a name begins with the time it was
+// taken, so the names alone give the order without a file being read.
+QStringList NamesNewestFirst(const QString& folder) {
+    QStringList names =
+        QDir(folder).entryList({QStringLiteral("*") + QLatin1String(ProfileLibrary::kProfileSuffix)},
+                               QDir::Files | QDir::System | QDir::Hidden, QDir::Name | QDir::Reversed);
+    return names;
+}
+
+// When a snapshot of that name was taken; invalid for a file named otherwise.
+QDateTime TakenByName(const QString& name) {
+    QDateTime t = QDateTime::fromString(name.left(kStemTime.size()), kStemTime);
+    t.setTimeZone(QTimeZone::UTC);
+    return t;
+}
+
+// Whether a snapshot file name is of this profile ("…-user.pmprf", "…-user-2.pmprf").
+bool OfProfile(const QString& name, const char* key) {
+    const QString stem = name.chopped(static_cast<int>(std::strlen(ProfileLibrary::kProfileSuffix)));
+    const QString tag = QLatin1Char('-') + QLatin1String(key);
+    if (stem.endsWith(tag)) return true;
+    const qsizetype at = stem.lastIndexOf(tag + QLatin1Char('-'));
+    return at >= 0 && at == stem.lastIndexOf(QLatin1Char('-')) - tag.size();
+}
+
 } // namespace
 
 QString SnapshotTimeText(const QDateTime& taken) {
@@ -151,12 +179,16 @@ std::vector<Snapshot> StoreHistory::snapshots() const {
 
 Snapshot StoreHistory::record(const std::string& bytes, int model, int profile,
                               const StoreCause& cause, const QDateTime& when) {
-    const std::vector<Snapshot> all = snapshots();
-    const auto newest = std::find_if(all.begin(), all.end(),
-                                     [profile](const Snapshot& s) { return s.profile == profile; });
-    if (newest != all.end() && newest->usable &&
-        newest->bytes == QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))
-        return *newest;
+    // Only the newest snapshot of the profile is read, to see whether it is the same.
+    const char* key = profile == 0 ? "factory" : "user";
+    for (const QString& name : NamesNewestFirst(folder_)) {
+        if (!OfProfile(name, key)) continue;
+        const Snapshot newest = Read(QDir(folder_).filePath(name));
+        if (newest.usable &&
+            newest.bytes == QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))
+            return newest;
+        break;
+    }
 
     if (!QDir().mkpath(folder_))
         throw LibraryError(tr("The history folder %1 cannot be made.")
@@ -171,7 +203,7 @@ Snapshot StoreHistory::record(const std::string& bytes, int model, int profile,
     s.usable = true;
     // Named by the time, so that a listing of the folder reads in order; the profile file
     // is created only where no file is, in one step.
-    const QString stem = s.taken.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
+    const QString stem = s.taken.toString(kStemTime) +
                          QLatin1Char('-') + QLatin1String(s.profileKey());
     for (int n = 1;; ++n) {
         const QString name = n == 1 ? stem : stem + QStringLiteral("-%1").arg(n);
@@ -199,21 +231,20 @@ Snapshot StoreHistory::record(const std::string& bytes, int model, int profile,
 }
 
 void StoreHistory::prune(const QDateTime& now, const QString& keep) {
-    std::vector<Snapshot> all;
-    try {
-        all = snapshots();
-    } catch (const LibraryError& e) {
-        qCWarning(lcProfile).noquote() << "history:" << e.text();
-        return;
-    }
+    const QStringList names = NamesNewestFirst(folder_);
     const QDateTime limit = now.addDays(-kKeepDays);
     const QString pending = ReadJson(notePath()).value(QStringLiteral("snapshot")).toString();
-    for (size_t i = kKeepCount; i < all.size(); ++i) {
-        const Snapshot& s = all[i];
-        if (s.taken >= limit || s.profilePath == keep) continue;
-        // What an unanswered store replaced stays until the player has seen the note.
-        if (!pending.isEmpty() && QFileInfo(s.profilePath).fileName() == pending) continue;
-        RemoveSnapshot(s);
+    const QString kept = QFileInfo(keep).fileName();
+    for (qsizetype i = kKeepCount; i < names.size(); ++i) {
+        const QString& name = names[i];
+        const QDateTime taken = TakenByName(name);
+        // A file named otherwise was not put here by the history: it stays.
+        if (!taken.isValid() || taken >= limit || name == kept) continue;
+        // What an unanswered store replaced stays until the player has been told.
+        if (name == pending) continue;
+        const QString path = QDir(folder_).filePath(name);
+        QFile::remove(path);
+        QFile::remove(MetaPathOf(path));
     }
 }
 

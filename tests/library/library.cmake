@@ -11,3 +11,9 @@ hpm_add_test(NAME profile_compare_test LABEL library
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/profile_compare_test.cpp
   LIBS hpm_library)
 target_include_directories(profile_compare_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../settings)
+
+# The history of what each store replaced, and the guard's bookkeeping of a store.
+hpm_add_test(NAME store_history_test LABEL library
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/store_history_test.cpp
+  LIBS hpm_library)
+target_include_directories(store_history_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../settings)
