@@ -652,6 +652,7 @@ void LibraryWindow::fillHistory() {
                   s.profile == 0 ? tr("Factory") : tr("User"),
                   s.usable ? s.cause.text() : s.cause.text() + QStringLiteral(" — ") + s.problem});
         row->setData(0, Qt::UserRole, static_cast<int>(i));
+        row->setToolTip(2, row->text(2)); // the whole of it where the column cuts it short
         if (s.profilePath == keep) current = row;
     }
     historyList_->expandAll();

@@ -145,8 +145,13 @@ void PreampClient::restore(const QString& path, bool factory,
         throw CliError(ExitStatus::FileRefused, "cannot read " + Shown(path) + ": " + e.reason());
     }
     if (!refusal_.empty()) throw CliError(ExitStatus::FileRefused, Shown(path) + ": " + refusal_);
-    if (!storeRefusal_.isEmpty())
-        throw CliError(ExitStatus::FileRefused, OneLine(storeRefusal_.toLocal8Bit().toStdString()));
+    if (!storeRefusal_.isEmpty()) {
+        // The guard's sentence in the command line's style: lower case, no closing stop.
+        QString why = storeRefusal_;
+        why[0] = why[0].toLower();
+        if (why.endsWith(QLatin1Char('.'))) why.chop(1);
+        throw CliError(ExitStatus::FileRefused, OneLine(why.toLocal8Bit().toStdString()));
+    }
     // What the preamp must hold from now on: the file as the model adopted it.
     const PreampSettings want = target->settings();
     const std::string sent = target->allSettingsText();

@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
                        now.addSecs(-60 * t.minutesAgo));
     }
     w.reload();
+    w.setPutBack([](const hpm::Snapshot&) { return false; }); // as the main window offers it
     w.showHistory();
     w.selectSnapshot(1);
     failures += !save(w, out.filePath(QStringLiteral("library-history%1.png").arg(suffix)));

@@ -5,6 +5,7 @@
 // the simulator program: exit statuses, output, and what reaches the library folder.
 #include "ProfileFile.h"
 #include "ProfileLibrary.h"
+#include "SimLog.h"
 #include "SimProcess.h"
 #include "profile_support.h"
 
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -216,6 +218,18 @@ TEST_F(CliLibrary, TheHistoryKeepsListsPutsBackAndNamesWhatEachRestoreReplaced) 
         EXPECT_EQ(r.status, c.status) << r.err.toStdString();
         EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
     }
+
+    // A read-back that was not whole does not say what the preamp holds: nothing is stored.
+    sim.stop();
+    QFile::remove(dir.filePath("wire.log"));
+    ASSERT_TRUE(sim.start({"--model", "2", "--out-of-range-every", "5", "--log",
+                           dir.filePath("wire.log")}));
+    const Result unsure = run({"restore", club});
+    EXPECT_EQ(unsure.status, 3);
+    EXPECT_TRUE(unsure.err.startsWith("harlowe-preamp: not stored")) << unsure.err.toStdString();
+    EXPECT_EQ(unsure.err.count('\n'), 1);
+    const std::vector<std::string> wire = test::SimLogLines(dir.filePath("wire.log"));
+    EXPECT_EQ(std::count(wire.begin(), wire.end(), "saveall"), 0);
 }
 
 TEST_F(CliLibrary, OfParallelImportsOfOneNameExactlyOneSucceedsWhole) {
