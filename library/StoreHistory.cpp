@@ -16,7 +16,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <cerrno>
@@ -131,7 +130,7 @@ QStringList NamesNewestFirst(const QString& folder) {
 // When a snapshot of that name was taken; invalid for a file named otherwise.
 QDateTime TakenByName(const QString& name) {
     QDateTime t = QDateTime::fromString(name.left(kStemTime.size()), kStemTime);
-    t.setTimeZone(QTimeZone::UTC);
+    t.setTimeSpec(Qt::UTC);
     return t;
 }
 
