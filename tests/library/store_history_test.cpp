@@ -113,8 +113,8 @@ TEST_F(Guard, AnAnsweredStoreClearsItsNoteAndAnUnansweredOneLeavesIt) {
     const Case cases[] = {{"ok", false, true}, {"err", false, false}, {nullptr, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer ? c.answer : "(lost)");
-        guard->profilesReadBack();
         rec.session.profiles[1]->replaceSettings(held);
+        guard->profilesReadBack();
         ASSERT_TRUE(rec.session.secureStore(1, {StoreCause::Kind::Load, "a.pmprf"}).isEmpty());
         const QString note = guard->history().notePath();
         EXPECT_TRUE(QFile::exists(note));
