@@ -105,7 +105,7 @@ QString StoreGuard::secure(int profile, const StoreCause& cause) {
         }
     }
     if (!refusal.isEmpty()) {
-        qCWarning(lcProfile).noquote() << "store refused:" << refusal;
+        qCInfo(lcProfile).noquote() << "store refused:" << refusal;
         last_ = {};
         emit storeRefused(refusal);
         return refusal;
