@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <cstring>
 #include <dirent.h>
 
@@ -54,9 +55,11 @@ LibraryError Refusal(const FileWriteError& e, const QString& path) {
         tr("%1 cannot be written: %2.").arg(shown, QString::fromLocal8Bit(e.reason().c_str())));
 }
 
-void Write(const QString& path, const QByteArray& bytes, WriteRule rule) {
+void Write(const QString& path, const QByteArray& bytes, WriteRule rule,
+           Flush flush = Flush::ToDisk) {
     try {
-        WriteFileWhole(Local(path), {bytes.constData(), static_cast<size_t>(bytes.size())}, rule);
+        WriteFileWhole(Local(path), {bytes.constData(), static_cast<size_t>(bytes.size())}, rule,
+                       flush);
     } catch (const FileWriteError& e) {
         if (e.kind() == FileWriteError::Kind::Exists) throw;
         throw Refusal(e, path);
@@ -123,7 +126,9 @@ const QString kStemTime = QStringLiteral("yyyyMMdd-HHmmss-zzz");
 QStringList NamesNewestFirst(const QString& folder) {
     QStringList names =
         QDir(folder).entryList({QStringLiteral("*") + QLatin1String(ProfileLibrary::kProfileSuffix)},
-                               QDir::Files | QDir::System | QDir::Hidden, QDir::Name | QDir::Reversed);
+                               QDir::Files | QDir::System | QDir::Hidden, QDir::Unsorted);
+    // Plain code-point order: the names are digits first, and no locale has a say.
+    std::sort(names.begin(), names.end(), std::greater<QString>());
     return names;
 }
 
@@ -180,7 +185,8 @@ Snapshot StoreHistory::record(const std::string& bytes, int model, int profile,
                               const StoreCause& cause, const QDateTime& when) {
     // Only the newest snapshot of the profile is read, to see whether it is the same.
     const char* key = profile == 0 ? "factory" : "user";
-    for (const QString& name : NamesNewestFirst(folder_)) {
+    QStringList names = NamesNewestFirst(folder_);
+    for (const QString& name : names) {
         if (!OfProfile(name, key)) continue;
         const Snapshot newest = Read(QDir(folder_).filePath(name));
         if (newest.usable &&
@@ -219,18 +225,27 @@ Snapshot StoreHistory::record(const std::string& bytes, int model, int profile,
     o[QStringLiteral("taken")] = s.taken.toString(Qt::ISODateWithMs);
     o[QStringLiteral("model")] = model;
     o[QStringLiteral("profile")] = QLatin1String(s.profileKey());
+    // The profile file is flushed to the disk; its notes only need to outlive the program
+    // (a snapshot without them is still listed, by its file's time), and a store waits.
     try {
-        Write(s.metaPath, QJsonDocument(o).toJson(QJsonDocument::Indented), WriteRule::KeptReplace);
+        Write(s.metaPath, QJsonDocument(o).toJson(QJsonDocument::Indented), WriteRule::KeptReplace,
+              Flush::Cached);
     } catch (...) {
         QFile::remove(s.profilePath);
         throw;
     }
-    prune(s.taken, s.profilePath);
+    names.prepend(QFileInfo(s.profilePath).fileName());
+    pruneNames(names, s.taken, s.profilePath);
     return s;
 }
 
 void StoreHistory::prune(const QDateTime& now, const QString& keep) {
-    const QStringList names = NamesNewestFirst(folder_);
+    pruneNames(NamesNewestFirst(folder_), now, keep);
+}
+
+void StoreHistory::pruneNames(const QStringList& names, const QDateTime& now,
+                              const QString& keep) {
+    if (names.size() <= kKeepCount) return;
     const QDateTime limit = now.addDays(-kKeepDays);
     const QString pending = ReadJson(notePath()).value(QStringLiteral("snapshot")).toString();
     const QString kept = QFileInfo(keep).fileName();
@@ -270,7 +285,9 @@ void StoreHistory::noteStoreAsked(const Snapshot& before, const StoreCause& caus
     if (!QDir().mkpath(folder_))
         throw LibraryError(tr("The history folder %1 cannot be made.")
                                .arg(QDir::toNativeSeparators(folder_)));
-    Write(notePath(), QJsonDocument(o).toJson(QJsonDocument::Indented), WriteRule::KeptReplace);
+    // It tells of a program killed or a cable pulled, which a cached write outlives.
+    Write(notePath(), QJsonDocument(o).toJson(QJsonDocument::Indented), WriteRule::KeptReplace,
+          Flush::Cached);
 }
 
 void StoreHistory::clearStoreNote() {

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -88,6 +89,9 @@ public:
     QString notePath() const;
 
 private:
+    // prune over the snapshot files' names, newest first.
+    void pruneNames(const QStringList& names, const QDateTime& now, const QString& keep);
+
     QString folder_;
 };
 
