@@ -94,7 +94,9 @@ private:
     void onLineAfterRouting(const std::string& line);
     void onDisconnected();
     void onLineWritten(const std::string& line);
-    // Reads profile p back once more (both when p is 0) and names what differs from want.
+    // Reads profile p back once more (both when p is 0).
+    void readProfileAgain(int profile);
+    // Reads profile p back once more and names what differs from want.
     void verify(int profile, const PreampSettings& want, const std::string& sent);
     // Runs the event loop until done() holds; throws LinkLost if the link goes first,
     // and CliError(status, failure) if the deadline passes first.

@@ -128,6 +128,9 @@ void PreampClient::readBack() {
 
 void PreampClient::restore(const QString& path, bool factory,
                            const std::optional<StoreCause>& given) {
+    // What the preamp holds must be known before anything of the store goes out: a
+    // read-back that was not whole is tried once more, for that profile.
+    if (guard_->snapshots() && !guard_->knows(factory ? 0 : 1)) readProfileAgain(factory ? 0 : 1);
     const std::shared_ptr<ProfileSettings> target = session_.profiles[factory ? 0 : 1];
     const int start = linesSeen_;
     finished_ = false;
@@ -198,7 +201,7 @@ void PreampClient::restore(const QString& path, bool factory,
     }
 }
 
-void PreampClient::verify(int profile, const PreampSettings& want, const std::string& sent) {
+void PreampClient::readProfileAgain(int profile) {
     finished_ = false;
     session_.readBackPending = true;
     // Reading the factory profile means switching to it and back, as on connecting.
@@ -216,6 +219,10 @@ void PreampClient::verify(int profile, const PreampSettings& want, const std::st
         [this] { return stoppedAnswering("reading its profile back"); },
         "reading the profile back");
     progress_.end();
+}
+
+void PreampClient::verify(int profile, const PreampSettings& want, const std::string& sent) {
+    readProfileAgain(profile);
 
     const char* const name = profile == 0 ? "factory" : "user";
     const std::vector<std::string> unread = audit_.unread(profile, session_.preampOptions);
