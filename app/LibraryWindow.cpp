@@ -760,8 +760,13 @@ void LibraryWindow::updateActions() {
     exportButton_->setEnabled(e.has_value());
     renameButton_->setEnabled(e.has_value() && !trying);
     deleteButton_->setEnabled(e.has_value() && !trying);
-    compareButton_->setEnabled(usable && compareWith_->count() > 0);
-    tryButton_->setEnabled(usable && haveUser && !trying && session_.activeProfile == 1);
+    // The history page compares its snapshot; only a library entry is tried.
+    const bool onHistory = sides_->currentIndex() == 1;
+    const std::optional<Snapshot> snapshot = onHistory ? selectedSnapshot() : std::nullopt;
+    compareButton_->setEnabled((onHistory ? snapshot && snapshot->usable : usable) &&
+                               compareWith_->count() > 0);
+    tryButton_->setEnabled(!onHistory && usable && haveUser && !trying &&
+                           session_.activeProfile == 1);
     tryButton_->setToolTip(haveUser && session_.activeProfile != 1
                                ? tr("Switch the preamp to its user profile first")
                                : QString());
@@ -898,7 +903,18 @@ void LibraryWindow::deleteSelected() {
 }
 
 void LibraryWindow::compareSelected() {
-    const std::optional<LibraryEntry> e = selected();
+    // On the history page the selected snapshot is compared, otherwise the entry.
+    std::optional<LibraryEntry> e;
+    if (sides_->currentIndex() == 1) {
+        const std::optional<Snapshot> s = selectedSnapshot();
+        if (!s || !s->usable) return;
+        e.emplace();
+        e->name = tr("the snapshot of %1").arg(SnapshotTimeText(s->taken));
+        e->settings = s->settings;
+        e->model = s->model;
+    } else {
+        e = selected();
+    }
     if (!e || !e->usable()) return;
     const QString with = compareWith_->currentData().toString();
     PreampSettings other;

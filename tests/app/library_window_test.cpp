@@ -202,6 +202,16 @@ TEST_F(LibraryWindowTest, TheHistoryPageGroupsByDayAndPutsBackOrNamesASnapshot) 
     ASSERT_TRUE(window->selectedSnapshot().has_value());
     EXPECT_TRUE(child<QLabel>("lblProfile")->text().contains("before Apply in Tone Controls"));
 
+    // A snapshot compares with the preamp's profile; only library entries are tried.
+    EXPECT_FALSE(child<QPushButton>("cmdTry")->isEnabled());
+    auto* with = child<QComboBox>("cmbCompareWith");
+    with->setCurrentIndex(with->findText(QStringLiteral("The preamp's user profile")));
+    child<QPushButton>("cmdCompare")->click();
+    auto* values = child<QListWidget>("lstValues");
+    ASSERT_GT(values->count(), 0);
+    EXPECT_TRUE(values->item(0)->text().startsWith("1 field(s) differ, \"the snapshot of "))
+        << values->item(0)->text().toStdString();
+
     // Nothing is put back without a guard of the stores; with one, after a question.
     auto* putBack = child<QPushButton>("cmdPutBack");
     EXPECT_FALSE(putBack->isEnabled());
