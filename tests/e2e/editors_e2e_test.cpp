@@ -10,6 +10,8 @@
 #include "MainWindow.h"
 #include "PreampSession.h"
 #include "PreampSim.h"
+#include "ProfileFile.h"
+#include "ProfileLibrary.h"
 #include "ProfileSettings.h"
 #include "PtyServer.h"
 #include "QtSerialPortSeam.h"
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -207,6 +210,36 @@ TEST_F(EditorsE2E, UndoStorePutsBackWhatThePreampStoredBeforeApply) {
     EXPECT_EQ(kept[0].cause.kind, StoreCause::Kind::PutBack);
     EXPECT_EQ(kept[0].settings.levels[4].low, -52.5); // what Apply stored, kept in its turn
     EXPECT_EQ(kept[1].cause.kind, StoreCause::Kind::Apply);
+}
+
+// A store that the last run left unanswered (the program killed between the snapshot and
+// the preamp's "ok") is told once, at the next start, with what replaced what.
+TEST_F(EditorsE2E, AnUnfinishedStoreOfTheLastRunIsToldOnceAtStart) {
+    StoreHistory history(library());
+    const StoreCause cause{StoreCause::Kind::Load, QStringLiteral("club.pmprf")};
+    const Snapshot before = history.record(
+        SignedProfileBytes(ParseProfile(std::string(kProfileFileSize, '\0')), false), 2, 1, cause);
+    history.noteStoreAsked(before, cause);
+    guarded = true;
+    start(2);
+    const auto told = [this] {
+        for (QMessageBox* box : form->findChildren<QMessageBox*>())
+            if (box->isVisible() && box->text().startsWith("The last store was interrupted"))
+                return box;
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    QMessageBox* box = told();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->text().contains("Load Profile club.pmprf")) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains("user profile"));
+    EXPECT_FALSE(QFile::exists(history.notePath()));
+    box->close();
+    // A second window of the same history has nothing to tell.
+    form.reset();
+    form = std::make_unique<MainWindow>(*connection, config.path());
+    form->setStoreGuard(guard.get());
+    form->startUp();
+    EXPECT_FALSE(told());
 }
 
 TEST_F(EditorsE2E, MixOfTheThreeWayModelSetsBothKnobPositions) {
