@@ -637,9 +637,10 @@ void LibraryWindow::fillHistory() {
         const QDateTime local = s.taken.toLocalTime();
         if (!day || local.date() != dayShown) {
             dayShown = local.date();
-            const QString name = dayShown == today               ? tr("Today")
-                                 : dayShown == today.addDays(-1) ? tr("Yesterday")
-                                 : QLocale().toString(dayShown, QLocale::LongFormat);
+            const QString name = dayShown == today ? tr("Today")
+                                 : dayShown == today.addDays(-1)
+                                     ? tr("Yesterday")
+                                     : QLocale().toString(dayShown, QLocale::LongFormat);
             day = new QTreeWidgetItem(historyList_, {name});
             day->setFlags(Qt::ItemIsEnabled);
             QFont bold = day->font(0);
@@ -725,7 +726,8 @@ void LibraryWindow::putBackSelected() {
                  "kept in the history first.")
                   .arg(which, s->cause.text(), SnapshotTimeText(s->taken))))
         return;
-    if (putBack_(*s)) say(tr("Putting back the %1 profile of %2…").arg(which, SnapshotTimeText(s->taken)));
+    if (putBack_(*s))
+        say(tr("Putting back the %1 profile of %2…").arg(which, SnapshotTimeText(s->taken)));
 }
 
 void LibraryWindow::nameSelectedSnapshot() {

@@ -15,8 +15,8 @@
 #include "ProfileSettings.h"
 #include "PutBack.h"
 #include "ReadBackProgress.h"
-#include "StoreGuard.h"
 #include "SerialLink.h"
+#include "StoreGuard.h"
 #include "TrafficView.h"
 
 #include <QAction>

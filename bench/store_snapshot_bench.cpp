@@ -51,8 +51,8 @@ struct Bench {
     int answers = 0; // "set options" replies: the question queued behind a store
 
     bool connect(const QString& device) {
-        connection = std::make_unique<hpm::PreampConnection>(
-            std::make_unique<hpm::QtSerialPortSeam>(
+        connection =
+            std::make_unique<hpm::PreampConnection>(std::make_unique<hpm::QtSerialPortSeam>(
                 QStringList{device}, [] { return std::vector<hpm::FoundSerialPort>(); }));
         connection->link().setMaxPorts(1);
         QObject::connect(connection.get(), &hpm::PreampConnection::readBackFinished,
@@ -110,8 +110,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 2; ++i) {
             rec.levels[4].low -= 1;
             files[i] = dir.filePath(QStringLiteral("club-%1.pmprf").arg(i));
-            hpm::WriteFileAtomically(files[i], QByteArray::fromStdString(
-                                                   hpm::SignedProfileBytes(rec, false)));
+            hpm::WriteFileAtomically(
+                files[i], QByteArray::fromStdString(hpm::SignedProfileBytes(rec, false)));
         }
         hpm::StoreGuard guard(b.session(), dir.filePath("library"));
         QObject::connect(b.connection.get(), &hpm::PreampConnection::readBackFinished, &guard,

@@ -44,20 +44,19 @@ template <typename F> auto Refused(F&& f) {
 }
 
 QString Folder(const ClientOptions& client) {
-    return client.libraryFolder.isEmpty() ? ProfileLibrary::defaultFolder()
-                                          : client.libraryFolder;
+    return client.libraryFolder.isEmpty() ? ProfileLibrary::defaultFolder() : client.libraryFolder;
 }
 
 // The snapshot N (1 the newest).
 Snapshot Nth(const std::vector<Snapshot>& all, const QString& given) {
     bool ok = false;
     const int n = given.toInt(&ok);
-    if (!ok || n < 1) Usage("history: N is a number from 1 (the newest), not \"" + Text(given) + "\"");
+    if (!ok || n < 1)
+        Usage("history: N is a number from 1 (the newest), not \"" + Text(given) + "\"");
     if (n > static_cast<int>(all.size()))
-        throw CliError(ExitStatus::FileRefused,
-                       "the history holds " + std::to_string(all.size()) +
-                           (all.size() == 1 ? " snapshot" : " snapshots") + ", no number " +
-                           std::to_string(n));
+        throw CliError(ExitStatus::FileRefused, "the history holds " + std::to_string(all.size()) +
+                                                    (all.size() == 1 ? " snapshot" : " snapshots") +
+                                                    ", no number " + std::to_string(n));
     const Snapshot& s = all[size_t(n - 1)];
     return s;
 }
@@ -146,18 +145,17 @@ void RunHistoryCommand(const CliOptions& o, const ClientOptions& client, Progres
         }
         for (size_t i = 0; i < all.size(); ++i) {
             const Snapshot& s = all[i];
-            Print(std::to_string(i + 1) + "\t" +
-                  Text(s.taken.toLocalTime().toString(Qt::ISODate)) + "\t" +
-                  Text(ModelName(s.model)) + "\t" + s.profileKey() + "\t" +
+            Print(std::to_string(i + 1) + "\t" + Text(s.taken.toLocalTime().toString(Qt::ISODate)) +
+                  "\t" + Text(ModelName(s.model)) + "\t" + s.profileKey() + "\t" +
                   Shown(s.cause.text()) + (s.usable ? "" : "\t" + Shown(s.problem)) + "\n");
         }
     } else if (action == QLatin1String("show")) {
         const Snapshot s = Nth(all, operands[0]);
         if (json) return PrintJson(QJsonDocument(SnapshotJson(operands[0].toInt(), s, true)));
         std::string text = "taken\t" + Text(s.taken.toLocalTime().toString(Qt::ISODate)) +
-                           "\nmodel\t" + Text(ModelName(s.model)) + "\nprofile\t" +
-                           s.profileKey() + "\nreplaced by\t" + Shown(s.cause.text()) +
-                           "\nfile\t" + Shown(s.profilePath) + "\n";
+                           "\nmodel\t" + Text(ModelName(s.model)) + "\nprofile\t" + s.profileKey() +
+                           "\nreplaced by\t" + Shown(s.cause.text()) + "\nfile\t" +
+                           Shown(s.profilePath) + "\n";
         if (!s.usable) text += "problem\t" + Shown(s.problem) + "\n";
         for (const auto& [field, value] : MainValues(s.settings))
             if (s.usable) text += Text(field) + "\t" + Text(value) + "\n";
@@ -170,9 +168,9 @@ void RunHistoryCommand(const CliOptions& o, const ClientOptions& client, Progres
     } else { // restore
         const Snapshot s = Nth(all, operands[0]);
         if (!s.usable)
-            throw CliError(ExitStatus::FileRefused, "snapshot " + Text(operands[0]) +
-                                                        " cannot be restored: " +
-                                                        CliSentence(s.problem));
+            throw CliError(ExitStatus::FileRefused,
+                           "snapshot " + Text(operands[0]) +
+                               " cannot be restored: " + CliSentence(s.problem));
         PreampClient preamp(client, progress);
         PrintWhereSnapshotsGo(preamp);
         preamp.identify();

@@ -107,8 +107,7 @@ void MoveToFreeName(const std::string& temp, const std::string& target, bool rem
 
 #ifndef _WIN32
 
-void WriteFileWhole(const std::string& path, std::string_view bytes, WriteRule rule,
-                    Flush flush) {
+void WriteFileWhole(const std::string& path, std::string_view bytes, WriteRule rule, Flush flush) {
     struct stat st {};
     std::string target = path;
     mode_t mode = NewFileMode();

@@ -37,9 +37,9 @@ bool PutBack::start() {
     ProfileSettings& target = *session_.profiles[p];
     bool sent = false;
     try {
-        sent = snapshot_.profile == 0 ? target.loadFactory(snapshot_.profilePath, cause)
-                                      : target.LoadBytes(snapshot_.bytes.toStdString(),
-                                                         snapshot_.profilePath, cause);
+        sent = snapshot_.profile == 0
+                   ? target.loadFactory(snapshot_.profilePath, cause)
+                   : target.LoadBytes(snapshot_.bytes.toStdString(), snapshot_.profilePath, cause);
     } catch (const std::exception& e) {
         refused = QString::fromLocal8Bit(e.what());
     }

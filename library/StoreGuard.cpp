@@ -58,8 +58,8 @@ void StoreGuard::connectionLost() {
     known_ = {};
     awaiting_ = false;
     // A store whose "saveall" may have reached the preamp keeps its note for the next start.
-    const auto asked = std::find_if(pending_.begin(), pending_.end(),
-                                    [](const Pending& p) { return p.written; });
+    const auto asked =
+        std::find_if(pending_.begin(), pending_.end(), [](const Pending& p) { return p.written; });
     if (asked != pending_.end() && !asked->before.profilePath.isEmpty())
         emit storeInterrupted(asked->before);
     else if (asked == pending_.end() &&
@@ -97,8 +97,8 @@ QString StoreGuard::secure(int profile, const StoreCause& cause) {
             last_ = history_.record(SignedProfileBytes(*held, profile == 0), model, profile, cause);
             history_.noteStoreAsked(last_, cause);
         } catch (const LibraryError& e) {
-            refusal = tr("Not stored: what the preamp held could not be kept first. %1")
-                          .arg(e.text());
+            refusal =
+                tr("Not stored: what the preamp held could not be kept first. %1").arg(e.text());
         } catch (const std::exception& e) {
             refusal = tr("Not stored: what the preamp held could not be kept first. %1")
                           .arg(QString::fromLocal8Bit(e.what()));
@@ -117,8 +117,8 @@ QString StoreGuard::secure(int profile, const StoreCause& cause) {
 
 void StoreGuard::lineWritten(const std::string& line) {
     if (line != "saveall" || awaiting_) return; // a repeat of a late line is the same store
-    const auto next = std::find_if(pending_.begin(), pending_.end(),
-                                   [](const Pending& p) { return !p.written; });
+    const auto next =
+        std::find_if(pending_.begin(), pending_.end(), [](const Pending& p) { return !p.written; });
     if (next == pending_.end()) {
         qCWarning(lcProfile) << "a store went out that the store guard was not asked about";
         return;

@@ -19,9 +19,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <functional>
 #include <cstring>
 #include <dirent.h>
+#include <functional>
 
 namespace hpm {
 
@@ -43,7 +43,8 @@ LibraryError Refusal(const FileWriteError& e, const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
     switch (e.kind()) {
     case FileWriteError::Kind::Link:
-        return LibraryError(tr("%1 is a link; the history does not write through links.").arg(shown));
+        return LibraryError(
+            tr("%1 is a link; the history does not write through links.").arg(shown));
     case FileWriteError::Kind::Folder:
     case FileWriteError::Kind::NotRegular:
         return LibraryError(tr("%1 is in the way of the history.").arg(shown));
@@ -124,9 +125,9 @@ const QString kStemTime = QStringLiteral("yyyyMMdd-HHmmss-zzz");
 // The snapshots' profile files by name, newest first: a name begins with the time it was
 // taken, so the names alone give the order without a file being read.
 QStringList NamesNewestFirst(const QString& folder) {
-    QStringList names =
-        QDir(folder).entryList({QStringLiteral("*") + QLatin1String(ProfileLibrary::kProfileSuffix)},
-                               QDir::Files | QDir::System | QDir::Hidden, QDir::Unsorted);
+    QStringList names = QDir(folder).entryList(
+        {QStringLiteral("*") + QLatin1String(ProfileLibrary::kProfileSuffix)},
+        QDir::Files | QDir::System | QDir::Hidden, QDir::Unsorted);
     // Plain code-point order: the names are digits first, and no locale has a say.
     std::sort(names.begin(), names.end(), std::greater<QString>());
     return names;
@@ -141,7 +142,8 @@ QDateTime TakenByName(const QString& name) {
 
 // Whether a snapshot file name is of this profile ("…-user.pmprf", "…-user-2.pmprf").
 bool OfProfile(const QString& name, const char* key) {
-    const QString stem = name.chopped(static_cast<int>(std::strlen(ProfileLibrary::kProfileSuffix)));
+    const QString stem =
+        name.chopped(static_cast<int>(std::strlen(ProfileLibrary::kProfileSuffix)));
     const QString tag = QLatin1Char('-') + QLatin1String(key);
     if (stem.endsWith(tag)) return true;
     const qsizetype at = stem.lastIndexOf(tag + QLatin1Char('-'));
@@ -196,8 +198,8 @@ Snapshot StoreHistory::record(const std::string& bytes, int model, int profile,
     }
 
     if (!QDir().mkpath(folder_))
-        throw LibraryError(tr("The history folder %1 cannot be made.")
-                               .arg(QDir::toNativeSeparators(folder_)));
+        throw LibraryError(
+            tr("The history folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder_)));
     Snapshot s;
     s.taken = when.toUTC();
     s.model = model;
@@ -208,11 +210,12 @@ Snapshot StoreHistory::record(const std::string& bytes, int model, int profile,
     s.usable = true;
     // Named by the time, so that a listing of the folder reads in order; the profile file
     // is created only where no file is, in one step.
-    const QString stem = s.taken.toString(kStemTime) +
-                         QLatin1Char('-') + QLatin1String(s.profileKey());
+    const QString stem =
+        s.taken.toString(kStemTime) + QLatin1Char('-') + QLatin1String(s.profileKey());
     for (int n = 1;; ++n) {
         const QString name = n == 1 ? stem : stem + QStringLiteral("-%1").arg(n);
-        s.profilePath = QDir(folder_).filePath(name + QLatin1String(ProfileLibrary::kProfileSuffix));
+        s.profilePath =
+            QDir(folder_).filePath(name + QLatin1String(ProfileLibrary::kProfileSuffix));
         try {
             Write(s.profilePath, s.bytes, WriteRule::KeptCreate);
             break;
@@ -243,8 +246,7 @@ void StoreHistory::prune(const QDateTime& now, const QString& keep) {
     pruneNames(NamesNewestFirst(folder_), now, keep);
 }
 
-void StoreHistory::pruneNames(const QStringList& names, const QDateTime& now,
-                              const QString& keep) {
+void StoreHistory::pruneNames(const QStringList& names, const QDateTime& now, const QString& keep) {
     if (names.size() <= kKeepCount) return;
     const QDateTime limit = now.addDays(-kKeepDays);
     const QString pending = ReadJson(notePath()).value(QStringLiteral("snapshot")).toString();
@@ -283,8 +285,8 @@ void StoreHistory::noteStoreAsked(const Snapshot& before, const StoreCause& caus
     o[QStringLiteral("profile")] = QLatin1String(before.profileKey());
     o[QStringLiteral("asked")] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
     if (!QDir().mkpath(folder_))
-        throw LibraryError(tr("The history folder %1 cannot be made.")
-                               .arg(QDir::toNativeSeparators(folder_)));
+        throw LibraryError(
+            tr("The history folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder_)));
     // It tells of a program killed or a cable pulled, which a cached write outlives.
     Write(notePath(), QJsonDocument(o).toJson(QJsonDocument::Indented), WriteRule::KeptReplace,
           Flush::Cached);
@@ -300,9 +302,11 @@ std::optional<InterruptedStore> StoreHistory::takeInterrupted() {
     clearStoreNote();
     InterruptedStore note;
     note.snapshotPath = QDir(folder_).filePath(o.value(QStringLiteral("snapshot")).toString());
-    note.profile = o.value(QStringLiteral("profile")).toString() == QLatin1String("factory") ? 0 : 1;
+    note.profile =
+        o.value(QStringLiteral("profile")).toString() == QLatin1String("factory") ? 0 : 1;
     note.cause = CauseFrom(o);
-    note.when = QDateTime::fromString(o.value(QStringLiteral("asked")).toString(), Qt::ISODateWithMs);
+    note.when =
+        QDateTime::fromString(o.value(QStringLiteral("asked")).toString(), Qt::ISODateWithMs);
     return note;
 }
 

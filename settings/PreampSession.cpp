@@ -25,7 +25,9 @@ constexpr std::array<std::pair<StoreCause::Kind, const char*>, 6> kCauseKeys = {
 } // namespace
 
 QString StoreCause::text() const {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("StoreCause", text); };
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("StoreCause", text);
+    };
     switch (kind) {
     case Kind::Apply:
         //: %1 is the editor's title, "Tone Controls"

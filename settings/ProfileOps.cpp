@@ -181,8 +181,8 @@ namespace {
 // Asks the session's store guard before anything is sent; false when it refused.
 bool Secured(const PreampSession& session, int profile, const QString& origin,
              const std::optional<StoreCause>& cause, StoreCause::Kind kind) {
-    const QString refusal =
-        session.secureStore(profile, cause ? *cause : StoreCause{kind, QFileInfo(origin).fileName()});
+    const QString refusal = session.secureStore(
+        profile, cause ? *cause : StoreCause{kind, QFileInfo(origin).fileName()});
     if (refusal.isEmpty()) return true;
     qCInfo(lcProfile).noquote() << origin << "not stored:" << refusal;
     return false;

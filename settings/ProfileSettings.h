@@ -19,7 +19,6 @@ class QWidget;
 
 namespace hpm {
 
-
 // At most the first `limit` bytes of a regular file (or a link to one). Anything else (a
 // named pipe, a device, a folder) is refused before it is opened, and the open never
 // waits. Throws FileError with the system's reason.

@@ -235,7 +235,8 @@ TEST_F(LibraryWindowTest, TheHistoryPageGroupsByDayAndPutsBackOrNamesASnapshot) 
 
     // Named, a snapshot becomes a library profile and leaves the history.
     window->setDetailsEditor([](const QString&, const LibraryWindow::Details&) {
-        return std::optional<LibraryWindow::Details>({QStringLiteral("Before the festival"), {}, {}});
+        return std::optional<LibraryWindow::Details>(
+            {QStringLiteral("Before the festival"), {}, {}});
     });
     child<QPushButton>("cmdNameSnapshot")->click();
     EXPECT_TRUE(ProfileLibrary(folder()).find(QStringLiteral("Before the festival")).has_value());

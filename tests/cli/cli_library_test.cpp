@@ -164,7 +164,8 @@ TEST_F(CliLibrary, TheHistoryKeepsListsPutsBackAndNamesWhatEachRestoreReplaced) 
     EXPECT_EQ(list.status, 0);
     EXPECT_EQ(list.out.count('\n'), 1);
     EXPECT_TRUE(list.out.startsWith("1\t")) << list.out.toStdString();
-    EXPECT_TRUE(list.out.contains("\ttwo-way\tuser\trestore of source-1.pmprf from the command line\n"))
+    EXPECT_TRUE(
+        list.out.contains("\ttwo-way\tuser\trestore of source-1.pmprf from the command line\n"))
         << list.out.toStdString();
     const Result show = run({"history", "show", "1", "--format", "json"});
     const QJsonObject one = QJsonDocument::fromJson(show.out).object();
@@ -222,8 +223,8 @@ TEST_F(CliLibrary, TheHistoryKeepsListsPutsBackAndNamesWhatEachRestoreReplaced) 
     // A read-back that was not whole does not say what the preamp holds: nothing is stored.
     sim.stop();
     QFile::remove(dir.filePath("wire.log"));
-    ASSERT_TRUE(sim.start({"--model", "2", "--out-of-range-every", "5", "--log",
-                           dir.filePath("wire.log")}));
+    ASSERT_TRUE(sim.start(
+        {"--model", "2", "--out-of-range-every", "5", "--log", dir.filePath("wire.log")}));
     const Result unsure = run({"restore", club});
     EXPECT_EQ(unsure.status, 3);
     EXPECT_TRUE(unsure.err.startsWith("harlowe-preamp: not stored")) << unsure.err.toStdString();

@@ -136,7 +136,7 @@ protected:
     QTemporaryDir config;
     std::unique_ptr<SimThread> sim;
     std::unique_ptr<PreampConnection> connection; // outlives the window
-    bool guarded = false; // the window's stores go through a store guard
+    bool guarded = false;                         // the window's stores go through a store guard
     std::unique_ptr<StoreGuard> guard;
     std::unique_ptr<MainWindow> form;
     std::vector<std::string> received;

@@ -34,8 +34,8 @@
 
 #include <algorithm>
 #include <csignal>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -110,7 +110,9 @@ public:
     // The command line against the simulator only; `limitFileSize` stands in for a full
     // disk (root may write into a read-only folder).
     Result cli(QStringList args, bool limitFileSize = false) {
-        args << "--port" << sim.path() << "--no-scan" << "--timeout" << "20";
+        args << "--port" << sim.path() << "--no-scan"
+             << "--timeout"
+             << "20";
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
@@ -119,7 +121,7 @@ public:
         if (limitFileSize)
             p.setChildProcessModifier([] {
                 std::signal(SIGXFSZ, SIG_IGN);
-                const struct rlimit small {512, 512};
+                const struct rlimit small { 512, 512 };
                 ::setrlimit(RLIMIT_FSIZE, &small);
             });
         p.start(SimProcess::programDir() + "/harlowe-preamp", args);
@@ -210,8 +212,10 @@ const StorePath kPaths[] = {
          // The status line names a refusal at once; otherwise the check's verdict follows.
          QLabel* status = editor.findChild<QLabel*>("applyStatus");
          return WaitUntil([&] {
-             return status->text() == "Stored in the preamp" || status->text().startsWith("Not stored");
-         }) && status->text() == "Stored in the preamp";
+                    return status->text() == "Stored in the preamp" ||
+                           status->text().startsWith("Not stored");
+                }) &&
+                status->text() == "Stored in the preamp";
      }},
     {"LoadProfile", 1, "load", true,
      [](StoreWithSim& t) { return t.session().profiles[1]->load(t.file); }},
