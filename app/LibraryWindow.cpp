@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -77,7 +78,8 @@ std::optional<LibraryWindow::Details> EditDetails(QWidget* parent, const QString
 } // namespace
 
 LibraryWindow::LibraryWindow(PreampSession& session, QString folder, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), library_(std::move(folder)) {
+    : QWidget(parent, Qt::Window), session_(session), library_(std::move(folder)),
+      history_(library_.folder()) {
     setObjectName(QStringLiteral("LibraryWindow"));
     setWindowTitle(tr("Profile Library"));
     ask_ = [this](const QString& title, const QString& text) {
@@ -230,9 +232,46 @@ void LibraryWindow::build() {
     rightLayout->addWidget(valuesLabel);
     rightLayout->addWidget(values_, 2);
 
+    // The history beside the library: what every store replaced, by day.
+    historyList_ = new QTreeWidget(this);
+    historyList_->setObjectName(QStringLiteral("lstHistory"));
+    historyList_->setAccessibleName(tr("Store history"));
+    historyList_->setHeaderLabels({tr("Time"), tr("Profile"), tr("Replaced by")});
+    historyList_->setAllColumnsShowFocus(true);
+    historyList_->setUniformRowHeights(true);
+    historyList_->header()->setStretchLastSection(true);
+    connect(historyList_, &QTreeWidget::currentItemChanged, this, [this] { showSnapshot(); });
+    putBackButton_ = button(tr("&Put Back"), "cmdPutBack", &LibraryWindow::putBackSelected);
+    putBackButton_->setToolTip(tr("Store this snapshot in the preamp again; what the preamp "
+                                  "holds now is kept in the history first"));
+    nameSnapshotButton_ =
+        button(tr("Name as &Entry…"), "cmdNameSnapshot", &LibraryWindow::nameSelectedSnapshot);
+    nameSnapshotButton_->setToolTip(tr("Keep this snapshot as a library profile of its own"));
+    auto* history = new QWidget(this);
+    auto* historyLayout = new QVBoxLayout(history);
+    historyLayout->setContentsMargins(0, 0, 0, 0);
+    historyLayout->addWidget(historyList_, 1);
+    auto* historyButtons = new QHBoxLayout;
+    historyButtons->addWidget(putBackButton_);
+    historyButtons->addWidget(nameSnapshotButton_);
+    historyButtons->addStretch();
+    historyLayout->addLayout(historyButtons);
+
+    sides_ = new QTabWidget(this);
+    sides_->setObjectName(QStringLiteral("tabSides"));
+    sides_->setAccessibleName(tr("Library or history"));
+    sides_->addTab(left, tr("&Library"));
+    sides_->addTab(history, tr("&History"));
+    connect(sides_, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 1)
+            showSnapshot();
+        else
+            showEntry();
+    });
+
     auto* split = new QSplitter(this);
     split->setChildrenCollapsible(false);
-    split->addWidget(left);
+    split->addWidget(sides_);
     split->addWidget(right);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
@@ -277,10 +316,11 @@ void LibraryWindow::build() {
     layout->addWidget(status_);
 
     // Screen order: search, list, add, file actions, the curves, compare, try, values.
-    QWidget* order[] = {search_,       list_,         addButton_,     addFactoryButton_,
-                        importButton_, exportButton_, renameButton_,  deleteButton_,
-                        plots_,        compareWith_,  compareButton_, tryButton_,
-                        values_,       abButton_,     keepButton_,    backButton_};
+    QWidget* order[] = {search_,       list_,          addButton_,          addFactoryButton_,
+                        importButton_, exportButton_,  renameButton_,       deleteButton_,
+                        historyList_,  putBackButton_, nameSnapshotButton_, plots_,
+                        compareWith_,  compareButton_, tryButton_,          values_,
+                        abButton_,     keepButton_,    backButton_};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     resize(1000, 640);
@@ -312,8 +352,15 @@ void LibraryWindow::reload() {
         entries_.clear();
         problem = error.text();
     }
+    try {
+        snapshots_ = history_.snapshots();
+    } catch (const LibraryError& error) {
+        snapshots_.clear();
+        if (problem.isEmpty()) problem = error.text();
+    }
     watchFolder();
     fillList();
+    fillHistory();
     fillCompareChoices();
     if (!problem.isEmpty()) say(problem);
 }
@@ -324,10 +371,13 @@ void LibraryWindow::watchFolder() {
     QString watched = library_.folder();
     while (!QFileInfo(watched).isDir() && QFileInfo(watched).absolutePath() != watched)
         watched = QFileInfo(watched).absolutePath();
+    QStringList wanted{watched};
+    // The history's own folder too: a store from the command line shows at once.
+    if (QFileInfo(history_.folder()).isDir()) wanted << history_.folder();
     const QStringList now = watcher_->directories();
-    if (now.size() == 1 && now.front() == watched) return;
+    if (now == wanted) return;
     if (!now.isEmpty()) watcher_->removePaths(now);
-    watcher_->addPath(watched);
+    watcher_->addPaths(wanted);
 }
 
 void LibraryWindow::fillList() {
@@ -432,6 +482,8 @@ std::optional<LibraryEntry> LibraryWindow::selected() const {
 }
 
 void LibraryWindow::showEntry() {
+    // The history page shows its own selection on the right.
+    if (sides_->currentIndex() == 1) return updateActions();
     const std::optional<LibraryEntry> e = selected();
     values_->clear();
     updateActions();
@@ -561,7 +613,145 @@ void LibraryWindow::fillCompareChoices() {
     if (at >= 0) compareWith_->setCurrentIndex(at);
 }
 
+void LibraryWindow::setPutBack(PutBackFn fn) {
+    putBack_ = std::move(fn);
+    updateActions();
+}
+
+void LibraryWindow::showHistory() {
+    sides_->setCurrentIndex(1);
+}
+
+// Days newest first, each with its snapshots newest first: "Today", "Yesterday", then the
+// date in the player's words.
+void LibraryWindow::fillHistory() {
+    const QString keep = selectedSnapshot() ? selectedSnapshot()->profilePath : QString();
+    const QSignalBlocker quiet(historyList_);
+    historyList_->clear();
+    const QDate today = QDate::currentDate();
+    QTreeWidgetItem* day = nullptr;
+    QDate dayShown;
+    QTreeWidgetItem* current = nullptr;
+    for (size_t i = 0; i < snapshots_.size(); ++i) {
+        const Snapshot& s = snapshots_[i];
+        const QDateTime local = s.taken.toLocalTime();
+        if (!day || local.date() != dayShown) {
+            dayShown = local.date();
+            const QString name = dayShown == today ? tr("Today")
+                                 : dayShown == today.addDays(-1)
+                                     ? tr("Yesterday")
+                                     : QLocale().toString(dayShown, QLocale::LongFormat);
+            day = new QTreeWidgetItem(historyList_, {name});
+            day->setFlags(Qt::ItemIsEnabled);
+            QFont bold = day->font(0);
+            bold.setBold(true);
+            day->setFont(0, bold);
+            day->setFirstColumnSpanned(true);
+        }
+        auto* row = new QTreeWidgetItem(
+            day, {QLocale().toString(local.time(), QLocale::ShortFormat),
+                  s.profile == 0 ? tr("Factory") : tr("User"),
+                  s.usable ? s.cause.text() : s.cause.text() + QStringLiteral(" — ") + s.problem});
+        row->setData(0, Qt::UserRole, static_cast<int>(i));
+        row->setToolTip(2, row->text(2)); // the whole of it where the column cuts it short
+        if (s.profilePath == keep) current = row;
+    }
+    historyList_->expandAll();
+    historyList_->resizeColumnToContents(0);
+    historyList_->resizeColumnToContents(1);
+    if (snapshots_.empty()) {
+        historyList_->setAccessibleDescription(
+            tr("No store has replaced anything yet. Before every store, what the preamp held "
+               "is kept here."));
+    } else {
+        historyList_->setAccessibleDescription(QString());
+    }
+    if (!current && day) current = historyList_->topLevelItem(0)->child(0);
+    historyList_->setCurrentItem(current);
+    if (sides_->currentIndex() == 1) showSnapshot();
+}
+
+std::optional<Snapshot> LibraryWindow::selectedSnapshot() const {
+    const QTreeWidgetItem* item = historyList_ ? historyList_->currentItem() : nullptr;
+    if (!item || !item->parent()) return std::nullopt;
+    const int i = item->data(0, Qt::UserRole).toInt();
+    if (i < 0 || i >= static_cast<int>(snapshots_.size())) return std::nullopt;
+    return snapshots_[size_t(i)];
+}
+
+void LibraryWindow::selectSnapshot(int index) {
+    for (int d = 0; d < historyList_->topLevelItemCount(); ++d) {
+        QTreeWidgetItem* day = historyList_->topLevelItem(d);
+        for (int r = 0; r < day->childCount(); ++r)
+            if (day->child(r)->data(0, Qt::UserRole).toInt() == index)
+                historyList_->setCurrentItem(day->child(r));
+    }
+}
+
+void LibraryWindow::showSnapshot() {
+    updateActions();
+    if (sides_->currentIndex() != 1) return;
+    values_->clear();
+    const std::optional<Snapshot> s = selectedSnapshot();
+    if (!s) {
+        title_->setText(snapshots_.empty() ? historyList_->accessibleDescription()
+                                           : tr("No snapshot selected."));
+        for (ResponsePlot* p : {mixPlot_, tonePlot_, curvePlot_})
+            p->setCurves({});
+        shownA_.reset();
+        curveCaption_->clear();
+        return;
+    }
+    title_->setText(tr("What the %1 profile held before %2, %3")
+                        .arg(s->profile == 0 ? tr("factory") : tr("user"), s->cause.text(),
+                             SnapshotTimeText(s->taken)) +
+                    (s->usable ? QString() : QLatin1Char('\n') + s->problem));
+    if (!s->usable) {
+        for (ResponsePlot* p : {mixPlot_, tonePlot_, curvePlot_})
+            p->setCurves({});
+        shownA_.reset();
+        return;
+    }
+    for (const auto& [field, value] : MainValues(s->settings))
+        values_->addItem(field + QStringLiteral(": ") + value);
+    showCurves(s->settings, nullptr, QString());
+}
+
+void LibraryWindow::putBackSelected() {
+    const std::optional<Snapshot> s = selectedSnapshot();
+    if (!s || !putBack_) return;
+    const QString which = s->profile == 0 ? tr("factory") : tr("user");
+    if (!ask_(tr("Put Back"),
+              tr("Store the %1 profile as it was before %2 (%3)? What the preamp holds now is "
+                 "kept in the history first.")
+                  .arg(which, s->cause.text(), SnapshotTimeText(s->taken))))
+        return;
+    if (putBack_(*s))
+        say(tr("Putting back the %1 profile of %2…").arg(which, SnapshotTimeText(s->taken)));
+}
+
+void LibraryWindow::nameSelectedSnapshot() {
+    const std::optional<Snapshot> s = selectedSnapshot();
+    if (!s) return;
+    const std::optional<Details> d = details_(tr("Name the Snapshot"), {});
+    if (!d) return;
+    try {
+        const LibraryEntry e = history_.name(*s, d->name, library_);
+        reload();
+        say(tr("\"%1\" added to the library.").arg(e.name));
+    } catch (const LibraryError& error) {
+        say(error.text());
+    }
+}
+
 void LibraryWindow::updateActions() {
+    if (putBackButton_) {
+        const std::optional<Snapshot> s = selectedSnapshot();
+        const bool trying = trial_ && trial_->active();
+        putBackButton_->setEnabled(s && s->usable && putBack_ && connected_ && !trying &&
+                                   session_.profiles[size_t(s->profile)] != nullptr);
+        nameSnapshotButton_->setEnabled(s && s->usable);
+    }
     const std::optional<LibraryEntry> e = selected();
     const bool usable = e && e->usable();
     const bool trying = trial_ && trial_->active();
@@ -572,8 +762,13 @@ void LibraryWindow::updateActions() {
     exportButton_->setEnabled(e.has_value());
     renameButton_->setEnabled(e.has_value() && !trying);
     deleteButton_->setEnabled(e.has_value() && !trying);
-    compareButton_->setEnabled(usable && compareWith_->count() > 0);
-    tryButton_->setEnabled(usable && haveUser && !trying && session_.activeProfile == 1);
+    // The history page compares its snapshot; only a library entry is tried.
+    const bool onHistory = sides_->currentIndex() == 1;
+    const std::optional<Snapshot> snapshot = onHistory ? selectedSnapshot() : std::nullopt;
+    compareButton_->setEnabled((onHistory ? snapshot && snapshot->usable : usable) &&
+                               compareWith_->count() > 0);
+    tryButton_->setEnabled(!onHistory && usable && haveUser && !trying &&
+                           session_.activeProfile == 1);
     tryButton_->setToolTip(haveUser && session_.activeProfile != 1
                                ? tr("Switch the preamp to its user profile first")
                                : QString());
@@ -710,7 +905,18 @@ void LibraryWindow::deleteSelected() {
 }
 
 void LibraryWindow::compareSelected() {
-    const std::optional<LibraryEntry> e = selected();
+    // On the history page the selected snapshot is compared, otherwise the entry.
+    std::optional<LibraryEntry> e;
+    if (sides_->currentIndex() == 1) {
+        const std::optional<Snapshot> s = selectedSnapshot();
+        if (!s || !s->usable) return;
+        e.emplace();
+        e->name = tr("the snapshot of %1").arg(SnapshotTimeText(s->taken));
+        e->settings = s->settings;
+        e->model = s->model;
+    } else {
+        e = selected();
+    }
     if (!e || !e->usable()) return;
     const QString with = compareWith_->currentData().toString();
     PreampSettings other;

@@ -8,6 +8,7 @@
 // and A/B before anything is stored.
 #include "ProfileLibrary.h"
 #include "ProfileTrial.h"
+#include "StoreHistory.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -55,6 +56,23 @@ public:
     // The preamp's state, told by the main window.
     void setConnected(bool connected);
 
+    // Put Back of a snapshot of the history, by whoever guards the stores (the main
+    // window); false when it was refused, which it has said. Without it, the history is
+    // shown but nothing is put back.
+    using PutBackFn = std::function<bool(const Snapshot&)>;
+    void setPutBack(PutBackFn fn);
+    // A message for the player from outside (Put Back's verdict).
+    void tell(const QString& text) { say(text); }
+
+    // The history page: what every store replaced, newest first, grouped by day.
+    void showHistory();
+    QTreeWidget* historyList() const { return historyList_; }
+    const std::vector<Snapshot>& snapshots() const { return snapshots_; }
+    std::optional<Snapshot> selectedSnapshot() const;
+    void selectSnapshot(int index);
+    void putBackSelected();
+    void nameSelectedSnapshot();
+
     // Reads the folder again (only the files that changed since) and shows it; the window
     // does this by itself, shortly after the folder changes.
     void reload();
@@ -94,6 +112,8 @@ protected:
 private:
     void build();
     void fillList();
+    void fillHistory();
+    void showSnapshot();
     void applySearch();
     void watchFolder();
     void showEntry();
@@ -147,6 +167,14 @@ private:
     QPushButton* abButton_ = nullptr;
     QLabel* status_ = nullptr;
     Announcer* announcer_ = nullptr; // says the messages to a screen reader
+
+    StoreHistory history_;
+    std::vector<Snapshot> snapshots_;
+    PutBackFn putBack_;
+    QTabWidget* sides_ = nullptr;
+    QTreeWidget* historyList_ = nullptr;
+    QPushButton* putBackButton_ = nullptr;
+    QPushButton* nameSnapshotButton_ = nullptr;
 
     QPointer<ProfileTrial> trial_;
     QPointer<ApplyCheck> check_;

@@ -12,9 +12,11 @@
 #include "LibraryWindow.h"
 #include "ProfileCommands.h"
 #include "ProfileSettings.h"
+#include "PutBack.h"
 #include "ReadBackProgress.h"
 #include "SerialLink.h"
 #include "SocketMenu.h"
+#include "StoreGuard.h"
 #include "TrafficView.h"
 #include "WaitingPanel.h"
 #include "WindowLook.h"
@@ -84,6 +86,109 @@ MainWindow::MainWindow(PreampConnection& connection, QString configDir, QWidget*
     addWindowKeys();
     followConnection();
     connectMenu();
+    buildUndoOffer();
+}
+
+// After a store, a button over the plate's lower left and Ctrl+Alt+Z put back what it
+// replaced, for a minute. Ctrl+Z and Ctrl+Shift+Z are the editors' own undo and redo; the
+// Alt added is the usual step further back ("undo, in a larger sense").
+void MainWindow::buildUndoOffer() {
+    undoStoreButton_ = new QPushButton(tr("Undo store"), this);
+    undoStoreButton_->setObjectName(QStringLiteral("undoStoreButton"));
+    undoStoreButton_->setToolTip(tr("Put back what the preamp held before the last store "
+                                    "(Ctrl+Alt+Z)"));
+    undoStoreButton_->setAccessibleName(tr("Undo store"));
+    undoStoreButton_->setAccessibleDescription(
+        tr("Puts back what the preamp held before the last store. Ctrl+Alt+Z"));
+    undoStoreButton_->hide();
+    connect(undoStoreButton_, &QPushButton::clicked, this, &MainWindow::undoStore);
+    undoStoreAction_ = new QAction(tr("Undo store"), this);
+    undoStoreAction_->setObjectName(QStringLiteral("actUndoStore"));
+    undoStoreAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z));
+    undoStoreAction_->setShortcutContext(Qt::WindowShortcut);
+    undoStoreAction_->setEnabled(false);
+    addAction(undoStoreAction_);
+    connect(undoStoreAction_, &QAction::triggered, this, &MainWindow::undoStore);
+    undoStoreTimer_.setSingleShot(true);
+    undoStoreTimer_.setInterval(60 * 1000);
+    connect(&undoStoreTimer_, &QTimer::timeout, this, [this] {
+        undoStoreAction_->setEnabled(false);
+        undoStoreButton_->hide();
+        keepFocusOnWhatShows();
+    });
+}
+
+void MainWindow::placeUndoOffer() {
+    if (!undoStoreButton_) return;
+    undoStoreButton_->adjustSize();
+    const LevelStrip* strip = plateView_->levels();
+    undoStoreButton_->move(strip->x(), strip->y() - undoStoreButton_->height() - 6);
+    undoStoreButton_->raise();
+}
+
+void MainWindow::setStoreGuard(StoreGuard* guard) {
+    storeGuard_ = guard;
+    if (!guard) return;
+    PreampConnection* c = &connection_;
+    connect(c, &PreampConnection::readBackFinished, guard, &StoreGuard::profilesReadBack);
+    connect(c, &PreampConnection::disconnected, guard, &StoreGuard::connectionLost);
+    connect(guard, &StoreGuard::storeRefused, this, [this](const QString& why) {
+        // An editor says it on its own status line; elsewhere a message says it.
+        if (!openDialog_) QMessageBox::warning(this, tr("Not stored"), why);
+    });
+    connect(guard, &StoreGuard::storeAnswered, this, [this](bool stored, const Snapshot& before) {
+        if (stored && !before.profilePath.isEmpty()) offerUndo(before);
+    });
+}
+
+void MainWindow::offerUndo(const Snapshot& before) {
+    undoSnapshot_ = before;
+    undoStoreAction_->setEnabled(true);
+    placeUndoOffer();
+    undoStoreButton_->setVisible(plateView_->isVisible());
+    undoStoreTimer_.start();
+}
+
+void MainWindow::undoStore() {
+    if (!undoStoreAction_->isEnabled() || undoSnapshot_.profilePath.isEmpty()) return;
+    undoStoreTimer_.stop();
+    undoStoreAction_->setEnabled(false);
+    undoStoreButton_->hide();
+    putBack(undoSnapshot_);
+}
+
+bool MainWindow::putBack(const Snapshot& snapshot) {
+    if (!storeGuard_ || putBack_) return false;
+    auto* step = new PutBack(session_, *storeGuard_, snapshot, this);
+    if (!step->start()) {
+        QMessageBox::warning(this, tr("Not stored"), step->refusal());
+        step->deleteLater();
+        return false;
+    }
+    putBack_ = step;
+    connect(step, &PutBack::finished, this, [this, step](bool, const QString& verdict) {
+        setStatusNote(verdict);
+        if (libraryWindow_) libraryWindow_->tell(verdict);
+        step->deleteLater();
+    });
+    return true;
+}
+
+// A store that the last run left unanswered is told once, at start.
+void MainWindow::tellInterruptedStore() {
+    if (!storeGuard_) return;
+    const std::optional<InterruptedStore> note = storeGuard_->history().takeInterrupted();
+    if (!note) return;
+    const QString text =
+        tr("The last store was interrupted: the preamp may hold what %1 sent to its %2 "
+           "profile, or what it held before. What it held before is kept in the library's "
+           "history (%3); Put Back there brings it back.")
+            .arg(note->cause.text(), note->profile == 0 ? tr("factory") : tr("user"),
+                 SnapshotTimeText(note->when));
+    auto* box = new QMessageBox(QMessageBox::Information, tr("An unfinished store"), text,
+                                QMessageBox::Close, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 MainWindow::~MainWindow() {
@@ -243,6 +348,7 @@ void MainWindow::onProfileSwitched(int profile) {
 }
 
 void MainWindow::onReadBackFinished() {
+    if (putBack_) putBack_->readBackFinished();
     readBackBar->finish();
     setPictureEnabled(true);
     showImage(session_.modelImage);
@@ -250,6 +356,11 @@ void MainWindow::onReadBackFinished() {
 }
 
 void MainWindow::onDisconnected() {
+    if (putBack_) putBack_->connectionLost();
+    // What the last store replaced cannot be put back without a preamp.
+    undoStoreTimer_.stop();
+    undoStoreAction_->setEnabled(false);
+    undoStoreButton_->hide();
     closeOpenDialog();
     infoFrame_->hide();
     plateView_->part(PlateView::Part::Usb)
@@ -298,6 +409,7 @@ void MainWindow::startUp() {
     // The popup menu is never a menu bar: the window has none.
     show();
     keepFocusOnWhatShows();
+    tellInterruptedStore();
 
     connection_.setEnabled(true);
 }
@@ -329,6 +441,7 @@ void MainWindow::layoutPlate() {
                      all.height() - infoFrame_->height() - 5);
     plateView_->layOut(plateScale_, all.size(), infoFrame_->x() - 6);
     userProfileButton->setGeometry(plateView_->part(PlateView::Part::Usb)->geometry());
+    placeUndoOffer();
     const QRect bar = onPlate(QRect(197, 330, 300, 26));
     readBackBar->setGeometry(bar.x(), bar.y(), bar.width(), 26); // its text keeps its room
 }
@@ -563,6 +676,8 @@ void MainWindow::showLibrary() {
     if (!libraryWindow_) {
         libraryWindow_ = new LibraryWindow(session_, ProfileLibrary::defaultFolder(), this);
         libraryWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        if (storeGuard_)
+            libraryWindow_->setPutBack([this](const Snapshot& s) { return putBack(s); });
         // Connected once the profiles have been read back.
         libraryWindow_->setConnected(session_.profiles[1] && !session_.readBackPending &&
                                      plateView_->isVisible());

@@ -10,12 +10,14 @@
 #include "EditorFactory.h"
 #include "PlateView.h"
 #include "PreampConnection.h"
+#include "StoreHistory.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -31,6 +33,8 @@ namespace hpm {
 class InfoFrame;
 class LevelStrip;
 class LibraryWindow;
+class PutBack;
+class StoreGuard;
 class ReadBackProgress;
 class TrafficView;
 class ProfileCommands;
@@ -77,6 +81,19 @@ public:
     // The profile library's window (Ctrl+L, or "Profile Library…" in the popup menu).
     void showLibrary();
     LibraryWindow* libraryWindow() const;
+
+    // The guard of every store this window makes; it outlives the window. With it, a store
+    // that it refuses says why, the note of a store left unfinished at the last run is
+    // shown once at start, and after each store "Undo store" (Ctrl+Alt+Z) is offered for
+    // a minute.
+    void setStoreGuard(StoreGuard* guard);
+    StoreGuard* storeGuard() const { return storeGuard_; }
+    // Puts back what the last store replaced, while it is offered.
+    void undoStore();
+    QPushButton* undoStoreButton() const { return undoStoreButton_; }
+    // Puts a snapshot of the history back into the preamp; the verdict comes as the
+    // status note ("Stored in the preamp"). False, with the reason shown, when refused.
+    bool putBack(const Snapshot& snapshot);
 
     // Called by the "Install/Update USB Driver" button.
     void setDriverInstaller(std::function<void()> install);
@@ -162,6 +179,17 @@ private:
     DialogFactory dialogFactory_;
     QPointer<QMessageBox> aboutBox_;
     std::unique_ptr<ProfileCommands> profileCommands_;
+
+    void buildUndoOffer();
+    void tellInterruptedStore();
+    void offerUndo(const Snapshot& before);
+    void placeUndoOffer();
+    StoreGuard* storeGuard_ = nullptr;
+    QPushButton* undoStoreButton_ = nullptr;
+    QAction* undoStoreAction_ = nullptr;
+    QTimer undoStoreTimer_;
+    Snapshot undoSnapshot_;
+    QPointer<PutBack> putBack_;
 };
 
 } // namespace hpm

@@ -8,10 +8,12 @@
 #include "MainWindow.h"
 #include "PortAccessNote.h"
 #include "ProcessSetup.h"
+#include "ProfileLibrary.h"
 #include "QtSerialPortSeam.h"
 #include "SerialLink.h"
 #include "SimProcess.h"
 #include "SingleInstance.h"
+#include "StoreGuard.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -191,8 +193,12 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
     hpm::QtSerialPortSeam& seam = *ports;
     // Declared before the window, which draws from it and lends its session to editors.
     hpm::PreampConnection connection(std::move(ports));
+    // Every store the window makes first keeps what the preamp held, in the library's
+    // history; declared before the window, which borrows it.
+    hpm::StoreGuard storeGuard(connection.session(), hpm::ProfileLibrary::defaultFolder());
     hpm::MainWindow window(connection,
                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    window.setStoreGuard(&storeGuard);
     // Serial-port access: why a device cannot be opened, and the driver button's repair.
     hpm::ExplainUnusableDevices(seam, window);
     hpm::AttachDriverInstall(

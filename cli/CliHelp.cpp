@@ -3,6 +3,7 @@
 
 // The help texts. The manual page harlowe-preamp.1 says the same at more length.
 #include "CliOptions.h"
+#include "HistoryCommand.h"
 #include "LibraryCommand.h"
 #include "SetListCommand.h"
 
@@ -25,7 +26,8 @@ Commands:
   dump [--profile P] [--format F]
                             read the profiles back and print them
   backup FILE [--factory]   save the user (or factory) profile to FILE
-  restore FILE [--factory]  load FILE into the preamp's user (or factory)
+  restore FILE [--factory] [--no-snapshot]
+                            load FILE into the preamp's user (or factory)
                             profile, then read it back to confirm it
   export FILE               print the profile file FILE as JSON
   import JSON OUT           write the profile file OUT from a JSON profile
@@ -38,6 +40,12 @@ Commands:
   setlist ACTION            the library's set lists: list, show NAME,
                             create NAME, rename NAME NEW, add NAME ENTRY,
                             move NAME FROM TO, remove NAME [N]
+  history ACTION            what every store replaced: list, show N,
+                            restore N, name N NAME
+
+Before every store (restore, history restore) what the preamp held in that
+profile is kept in the library's history, and the command says where;
+--no-snapshot keeps nothing.
 
 Options:
   --port PATH     scan this serial device first (repeatable, in order)
@@ -104,7 +112,8 @@ which needs factory mode (the file wyrm.flg in
 used or a setting stayed unread, nothing is written: the settings missing are
 named and the exit status is 5.
 )"},
-    {"restore", R"(usage: harlowe-preamp restore FILE.pmprf [--factory] [options]
+    {"restore", R"(usage: harlowe-preamp restore FILE.pmprf [--factory] [--no-snapshot]
+                               [options]
 
 Loads FILE into the preamp as the window's "Load Profile" does: the profile's
 settings go to the preamp's user profile, followed by "saveall". With
@@ -115,6 +124,11 @@ file, cut short, a value that is not a number, a signature that does not
 match) is refused before anything is sent (exit status 3). Afterwards the
 profile is read back: settings that the preamp does not hold as the file says
 are named, and the exit status is 5.
+Before anything is sent, what the preamp held in that profile is kept in the
+library's history (see harlowe-preamp history --help), and the command says
+where; when it cannot be kept (a read-only or full disk, a read-back that was
+not whole), nothing is sent and the exit status is 3. --no-snapshot keeps
+nothing.
 )"},
     {"export", R"(usage: harlowe-preamp export FILE.pmprf
 
@@ -154,6 +168,7 @@ compared. As diff and cmp do, the exit status is 0 when the profiles agree and
 std::string HelpText(const std::string& command) {
     if (command == "library") return std::string(LibraryHelp()) + kPreampOptions;
     if (command == "setlist") return SetListHelp();
+    if (command == "history") return std::string(HistoryHelp()) + kPreampOptions;
     const auto it = kCommandHelp.find(command);
     if (it == kCommandHelp.end()) return kProgramHelp;
     const bool preamp = command != "export" && command != "import";

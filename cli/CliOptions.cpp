@@ -23,12 +23,12 @@ struct Command {
     const char* extras; // its own options, blank-separated
 };
 
-constexpr std::array<Command, 10> kCommands = {{
+constexpr std::array<Command, 11> kCommands = {{
     {"ports", 0, ""},
     {"info", 0, ""},
     {"dump", 0, "--profile --format"},
     {"backup", 1, "--factory"},
-    {"restore", 1, "--factory"},
+    {"restore", 1, "--factory --no-snapshot"},
     {"export", 1, ""},
     {"import", 2, ""},
     {"diff", 2, ""},
@@ -36,6 +36,8 @@ constexpr std::array<Command, 10> kCommands = {{
     {"library", -1, "--factory --format --notes --guitar --name"},
     // Its action and operands, read by SetListCommand.cpp.
     {"setlist", -1, "--format --notes --at"},
+    // Its action and operands, read by HistoryCommand.cpp.
+    {"history", -1, "--format --no-snapshot"},
 }};
 
 // Two names of one file (the same name, a link, another path to it), looked at by what
@@ -100,7 +102,8 @@ int TakeDemo(QStringList& args) {
 void CheckCommandOptions(const CliOptions& o, const QCommandLineParser& parser) {
     const Command* c = FindCommand(o.command);
     const std::string extras = std::string(" ") + c->extras + " ";
-    for (const char* option : {"profile", "format", "factory", "notes", "guitar", "name", "at"}) {
+    for (const char* option :
+         {"profile", "format", "factory", "notes", "guitar", "name", "no-snapshot", "at"}) {
         if (!parser.isSet(QLatin1String(option))) continue;
         const std::string name = std::string("--") + option;
         if (extras.find(" " + name + " ") == std::string::npos)
@@ -143,9 +146,10 @@ CliOptions ParseOptions(const QStringList& arguments) {
     const QCommandLineOption notes("notes", {}, "TEXT");   // library
     const QCommandLineOption guitar("guitar", {}, "TEXT"); // library
     const QCommandLineOption name("name", {}, "NAME");     // library
+    const QCommandLineOption noSnapshot("no-snapshot");    // restore, history restore
     const QCommandLineOption at("at", {}, "N");            // setlist
     parser.addOptions({help, version, verbose, port, noScan, timeout, profile, format, factory,
-                       notes, guitar, name, at});
+                       notes, guitar, name, noSnapshot, at});
 
     // With --help nothing else counts: neither an unknown option nor a missing value.
     for (qsizetype i = 1; i < args.size() && args[i] != QLatin1String("--"); ++i)
@@ -181,6 +185,7 @@ CliOptions ParseOptions(const QStringList& arguments) {
         if (o.format != "text" && o.format != "json") Usage("--format takes text or json");
     }
     o.factory = parser.isSet(factory);
+    o.noSnapshot = parser.isSet(noSnapshot);
     for (const QCommandLineOption* own : {&notes, &guitar, &name, &at})
         if (parser.isSet(*own))
             o.libraryOptions << "--" + own->names().constFirst() << parser.values(*own).constLast();
@@ -195,7 +200,7 @@ CliOptions ParseOptions(const QStringList& arguments) {
               (c->operands == 1 ? " operand" : " operands") + ", not " +
               std::to_string(o.operands.size()));
     // The library checks its own: a library name may be empty, its file names may not.
-    if (o.command != "library" && o.command != "setlist")
+    if (o.command != "library" && o.command != "history" && o.command != "setlist")
         for (const QString& operand : o.operands)
             if (operand.isEmpty()) Usage(o.command + ": a file name is empty");
     if (o.command == "import" && SameFile(o.operands[0], o.operands[1]))
@@ -207,6 +212,7 @@ CliOptions ParseOptions(const QStringList& arguments) {
 bool NeedsPreamp(const CliOptions& o) {
     if (o.command == "export" || o.command == "import" || o.command == "setlist") return false;
     if (o.command == "library") return !o.operands.isEmpty() && o.operands[0] == "add";
+    if (o.command == "history") return !o.operands.isEmpty() && o.operands[0] == "restore";
     if (o.command != "diff") return true;
     for (const QString& x : o.operands)
         if (x == QLatin1String("user") || x == QLatin1String("factory")) return true;

@@ -22,6 +22,7 @@ struct CliOptions {
     std::string profile = "user"; // dump: user, factory or both
     std::string format = "text";  // dump: text or json
     bool factory = false;         // backup, restore, library add
+    bool noSnapshot = false;      // restore, history restore: keep nothing first
     QStringList libraryOptions;   // library: "--notes", "TEXT", "--guitar", ... as given
 };
 

@@ -4,6 +4,7 @@
 #include "Commands.h"
 
 #include "CliError.h"
+#include "HistoryCommand.h"
 #include "ProfileFiles.h"
 #include "Progress.h"
 #include "SetListCommand.h"
@@ -40,10 +41,15 @@ int RunCommand(const CliOptions& o) {
     } else if (o.command == "diff" && !NeedsPreamp(o)) {
         Progress none(false);
         return RunDiff(o, {}, none);
+    } else if (o.command == "history" && !NeedsPreamp(o)) {
+        Progress none(false);
+        ClientOptions client;
+        client.snapshots = !o.noSnapshot;
+        RunHistoryCommand(o, client, none);
     } else {
         // Declared before the client, so the simulated preamp outlives the link to it.
         SimProcess sim;
-        ClientOptions client{o.ports, !o.noScan, o.timeoutMs, o.verbose};
+        ClientOptions client{o.ports, !o.noScan, o.timeoutMs, o.verbose, !o.noSnapshot, {}};
         if (o.demoModel != 0) {
             if (!sim.start({QStringLiteral("--model"), QString::number(o.demoModel)}))
                 throw CliError(ExitStatus::NoPreamp, "the simulated preamp did not start: " +
@@ -58,6 +64,7 @@ int RunCommand(const CliOptions& o) {
                         : o.command == "dump"    ? &RunDump
                         : o.command == "backup"  ? &RunBackup
                         : o.command == "library" ? &RunLibraryCommand
+                        : o.command == "history" ? &RunHistoryCommand
                                                  : &RunRestore;
         run(o, client, progress);
     }

@@ -5,6 +5,7 @@
 
 #include "Helpers.h"
 #include "ProfileFiles.h"
+#include "ProfileLibrary.h"
 #include "QtSerialPortSeam.h"
 #include "SerialLink.h"
 #include "StopSignal.h"
@@ -42,6 +43,21 @@ PreampClient::PreampClient(ClientOptions options, Progress& progress)
       session_(connection_->session()), link_(&connection_->link()) {
     connect(connection_.get(), &PreampConnection::readBackFinished, this,
             [this] { finished_ = true; });
+    guard_ = std::make_unique<StoreGuard>(session_, options_.libraryFolder.isEmpty()
+                                                        ? ProfileLibrary::defaultFolder()
+                                                        : options_.libraryFolder);
+    guard_->setSnapshots(options_.snapshots);
+    // Only a read-back that filled in every field of a profile says what it stores.
+    connect(connection_.get(), &PreampConnection::readBackFinished, guard_.get(), [this] {
+        guard_->profilesReadBack();
+        for (int p = 0; p < 2; ++p)
+            if (!audit_.unread(p, session_.preampOptions).empty() || audit_.skipped(p) > 0)
+                guard_->forget(p);
+    });
+    connect(connection_.get(), &PreampConnection::disconnected, guard_.get(),
+            &StoreGuard::connectionLost);
+    connect(guard_.get(), &StoreGuard::storeRefused, this,
+            [this](const QString& reason) { storeRefusal_ = reason; });
     connect(
         connection_.get(), &PreampConnection::messageForUser, this,
         [this](const QString&, const QString& text) { refusal_ = text.toLatin1().toStdString(); });

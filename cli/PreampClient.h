@@ -9,6 +9,7 @@
 #include "CliError.h"
 #include "PreampConnection.h"
 #include "ReadBackAudit.h"
+#include "StoreGuard.h"
 
 #include <QObject>
 #include <QString>
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ struct ClientOptions {
     bool scanUsb = true;   // then the USB serial ports of the system
     int timeoutMs = 10000; // to find a preamp and for each step to make progress
     bool verbose = false;
+    // Every store first keeps what the preamp held in the library's history (--no-snapshot:
+    // not), in this library folder (empty: the window's).
+    bool snapshots = true;
+    QString libraryFolder;
 };
 
 // What one scanned port did (the ports command).
@@ -59,9 +65,15 @@ public:
     void readBack();
     // After readBack(): the window's Load (or LoadFactory) of the file, waiting until
     // the preamp has taken all of it, then reads the profile back and compares it with
-    // the file. Throws FileRefused (nothing sent), LinkLost (saying how far the restore
-    // got) or Unconfirmed (the fields that the preamp does not hold as the file says).
-    void restore(const QString& path, bool factory);
+    // the file. Throws FileRefused (nothing sent; also when what the preamp held could
+    // not be kept first), LinkLost (saying how far the restore got) or Unconfirmed (the
+    // fields that the preamp does not hold as the file says). cause: what the history
+    // says replaced the profile (by default, a restore of the file).
+    void restore(const QString& path, bool factory,
+                 const std::optional<StoreCause>& cause = std::nullopt);
+
+    // The guard of every store, with the history it writes.
+    StoreGuard& storeGuard() { return *guard_; }
 
     // What the last read-back of each profile really filled in.
     const ReadBackAudit& audit() const { return audit_; }
@@ -82,7 +94,9 @@ private:
     void onLineAfterRouting(const std::string& line);
     void onDisconnected();
     void onLineWritten(const std::string& line);
-    // Reads profile p back once more (both when p is 0) and names what differs from want.
+    // Reads profile p back once more (both when p is 0).
+    void readProfileAgain(int profile);
+    // Reads profile p back once more and names what differs from want.
     void verify(int profile, const PreampSettings& want, const std::string& sent);
     // Runs the event loop until done() holds; throws LinkLost if the link goes first,
     // and CliError(status, failure) if the deadline passes first.
@@ -111,6 +125,8 @@ private:
     int lastPortTried_ = 0;
     bool markerPending_ = false;
     std::string refusal_; // what the profile operation refused, if it did
+    QString storeRefusal_; // why the store guard refused, if it did
+    std::unique_ptr<StoreGuard> guard_;
     ReadBackAudit audit_;
     enum class Store { None, Asked, Done } store_ = Store::None; // "saveall" of a restore
 };

@@ -126,21 +126,35 @@ void PreampClient::readBack() {
     progress_.end();
 }
 
-void PreampClient::restore(const QString& path, bool factory) {
+void PreampClient::restore(const QString& path, bool factory,
+                           const std::optional<StoreCause>& given) {
+    // What the preamp holds must be known before anything of the store goes out: a
+    // read-back that was not whole is tried once more, for that profile.
+    if (guard_->snapshots() && !guard_->knows(factory ? 0 : 1)) readProfileAgain(factory ? 0 : 1);
     const std::shared_ptr<ProfileSettings> target = session_.profiles[factory ? 0 : 1];
     const int start = linesSeen_;
     finished_ = false;
     refusal_.clear();
+    storeRefusal_.clear();
     store_ = Store::None;
+    const StoreCause cause =
+        given ? *given : StoreCause{StoreCause::Kind::Restore, QFileInfo(path).fileName()};
     try {
         if (factory)
-            target->loadFactory(path);
+            target->loadFactory(path, cause);
         else
-            target->load(path);
+            target->load(path, cause);
     } catch (const FileError& e) {
         throw CliError(ExitStatus::FileRefused, "cannot read " + Shown(path) + ": " + e.reason());
     }
     if (!refusal_.empty()) throw CliError(ExitStatus::FileRefused, Shown(path) + ": " + refusal_);
+    if (!storeRefusal_.isEmpty()) {
+        // The guard's sentence in the command line's style: lower case, no closing stop.
+        QString why = storeRefusal_;
+        why[0] = why[0].toLower();
+        if (why.endsWith(QLatin1Char('.'))) why.chop(1);
+        throw CliError(ExitStatus::FileRefused, OneLine(why.toLocal8Bit().toStdString()));
+    }
     // What the preamp must hold from now on: the file as the model adopted it.
     const PreampSettings want = target->settings();
     const std::string sent = target->allSettingsText();
@@ -187,7 +201,7 @@ void PreampClient::restore(const QString& path, bool factory) {
     }
 }
 
-void PreampClient::verify(int profile, const PreampSettings& want, const std::string& sent) {
+void PreampClient::readProfileAgain(int profile) {
     finished_ = false;
     session_.readBackPending = true;
     // Reading the factory profile means switching to it and back, as on connecting.
@@ -205,6 +219,10 @@ void PreampClient::verify(int profile, const PreampSettings& want, const std::st
         [this] { return stoppedAnswering("reading its profile back"); },
         "reading the profile back");
     progress_.end();
+}
+
+void PreampClient::verify(int profile, const PreampSettings& want, const std::string& sent) {
+    readProfileAgain(profile);
 
     const char* const name = profile == 0 ? "factory" : "user";
     const std::vector<std::string> unread = audit_.unread(profile, session_.preampOptions);

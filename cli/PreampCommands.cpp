@@ -5,6 +5,7 @@
 #include "CliError.h"
 #include "Commands.h"
 #include "Errors.h"
+#include "HistoryCommand.h"
 #include "LibraryCommand.h"
 #include "ProfileDiff.h"
 #include "ProfileFile.h"
@@ -176,6 +177,7 @@ void RunRestore(const CliOptions& o, const ClientOptions& options, Progress& pro
     if (!refusal.empty())
         throw CliError(ExitStatus::FileRefused, "cannot load " + Shown(path) + ": " + refusal);
     PreampClient client(options, progress);
+    PrintWhereSnapshotsGo(client);
     ReadPreamp(client);
     client.restore(path, o.factory);
 }

@@ -48,7 +48,8 @@ std::string BaseOf(const std::string& path) {
 
 // A new file beside the target holding the bytes, flushed; its name is returned. The
 // temporary name is made with O_EXCL, so it never opens an existing file or a link.
-std::string WriteTemporary(const std::string& target, std::string_view bytes, mode_t mode) {
+std::string WriteTemporary(const std::string& target, std::string_view bytes, mode_t mode,
+                           Flush flush) {
     std::string temp = FolderOf(target) + "/." + BaseOf(target).substr(0, 200) + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) Fail(Kind::System, target, errno);
@@ -64,7 +65,7 @@ std::string WriteTemporary(const std::string& target, std::string_view bytes, mo
         if (n <= 0) abandon(n < 0 ? errno : ENOSPC);
         done += static_cast<size_t>(n);
     }
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) abandon(errno);
+    if (::fchmod(fd, mode) != 0 || (flush == Flush::ToDisk && ::fsync(fd) != 0)) abandon(errno);
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());
@@ -106,7 +107,7 @@ void MoveToFreeName(const std::string& temp, const std::string& target, bool rem
 
 #ifndef _WIN32
 
-void WriteFileWhole(const std::string& path, std::string_view bytes, WriteRule rule) {
+void WriteFileWhole(const std::string& path, std::string_view bytes, WriteRule rule, Flush flush) {
     struct stat st {};
     std::string target = path;
     mode_t mode = NewFileMode();
@@ -133,7 +134,7 @@ void WriteFileWhole(const std::string& path, std::string_view bytes, WriteRule r
     } else if (errno != ENOENT) {
         Fail(Kind::System, path, errno);
     }
-    const std::string temp = WriteTemporary(target, bytes, mode);
+    const std::string temp = WriteTemporary(target, bytes, mode, flush);
     if (rule == WriteRule::KeptCreate) return MoveToFreeName(temp, target, true);
     // rename() replaces the name itself, never what a link there points at.
     if (::rename(temp.c_str(), target.c_str()) != 0) {
@@ -151,7 +152,7 @@ void RenameToFreeName(const std::string& from, const std::string& to) {
 
 // Windows has no links in the folders the program keeps and no device names among the
 // files a person picks; the write is whole and a taken name is refused.
-void WriteFileWhole(const std::string& path, std::string_view bytes, WriteRule rule) {
+void WriteFileWhole(const std::string& path, std::string_view bytes, WriteRule rule, Flush) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
         if (rule == WriteRule::KeptCreate) Refuse(Kind::Exists, path);

@@ -44,8 +44,14 @@ enum class WriteRule {
     KeptCreate,
 };
 
+// How far a write is pushed before it returns. ToDisk survives a power cut; Cached only
+// a crash or kill of the program (the system still holds it), for small notes written on
+// a path where the player waits and that are worth less than the time a flush costs.
+enum class Flush { ToDisk, Cached };
+
 // Throws FileWriteError; nothing is left behind when it does.
-void WriteFileWhole(const std::string& path, std::string_view bytes, WriteRule rule);
+void WriteFileWhole(const std::string& path, std::string_view bytes, WriteRule rule,
+                    Flush flush = Flush::ToDisk);
 
 // Renames a file within its folder to a name that must be free (Kind::Exists when it is
 // taken, also when another program takes it at the same moment).

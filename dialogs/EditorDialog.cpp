@@ -262,6 +262,15 @@ void EditorDialog::changedSinceApply() {
 void EditorDialog::apply() {
     const std::shared_ptr<ProfileSettings> user = session_.profiles[1];
     if (!boundSettings_ || !user) return;
+    // What the preamp holds is kept before anything of the store goes out; a store that
+    // cannot keep it is not made, and the line above the buttons says why.
+    if (const QString refusal = session_.secureStore(1, {StoreCause::Kind::Apply, windowTitle()});
+        !refusal.isEmpty()) {
+        check_ = nullptr;
+        applyStatus_->setText(refusal);
+        tellApplyResult();
+        return;
+    }
     const std::string group = groupText(*boundSettings_);
     if (traits_.applyStoresSilently) {
         quietly([&] { user->received(group, true); });

@@ -5,6 +5,7 @@
 // The state shared between the preamp connection, the window and the settings model,
 // owned by the preamp connection and passed by reference. Tests build one with lambdas.
 #include <QObject>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,20 @@ class LineTraffic : public QObject {
 signals:
     void lineWritten(const std::string& line);
     void lineReceived(const std::string& line);
+};
+
+// Why the preamp is asked to store a profile, kept with the snapshot of what it held
+// before: the kind of step and what it names (the editor, the file, the library entry).
+struct StoreCause {
+    enum class Kind { Apply, Load, LoadFactory, Keep, Restore, PutBack };
+    Kind kind = Kind::Apply;
+    QString detail;
+
+    // In the player's words: "Apply in Tone Controls", "Load Profile club.pmprf".
+    QString text() const;
+    // The word a file keeps for the kind (never translated), and back.
+    static const char* key(Kind kind);
+    static bool fromKey(const QString& key, Kind& kind);
 };
 
 struct PreampSession {
@@ -44,9 +59,16 @@ struct PreampSession {
     std::function<void(ProfileSettings& profile)> virtCentStored;
     std::function<void(const std::string& title, const std::string& text)> showMessage;
     LineTraffic traffic;
+    // Asked before anything of a store into profile 0 (factory) or 1 (user) is sent:
+    // empty to go on, or why the store must not be made, in one line for the player. The
+    // store guard makes sure here that what the preamp holds is kept before it is lost.
+    std::function<QString(int profile, const StoreCause& cause)> beforeStore;
 
     void transmit(const std::string& text) const {
         if (send) send(text);
+    }
+    QString secureStore(int profile, const StoreCause& cause) const {
+        return beforeStore ? beforeStore(profile, cause) : QString();
     }
 
     // Three fresh profiles (model = modelImage). The read-back target is cleared with

@@ -10,6 +10,7 @@
 #include "ProfileSettings.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -175,26 +176,47 @@ std::string ProfileSettings::refusal(const QString& aFilename, bool asFactory) {
     return c.text ? c.text : "";
 }
 
-void ProfileSettings::load(const QString& aFilename) {
-    const Checked c = CheckProfileFile(aFilename, false);
-    if (c.text) return Refuse(session_, aFilename, c.why, c.text);
-    Adopt(*this, session_, c.rec);
-    session_.transmit(allSettingsText());
-    session_.transmit("saveall");
+namespace {
+
+// Asks the session's store guard before anything is sent; false when it refused.
+bool Secured(const PreampSession& session, int profile, const QString& origin,
+             const std::optional<StoreCause>& cause, StoreCause::Kind kind) {
+    const QString refusal = session.secureStore(
+        profile, cause ? *cause : StoreCause{kind, QFileInfo(origin).fileName()});
+    if (refusal.isEmpty()) return true;
+    qCInfo(lcProfile).noquote() << origin << "not stored:" << refusal;
+    return false;
 }
 
-void ProfileSettings::LoadBytes(const std::string& bytes, const QString& origin) {
+} // namespace
+
+bool ProfileSettings::load(const QString& aFilename, const std::optional<StoreCause>& cause) {
+    return LoadBytes(ReadProfileBytes(aFilename), aFilename, cause);
+}
+
+bool ProfileSettings::LoadBytes(const std::string& bytes, const QString& origin,
+                                const std::optional<StoreCause>& cause) {
     // At most a profile's length is looked at, as a file is read.
     const Checked c = CheckProfileBytes(bytes.substr(0, kProfileFileSize), false);
-    if (c.text) return Refuse(session_, origin, c.why, c.text);
+    if (c.text) {
+        Refuse(session_, origin, c.why, c.text);
+        return false;
+    }
+    if (!Secured(session_, 1, origin, cause, StoreCause::Kind::Load)) return false;
     Adopt(*this, session_, c.rec);
     session_.transmit(allSettingsText());
     session_.transmit("saveall");
+    return true;
 }
 
-void ProfileSettings::loadFactory(const QString& aFilename) {
+bool ProfileSettings::loadFactory(const QString& aFilename,
+                                  const std::optional<StoreCause>& cause) {
     const Checked c = CheckProfileFile(aFilename, true);
-    if (c.text) return Refuse(session_, aFilename, c.why, c.text);
+    if (c.text) {
+        Refuse(session_, aFilename, c.why, c.text);
+        return false;
+    }
+    if (!Secured(session_, 0, aFilename, cause, StoreCause::Kind::LoadFactory)) return false;
     Adopt(*this, session_, c.rec);
     // The settings and "saveall" must reach the factory profile; the preamp's report of
     // the switch back to the user profile then starts a fresh read-back.
@@ -204,6 +226,7 @@ void ProfileSettings::loadFactory(const QString& aFilename) {
     session_.transmit("saveall");
     session_.transmit("set profile 1");
     session_.transmit("get profile");
+    return true;
 }
 
 } // namespace hpm

@@ -7,17 +7,17 @@
 // dialog calls them as members, but they are defined in the binding library (hpm_binding),
 // which only programs with controls link.
 #include "ControlSink.h"
+#include "PreampSession.h"
 #include "PreampSettings.h"
 #include <QString>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QWidget;
 
 namespace hpm {
-
-struct PreampSession;
 
 // At most the first `limit` bytes of a regular file (or a link to one). Anything else (a
 // named pipe, a device, a folder) is refused before it is opened, and the open never
@@ -90,13 +90,18 @@ public:
                                      QWidget* micMaxFilt_Q, QWidget* micMaxFilt_dB, bool bind);
 
     // Profile files (1053 bytes). Errors of the file system throw FileError; a refused
-    // file is reported through session.showMessage and changes nothing.
+    // file is reported through session.showMessage and changes nothing. Before anything is
+    // sent, the session's store guard keeps what the preamp holds (cause: why it is
+    // replaced; by default the load of the file); a store it refuses sends nothing either.
+    // The loads return false when nothing was sent.
     void saveAs(const QString& aFilename, bool asFactory);
-    void load(const QString& aFilename);
+    bool load(const QString& aFilename, const std::optional<StoreCause>& cause = std::nullopt);
     // Load with the bytes of a profile file already read (origin names them in the log):
     // the same checks and the same steps, so what was read is exactly what is stored.
-    void LoadBytes(const std::string& bytes, const QString& origin);
-    void loadFactory(const QString& aFilename);
+    bool LoadBytes(const std::string& bytes, const QString& origin,
+                   const std::optional<StoreCause>& cause = std::nullopt);
+    bool loadFactory(const QString& aFilename,
+                     const std::optional<StoreCause>& cause = std::nullopt);
     // What load (asFactory: LoadFactory) would refuse the file with, without loading it:
     // the message for the player, or empty when the file would be taken. The same checks
     // in the same order: a regular file, its size, finite values, the signature.

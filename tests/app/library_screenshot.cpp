@@ -11,6 +11,7 @@
 #include "PreampSession.h"
 #include "ProfileSettings.h"
 #include "SimStore.h"
+#include "StoreHistory.h"
 #include "sim_record.h"
 
 #include <QApplication>
@@ -92,5 +93,41 @@ int main(int argc, char** argv) {
     w.trySelected();
     failures += !save(w, out.filePath(QStringLiteral("library-trying%1.png").arg(suffix)));
     w.backFromTrial();
+
+    // The history of a few evenings: what each store replaced, by day.
+    hpm::StoreHistory history(lib.folder());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    using Kind = hpm::StoreCause::Kind;
+    struct Taken {
+        int minutesAgo;
+        int profile;
+        Kind kind;
+        const char* detail;
+        const hpm::PreampSettings& held;
+    };
+    const Taken taken[] = {
+        {3 * 24 * 60 + 75, 1, Kind::Load, "club.pmprf", stored},
+        {3 * 24 * 60 + 40, 0, Kind::LoadFactory, "factory-2026.pmprf",
+         session.profiles[0]->settings()},
+        {24 * 60 + 30, 1, Kind::Restore, "club.pmprf", club},
+        {24 * 60 + 12, 1, Kind::Keep, "Festival stage", stored},
+        {50, 1, Kind::Apply, "Tone Controls", festival},
+        {9, 1, Kind::Apply, "Volume Level", club},
+        {2, 1, Kind::PutBack, "", stored},
+    };
+    for (const Taken& t : taken) {
+        hpm::PreampSettings held = t.held;
+        held.levels[6].low -= t.minutesAgo % 7; // each differs from the one before
+        history.record(hpm::SignedProfileBytes(held, t.profile == 0), 2, t.profile,
+                       {t.kind, t.kind == Kind::PutBack
+                                    ? hpm::SnapshotTimeText(now.addSecs(-50 * 60))
+                                    : QString::fromUtf8(t.detail)},
+                       now.addSecs(-60 * t.minutesAgo));
+    }
+    w.reload();
+    w.setPutBack([](const hpm::Snapshot&) { return false; }); // as the main window offers it
+    w.showHistory();
+    w.selectSnapshot(1);
+    failures += !save(w, out.filePath(QStringLiteral("library-history%1.png").arg(suffix)));
     return failures;
 }

@@ -7,6 +7,7 @@
 #include "Announcer.h"
 #include "ProfileCompare.h"
 #include "ProfileFile.h"
+#include "StoreHistory.h"
 #include "profile_support.h"
 
 #include <QAccessible>
@@ -172,6 +173,74 @@ TEST_F(LibraryWindowTest, EveryControlHasANameAndTabFollowsTheScreen) {
     // It fits a 1366x768 screen at 100 %.
     EXPECT_LE(window->minimumSizeHint().width(), 1366);
     EXPECT_LE(window->minimumSizeHint().height(), 700);
+}
+
+TEST_F(LibraryWindowTest, TheHistoryPageGroupsByDayAndPutsBackOrNamesASnapshot) {
+    StoreHistory history(folder());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto bytes = [this](int n) {
+        PreampSettings r = stored;
+        r.levels[3].low -= n;
+        return SignedProfileBytes(r, false);
+    };
+    history.record(bytes(1), 2, 1, {StoreCause::Kind::Load, "club.pmprf"}, now.addDays(-3));
+    history.record(bytes(2), 2, 1, {StoreCause::Kind::Keep, "Festival stage"}, now.addSecs(-120));
+    history.record(bytes(3), 2, 1, {StoreCause::Kind::Apply, "Tone Controls"}, now.addSecs(-60));
+    window->reload();
+
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
+    auto* list = child<QTreeWidget>("lstHistory");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Today"));
+    ASSERT_EQ(list->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->child(0)->text(2), QStringLiteral("Apply in Tone Controls"));
+    EXPECT_EQ(list->topLevelItem(1)->child(0)->text(2), QStringLiteral("Load Profile club.pmprf"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name),
+              QStringLiteral("Store history"));
+    // The newest is selected and shown on the right.
+    ASSERT_TRUE(window->selectedSnapshot().has_value());
+    EXPECT_TRUE(child<QLabel>("lblProfile")->text().contains("before Apply in Tone Controls"));
+
+    // A snapshot compares with the preamp's profile; only library entries are tried.
+    EXPECT_FALSE(child<QPushButton>("cmdTry")->isEnabled());
+    auto* with = child<QComboBox>("cmbCompareWith");
+    with->setCurrentIndex(with->findText(QStringLiteral("The preamp's user profile")));
+    child<QPushButton>("cmdCompare")->click();
+    auto* values = child<QListWidget>("lstValues");
+    ASSERT_GT(values->count(), 0);
+    EXPECT_TRUE(values->item(0)->text().startsWith("1 field(s) differ, \"the snapshot of "))
+        << values->item(0)->text().toStdString();
+
+    // Nothing is put back without a guard of the stores; with one, after a question.
+    auto* putBack = child<QPushButton>("cmdPutBack");
+    EXPECT_FALSE(putBack->isEnabled());
+    std::vector<QString> putBackOf;
+    window->setPutBack([&putBackOf](const Snapshot& s) {
+        putBackOf.push_back(s.profilePath);
+        return true;
+    });
+    window->selectSnapshot(1);
+    ASSERT_TRUE(putBack->isEnabled());
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), putBack);
+    QTest::keyClick(putBack, Qt::Key_Space);
+    ASSERT_EQ(putBackOf.size(), 1u);
+    EXPECT_EQ(putBackOf[0], history.snapshots()[1].profilePath);
+    EXPECT_TRUE(asked.back().contains("before Keep \"Festival stage\""));
+    answer = false;
+    putBack->click();
+    EXPECT_EQ(putBackOf.size(), 1u); // declined
+
+    // Named, a snapshot becomes a library profile and leaves the history.
+    window->setDetailsEditor([](const QString&, const LibraryWindow::Details&) {
+        return std::optional<LibraryWindow::Details>(
+            {QStringLiteral("Before the festival"), {}, {}});
+    });
+    child<QPushButton>("cmdNameSnapshot")->click();
+    EXPECT_TRUE(ProfileLibrary(folder()).find(QStringLiteral("Before the festival")).has_value());
+    EXPECT_EQ(history.snapshots().size(), 2u);
 }
 
 TEST_F(LibraryWindowTest, KeepStoresWhatWasTriedAndTheListFollowsTheFolder) {

@@ -43,7 +43,7 @@ TEST_F(ToolTipTest, EveryTipFitsTheWindow) {
         EXPECT_LE(tip->width(), MainWindow::ClientWidth);
         QToolTip::hideText();
     }
-    EXPECT_EQ(tips, 7); // the driver button and the six hit boxes
+    EXPECT_EQ(tips, 8); // the driver button, the six hit boxes and "Undo store"
 }
 
 // The driver button's tip, once a line of some 980 pixels, wraps onto a few lines and

@@ -67,6 +67,8 @@ public:
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", file("config"));
+        // The history of every restore goes to a library of the test's own.
+        env.insert("XDG_DATA_HOME", file("data"));
         p.setProcessEnvironment(env);
         p.start(SimProcess::programDir() + "/harlowe-preamp", args);
         EXPECT_TRUE(p.waitForFinished(kRunMs)) << args.join(' ').toStdString();
@@ -594,6 +596,7 @@ TEST_F(CliRun, AStopSignalClosesThePortFirst) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", file("config"));
+    env.insert("XDG_DATA_HOME", file("data"));
     p.setProcessEnvironment(env);
     p.start(SimProcess::programDir() + "/harlowe-preamp",
             {"dump", "--port", sim.path(), "--no-scan"});

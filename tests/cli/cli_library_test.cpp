@@ -5,6 +5,7 @@
 // the simulator program: exit statuses, output, and what reaches the library folder.
 #include "ProfileFile.h"
 #include "ProfileLibrary.h"
+#include "SimLog.h"
 #include "SimProcess.h"
 #include "profile_support.h"
 
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -181,6 +183,100 @@ TEST_F(CliLibrary, SetListsAreScriptedWithoutAPreamp) {
     EXPECT_FALSE(songs[0].toObject().contains("missing"));
     EXPECT_EQ(songs[1].toObject()["entry"].toString(), QStringLiteral("Fingerstyle"));
     EXPECT_FALSE(songs[1].toObject()["missing"].toString().isEmpty());
+}
+
+// The history from the command line: a restore says where what it replaced went, the
+// history lists and shows it, puts it back (keeping what that replaced in turn) and
+// makes it a library profile of its own.
+TEST_F(CliLibrary, TheHistoryKeepsListsPutsBackAndNamesWhatEachRestoreReplaced) {
+    ASSERT_EQ(run({"backup", dir.filePath("original.pmprf")}).status, 0);
+    const QByteArray original = [&] {
+        QFile f(dir.filePath("original.pmprf"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const QString club = profileFile(1);
+
+    const Result restored = run({"restore", club});
+    ASSERT_EQ(restored.status, 0) << restored.err.toStdString();
+    const QString history = library() + "/history/";
+    const qsizetype at = restored.out.indexOf(history.toUtf8());
+    ASSERT_GE(at, 0) << restored.out.toStdString();
+    const QString kept = QString::fromUtf8(restored.out.mid(at).trimmed());
+    QFile keptFile(kept);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), original);
+
+    const Result list = run({"history", "list"});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.out.count('\n'), 1);
+    EXPECT_TRUE(list.out.startsWith("1\t")) << list.out.toStdString();
+    EXPECT_TRUE(
+        list.out.contains("\ttwo-way\tuser\trestore of source-1.pmprf from the command line\n"))
+        << list.out.toStdString();
+    const Result show = run({"history", "show", "1", "--format", "json"});
+    const QJsonObject one = QJsonDocument::fromJson(show.out).object();
+    EXPECT_EQ(one["file"].toString(), kept);
+    EXPECT_EQ(one["replacedBy"].toString(), QStringLiteral("restore"));
+    EXPECT_TRUE(one["values"].toObject().contains("Volume Minimum"));
+
+    // Putting back keeps what the restore stored, and the preamp holds the original again.
+    const Result back = run({"history", "restore", "1"});
+    ASSERT_EQ(back.status, 0) << back.err.toStdString();
+    EXPECT_TRUE(back.out.contains("kept in " + history.toUtf8())) << back.out.toStdString();
+    ASSERT_EQ(run({"backup", dir.filePath("after.pmprf")}).status, 0);
+    QFile after(dir.filePath("after.pmprf"));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), original);
+    const QJsonArray both =
+        QJsonDocument::fromJson(run({"history", "list", "--format", "json"}).out).array();
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both[0].toObject()["replacedBy"].toString(), QStringLiteral("put-back"));
+
+    // Named, a snapshot leaves the history for the library.
+    const Result named = run({"history", "name", "2", "Before the club"});
+    EXPECT_EQ(named.status, 0) << named.err.toStdString();
+    EXPECT_TRUE(run({"library", "list"}).out.startsWith("Before the club\ttwo-way"));
+    EXPECT_EQ(run({"history", "list"}).out.count('\n'), 1);
+
+    // Without a snapshot the restore says so and the history stays as it is.
+    const Result bare = run({"restore", club, "--no-snapshot"});
+    EXPECT_EQ(bare.status, 0) << bare.err.toStdString();
+    EXPECT_TRUE(bare.out.startsWith("no snapshot")) << bare.out.toStdString();
+    EXPECT_EQ(run({"history", "list"}).out.count('\n'), 1);
+
+    struct Case {
+        QStringList args;
+        int status;
+    };
+    const Case wrong[] = {
+        {{"history"}, 1},
+        {{"history", "frobnicate"}, 1},
+        {{"history", "show", "0"}, 1},
+        {{"history", "show", "one"}, 1},
+        {{"history", "show", "7"}, 3},
+        {{"history", "name", "1"}, 1},
+        {{"history", "name", "1", "Before the club"}, 3}, // the name is taken
+        {{"history", "list", "--no-snapshot"}, 1},
+        {{"backup", dir.filePath("x.pmprf"), "--no-snapshot"}, 1},
+    };
+    for (const Case& c : wrong) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    }
+
+    // A read-back that was not whole does not say what the preamp holds: nothing is stored.
+    sim.stop();
+    QFile::remove(dir.filePath("wire.log"));
+    ASSERT_TRUE(sim.start(
+        {"--model", "2", "--out-of-range-every", "5", "--log", dir.filePath("wire.log")}));
+    const Result unsure = run({"restore", club});
+    EXPECT_EQ(unsure.status, 3);
+    EXPECT_TRUE(unsure.err.startsWith("harlowe-preamp: not stored")) << unsure.err.toStdString();
+    EXPECT_EQ(unsure.err.count('\n'), 1);
+    const std::vector<std::string> wire = test::SimLogLines(dir.filePath("wire.log"));
+    EXPECT_EQ(std::count(wire.begin(), wire.end(), "saveall"), 0);
 }
 
 TEST_F(CliLibrary, OfParallelImportsOfOneNameExactlyOneSucceedsWhole) {

@@ -10,16 +10,21 @@
 #include "MainWindow.h"
 #include "PreampSession.h"
 #include "PreampSim.h"
+#include "ProfileFile.h"
+#include "ProfileLibrary.h"
 #include "ProfileSettings.h"
 #include "PtyServer.h"
 #include "QtSerialPortSeam.h"
 #include "SerialLink.h"
+#include "StoreGuard.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -86,6 +91,10 @@ protected:
         connection = std::make_unique<PreampConnection>(
             std::make_unique<QtSerialPortSeam>(QStringList{sim->path()}));
         form = std::make_unique<MainWindow>(*connection, config.path());
+        if (guarded) {
+            guard = std::make_unique<StoreGuard>(connection->session(), library());
+            form->setStoreGuard(guard.get());
+        }
         form->link().setMaxPorts(1); // only the simulator: no device of this machine is touched
         QObject::connect(&form->link(), &SerialLink::lineReceived, form.get(),
                          [this](const std::string& line) { received.push_back(line); });
@@ -122,9 +131,13 @@ protected:
         return w;
     }
 
+    QString library() const { return config.filePath("library"); }
+
     QTemporaryDir config;
     std::unique_ptr<SimThread> sim;
     std::unique_ptr<PreampConnection> connection; // outlives the window
+    bool guarded = false;                         // the window's stores go through a store guard
+    std::unique_ptr<StoreGuard> guard;
     std::unique_ptr<MainWindow> form;
     std::vector<std::string> received;
     int markers = 0;
@@ -153,6 +166,80 @@ TEST_F(EditorsE2E, VolumeMoveReachesTheRunningProfileAndApplyStoresIt) {
     EXPECT_EQ(form->session().profiles[1]->settings().levels[4].low, -52.5);
     d->close();
     EXPECT_TRUE(WaitUntil([&] { return form->currentDialog() == nullptr; }, 10000));
+}
+
+// After a store the window offers to undo it for a minute: Ctrl+Alt+Z puts back what the
+// preamp stored before, checks it and says so, and that too is kept in the history.
+TEST_F(EditorsE2E, UndoStorePutsBackWhatThePreampStoredBeforeApply) {
+    guarded = true;
+    start(2);
+    double before = 0;
+    {
+        PreampSim& s = sim->pause();
+        before = Number(s.savedStore(1), "level 4l");
+        sim->resume();
+    }
+    auto* undo = form->undoStoreButton();
+    EXPECT_FALSE(undo->isVisible());
+    QDialog* d = click("hitBoxVolume");
+    ASSERT_TRUE(d);
+    control<DecibelSlider>(d, "sldOutputLevel_0")->setValue(-52.5);
+    control<QPushButton>(d, "applyButton")->click();
+    auto* verdict = control<QLabel>(d, "applyStatus");
+    ASSERT_TRUE(WaitUntil([&] { return verdict->text() == "Stored in the preamp"; }));
+    d->close();
+    ASSERT_TRUE(WaitUntil([&] { return form->currentDialog() == nullptr; }, 10000));
+
+    EXPECT_TRUE(undo->isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(undo)->text(QAccessible::Name),
+              QStringLiteral("Undo store"));
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([&] { return form->statusNote() == "Stored in the preamp"; }))
+        << form->statusNote().toStdString();
+    EXPECT_FALSE(undo->isVisible() && form->statusNote().isEmpty());
+    settle();
+    {
+        PreampSim& s = sim->pause();
+        EXPECT_EQ(Number(s.savedStore(1), "level 4l"), before);
+        sim->resume();
+    }
+    const std::vector<Snapshot> kept = StoreHistory(library()).snapshots();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].cause.kind, StoreCause::Kind::PutBack);
+    EXPECT_EQ(kept[0].settings.levels[4].low, -52.5); // what Apply stored, kept in its turn
+    EXPECT_EQ(kept[1].cause.kind, StoreCause::Kind::Apply);
+}
+
+// A store that the last run left unanswered (the program killed between the snapshot and
+// the preamp's "ok") is told once, at the next start, with what replaced what.
+TEST_F(EditorsE2E, AnUnfinishedStoreOfTheLastRunIsToldOnceAtStart) {
+    StoreHistory history(library());
+    const StoreCause cause{StoreCause::Kind::Load, QStringLiteral("club.pmprf")};
+    const Snapshot before = history.record(
+        SignedProfileBytes(ParseProfile(std::string(kProfileFileSize, '\0')), false), 2, 1, cause);
+    history.noteStoreAsked(before, cause);
+    guarded = true;
+    start(2);
+    const auto told = [this] {
+        for (QMessageBox* box : form->findChildren<QMessageBox*>())
+            if (box->isVisible() && box->text().startsWith("The last store was interrupted"))
+                return box;
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    QMessageBox* box = told();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->text().contains("Load Profile club.pmprf")) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains("user profile"));
+    EXPECT_FALSE(QFile::exists(history.notePath()));
+    box->close();
+    // A second window of the same history has nothing to tell.
+    form.reset();
+    form = std::make_unique<MainWindow>(*connection, config.path());
+    form->setStoreGuard(guard.get());
+    form->startUp();
+    EXPECT_FALSE(told());
 }
 
 TEST_F(EditorsE2E, MixOfTheThreeWayModelSetsBothKnobPositions) {

@@ -17,3 +17,9 @@ hpm_add_test(NAME setlist_test LABEL library
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/setlist_test.cpp
   LIBS hpm_library)
 target_include_directories(setlist_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../settings)
+
+# The history of what each store replaced, and the guard's bookkeeping of a store.
+hpm_add_test(NAME store_history_test LABEL library
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/store_history_test.cpp
+  LIBS hpm_library)
+target_include_directories(store_history_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../settings)

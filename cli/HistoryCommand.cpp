@@ -1,0 +1,196 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// harlowe-preamp history list|show N|restore N|name N NAME: what every store replaced.
+#include "HistoryCommand.h"
+
+#include "CliError.h"
+#include "Commands.h"
+#include "ProfileCompare.h"
+#include "ProfileFiles.h"
+#include "ProfileLibrary.h"
+#include "StoreHistory.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace hpm::cli {
+
+namespace {
+
+[[noreturn]] void Usage(const std::string& problem) {
+    throw CliError(ExitStatus::Usage, problem + " (see harlowe-preamp history --help)");
+}
+
+std::string Text(const QString& s) {
+    return s.toLocal8Bit().toStdString();
+}
+
+// The library's sentence in the command line's style: lower case, no closing stop.
+std::string CliSentence(const QString& text) {
+    QString t = text;
+    if (t.size() > 1 && t[0].isUpper() && t[1].isLower()) t[0] = t[0].toLower();
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return OneLine(Text(t));
+}
+
+template <typename F> auto Refused(F&& f) {
+    try {
+        return f();
+    } catch (const LibraryError& e) {
+        throw CliError(ExitStatus::FileRefused, CliSentence(e.text()));
+    }
+}
+
+QString Folder(const ClientOptions& client) {
+    return client.libraryFolder.isEmpty() ? ProfileLibrary::defaultFolder() : client.libraryFolder;
+}
+
+// The snapshot N (1 the newest).
+Snapshot Nth(const std::vector<Snapshot>& all, const QString& given) {
+    bool ok = false;
+    const int n = given.toInt(&ok);
+    if (!ok || n < 1)
+        Usage("history: N is a number from 1 (the newest), not \"" + Text(given) + "\"");
+    if (n > static_cast<int>(all.size()))
+        throw CliError(ExitStatus::FileRefused, "the history holds " + std::to_string(all.size()) +
+                                                    (all.size() == 1 ? " snapshot" : " snapshots") +
+                                                    ", no number " + std::to_string(n));
+    const Snapshot& s = all[size_t(n - 1)];
+    return s;
+}
+
+QJsonObject SnapshotJson(int n, const Snapshot& s, bool withValues) {
+    QJsonObject o;
+    o[QStringLiteral("number")] = n;
+    o[QStringLiteral("taken")] = s.taken.toUTC().toString(Qt::ISODate);
+    o[QStringLiteral("model")] = s.model;
+    o[QStringLiteral("profile")] = QLatin1String(s.profileKey());
+    o[QStringLiteral("replacedBy")] = QLatin1String(StoreCause::key(s.cause.kind));
+    o[QStringLiteral("detail")] = s.cause.detail;
+    o[QStringLiteral("replacedByText")] = s.cause.text();
+    o[QStringLiteral("file")] = s.profilePath;
+    if (!s.usable) o[QStringLiteral("problem")] = s.problem;
+    if (withValues && s.usable) {
+        QJsonObject values;
+        for (const auto& [field, value] : MainValues(s.settings))
+            values[field] = value;
+        o[QStringLiteral("values")] = values;
+    }
+    return o;
+}
+
+void PrintJson(const QJsonDocument& doc) {
+    Print(doc.toJson(QJsonDocument::Indented).toStdString());
+}
+
+} // namespace
+
+const char* HistoryHelp() {
+    return R"(usage: harlowe-preamp history ACTION [options]
+
+Before every store into the preamp (the window's Apply, Load Profile, Load
+Factory Profile, Keep, Put Back, and restore here), what the preamp held in
+that profile is kept in the library's history: a profile file with when it
+was taken, the model, the user or factory profile, and what replaced it.
+N counts from 1, the newest.
+
+  list                      the snapshots, newest first: number, time, model,
+                            profile, what replaced it
+  show N                    a snapshot's details and main values
+  restore N [--no-snapshot] store snapshot N back into the preamp's profile it
+                            came from (itself preceded by a snapshot), then
+                            read it back to confirm it
+  name N NAME               make snapshot N an ordinary library profile NAME
+
+  --format json             list and show in JSON
+The history keeps the newest 200 snapshots, and every snapshot of the last
+90 days. A snapshot that holds the same bytes as the one before is not
+written twice.
+Exit status: 0 done, 1 wrong command line, 2 no preamp found (restore), 3
+refused by the library or the history, 4 and 5 as for restore.
+)";
+}
+
+void RunHistoryCommand(const CliOptions& o, const ClientOptions& client, Progress& progress) {
+    if (o.operands.isEmpty()) Usage("history needs an action: list, show, restore or name");
+    const QString action = o.operands[0];
+    const QStringList operands = o.operands.mid(1);
+    const struct {
+        const char* action;
+        qsizetype operands;
+    } shapes[] = {{"list", 0}, {"show", 1}, {"restore", 1}, {"name", 2}};
+    qsizetype want = -1;
+    for (const auto& s : shapes)
+        if (action == QLatin1String(s.action)) want = s.operands;
+    if (want < 0) Usage("unknown history action " + Text(action));
+    if (operands.size() != want)
+        Usage("history " + Text(action) + " takes " + std::to_string(want) +
+              (want == 1 ? " operand" : " operands") + ", not " + std::to_string(operands.size()));
+    if (o.format == "json" && action != QLatin1String("list") && action != QLatin1String("show"))
+        Usage("--format is an option of history list and show");
+    if (!client.snapshots && action != QLatin1String("restore"))
+        Usage("--no-snapshot is an option of history restore");
+
+    StoreHistory history(Folder(client));
+    const std::vector<Snapshot> all = Refused([&] { return history.snapshots(); });
+    const bool json = o.format == "json";
+    if (action == QLatin1String("list")) {
+        if (json) {
+            QJsonArray list;
+            for (size_t i = 0; i < all.size(); ++i)
+                list.append(SnapshotJson(static_cast<int>(i + 1), all[i], false));
+            return PrintJson(QJsonDocument(list));
+        }
+        for (size_t i = 0; i < all.size(); ++i) {
+            const Snapshot& s = all[i];
+            Print(std::to_string(i + 1) + "\t" + Text(s.taken.toLocalTime().toString(Qt::ISODate)) +
+                  "\t" + Text(ModelName(s.model)) + "\t" + s.profileKey() + "\t" +
+                  Shown(s.cause.text()) + (s.usable ? "" : "\t" + Shown(s.problem)) + "\n");
+        }
+    } else if (action == QLatin1String("show")) {
+        const Snapshot s = Nth(all, operands[0]);
+        if (json) return PrintJson(QJsonDocument(SnapshotJson(operands[0].toInt(), s, true)));
+        std::string text = "taken\t" + Text(s.taken.toLocalTime().toString(Qt::ISODate)) +
+                           "\nmodel\t" + Text(ModelName(s.model)) + "\nprofile\t" + s.profileKey() +
+                           "\nreplaced by\t" + Shown(s.cause.text()) + "\nfile\t" +
+                           Shown(s.profilePath) + "\n";
+        if (!s.usable) text += "problem\t" + Shown(s.problem) + "\n";
+        for (const auto& [field, value] : MainValues(s.settings))
+            if (s.usable) text += Text(field) + "\t" + Text(value) + "\n";
+        Print(text);
+    } else if (action == QLatin1String("name")) {
+        const Snapshot s = Nth(all, operands[0]);
+        ProfileLibrary library(Folder(client));
+        const LibraryEntry e = Refused([&] { return history.name(s, operands[1], library); });
+        Print(Shown(e.name) + "\n");
+    } else { // restore
+        const Snapshot s = Nth(all, operands[0]);
+        if (!s.usable)
+            throw CliError(ExitStatus::FileRefused,
+                           "snapshot " + Text(operands[0]) +
+                               " cannot be restored: " + CliSentence(s.problem));
+        PreampClient preamp(client, progress);
+        PrintWhereSnapshotsGo(preamp);
+        preamp.identify();
+        preamp.readBack();
+        preamp.restore(s.profilePath, s.profile == 0,
+                       StoreCause{StoreCause::Kind::PutBack, SnapshotTimeText(s.taken)});
+    }
+}
+
+void PrintWhereSnapshotsGo(PreampClient& client) {
+    StoreGuard& guard = client.storeGuard();
+    if (!guard.snapshots()) {
+        Print("no snapshot: what the preamp held is not kept (--no-snapshot)\n");
+        return;
+    }
+    QObject::connect(&guard, &StoreGuard::snapshotTaken, &client,
+                     [](const Snapshot& before, const StoreCause&) {
+                         Print(std::string("what the preamp held in its ") + before.profileKey() +
+                               " profile is kept in " + Shown(before.profilePath) + "\n");
+                     });
+}
+
+} // namespace hpm::cli

@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "StoreGuard.h"
+
+#include "Logging.h"
+#include "PreampSession.h"
+#include "ProfileFile.h"
+#include "ProfileLibrary.h"
+#include "ProfileSettings.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace hpm {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("StoreGuard", text);
+}
+
+QString ProfileWord(int profile) {
+    return profile == 0 ? tr("factory") : tr("user");
+}
+
+// The preamp's answer to "saveall" that says it did not store.
+bool Refused(const std::string& answer) {
+    return answer == "?" || answer.rfind("err", 0) == 0 || answer.rfind("fail", 0) == 0;
+}
+
+} // namespace
+
+StoreGuard::StoreGuard(PreampSession& session, const QString& libraryFolder, QObject* parent)
+    : QObject(parent), session_(session), history_(libraryFolder) {
+    session_.beforeStore = [this](int profile, const StoreCause& cause) {
+        return secure(profile, cause);
+    };
+    connect(&session_.traffic, &LineTraffic::lineWritten, this, &StoreGuard::lineWritten);
+    connect(&session_.traffic, &LineTraffic::lineReceived, this, &StoreGuard::lineReceived);
+}
+
+StoreGuard::~StoreGuard() {
+    session_.beforeStore = nullptr;
+}
+
+bool StoreGuard::knows(int profile) const {
+    return known_[size_t(profile)].has_value();
+}
+
+void StoreGuard::profilesReadBack() {
+    for (size_t p = 0; p < 2; ++p)
+        if (session_.profiles[p]) known_[p] = session_.profiles[p]->settings();
+}
+
+void StoreGuard::connectionLost() {
+    known_ = {};
+    awaiting_ = false;
+    // A store whose "saveall" may have reached the preamp keeps its note for the next start.
+    const auto asked =
+        std::find_if(pending_.begin(), pending_.end(), [](const Pending& p) { return p.written; });
+    if (asked != pending_.end() && !asked->before.profilePath.isEmpty())
+        emit storeInterrupted(asked->before);
+    else if (asked == pending_.end() &&
+             std::any_of(pending_.begin(), pending_.end(),
+                         [](const Pending& p) { return !p.before.profilePath.isEmpty(); }))
+        history_.clearStoreNote(); // none of them reached the preamp
+    pending_.clear();
+}
+
+QString StoreGuard::secure(int profile, const StoreCause& cause) {
+    const size_t p = size_t(profile);
+    if (!snapshots_) {
+        last_ = {};
+        pending_.push_back({profile, {}, false});
+        return {};
+    }
+    // While an earlier store into the profile waits for its answer, the preamp will hold
+    // what that one sent, which the session's profile holds.
+    const bool queued = std::any_of(pending_.begin(), pending_.end(),
+                                    [profile](const Pending& q) { return q.profile == profile; });
+    std::optional<PreampSettings> held = known_[p];
+    if (queued && session_.profiles[p]) held = session_.profiles[p]->settings();
+    QString refusal;
+    if (!held) {
+        refusal = tr("Not stored: what the preamp holds in its %1 profile is not known, because "
+                     "its profiles have not been read back whole since it was connected.")
+                      .arg(ProfileWord(profile));
+    } else if (!AllValuesFinite(*held)) {
+        refusal = tr("Not stored: what the preamp holds in its %1 profile cannot be kept, "
+                     "because it holds a value that is not a number.")
+                      .arg(ProfileWord(profile));
+    } else {
+        try {
+            const int model = held->model != 0 ? held->model : session_.modelImage;
+            last_ = history_.record(SignedProfileBytes(*held, profile == 0), model, profile, cause);
+            history_.noteStoreAsked(last_, cause);
+        } catch (const LibraryError& e) {
+            refusal =
+                tr("Not stored: what the preamp held could not be kept first. %1").arg(e.text());
+        } catch (const std::exception& e) {
+            refusal = tr("Not stored: what the preamp held could not be kept first. %1")
+                          .arg(QString::fromLocal8Bit(e.what()));
+        }
+    }
+    if (!refusal.isEmpty()) {
+        qCInfo(lcProfile).noquote() << "store refused:" << refusal;
+        last_ = {};
+        emit storeRefused(refusal);
+        return refusal;
+    }
+    pending_.push_back({profile, last_, false});
+    emit snapshotTaken(last_, cause);
+    return {};
+}
+
+void StoreGuard::lineWritten(const std::string& line) {
+    if (line != "saveall" || awaiting_) return; // a repeat of a late line is the same store
+    const auto next =
+        std::find_if(pending_.begin(), pending_.end(), [](const Pending& p) { return !p.written; });
+    if (next == pending_.end()) {
+        qCWarning(lcProfile) << "a store went out that the store guard was not asked about";
+        return;
+    }
+    next->written = true;
+    awaiting_ = true;
+}
+
+void StoreGuard::lineReceived(const std::string& line) {
+    if (!awaiting_) return;
+    // The link writes one line at a time: the first line after "saveall" answers it.
+    awaiting_ = false;
+    if (pending_.empty() || !pending_.front().written) return;
+    const Pending done = pending_.front();
+    pending_.pop_front();
+    const bool stored = !Refused(line);
+    const size_t p = size_t(done.profile);
+    if (stored && session_.profiles[p]) known_[p] = session_.profiles[p]->settings();
+    if (pending_.empty() && snapshots_) history_.clearStoreNote();
+    emit storeAnswered(stored, done.before);
+}
+
+} // namespace hpm

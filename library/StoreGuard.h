@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The one place every store goes through. Installed on a session, it is asked before any
+// step that ends in "saveall" sends anything: it makes sure it knows what the preamp
+// stores now in the profile about to be overwritten (the last complete read-back, or
+// what a store the preamp confirmed since made of it), writes that into the library's
+// history and notes the store as on its way; only then may the step send. What it cannot
+// keep, it refuses, in one line. The preamp's answer to "saveall" clears the note; a
+// store never answered leaves it for the next start.
+#include "StoreHistory.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace hpm {
+
+struct PreampSession;
+
+class StoreGuard : public QObject {
+    Q_OBJECT
+public:
+    // Guards the session's stores with the history of the library in libraryFolder.
+    StoreGuard(PreampSession& session, const QString& libraryFolder, QObject* parent = nullptr);
+    ~StoreGuard() override;
+
+    // Off: stores go ahead without a snapshot (the command line's --no-snapshot).
+    void setSnapshots(bool on) { snapshots_ = on; }
+    bool snapshots() const { return snapshots_; }
+
+    StoreHistory& history() { return history_; }
+
+    // Both profiles have been read back whole: that is what the preamp stores now.
+    void profilesReadBack();
+    // What the preamp stores in profile p is not known (its read-back was not whole).
+    void forget(int profile) { known_[size_t(profile)].reset(); }
+    // The link to the preamp is gone: what it stores may change without us (another
+    // program, the player's hands), and a store still unanswered is left noted.
+    void connectionLost();
+
+    // The snapshot of the last store that was let through (empty path when none, or when
+    // it went without one).
+    const Snapshot& lastSnapshot() const { return last_; }
+    // Whether what the preamp stores in profile p (0 factory, 1 user) is known.
+    bool knows(int profile) const;
+
+signals:
+    // A store may go ahead; what it replaces is kept in `before`.
+    void snapshotTaken(const hpm::Snapshot& before, const hpm::StoreCause& cause);
+    // A store was refused before anything was sent, for this reason (one line).
+    void storeRefused(const QString& reason);
+    // The preamp answered a store: `stored` true for "ok". `before` is its snapshot.
+    void storeAnswered(bool stored, const hpm::Snapshot& before);
+    // The link went away while a store waited for its answer.
+    void storeInterrupted(const hpm::Snapshot& before);
+
+private:
+    QString secure(int profile, const StoreCause& cause);
+    void lineWritten(const std::string& line);
+    void lineReceived(const std::string& line);
+
+    struct Pending {
+        int profile = 1;
+        Snapshot before;
+        bool written = false; // its "saveall" has gone out
+    };
+
+    PreampSession& session_;
+    StoreHistory history_;
+    bool snapshots_ = true;
+    std::array<std::optional<PreampSettings>, 2> known_;
+    std::deque<Pending> pending_;
+    bool awaiting_ = false; // a "saveall" went out and its answer has not come
+    Snapshot last_;
+};
+
+} // namespace hpm

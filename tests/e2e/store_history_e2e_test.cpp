@@ -1,0 +1,346 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every way of making the preamp store, against the simulator program over a real
+// pseudo-terminal: Apply in an editor, Load Profile, Load Factory Profile, Keep of a tried
+// library profile and the command line's restore. Each must first keep what the preamp
+// held, byte for byte what a backup by the command line gives, in the library's history,
+// before the simulator sees "saveall"; and when the history cannot be written, the store
+// is not made at all.
+#include "EditorDialog.h"
+#include "EventLoop.h"
+#include "PreampConnection.h"
+#include "ProfileFile.h"
+#include "ProfileLibrary.h"
+#include "ProfileSettings.h"
+#include "ProfileTrial.h"
+#include "PutBack.h"
+#include "QtSerialPortSeam.h"
+#include "SerialLink.h"
+#include "SimLog.h"
+#include "SimProcess.h"
+#include "StoreGuard.h"
+#include "VolumeEditor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace hpm;
+using hpm::test::WaitUntil;
+
+namespace {
+
+constexpr int kRunMs = 120000; // a limit for a stuck run, not a measure
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// While it lives, file permissions count on this thread even for root: the thread's
+// file-system identity is nobody's.
+class AsNobody {
+public:
+    AsNobody() {
+        if (::geteuid() == 0) ::setfsuid(65534), ::setfsgid(65534);
+    }
+    ~AsNobody() {
+        if (::geteuid() == 0) ::setfsuid(0), ::setfsgid(0);
+    }
+};
+
+class StoreWithSim;
+
+// One way of storing: what it replaces (0 factory, 1 user), what the history says
+// replaced it, and how the test makes it happen (false when the way itself says no).
+struct StorePath {
+    const char* name;
+    int profile;
+    const char* cause;
+    bool inWindow; // through the window's connection; otherwise the command line
+    std::function<bool(StoreWithSim&)> store;
+};
+
+// The fixture's parts are open to the table of ways below.
+class StoreWithSim : public testing::TestWithParam<StorePath> {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        // Readable for nobody, so that only the library's own permissions say no.
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        QDir(dir.path()).mkpath("config/harlowe-preamp-manager");
+        QDir(dir.path()).mkpath("data");
+        // Factory mode, so that the command line backs the factory profile up too.
+        QFile marker(dir.filePath("config/harlowe-preamp-manager/wyrm.flg"));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        // Replies at about USB pace: a "saveall" sent before the snapshot is written
+        // would sit in the log well before the file exists.
+        ASSERT_TRUE(sim.start({"--model", "2", "--latency-ms", "2", "--log", log()}))
+            << sim.errorText().toStdString();
+        QDir().mkpath(library());
+    }
+
+    QString log() const { return dir.filePath("wire.log"); }
+    QString library() const { return dir.filePath("data/harlowe-preamp-manager/library"); }
+    QString history() const { return library() + "/history"; }
+    QStringList snapshots() const {
+        return QDir(history()).entryList({"*.pmprf"}, QDir::Files, QDir::Name);
+    }
+
+    struct Result {
+        int status = -1;
+        QByteArray out, err;
+    };
+    // The command line against the simulator only; `limitFileSize` stands in for a full
+    // disk (root may write into a read-only folder).
+    Result cli(QStringList args, bool limitFileSize = false) {
+        args << "--port" << sim.path() << "--no-scan"
+             << "--timeout"
+             << "20";
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        env.insert("XDG_DATA_HOME", dir.filePath("data"));
+        p.setProcessEnvironment(env);
+        if (limitFileSize)
+            p.setChildProcessModifier([] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const struct rlimit small { 512, 512 };
+                ::setrlimit(RLIMIT_FSIZE, &small);
+            });
+        p.start(SimProcess::programDir() + "/harlowe-preamp", args);
+        // The event loop runs meanwhile, so the watch on the log keeps looking.
+        EXPECT_TRUE(WaitUntil([&] { return p.state() == QProcess::NotRunning; }, kRunMs));
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                p.readAllStandardOutput(), p.readAllStandardError()};
+    }
+
+    // The window's side: a connection to the simulator, read back, with its store guard.
+    void connectWindow() {
+        connection = std::make_unique<PreampConnection>(std::make_unique<QtSerialPortSeam>(
+            QStringList{sim.path()}, [] { return std::vector<FoundSerialPort>(); }));
+        connection->link().setMaxPorts(1);
+        guard = std::make_unique<StoreGuard>(connection->session(), library());
+        QObject::connect(connection.get(), &PreampConnection::readBackFinished, guard.get(),
+                         &StoreGuard::profilesReadBack);
+        bool read = false;
+        const QMetaObject::Connection once = QObject::connect(
+            connection.get(), &PreampConnection::readBackFinished, [&read] { read = true; });
+        connection->setEnabled(true);
+        ASSERT_TRUE(WaitUntil([&] { return read; }));
+        QObject::disconnect(once);
+    }
+    // Waits until everything queued so far has reached the simulator.
+    void drain() {
+        const auto asked = [this] {
+            const std::vector<std::string> lines = test::SimLogLines(log());
+            return std::count(lines.begin(), lines.end(), "get options");
+        };
+        const auto n = asked();
+        session().transmit("get options");
+        EXPECT_TRUE(WaitUntil([&] { return asked() > n; }));
+    }
+    void disconnectWindow() {
+        guard.reset();
+        connection.reset();
+    }
+    PreampSession& session() { return connection->session(); }
+
+    // A profile file unlike what the preamp holds: the backup with two values moved.
+    QString changedFile(const QByteArray& backup, bool factory, const QString& name) {
+        PreampSettings rec = ParseProfile(backup.toStdString());
+        rec.levels[4].low -= 5;
+        rec.svFilters[1].freq += 40;
+        const std::string bytes = SignedProfileBytes(rec, factory);
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) &&
+                    f.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()));
+        return path;
+    }
+
+    // Runs the way of storing, with the log watched: when "saveall" first shows in it,
+    // whether the history held a new snapshot by then.
+    bool storeWatched(const StorePath& path, int& snapshotsAtSaveall) {
+        const int before = static_cast<int>(snapshots().size());
+        snapshotsAtSaveall = -1;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (snapshotsAtSaveall >= 0) return;
+            const std::vector<std::string> lines = test::SimLogLines(log());
+            if (std::find(lines.begin(), lines.end(), "saveall") != lines.end())
+                snapshotsAtSaveall = static_cast<int>(snapshots().size()) - before;
+        });
+        watch.start(1);
+        const bool ok = path.store(*this);
+        WaitUntil([&] { return snapshotsAtSaveall >= 0; }, 10000);
+        return ok;
+    }
+
+    QTemporaryDir dir;
+    SimProcess sim;
+    std::unique_ptr<PreampConnection> connection;
+    std::unique_ptr<StoreGuard> guard;
+    QString file; // the profile file a load or restore takes
+    QByteArray tried;
+    bool readOnly = false;
+};
+
+const StorePath kPaths[] = {
+    {"ApplyInAnEditor", 1, "apply", true,
+     [](StoreWithSim& t) {
+         VolumeEditor editor(t.session());
+         editor.open();
+         t.session().profiles[2]->received("set level 4l -52.5\n", true);
+         editor.findChild<QPushButton*>("applyButton")->click();
+         // The status line names a refusal at once; otherwise the check's verdict follows.
+         QLabel* status = editor.findChild<QLabel*>("applyStatus");
+         return WaitUntil([&] {
+                    return status->text() == "Stored in the preamp" ||
+                           status->text().startsWith("Not stored");
+                }) &&
+                status->text() == "Stored in the preamp";
+     }},
+    {"LoadProfile", 1, "load", true,
+     [](StoreWithSim& t) { return t.session().profiles[1]->load(t.file); }},
+    {"LoadFactoryProfile", 0, "load-factory", true,
+     [](StoreWithSim& t) { return t.session().profiles[0]->loadFactory(t.file); }},
+    {"KeepATriedProfile", 1, "keep", true,
+     [](StoreWithSim& t) {
+         ProfileTrial trial(t.session(), "Festival stage", t.tried);
+         return trial.start() && trial.keep();
+     }},
+    {"RestoreFromTheCommandLine", 1, "restore", false,
+     [](StoreWithSim& t) {
+         const auto r = t.cli({"restore", t.file}, t.readOnly && ::geteuid() == 0);
+         return r.status == 0;
+     }},
+};
+
+TEST_P(StoreWithSim, KeepsWhatThePreampHeldBeforeItStores) {
+    const StorePath& path = GetParam();
+    const bool factory = path.profile == 0;
+    QStringList backupArgs{"backup", dir.filePath("before.pmprf")};
+    if (factory) backupArgs << "--factory";
+    ASSERT_EQ(cli(backupArgs).status, 0);
+    const QByteArray before = ReadAll(dir.filePath("before.pmprf"));
+    ASSERT_EQ(before.size(), qsizetype(kProfileFileSize));
+    file = changedFile(before, factory, "club.pmprf");
+    tried = ReadAll(changedFile(before, false, "tried.pmprf"));
+    if (path.inWindow) connectWindow();
+    if (HasFatalFailure()) return;
+
+    int atSaveall = -1;
+    ASSERT_TRUE(storeWatched(path, atSaveall));
+    EXPECT_EQ(atSaveall, 1) << "\"saveall\" reached the preamp before the snapshot was written";
+
+    const std::vector<Snapshot> kept = StoreHistory(library()).snapshots();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].bytes, before) << "the snapshot is not what a backup gave";
+    EXPECT_EQ(kept[0].profile, path.profile);
+    EXPECT_STREQ(StoreCause::key(kept[0].cause.kind), path.cause);
+    EXPECT_TRUE(QFile::exists(kept[0].metaPath));
+    // Once the preamp has answered, no note of an unfinished store is left.
+    const QString note = StoreHistory(library()).notePath();
+    EXPECT_TRUE(WaitUntil([&] { return !QFile::exists(note); }, 20000));
+}
+
+TEST_P(StoreWithSim, AReadOnlyLibraryStopsTheStoreBeforeItIsSent) {
+    const StorePath& path = GetParam();
+    const bool factory = path.profile == 0;
+    QStringList backupArgs{"backup", dir.filePath("before.pmprf")};
+    if (factory) backupArgs << "--factory";
+    ASSERT_EQ(cli(backupArgs).status, 0);
+    const QByteArray before = ReadAll(dir.filePath("before.pmprf"));
+    file = changedFile(before, factory, "club.pmprf");
+    tried = ReadAll(changedFile(before, false, "tried.pmprf"));
+    if (path.inWindow) connectWindow();
+    if (HasFatalFailure()) return;
+    QString refused;
+    if (guard)
+        QObject::connect(guard.get(), &StoreGuard::storeRefused,
+                         [&refused](const QString& why) { refused = why; });
+
+    ASSERT_EQ(::chmod(QFile::encodeName(library()).constData(), 0555), 0);
+    readOnly = true;
+    bool stored = false;
+    {
+        std::optional<AsNobody> nobody;
+        if (path.inWindow) nobody.emplace();
+        stored = path.store(*this);
+    }
+    ::chmod(QFile::encodeName(library()).constData(), 0755);
+    EXPECT_FALSE(stored);
+    if (path.inWindow) {
+        EXPECT_TRUE(refused.startsWith("Not stored")) << refused.toStdString();
+        EXPECT_EQ(refused.count('\n'), 0);
+        drain();
+    }
+    const std::vector<std::string> lines = test::SimLogLines(log());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "saveall"), 0);
+    EXPECT_TRUE(snapshots().isEmpty());
+}
+
+// Put Back of what a Load Profile replaced: the preamp holds the old values again (read
+// back and compared, and what a backup by the command line then gives), and putting back
+// was itself kept first.
+class PutBackWithSim : public StoreWithSim {};
+
+TEST_F(PutBackWithSim, PutsBackExactlyWhatWasHeldAndKeepsWhatItReplaces) {
+    ASSERT_EQ(cli({"backup", dir.filePath("before.pmprf")}).status, 0);
+    const QByteArray before = ReadAll(dir.filePath("before.pmprf"));
+    file = changedFile(before, false, "club.pmprf");
+    connectWindow();
+    if (HasFatalFailure()) return;
+    bool answered = false;
+    QObject::connect(guard.get(), &StoreGuard::storeAnswered, [&answered] { answered = true; });
+    ASSERT_TRUE(session().profiles[1]->load(file));
+    ASSERT_TRUE(WaitUntil([&] { return answered; }));
+    const Snapshot held = guard->lastSnapshot();
+    ASSERT_EQ(held.bytes, before);
+
+    PutBack back(session(), *guard, held);
+    QObject::connect(connection.get(), &PreampConnection::readBackFinished, &back,
+                     &PutBack::readBackFinished);
+    QString verdict;
+    bool stored = false;
+    QObject::connect(&back, &PutBack::finished, [&](bool ok, const QString& text) {
+        stored = ok;
+        verdict = text;
+    });
+    ASSERT_TRUE(back.start()) << back.refusal().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return !verdict.isEmpty(); }));
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(verdict, "Stored in the preamp");
+
+    const std::vector<Snapshot> kept = StoreHistory(library()).snapshots();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].cause.kind, StoreCause::Kind::PutBack);
+    EXPECT_EQ(kept[0].bytes, ReadAll(file)) << "Put Back did not keep what Load Profile stored";
+    disconnectWindow();
+    ASSERT_EQ(cli({"backup", dir.filePath("after.pmprf")}).status, 0);
+    EXPECT_EQ(ReadAll(dir.filePath("after.pmprf")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOfStoring, StoreWithSim, testing::ValuesIn(kPaths),
+                         [](const testing::TestParamInfo<StorePath>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
