@@ -21,7 +21,7 @@ struct SimSetLine {
     enum class Outcome {
         Store,   // a command of the protocol: store `values` (possibly none)
         Unknown, // no word of the protocol follows "set "
-        Refused, // a number is missing, or an index or a value is out of its range
+        Refused, // an index or a value is out of its range, or a number run is too long
     };
     Outcome outcome = Outcome::Unknown;
     std::vector<std::pair<std::string, SimValue>> values; // by key, in the line's order
