@@ -329,8 +329,9 @@ SimSetLine readSetLine(const std::string& line) {
     const Field* f = takeSetWord(s);
     if (f == nullptr) return out;
     out.outcome = SimSetLine::Outcome::Refused;
+    bool nowhere = false;
+    std::vector<std::pair<std::string, SimValue>> values;
     try {
-        bool nowhere = false;
         const auto indexes = takeSetIndexes(s, *f, nowhere);
         if (!indexes) return out;
         if (f->quirk == Quirk::UnusedChannel && !takeWhole(s, 0, 255)) return out;
@@ -348,7 +349,6 @@ SimSetLine readSetLine(const std::string& line) {
         if (f->quirk == Quirk::AddressNeedsLetter && !parts.empty() &&
             indexes->front() > f->indexes.front().hi)
             return out;
-        std::vector<std::pair<std::string, SimValue>> values;
         for (const Part* part : parts) {
             std::optional<SimValue> v = takeValue(s, part->number);
             if (!v) return out;
@@ -359,7 +359,11 @@ SimSetLine readSetLine(const std::string& line) {
         if (!nowhere) out.values = std::move(values);
         out.outcome = SimSetLine::Outcome::Store;
     } catch (const std::exception&) {
-        // A number run too long for the protocol's number format.
+        // A number run too long for the protocol's number format. A level line without a
+        // letter has stored its low end by the time its high end turns out unreadable (a
+        // filter line reads all four values before it stores any).
+        if (f->quirk == Quirk::SlotsPastTheLastStoreNothing && !nowhere)
+            out.values = std::move(values);
     }
     return out;
 }

@@ -24,7 +24,9 @@ struct SimSetLine {
         Refused, // an index or a value is out of its range, or a number run is too long
     };
     Outcome outcome = Outcome::Unknown;
-    std::vector<std::pair<std::string, SimValue>> values; // by key, in the line's order
+    // By key, in the line's order. A refused line stores what it stored before the fault:
+    // nothing, but the low end of a level line whose high end cannot be read.
+    std::vector<std::pair<std::string, SimValue>> values;
 };
 
 // Reads one whole "set " line (with its "set ").

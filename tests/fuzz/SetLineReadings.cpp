@@ -144,14 +144,14 @@ bool SameValue(const SimValue& a, const SimValue& b) {
 struct ProgramReading {
     bool refused = false;
     std::string why;
-    SimStore values;
+    PreampSettings record;
 };
 
-ProgramReading ReadByProgram(const std::string& line, const SimStore& start) {
+ProgramReading ReadByProgram(const std::string& line, const PreampSettings& start) {
     PreampSession session;
     session.send = [](const std::string&) {};
     ProfileSettings profile(session);
-    profile.replaceSettings(RecordOf(start));
+    profile.replaceSettings(start);
     ProgramReading out;
     try {
         profile.received(line, true);
@@ -162,7 +162,7 @@ ProgramReading ReadByProgram(const std::string& line, const SimStore& start) {
         out.refused = true;
         out.why = e.what();
     }
-    out.values = KeysOf(profile.settings());
+    out.record = profile.settings();
     return out;
 }
 
@@ -189,32 +189,42 @@ std::string SetLineFromBytes(const std::string& bytes) {
 }
 
 std::string CompareSetLine(const std::string& line) {
-    const SimStore start = seedStore(1);
-    const ProgramReading program = ReadByProgram(line, start);
+    // Both sides start from the simulator's user profile; worked out once, as a fuzzer
+    // runs this a few million times.
+    static const SimStore start = seedStore(1);
+    static const PreampSettings startRecord = RecordOf(start);
+    const ProgramReading program = ReadByProgram(line, startRecord);
 
     const SimSetLine sim = readSetLine(line);
     const bool simRefused = sim.outcome == SimSetLine::Outcome::Refused;
-    SimStore simValues = start;
-    if (sim.outcome == SimSetLine::Outcome::Store)
+    // A refused line may have stored a value before its fault, as the program's may.
+    const bool simStores = sim.outcome != SimSetLine::Outcome::Unknown && !sim.values.empty();
+    SimStore simValues;
+    if (simStores) {
+        simValues = start;
         for (const auto& [key, value] : sim.values)
             simValues.at(key) = value;
+    }
+    const PreampSettings simRecord = simStores ? RecordOf(simValues) : startRecord;
+    static const SimStore programKeys = KeysOf(startRecord);
+    const bool preampOnly = OnlyThePreampKeeps(line, sim, programKeys);
+    const bool sameOutcome = program.refused == simRefused || preampOnly;
+    if (sameOutcome && program.record == (preampOnly ? startRecord : simRecord)) return {};
 
+    // They differ: say how, value by value, under the simulator's names.
     std::string out;
-    const bool preampOnly = OnlyThePreampKeeps(line, sim, program.values);
-    if (program.refused != simRefused && !preampOnly) {
-        out += std::string("program ") + (program.refused ? "refuses (" + program.why + ")" : "takes") +
-               ", simulator " + (simRefused ? "refuses" : "takes") + "\n";
-    }
-    for (const auto& [key, value] : program.values) {
-        const SimValue& theirs = simValues.at(key);
-        if (!SameValue(value, theirs))
-            out += key + ": program " + Shown(value) + ", simulator " + Shown(theirs) + " (was " +
-                   Shown(start.at(key)) + ")\n";
-    }
-    if (preampOnly && program.values != KeysOf(RecordOf(start)))
-        out += "a value only the preamp keeps changed the program's record\n";
-    if (!out.empty()) out = "line " + Shown(SimValue(line)) + ":\n" + out;
-    return out;
+    if (!sameOutcome)
+        out += std::string("program ") +
+               (program.refused ? "refuses (" + program.why + ")" : "takes") + ", simulator " +
+               (simRefused ? "refuses" : "takes") + "\n";
+    if (preampOnly) out += "a value only the preamp keeps changed the program's record\n";
+    const SimStore mine = KeysOf(program.record);
+    const SimStore theirs = KeysOf(simRecord);
+    for (const auto& [key, value] : mine)
+        if (!SameValue(value, theirs.at(key)))
+            out += key + ": program " + Shown(value) + ", simulator " + Shown(theirs.at(key)) +
+                   " (was " + Shown(programKeys.at(key)) + ")\n";
+    return "line " + Shown(SimValue(line)) + ":\n" + out;
 }
 
 } // namespace hpm::fuzz

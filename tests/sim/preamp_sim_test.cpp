@@ -356,6 +356,16 @@ TEST(PreampSim, BadSetCommandsAreAnsweredAndChangeNothing) {
     EXPECT_EQ(sim->store(0), seedStore(0));
 }
 
+// A level line without a letter stores its low end before it reads the high end, as the
+// program does: a high end that cannot be read is refused with the low end kept.
+TEST(PreampSim, LevelLowStaysWhenHighIsUnreadable) {
+    auto sim = connectedSim();
+    const double high = number(seedStore(0), "level 4h");
+    EXPECT_EQ(only(sim->feed("set level 4,-3," + std::string(300, '9'))), "err");
+    EXPECT_EQ(number(sim->store(0), "level 4l"), -3);
+    EXPECT_EQ(number(sim->store(0), "level 4h"), high);
+}
+
 // A preamp that drops some commands: it answers them as usual and keeps its values.
 TEST(PreampSimFaults, IgnoredSetLinesAreAnsweredButNotApplied) {
     SimConfig cfg;
