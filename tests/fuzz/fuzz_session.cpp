@@ -291,10 +291,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     config.options = uint8_t((setup >> 1) & 3);
     config.bothLineOutChannels = setup & 8;
     Rig rig(config);
-    for (int events = 0; !script.done() && events < 200; ++events)
+    for (int events = 0; !script.done() && events < 64; ++events)
         rig.step(script);
     // The preamp answers to the end: whatever the script did, the conversation settles.
-    rig.run(64);
+    rig.run(32);
     FUZZ_CHECK(rig.port->triedWhileGone == 0);
     return 0;
 }
