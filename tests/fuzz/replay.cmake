@@ -33,3 +33,4 @@ target_include_directories(fuzz_session_replay PRIVATE ${PROJECT_SOURCE_DIR}/tes
 hpm_add_fuzz_replay(fuzz_cli_options LIBS Qt6::Core
   SOURCES ${PROJECT_SOURCE_DIR}/cli/CliOptions.cpp)
 target_include_directories(fuzz_cli_options_replay PRIVATE ${PROJECT_SOURCE_DIR}/cli)
+hpm_add_fuzz_replay(fuzz_library LIBS hpm_library)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <csignal>
@@ -154,9 +155,20 @@ TEST_F(Library, FilesDroppedInByHandAreListedAndOnlyGoodOnesAreUsable) {
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("folder.pmprf")));
     // Metadata that is not JSON leaves the profile usable, named after its file.
     ASSERT_TRUE(WriteAll(QDir(folder()).filePath(QStringLiteral("cut.json")), "{broken"));
+    // A name in Latin-1 bytes, which Qt cannot spell: listed, but not usable.
+    ASSERT_TRUE(WriteAll(QDir(folder()).filePath(QStringLiteral("x")), good));
+    ASSERT_EQ(::rename(QFile::encodeName(QDir(folder()).filePath(QStringLiteral("x"))).constData(),
+                       (QFile::encodeName(folder()) + "/caf\xe9.pmprf").constData()),
+              0);
 
     const std::vector<LibraryEntry> list = lib.entries();
-    ASSERT_EQ(list.size(), std::size(cases) + 2);
+    ASSERT_EQ(list.size(), std::size(cases) + 3);
+    const auto unspelled = std::find_if(list.begin(), list.end(), [](const LibraryEntry& e) {
+        return e.name.startsWith(QLatin1String("caf"));
+    });
+    ASSERT_NE(unspelled, list.end());
+    EXPECT_EQ(unspelled->state, LibraryEntry::State::Unreadable);
+    EXPECT_TRUE(unspelled->problem.contains(QLatin1String("UTF-8")));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const std::optional<LibraryEntry> e = lib.find(QString::fromUtf8(c.name));
