@@ -343,7 +343,9 @@ std::vector<LibraryEntry> ProfileLibrary::entries(const std::vector<LibraryEntry
                                             QDir::Files | QDir::System | QDir::Hidden | QDir::Dirs |
                                                 QDir::NoDotAndDotDot);
     for (const QString& file : files) {
-        const QString path = dir.filePath(file);
+        // Joined by hand: QDir::filePath takes a name that starts with ':' for a path of
+        // Qt's resources and returns it without the folder.
+        const QString path = dir.path() + QLatin1Char('/') + file;
         // Unchanged files are not read again: a folder of thousands stays quick to follow.
         if (const LibraryEntry* old = known.value(path)) {
             if (old->profileStamp.inode >= 0 && old->profileStamp == StampOf(path) &&
@@ -360,7 +362,7 @@ std::vector<LibraryEntry> ProfileLibrary::entries(const std::vector<LibraryEntry
         const QString file = QFile::decodeName(raw);
         if (files.contains(file)) continue;
         LibraryEntry e;
-        e.profilePath = dir.filePath(file);
+        e.profilePath = dir.path() + QLatin1Char('/') + file;
         e.name = nameFromStem(file.chopped(static_cast<qsizetype>(std::strlen(kProfileSuffix))));
         e.state = LibraryEntry::State::Unreadable;
         e.problem = tr("Its file name is not UTF-8 text: rename the file to use it.");

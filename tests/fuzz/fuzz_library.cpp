@@ -105,9 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         const QString name = QString::fromUtf8(nameBytes);
         const QString fileStem = ProfileLibrary::fileStem(name);
-        // The escaped stem is at most three characters a byte: shorter than the limit,
-        // it is never cut, and the name must come back from it.
-        if (nameBytes.size() * 3 < 190) FUZZ_CHECK(ProfileLibrary::nameFromStem(fileStem) == name);
+        // The escaped stem is at most three characters a byte of the name's UTF-8 (not of
+        // the input: a byte that is not UTF-8 becomes a three-byte replacement character):
+        // shorter than the limit, it is never cut, and the name must come back from it.
+        if (name.toUtf8().size() * 3 < 190) FUZZ_CHECK(ProfileLibrary::nameFromStem(fileStem) == name);
         if (fileStem.isEmpty()) return 0;
         stem = QFile::encodeName(fileStem).toStdString();
     }

@@ -139,6 +139,8 @@ TEST_F(Library, FilesDroppedInByHandAreListedAndOnlyGoodOnesAreUsable) {
     };
     const Case cases[] = {
         {"Stage%2FLive.pmprf", good, LibraryEntry::State::Good, "Stage/Live"},
+        // A leading ':' names Qt's resources to QDir, never a file of the folder.
+        {":colon.pmprf", good, LibraryEntry::State::Good, ":colon"},
         {"cut.pmprf", good.substr(0, 1000), LibraryEntry::State::Damaged, "cut"},
         {"nan.pmprf", nan, LibraryEntry::State::Damaged, "nan"},
         {"edited.pmprf", edited, LibraryEntry::State::Damaged, "edited"},
@@ -147,7 +149,7 @@ TEST_F(Library, FilesDroppedInByHandAreListedAndOnlyGoodOnesAreUsable) {
         {"model.pmprf", otherModel, LibraryEntry::State::Foreign, "model"},
     };
     for (const Case& c : cases)
-        ASSERT_TRUE(WriteAll(QDir(folder()).filePath(QLatin1String(c.file)), c.bytes));
+        ASSERT_TRUE(WriteAll(folder() + QLatin1Char('/') + QLatin1String(c.file), c.bytes));
     // A named pipe would block a plain open; a folder holds no profile.
     ASSERT_EQ(
         ::mkfifo(QFile::encodeName(QDir(folder()).filePath(QStringLiteral("pipe.pmprf"))), 0600),
