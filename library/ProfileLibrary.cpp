@@ -145,6 +145,21 @@ QString MetaPathOf(const QString& profilePath) {
            QLatin1String(ProfileLibrary::kMetaSuffix);
 }
 
+// Profile files whose names are bytes that Qt cannot spell (not UTF-8: copied from a
+// stick or an archive made elsewhere). QDir leaves them out of its listing.
+std::vector<QByteArray> UnspelledProfileFiles(const QByteArray& folder, const char* suffix) {
+    std::vector<QByteArray> out;
+    DIR* d = ::opendir(folder.constData());
+    if (!d) return out;
+    while (const dirent* entry = ::readdir(d)) {
+        const QByteArray raw(entry->d_name);
+        if (raw.endsWith(suffix) && QFile::encodeName(QFile::decodeName(raw)) != raw)
+            out.push_back(raw);
+    }
+    ::closedir(d);
+    return out;
+}
+
 } // namespace
 
 std::string SignedProfileBytes(const PreampSettings& rec, bool asFactory) {
@@ -328,7 +343,9 @@ std::vector<LibraryEntry> ProfileLibrary::entries(const std::vector<LibraryEntry
                                             QDir::Files | QDir::System | QDir::Hidden | QDir::Dirs |
                                                 QDir::NoDotAndDotDot);
     for (const QString& file : files) {
-        const QString path = dir.filePath(file);
+        // Joined by hand: QDir::filePath takes a name that starts with ':' for a path of
+        // Qt's resources and returns it without the folder.
+        const QString path = dir.path() + QLatin1Char('/') + file;
         // Unchanged files are not read again: a folder of thousands stays quick to follow.
         if (const LibraryEntry* old = known.value(path)) {
             if (old->profileStamp.inode >= 0 && old->profileStamp == StampOf(path) &&
@@ -338,6 +355,18 @@ std::vector<LibraryEntry> ProfileLibrary::entries(const std::vector<LibraryEntry
             }
         }
         out.push_back(entryFor(path));
+    }
+    // Such a file cannot be opened by its name here, but the player must learn it is there
+    // rather than find it missing.
+    for (const QByteArray& raw : UnspelledProfileFiles(local, kProfileSuffix)) {
+        const QString file = QFile::decodeName(raw);
+        if (files.contains(file)) continue;
+        LibraryEntry e;
+        e.profilePath = dir.path() + QLatin1Char('/') + file;
+        e.name = nameFromStem(file.chopped(static_cast<qsizetype>(std::strlen(kProfileSuffix))));
+        e.state = LibraryEntry::State::Unreadable;
+        e.problem = tr("Its file name is not UTF-8 text: rename the file to use it.");
+        out.push_back(std::move(e));
     }
     std::stable_sort(out.begin(), out.end(), [](const LibraryEntry& a, const LibraryEntry& b) {
         const int c = QString::compare(a.name, b.name, Qt::CaseInsensitive);

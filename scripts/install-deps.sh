@@ -21,6 +21,7 @@ packages=(
   qemu-system-x86
   busybox-static
   socat
+  clang-14 libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -129,7 +129,7 @@ private:
             rec_.dacLevel = TakeByte(s);
             break;
         case Keyword::AdcEn:
-            rec_.adcFlags = static_cast<uint8_t>((rec_.adcFlags & 0xF0) | TakeByte(s));
+            rec_.adcFlags = lowNibble(TakeByte(s), rec_.adcFlags);
             break;
         case Keyword::AdcLev: {
             const int i = TakeInteger(s);
@@ -138,7 +138,7 @@ private:
             break;
         }
         case Keyword::PgaEn:
-            rec_.pgaFlags = static_cast<uint8_t>((rec_.pgaFlags & 0xF0) | TakeByte(s));
+            rec_.pgaFlags = lowNibble(TakeByte(s), rec_.pgaFlags);
             break;
         case Keyword::PgaLev:
             // The preamp reports PGA levels, but the profile has no place for them.
@@ -215,6 +215,14 @@ private:
     static uint8_t highNibble(uint8_t v, uint8_t flags) {
         if (v >= 16) throw OverflowError("number " + IntText(v) + " does not fit four bits");
         return static_cast<uint8_t>((v << 4) | (flags & 0x0F));
+    }
+
+    // v goes to the low four bits (the channel enables). A wider v is refused like one for
+    // the high bits: let through, it would switch the microphone bias or the PGA boost,
+    // which the preamp keeps apart and would not change.
+    static uint8_t lowNibble(uint8_t v, uint8_t flags) {
+        if (v >= 16) throw OverflowError("number " + IntText(v) + " does not fit four bits");
+        return static_cast<uint8_t>((flags & 0xF0) | v);
     }
 
     // A channel number (byte) and the real it addresses; the index is checked before the

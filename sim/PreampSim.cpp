@@ -106,6 +106,9 @@ std::vector<std::string> PreampSim::applySet(const std::string& line) {
     case SimSetLine::Outcome::Unknown:
         return {"?"};
     case SimSetLine::Outcome::Refused:
+        if (!ignored(line))
+            for (const auto& [key, value] : read.values)
+                live_[size_t(active_)].at(key) = value;
         // Not an echo: the program would apply an echo during a read-back.
         return {"err"};
     case SimSetLine::Outcome::Store:

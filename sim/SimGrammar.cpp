@@ -7,6 +7,7 @@
 #include "NumberText.h"
 
 #include <cmath>
+#include <set>
 
 namespace hpm {
 
@@ -41,6 +42,7 @@ enum class Quirk {
     SetsPastTheLastAreFinal,      // "filter": every set number but 0 to 3 is the final set
     UnusedChannel,                // "codec dacgain": a channel comes before the value, unused
     BothChannelsWhenBare,         // "codec logain": asked without channel, one or both in one line
+    AddressNeedsLetter,           // "svfilt": without a letter any byte is taken and nothing stored
 };
 
 struct Field {
@@ -78,7 +80,7 @@ const std::vector<Field>& fields() {
             // word           indexes          values  join   spoiled form       quirk                         all at once
             {"level",         {{0, 7}},        ends,   "",    LastIndex, "-1",   SlotsPastTheLastStoreNothing, true},
             {"filter",        setAndPosition,  filter, "",    LastIndex, "9",    SetsPastTheLastAreFinal,      true},
-            {"svfilt",        {{0, 4}},        freqQ,  "",    LastIndex, "9"},
+            {"svfilt",        {{0, 4}},        freqQ,  "",    LastIndex, "9",    AddressNeedsLetter},
             {"codec adclev",  {{0, 2}},        byte,   ",",   LastIndex, "5"},
             {"codec pgalev",  {{0, 2}},        byte,   ",",   Value,     "300"},
             {"codec adcen",   none,            nibble, " ",   Value,     "300"},
@@ -154,6 +156,28 @@ const Field* takeWord(std::string& s) {
     return nullptr;
 }
 
+// How a "set " line spells a word: these take a blank before their first number, the
+// others run straight on into it. The word is matched as it stands, whatever follows it
+// ("set virtcentral" is the virtual centre with a number missing), as the program's parser
+// matches it: the two ends must take the same lines.
+bool blankAfterInSetLine(const std::string& word) {
+    static const std::set<std::string> words = {
+        "level",        "filter",       "label",       "codec daclev", "codec adcen",
+        "codec adclev", "codec pgaen",  "codec pgalev", "codec micbias", "tunerpair",
+        "tunermatch",   "tunescope"};
+    return words.contains(word);
+}
+
+const Field* takeSetWord(std::string& s) {
+    for (const Field& f : fields()) {
+        const std::string word = blankAfterInSetLine(f.word) ? f.word + " " : f.word;
+        if (!s.starts_with(word)) continue;
+        s.erase(0, word.size());
+        return &f;
+    }
+    return nullptr;
+}
+
 // A number at the front of s (after blanks), read in the protocol's number format with the
 // separators behind it; nothing when no number is there.
 std::optional<double> takeNumber(std::string& s) {
@@ -166,11 +190,11 @@ std::optional<double> takeNumber(std::string& s) {
     return TakeNumber(s);
 }
 
-// A whole number from a "set " line: rounded, halves to even, and kept only in lo..hi.
+// A whole number from a "set " line: rounded, halves to even, and kept only in lo..hi. In a
+// "set " line a missing number reads as 0, as the program reads it: a line cut short sets
+// the same values at both ends.
 std::optional<int> takeWhole(std::string& s, double lo, double hi) {
-    const std::optional<double> v = takeNumber(s);
-    if (!v) return std::nullopt;
-    const double r = std::nearbyint(*v);
+    const double r = std::nearbyint(TakeNumber(s));
     if (!(r >= lo && r <= hi)) return std::nullopt;
     return static_cast<int>(r);
 }
@@ -197,15 +221,17 @@ std::string keyOf(const Field& f, const std::vector<int>& indexes, char letter) 
 std::optional<SimValue> takeValue(std::string& s, Number number) {
     switch (number) {
     case Number::Real:
-        if (const auto v = takeNumber(s)) return SimValue(*v);
-        return std::nullopt;
+        return SimValue(TakeNumber(s));
     case Number::Byte:
     case Number::Nibble:
         if (const auto v = takeWhole(s, 0, number == Number::Byte ? 255 : 15))
             return SimValue(double(*v));
         return std::nullopt;
     case Number::Text: {
-        std::string text = s.substr(0, s.find_first_of("\r\n"));
+        // The line ends at a line feed or a carriage return right before one; a carriage
+        // return on its own is part of the label, as the program keeps it.
+        const size_t lf = s.find('\n');
+        std::string text = s.substr(0, lf != std::string::npos && lf > 0 && s[lf - 1] == '\r' ? lf - 1 : lf);
         text.resize(kLabelLength, ' ');
         s.clear();
         return SimValue(std::move(text));
@@ -220,7 +246,9 @@ std::optional<std::vector<int>> takeSetIndexes(std::string& s, const Field& f, b
     std::vector<int> indexes;
     for (size_t i = 0; i < f.indexes.size(); ++i) {
         std::optional<int> v;
-        if (i == 0 && f.quirk == Quirk::SlotsPastTheLastStoreNothing) {
+        if (i == 0 && f.quirk == Quirk::AddressNeedsLetter) {
+            v = takeWhole(s, 0, 255);
+        } else if (i == 0 && f.quirk == Quirk::SlotsPastTheLastStoreNothing) {
             v = takeWhole(s, 0, 255);
             if (v && *v > f.indexes[0].hi) nowhere = true;
         } else if (i == 0 && f.quirk == Quirk::SetsPastTheLastAreFinal) {
@@ -298,17 +326,14 @@ SimSetLine readSetLine(const std::string& line) {
     SimSetLine out;
     if (!line.starts_with("set ")) return out;
     std::string s = line.substr(4);
-    const Field* f = takeWord(s);
+    const Field* f = takeSetWord(s);
     if (f == nullptr) return out;
     out.outcome = SimSetLine::Outcome::Refused;
+    bool nowhere = false;
+    std::vector<std::pair<std::string, SimValue>> values;
     try {
-        bool nowhere = false;
         const auto indexes = takeSetIndexes(s, *f, nowhere);
         if (!indexes) return out;
-        if (nowhere) {
-            out.outcome = SimSetLine::Outcome::Store;
-            return out;
-        }
         if (f->quirk == Quirk::UnusedChannel && !takeWhole(s, 0, 255)) return out;
 
         std::vector<const Part*> parts;
@@ -321,16 +346,24 @@ SimSetLine readSetLine(const std::string& line) {
                 parts.push_back(&p);
         }
         // A word with letters but none of them ("set svfilt 1") addresses nothing.
-        std::vector<std::pair<std::string, SimValue>> values;
+        if (f->quirk == Quirk::AddressNeedsLetter && !parts.empty() &&
+            indexes->front() > f->indexes.front().hi)
+            return out;
         for (const Part* part : parts) {
             std::optional<SimValue> v = takeValue(s, part->number);
             if (!v) return out;
             values.emplace_back(keyOf(*f, *indexes, part->letter), std::move(*v));
         }
-        out.values = std::move(values);
+        // A level slot past the last: its numbers are read (a bad one is refused all the
+        // same) and stored nowhere.
+        if (!nowhere) out.values = std::move(values);
         out.outcome = SimSetLine::Outcome::Store;
     } catch (const std::exception&) {
-        // A number run too long for the protocol's number format.
+        // A number run too long for the protocol's number format. A level line without a
+        // letter has stored its low end by the time its high end turns out unreadable (a
+        // filter line reads all four values before it stores any).
+        if (f->quirk == Quirk::SlotsPastTheLastStoreNothing && !nowhere)
+            out.values = std::move(values);
     }
     return out;
 }

@@ -21,10 +21,12 @@ struct SimSetLine {
     enum class Outcome {
         Store,   // a command of the protocol: store `values` (possibly none)
         Unknown, // no word of the protocol follows "set "
-        Refused, // a number is missing, or an index or a value is out of its range
+        Refused, // an index or a value is out of its range, or a number run is too long
     };
     Outcome outcome = Outcome::Unknown;
-    std::vector<std::pair<std::string, SimValue>> values; // by key, in the line's order
+    // By key, in the line's order. A refused line stores what it stored before the fault:
+    // nothing, but the low end of a level line whose high end cannot be read.
+    std::vector<std::pair<std::string, SimValue>> values;
 };
 
 // Reads one whole "set " line (with its "set ").

@@ -26,9 +26,7 @@ void setChannels(SimStore& store, const std::string& word, const std::array<doub
         store.at(word + " " + IntText(static_cast<long long>(k))) = values[k];
 }
 
-} // namespace
-
-SimStore seedStore(int profile) {
+SimStore freshStore(int profile) {
     SimStore store;
     forEachSimKey([&store](const std::string& key, bool text) {
         store[key] = text ? SimValue(std::string(10, ' ')) : SimValue(0.0);
@@ -92,6 +90,14 @@ SimStore seedStore(int profile) {
     store.at("label 1") = std::string(pick("Stage     ", "Studio    "));
     store.at("label 2") = std::string(pick("Factory   ", "Bright    "));
     return store;
+}
+
+} // namespace
+
+SimStore seedStore(int profile) {
+    // Worked out once: tests and the fuzz targets start thousands of preamps.
+    static const std::array<SimStore, 2> seeds = {freshStore(0), freshStore(1)};
+    return seeds.at(size_t(profile == 0 ? 0 : 1));
 }
 
 } // namespace hpm

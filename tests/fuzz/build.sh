@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${1:-$root/build-fuzz}
 cxx=${CXX:-clang++-14}
-command -v "$cxx" >/dev/null || { echo "build.sh: $cxx not found (apt-get install clang-14)" >&2; exit 1; }
+command -v "$cxx" >/dev/null || { echo "build.sh: $cxx not found (scripts/install-deps.sh installs clang-14)" >&2; exit 1; }
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

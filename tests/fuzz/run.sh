@@ -20,6 +20,8 @@ mkdir -p "$corpus" "$out/artifacts"
 args=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$out/artifacts/$target-")
 dict=$root/tests/fuzz/$target.dict
 [[ -f $dict ]] && args+=(-dict="$dict")
+options=$root/tests/fuzz/$target.options
+[[ -f $options ]] && args+=($(grep -v '^#' "$options"))
 dirs=("$corpus")
 seeds=$root/tests/fuzz/seeds/$target
 [[ -d $seeds ]] && dirs+=("$seeds")

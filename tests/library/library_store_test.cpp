@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <csignal>
@@ -138,6 +139,8 @@ TEST_F(Library, FilesDroppedInByHandAreListedAndOnlyGoodOnesAreUsable) {
     };
     const Case cases[] = {
         {"Stage%2FLive.pmprf", good, LibraryEntry::State::Good, "Stage/Live"},
+        // A leading ':' names Qt's resources to QDir, never a file of the folder.
+        {":colon.pmprf", good, LibraryEntry::State::Good, ":colon"},
         {"cut.pmprf", good.substr(0, 1000), LibraryEntry::State::Damaged, "cut"},
         {"nan.pmprf", nan, LibraryEntry::State::Damaged, "nan"},
         {"edited.pmprf", edited, LibraryEntry::State::Damaged, "edited"},
@@ -146,7 +149,7 @@ TEST_F(Library, FilesDroppedInByHandAreListedAndOnlyGoodOnesAreUsable) {
         {"model.pmprf", otherModel, LibraryEntry::State::Foreign, "model"},
     };
     for (const Case& c : cases)
-        ASSERT_TRUE(WriteAll(QDir(folder()).filePath(QLatin1String(c.file)), c.bytes));
+        ASSERT_TRUE(WriteAll(folder() + QLatin1Char('/') + QLatin1String(c.file), c.bytes));
     // A named pipe would block a plain open; a folder holds no profile.
     ASSERT_EQ(
         ::mkfifo(QFile::encodeName(QDir(folder()).filePath(QStringLiteral("pipe.pmprf"))), 0600),
@@ -154,9 +157,20 @@ TEST_F(Library, FilesDroppedInByHandAreListedAndOnlyGoodOnesAreUsable) {
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("folder.pmprf")));
     // Metadata that is not JSON leaves the profile usable, named after its file.
     ASSERT_TRUE(WriteAll(QDir(folder()).filePath(QStringLiteral("cut.json")), "{broken"));
+    // A name in Latin-1 bytes, which Qt cannot spell: listed, but not usable.
+    ASSERT_TRUE(WriteAll(QDir(folder()).filePath(QStringLiteral("x")), good));
+    ASSERT_EQ(::rename(QFile::encodeName(QDir(folder()).filePath(QStringLiteral("x"))).constData(),
+                       (QFile::encodeName(folder()) + "/caf\xe9.pmprf").constData()),
+              0);
 
     const std::vector<LibraryEntry> list = lib.entries();
-    ASSERT_EQ(list.size(), std::size(cases) + 2);
+    ASSERT_EQ(list.size(), std::size(cases) + 3);
+    const auto unspelled = std::find_if(list.begin(), list.end(), [](const LibraryEntry& e) {
+        return e.name.startsWith(QLatin1String("caf"));
+    });
+    ASSERT_NE(unspelled, list.end());
+    EXPECT_EQ(unspelled->state, LibraryEntry::State::Unreadable);
+    EXPECT_TRUE(unspelled->problem.contains(QLatin1String("UTF-8")));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const std::optional<LibraryEntry> e = lib.find(QString::fromUtf8(c.name));

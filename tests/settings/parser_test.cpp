@@ -224,6 +224,10 @@ const std::vector<ErrorCase>& ErrorCases() {
         {"pga10+ 16", "set codec pga10+ 16", Err::Overflow, nullptr},
         {"pga10+ 15.5 rounds to 16", "set codec pga10+ 15.5", Err::Overflow, nullptr},
         {"micbias 16", "set codec micbias 16", Err::Overflow, nullptr},
+        // The enables are four bits as well: a wider number would reach the bias and boost
+        // bits, which the preamp keeps apart.
+        {"adcen 16", "set codec adcen 16", Err::Overflow, nullptr},
+        {"pgaen 255", "set codec pgaen 255", Err::Overflow, nullptr},
         {"level -1", "set level -1,0,0", Err::Overflow, nullptr},
         {"level 256", "set level 256,0,0", Err::Overflow, nullptr},
         {"byte 255.5 rounds to 256", "set codec daclev 255.5", Err::Overflow, nullptr},

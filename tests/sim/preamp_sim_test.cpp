@@ -323,6 +323,14 @@ TEST(PreampSim, SetCommandsChangeTheActiveProfileOnly) {
         {"set label 1,Twelve chars", "get label 1", "set label 1 Twelve cha"},
         {"set tunerpair 3.5", "get tunerpair", "set tunerpair 4"},
         {"set virtcent 0.625", "get virtcent", "set virtcent 0.625"},
+        // Read as the program reads them: a missing number is 0, a word is matched as it
+        // stands, and a label runs to its line end (a lone carriage return is text).
+        {"set level 3,-10", "get level 3h", "set level 3h0"},
+        {"set level 4l", "get level 4l", "set level 4l0"},
+        {"set codec logain 1", "get codec logain 1", "set codec logain 1,0"},
+        {"set virtcentral 1", "get virtcent", "set virtcent 0"},
+        {"set svfilt 200", "get svfilt 1q", "set svfilt 1q0.9"}, // no letter: nothing
+        {"set label 1 A\rB", "get label 1", "set label 1 A\rB       "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(only(sim->feed(c.command)), c.command);
@@ -336,17 +344,26 @@ TEST(PreampSim, SetCommandsChangeTheActiveProfileOnly) {
 
 TEST(PreampSim, BadSetCommandsAreAnsweredAndChangeNothing) {
     auto sim = connectedSim();
-    for (const char* line :
-         {"set filter 0,9q1", "set filter 4,4t2", "set filter 0,0t256", "set codec daclev 300",
+    for (const std::string& line : std::vector<std::string>{"set filter 0,9q1", "set filter 4,4t2", "set filter 0,0t256", "set codec daclev 300",
           "set svfilt 7f1", "set label 3 X", "set codec pgalev 1,300", "set codec pga10+ 16",
-          "set codec adcen 16", "set level -1,0,0", "set level 4l", "set level 3,-10",
-          "set battmax 2,1", "set codec logain 1", "set bogus 1", "set codec agc bogus 1,2",
-          "set levels 0l1"}) {
+          "set codec adcen 16", "set level -1,0,0", "set battmax 2,1", "set bogus 1",
+          "set codec agc bogus 1,2", "set levels 0l1", "set label1 X", "set codec adcen5",
+          "set svfilt 200f1", "set level 9,1," + std::string(300, '7')}) {
         const std::string reply = only(sim->feed(line));
         // Not an echo: the program would apply an echo during a read-back.
         EXPECT_EQ(reply.find("set "), std::string::npos) << line;
     }
     EXPECT_EQ(sim->store(0), seedStore(0));
+}
+
+// A level line without a letter stores its low end before it reads the high end, as the
+// program does: a high end that cannot be read is refused with the low end kept.
+TEST(PreampSim, LevelLowStaysWhenHighIsUnreadable) {
+    auto sim = connectedSim();
+    const double high = number(seedStore(0), "level 4h");
+    EXPECT_EQ(only(sim->feed("set level 4,-3," + std::string(300, '9'))), "err");
+    EXPECT_EQ(number(sim->store(0), "level 4l"), -3);
+    EXPECT_EQ(number(sim->store(0), "level 4h"), high);
 }
 
 // A preamp that drops some commands: it answers them as usual and keeps its values.
@@ -365,7 +382,7 @@ TEST(PreampSimFaults, IgnoredSetLinesAreAnsweredButNotApplied) {
     EXPECT_EQ(number(sim->store(0), "level 4l"), -41);
     EXPECT_EQ(number(sim->store(0), "level 4h"), -4);
     // A refused line is refused as usual.
-    EXPECT_EQ(only(sim->feed("set level 4l")), "err");
+    EXPECT_EQ(only(sim->feed("set level 4l" + std::string(300, '7'))), "err");
 }
 
 // A preamp whose store fails: the save is refused and the saved values stay as they were.
