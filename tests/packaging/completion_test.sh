@@ -39,7 +39,7 @@ expect() { # command line, expected offers (sorted, blank-separated)
   fi
 }
 
-expect "harlowe-preamp " "backup diff dump export history import info ports restore"
+expect "harlowe-preamp " "backup diff dump export history import info library ports restore setlist"
 expect "harlowe-preamp d" "diff dump"
 expect "harlowe-preamp --port /dev/null i" "import info"
 expect "harlowe-preamp dump --pro" "--profile"
@@ -59,6 +59,9 @@ expect "harlowe-preamp diff user factory " ""
 expect "harlowe-preamp history " "list name restore show"
 expect "harlowe-preamp history list " ""
 expect "harlowe-preamp restore --no-sn" "--no-snapshot"
+expect "harlowe-preamp library " "add export import list remove show"
+expect "harlowe-preamp setlist " "add create list move remove rename show"
+expect "harlowe-preamp setlist add Gig Slide --a" "--at"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
