@@ -199,18 +199,7 @@ void QtSerialPortSeam::rebuildList() {
 
 const QStringList* QtSerialPortSeam::listFor(int portNumber) {
     if (watcher_) return &watchedList();
-    // Asking the system for its ports takes milliseconds, and a scan round steps through
-    // every number up to maxPorts at 30 a second, most of them past the end of the list.
-    // So the list is built afresh for every number it may hold and at the start of every
-    // round (the numbers stop rising), but once a round has run past its end, the higher
-    // numbers of that round are known to name nothing. A device plugged in meanwhile is
-    // found in the next round.
-    if (portNumber <= lastNumber_) pastEnd_ = false;
-    lastNumber_ = portNumber;
-    if (pastEnd_) return nullptr;
-    roundList_ = devices();
-    if (portNumber > roundList_.size()) pastEnd_ = true;
-    return &roundList_;
+    return round_.listFor(portNumber, [this] { return devices(); });
 }
 
 bool QtSerialPortSeam::open(int portNumber) {

@@ -4,6 +4,7 @@
 #pragma once
 // The serial-port seam over QSerialPort (115200,N,8,1), with the program's mapping from
 // port numbers to devices.
+#include "ScanRound.h"
 #include "SerialPortSeam.h"
 
 #include <QHash>
@@ -126,11 +127,8 @@ private:
     const QStringList& watchedList() const;
     mutable QStringList list_;
     mutable bool listed_ = false;
-    // Without one: the list built in this round of the scan, and whether the round has run
-    // past its end.
-    QStringList roundList_;
-    int lastNumber_ = 0;
-    bool pastEnd_ = false;
+    // Without one: the list of this round of the scan.
+    ScanRound round_;
 
     QStringList denied_;
     QStringList busy_;

@@ -108,16 +108,8 @@ Win32SerialSeam::~Win32SerialSeam() {
 }
 
 const QStringList* Win32SerialSeam::listFor(int portNumber) {
-    // The device map is read at the start of every round of the scan (the numbers stop
-    // rising), so a port plugged in meanwhile is found in the next round; once a round has
-    // run past the list's end, its higher numbers cost nothing.
-    if (portNumber <= lastNumber_) pastEnd_ = false;
-    lastNumber_ = portNumber;
-    if (pastEnd_) return nullptr;
-    if (portNumber == 1 || roundList_.isEmpty())
-        roundList_ = ComPortList(named_, SystemComPorts());
-    if (portNumber > roundList_.size()) pastEnd_ = true;
-    return &roundList_;
+    // Reading the device map costs microseconds; it is read as the scan's rounds need it.
+    return round_.listFor(portNumber, [this] { return ComPortList(named_, SystemComPorts()); });
 }
 
 bool Win32SerialSeam::open(int portNumber) {

@@ -6,6 +6,7 @@
 // own does every read and every write with blocking calls, so that a write never waits
 // behind a read on the same handle, and so that it works the same under Wine, whose
 // waits for incoming data give up on a pseudo-terminal behind a COM port.
+#include "ScanRound.h"
 #include "SerialPortSeam.h"
 
 #include <QString>
@@ -47,9 +48,7 @@ private:
     void lost(unsigned generation);
 
     QStringList named_;
-    QStringList roundList_;
-    int lastNumber_ = 0;
-    bool pastEnd_ = false;
+    ScanRound round_;
     QStringList busy_;
 
     void* handle_ = nullptr; // the port's HANDLE while open

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The command line of harlowe-preamp from arbitrary bytes: each line of the input is one
-// argument (UTF-8, as a shell hands it over; a NUL byte ends an argument too). No preamp is needed: the parsing alone.
+// argument (UTF-8, as a shell hands it over; a NUL byte ends an argument too). No preamp is needed:
+// the parsing alone.
 //
 // Whatever the arguments, parsing either refuses them with a usage error that says what is
 // wrong, or gives options a command can run with: a known command with the operands it
@@ -10,6 +11,7 @@
 // same arguments again gives the same options.
 #include "CliError.h"
 #include "CliOptions.h"
+#include "FuzzCheck.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -21,14 +23,6 @@
 #include <string>
 
 namespace {
-
-#define FUZZ_CHECK(cond)                                                                           \
-    do {                                                                                           \
-        if (!(cond)) {                                                                             \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #cond, __LINE__);                 \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (0)
 
 bool SameOptions(const hpm::cli::CliOptions& a, const hpm::cli::CliOptions& b) {
     return a.command == b.command && a.operands == b.operands && a.ports == b.ports &&
@@ -76,11 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QString& port : o.ports)
         FUZZ_CHECK(!port.isEmpty());
     if (o.command != "library") {
-        const qsizetype want = o.command == "import" || o.command == "diff" ? 2
-                               : o.command == "backup" || o.command == "restore" ||
-                                       o.command == "export"
-                                   ? 1
-                                   : 0;
+        const qsizetype want =
+            o.command == "import" || o.command == "diff"                               ? 2
+            : o.command == "backup" || o.command == "restore" || o.command == "export" ? 1
+                                                                                       : 0;
         FUZZ_CHECK(o.operands.size() == want);
         for (const QString& operand : o.operands)
             FUZZ_CHECK(!operand.isEmpty());

@@ -6,6 +6,7 @@
 // Whatever the bytes, the reader either refuses them with a JsonFieldError or gives a
 // record; a record written back as JSON and read again gives the
 // same 1053 bytes, as export and import promise.
+#include "FuzzCheck.h"
 #include "ProfileFile.h"
 #include "ProfileJson.h"
 
@@ -16,17 +17,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-#define FUZZ_CHECK(cond)                                                                           \
-    do {                                                                                           \
-        if (!(cond)) {                                                                             \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #cond, __LINE__);                 \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (0)
-
-} // namespace
+namespace {} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray json(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -10,7 +10,9 @@
 //          stored under the library's own file name for it)
 // Whatever the bytes: listing the folder gives exactly that one entry, good exactly when
 // its profile file is one (and then with the file's values) under a name Qt can spell,
-// and the entry is found again by the name the listing gave it. A player's name comes back from its file name unchanged.
+// and the entry is found again by the name the listing gave it. A player's name comes back from its
+// file name unchanged.
+#include "FuzzCheck.h"
 #include "PreampSettings.h"
 #include "ProfileFile.h"
 #include "ProfileLibrary.h"
@@ -29,14 +31,6 @@
 namespace {
 
 using namespace hpm;
-
-#define FUZZ_CHECK(cond)                                                                           \
-    do {                                                                                           \
-        if (!(cond)) {                                                                             \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #cond, __LINE__);                 \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (0)
 
 std::string g_folder;
 
@@ -108,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The escaped stem is at most three characters a byte of the name's UTF-8 (not of
         // the input: a byte that is not UTF-8 becomes a three-byte replacement character):
         // shorter than the limit, it is never cut, and the name must come back from it.
-        if (name.toUtf8().size() * 3 < 190) FUZZ_CHECK(ProfileLibrary::nameFromStem(fileStem) == name);
+        if (name.toUtf8().size() * 3 < 190)
+            FUZZ_CHECK(ProfileLibrary::nameFromStem(fileStem) == name);
         if (fileStem.isEmpty()) return 0;
         stem = QFile::encodeName(fileStem).toStdString();
     }
@@ -120,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const ProfileLibrary library(QFile::decodeName(folder.c_str()));
     const std::vector<LibraryEntry> entries = library.entries();
-    if (entries.size() != 1) std::fprintf(stderr, "%zu entries for %s\n", entries.size(), stem.c_str());
+    if (entries.size() != 1)
+        std::fprintf(stderr, "%zu entries for %s\n", entries.size(), stem.c_str());
     FUZZ_CHECK(entries.size() == 1);
     const LibraryEntry& e = entries.front();
     // A file name that is not UTF-8 is listed, but cannot be used by its name.

@@ -15,6 +15,7 @@
 // Whatever the bytes, a load either takes the file, or refuses it (or fails with an error)
 // and leaves the record, the read-back flag and the preamp untouched.
 #include "Errors.h"
+#include "FuzzCheck.h"
 #include "PreampSession.h"
 #include "ProfileFile.h"
 #include "ProfileSettings.h"
@@ -29,14 +30,6 @@
 #include <unistd.h>
 
 namespace {
-
-#define FUZZ_CHECK(cond)                                                                           \
-    do {                                                                                           \
-        if (!(cond)) {                                                                             \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #cond, __LINE__);                 \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (0)
 
 std::string g_path;
 

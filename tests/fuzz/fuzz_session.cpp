@@ -16,6 +16,7 @@
 #include "FakeSerialPort.h"
 #include "ReadBackOracle.h"
 
+#include "FuzzCheck.h"
 #include "PreampConnection.h"
 #include "PreampSim.h"
 #include "ProfileFile.h"
@@ -39,14 +40,6 @@
 namespace {
 
 using namespace hpm;
-
-#define FUZZ_CHECK(cond)                                                                           \
-    do {                                                                                           \
-        if (!(cond)) {                                                                             \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #cond, __LINE__);                 \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (0)
 
 class Script {
 public:
@@ -89,7 +82,7 @@ struct Rig {
     std::deque<std::string> replies;
     std::unique_ptr<ProfileTrial> trial;
 
-    int storesAsked = 0;  // user actions that may end with "saveall"
+    int storesAsked = 0; // user actions that may end with "saveall"
     int storesWritten = 0;
     std::string lastWritten;
     // Nothing but connecting and letting the preamp answer since the script began: the
@@ -105,7 +98,8 @@ struct Rig {
         port->peer = [this](const std::string& data) { written(data); };
         QObject::connect(&connection, &PreampConnection::readBackProgress,
                          [](int, int count, int total) { FUZZ_CHECK(count <= total); });
-        QObject::connect(&connection, &PreampConnection::readBackFinished, [this] { readBackDone(); });
+        QObject::connect(&connection, &PreampConnection::readBackFinished,
+                         [this] { readBackDone(); });
     }
 
     void written(const std::string& data) {
@@ -206,8 +200,8 @@ struct Rig {
             arrive(mutatedReply(script) + "\n");
             break;
         case 3:
-            arrive("bfm " + script.text(8) + " out " + script.text(8) + " Battery: " +
-                   script.text(8) + "\n");
+            arrive("bfm " + script.text(8) + " out " + script.text(8) +
+                   " Battery: " + script.text(8) + "\n");
             break;
         case 4:
             arrive(script.text(40) + "\n");
@@ -265,7 +259,8 @@ struct Rig {
             }
             break;
         case 14:
-            if (trial && trial->active()) (script.byte() & 1) ? trial->back() : void(trial->toggle());
+            if (trial && trial->active())
+                (script.byte() & 1) ? trial->back() : void(trial->toggle());
             break;
         case 15:
             connection.setEnabled(false);
