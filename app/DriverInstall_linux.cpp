@@ -241,8 +241,7 @@ bool LinuxDriverInstaller::filesTrusted(const QDir& folder, const QString& helpe
 }
 
 void LinuxDriverInstaller::runHelper(const QString& pkexec, const QStringList& args,
-                                     const Membership& before,
-                                     std::function<void(bool ok)> done) {
+                                     const Membership& before, std::function<void(bool ok)> done) {
     qCInfo(lcDriver) << "running" << pkexec << args;
     system_->run(pkexec, args, [this, gone = gone_, before, done = std::move(done)](int code) {
         if (*gone) return;

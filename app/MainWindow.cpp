@@ -296,8 +296,7 @@ void MainWindow::followConnection() {
             &QLabel::setText);
     connect(c, &PreampConnection::peakMemoryText, infoFrame_->line(Line::MemoryPeak),
             &QLabel::setText);
-    connect(c, &PreampConnection::batteryText, infoFrame_->line(Line::Battery),
-            &QLabel::setText);
+    connect(c, &PreampConnection::batteryText, infoFrame_->line(Line::Battery), &QLabel::setText);
     connect(c, &PreampConnection::statusNumber, this, &MainWindow::setStatusNumber);
     connect(c, &PreampConnection::established, this, [this] { connectedAt_.restart(); });
     connect(c, &PreampConnection::modelIdentified, this, &MainWindow::onModelIdentified);
@@ -319,10 +318,11 @@ void MainWindow::onModelIdentified(int model) {
     else if (model == 3)
         rightKnob->setToolTip(tr("Click here to adjust Bridge+Face/Microphone mix parameters."));
     // A screen reader hears which preamp answered with the socket, where the focus starts.
-    plateView_->part(PlateView::Part::Usb)->setAccessibleDescription(
-        model != 0 ? tr("Connected: %1. Opens the menu: profiles, traffic, exit")
-                         .arg(QString::fromStdString(session_.preampIdText).trimmed())
-                   : tr("Opens the menu: profiles, traffic, exit"));
+    plateView_->part(PlateView::Part::Usb)
+        ->setAccessibleDescription(
+            model != 0 ? tr("Connected: %1. Opens the menu: profiles, traffic, exit")
+                             .arg(QString::fromStdString(session_.preampIdText).trimmed())
+                       : tr("Opens the menu: profiles, traffic, exit"));
     if (model != 0) {
         // The blank plate, disabled, while the settings are read; disabled before it shows,
         // so that no part takes the focus only to be greyed out at once.
@@ -651,7 +651,8 @@ void MainWindow::setStatusNumber(StatusField field, double value) {
         if (profile) {
             const PreampSettings& rec = profile->settings();
             const size_t set = rec.battSplit > 0 && batteryHigh_ < rec.battSplit ? 1 : 0;
-            plateView_->levels()->setBatteryMarks(rec.battDead[set], rec.battLow[set], rec.battMax[set]);
+            plateView_->levels()->setBatteryMarks(rec.battDead[set], rec.battLow[set],
+                                                  rec.battMax[set]);
         }
         plateView_->levels()->setBattery(value);
         break;

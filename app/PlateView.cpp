@@ -51,8 +51,7 @@ const PartRow kParts[] = {
      QT_TRANSLATE_NOOP("hpm::PlateView", "Opens the Midrange curve editor"),
      HitBox::Outline::Round},
     {PlateView::Part::Tone, "hitBoxTone", PlateLayout::Tone,
-     "Click here to adjust Tone Control parameters",
-     QT_TRANSLATE_NOOP("hpm::PlateView", "Tone"),
+     "Click here to adjust Tone Control parameters", QT_TRANSLATE_NOOP("hpm::PlateView", "Tone"),
      QT_TRANSLATE_NOOP("hpm::PlateView", "Opens the Tone editor"), HitBox::Outline::Box},
 };
 
@@ -120,8 +119,7 @@ void PlateView::layOut(double scale, const QSize& area, int stripRight) {
 
 void PlateView::nameRightKnobFor(int picture) {
     if (picture != 2 && picture != 3) return;
-    const QString name =
-        picture == 3 ? tr("Bridge+Face/Microphone mix") : tr("Midrange curve");
+    const QString name = picture == 3 ? tr("Bridge+Face/Microphone mix") : tr("Midrange curve");
     part(Part::MixOrCurve)->setAccessibleName(name);
     part(Part::MixOrCurve)->setAccessibleDescription(tr("Opens the %1 editor").arg(name));
 }

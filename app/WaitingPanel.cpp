@@ -253,7 +253,7 @@ void WaitingPanel::setCovered(bool covered) {
 
 QWidget* WaitingPanel::firstPart() const {
     return demoOfferLabel->isVisibleTo(host_->window()) ? static_cast<QWidget*>(demoOfferLabel)
-                                                 : static_cast<QWidget*>(driverButton);
+                                                        : static_cast<QWidget*>(driverButton);
 }
 
 } // namespace hpm

@@ -8,9 +8,9 @@
 // (a screen reader meets them where it always did), made before the plate, which covers
 // them once a preamp answers; the link status stays up to date underneath.
 #include <QElapsedTimer>
+#include <QObject>
 #include <QString>
 #include <QTimer>
-#include <QObject>
 #include <functional>
 
 class QLabel;

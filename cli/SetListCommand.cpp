@@ -50,7 +50,8 @@ OwnOptions ReadOwnOptions(const QStringList& words) {
 
 void Show(const SetList& list, bool json) {
     const ProfileLibrary library(ProfileLibrary::defaultFolder());
-    const std::vector<ResolvedSong> songs = Refused([&] { return SetLists::resolve(list, library); });
+    const std::vector<ResolvedSong> songs =
+        Refused([&] { return SetLists::resolve(list, library); });
     if (json) {
         QJsonArray all;
         for (size_t i = 0; i < songs.size(); ++i) {
@@ -60,8 +61,8 @@ void Show(const SetList& list, bool json) {
             if (!songs[i].entry) o.insert(QStringLiteral("missing"), songs[i].missing);
             all.append(o);
         }
-        return PrintJson(QJsonObject{{QStringLiteral("name"), list.name},
-                                     {QStringLiteral("songs"), all}});
+        return PrintJson(
+            QJsonObject{{QStringLiteral("name"), list.name}, {QStringLiteral("songs"), all}});
     }
     std::string text = Shown(list.name) + "\n";
     for (size_t i = 0; i < songs.size(); ++i) {
@@ -71,6 +72,55 @@ void Show(const SetList& list, bool json) {
         text += "\n";
     }
     Print(text);
+}
+
+// The action's operands and options, checked before anything is read.
+void CheckShape(const QString& action, const QStringList& operands, const OwnOptions& own,
+                bool formatGiven) {
+    struct Shape {
+        const char* action;
+        qsizetype least, most;
+        bool notesAndAt, format;
+    };
+    const Shape shapes[] = {{"list", 0, 0, false, true},    {"show", 1, 1, false, true},
+                            {"create", 1, 1, false, false}, {"rename", 2, 2, false, false},
+                            {"add", 2, 2, true, false},     {"move", 3, 3, false, false},
+                            {"remove", 1, 2, false, false}};
+    const Shape* shape = nullptr;
+    for (const Shape& s : shapes)
+        if (action == QLatin1String(s.action)) shape = &s;
+    if (!shape) Usage("unknown setlist action " + Text(action));
+    if (operands.size() < shape->least || operands.size() > shape->most)
+        Usage("setlist " + Text(action) + " takes " + std::to_string(shape->least) +
+              (shape->most != shape->least ? " or " + std::to_string(shape->most) : "") +
+              (shape->most == 1 ? " operand" : " operands") + ", not " +
+              std::to_string(operands.size()));
+    if (!shape->notesAndAt && (own.notes || own.at))
+        Usage(std::string(own.notes ? "--notes" : "--at") + " is not an option of setlist " +
+              Text(action));
+    if (!shape->format && formatGiven)
+        Usage("--format is not an option of setlist " + Text(action));
+}
+
+// How many songs the set list has; one without songs has no place to name.
+int SongCount(const SetLists& lists, const QString& name) {
+    const SetList list = Refused([&] { return lists.load(name); });
+    if (list.songs.empty()) Usage("the set list \"" + Shown(list.name) + "\" has no songs");
+    return int(list.songs.size());
+}
+
+void AddSong(SetLists& lists, const QString& name, const QString& entryName,
+             const OwnOptions& own) {
+    const SetList list = Refused([&] { return lists.load(name); });
+    std::optional<int> at;
+    if (own.at) at = Place(*own.at, int(list.songs.size()) + 1);
+    // A profile that is not in the library is refused now, not found missing on stage.
+    const ProfileLibrary library(ProfileLibrary::defaultFolder());
+    const std::optional<LibraryEntry> entry = Refused([&] { return library.find(entryName); });
+    if (!entry)
+        throw CliError(ExitStatus::FileRefused,
+                       "the library has no profile named \"" + Shown(entryName) + "\"");
+    Refused([&] { lists.addSong(name, {entry->name, own.notes.value_or(QString())}, at); });
 }
 
 } // namespace
@@ -94,72 +144,35 @@ Nothing of this talks to the preamp.
 }
 
 void RunSetList(const CliOptions& o) {
-    const bool json = o.format == "json";
     if (o.operands.isEmpty())
         Usage("setlist needs an action: list, show, create, rename, add, move or remove");
     const QString action = o.operands[0];
     const QStringList operands = o.operands.mid(1);
     const OwnOptions own = ReadOwnOptions(o.libraryOptions);
-    struct Shape {
-        const char* action;
-        qsizetype least, most;
-        bool notesAndAt, format;
-    };
-    const Shape shapes[] = {{"list", 0, 0, false, true},   {"show", 1, 1, false, true},
-                            {"create", 1, 1, false, false}, {"rename", 2, 2, false, false},
-                            {"add", 2, 2, true, false},     {"move", 3, 3, false, false},
-                            {"remove", 1, 2, false, false}};
-    const Shape* shape = nullptr;
-    for (const Shape& s : shapes)
-        if (action == QLatin1String(s.action)) shape = &s;
-    if (!shape) Usage("unknown setlist action " + Text(action));
-    if (operands.size() < shape->least || operands.size() > shape->most)
-        Usage("setlist " + Text(action) + " takes " + std::to_string(shape->least) +
-              (shape->most != shape->least ? " or " + std::to_string(shape->most) : "") +
-              (shape->most == 1 ? " operand" : " operands") + ", not " +
-              std::to_string(operands.size()));
-    if (!shape->notesAndAt && (own.notes || own.at))
-        Usage(std::string(own.notes ? "--notes" : "--at") + " is not an option of setlist " +
-              Text(action));
-    if (!shape->format && o.format != "text")
-        Usage("--format is not an option of setlist " + Text(action));
+    CheckShape(action, operands, own, o.format != "text");
 
     SetLists lists(ProfileLibrary::defaultFolder());
     if (action == QLatin1String("list")) {
         const QStringList names = Refused([&] { return lists.names(); });
-        if (json) return PrintJson(QJsonArray::fromStringList(names));
+        if (o.format == "json") return PrintJson(QJsonArray::fromStringList(names));
         for (const QString& name : names)
             Print(Shown(name) + "\n");
     } else if (action == QLatin1String("show")) {
-        Show(Refused([&] { return lists.load(operands[0]); }), json);
+        Show(Refused([&] { return lists.load(operands[0]); }), o.format == "json");
     } else if (action == QLatin1String("create")) {
         Refused([&] { lists.create(operands[0]); });
     } else if (action == QLatin1String("rename")) {
         Refused([&] { lists.rename(operands[0], operands[1]); });
     } else if (action == QLatin1String("add")) {
-        const SetList list = Refused([&] { return lists.load(operands[0]); });
-        std::optional<int> at;
-        if (own.at) at = Place(*own.at, int(list.songs.size()) + 1);
-        // A profile that is not in the library is refused now, not found missing on stage.
-        const ProfileLibrary library(ProfileLibrary::defaultFolder());
-        const std::optional<LibraryEntry> entry =
-            Refused([&] { return library.find(operands[1]); });
-        if (!entry)
-            throw CliError(ExitStatus::FileRefused,
-                           "the library has no profile named \"" + Shown(operands[1]) + "\"");
-        Refused([&] { lists.addSong(operands[0], {entry->name, own.notes.value_or(QString())}, at); });
+        AddSong(lists, operands[0], operands[1], own);
     } else if (action == QLatin1String("move")) {
-        const SetList list = Refused([&] { return lists.load(operands[0]); });
-        const int count = int(list.songs.size());
-        if (count == 0) Usage("the set list \"" + Shown(list.name) + "\" has no songs");
+        const int count = SongCount(lists, operands[0]);
         const int from = Place(operands[1], count);
         const int to = Place(operands[2], count);
         Refused([&] { lists.moveSong(operands[0], from, to); });
     } else { // remove
         if (operands.size() == 1) return Refused([&] { lists.remove(operands[0]); });
-        const SetList list = Refused([&] { return lists.load(operands[0]); });
-        if (list.songs.empty()) Usage("the set list \"" + Shown(list.name) + "\" has no songs");
-        const int place = Place(operands[1], int(list.songs.size()));
+        const int place = Place(operands[1], SongCount(lists, operands[0]));
         Refused([&] { lists.removeSong(operands[0], place); });
     }
 }

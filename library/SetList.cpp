@@ -123,8 +123,8 @@ SetList SetLists::parse(const QByteArray& bytes) {
         const QJsonValue entry = o.value(QStringLiteral("entry"));
         const QJsonValue notes = o.value(QStringLiteral("notes"));
         if (!v.isObject() || !entry.isString() || !(notes.isUndefined() || notes.isString()))
-            throw LibraryError(tr("song %1 is not a library entry's name.")
-                                   .arg(list.songs.size() + 1));
+            throw LibraryError(
+                tr("song %1 is not a library entry's name.").arg(list.songs.size() + 1));
         list.songs.push_back({entry.toString(), notes.toString()});
     }
     return list;

@@ -34,8 +34,8 @@ QString SystemMessage(DWORD code) {
     const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                        FORMAT_MESSAGE_IGNORE_INSERTS,
                                    nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString message = n ? QString::fromWCharArray(text, int(n)).trimmed()
-                        : QStringLiteral("error %1").arg(code);
+    QString message =
+        n ? QString::fromWCharArray(text, int(n)).trimmed() : QStringLiteral("error %1").arg(code);
     if (text) LocalFree(text);
     return message;
 }
@@ -133,7 +133,8 @@ bool Win32SerialSeam::open(int portNumber) {
     busy_.removeAll(name);
     // A USB serial device takes no line settings; a pseudo-terminal under Wine may refuse
     // them. Either way the bytes go through, so a refusal is noted and not fatal.
-    if (!SetLine(h)) qCDebug(lcLink) << name << "keeps its line settings:" << SystemMessage(GetLastError());
+    if (!SetLine(h))
+        qCDebug(lcLink) << name << "keeps its line settings:" << SystemMessage(GetLastError());
     if (!SetTimeouts(h)) {
         qCWarning(lcLink) << "cannot set the timeouts of" << name << SystemMessage(GetLastError());
         CloseHandle(h);
@@ -222,8 +223,8 @@ void Win32SerialSeam::run(unsigned generation) {
         }
         // One notice for however many reads arrive before the window's thread takes them.
         if (notify)
-            QMetaObject::invokeMethod(this, [this, generation] { arrived(generation); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, generation] { arrived(generation); }, Qt::QueuedConnection);
     }
 }
 

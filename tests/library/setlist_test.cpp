@@ -63,7 +63,9 @@ TEST_F(SetListTest, RefusalsSayWhyAndChangeNothing) {
         [&] { lists.rename(QStringLiteral("Gig"), QStringLiteral("Other")); },
         [&] { lists.moveSong(QStringLiteral("Gig"), 0, 1); },
         [&] { lists.removeSong(QStringLiteral("Gig"), -1); },
-        [&] { lists.addSong(QStringLiteral("Gig"), {QStringLiteral("B"), {}}, 5); },
+        [&] {
+            lists.addSong(QStringLiteral("Gig"), {QStringLiteral("B"), {}}, 5);
+        },
         [&] { lists.load(QStringLiteral("Nowhere")); },
         [&] { lists.remove(QStringLiteral("Nowhere")); },
     };
