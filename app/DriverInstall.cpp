@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DriverInstall.h"
+#include "app/DriverInstall.h"
 
-#include "Logging.h"
-#include "MainWindow.h"
-#include "SerialLink.h"
+#include "app/MainWindow.h"
+#include "common/logging/Logging.h"
+#include "link/SerialLink.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 // running the helper kept in the Driver folder with fixed arguments, and in the same
 // step installs the udev rules that keep ModemManager away from the preamp's port when
 // the build knows the preamp's USB ids.
-#include "DriverInstall.h"
+#include "app/DriverInstall.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,9 +4,9 @@
 // The Windows side of "Install/Update USB Driver": Windows' own USB serial driver
 // (usbser.sys) serves the preamp once a driver information file naming the preamp is in
 // the driver store. The file ships in the program's Driver folder.
-#include "DriverInstall.h"
+#include "app/DriverInstall.h"
 
-#include "Logging.h"
+#include "common/logging/Logging.h"
 
 #include <QDir>
 #include <cstring>

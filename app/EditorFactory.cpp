@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "EditorFactory.h"
+#include "app/EditorFactory.h"
 
-#include "CurveEditor.h"
-#include "MixEditor.h"
-#include "PreampSession.h"
-#include "ToneEditor.h"
-#include "VolumeEditor.h"
+#include "dialogs/CurveEditor.h"
+#include "dialogs/MixEditor.h"
+#include "dialogs/ToneEditor.h"
+#include "dialogs/VolumeEditor.h"
+#include "settings/PreampSession.h"
 
 namespace hpm {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "InfoFrame.h"
+#include "app/InfoFrame.h"
 
-#include "WindowLook.h"
+#include "app/WindowLook.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "LevelMeter.h"
+#include "app/LevelMeter.h"
 
-#include "Announcer.h"
-#include "Helpers.h"
+#include "common/Helpers.h"
+#include "common/qt/Announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

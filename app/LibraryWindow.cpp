@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "LibraryWindow.h"
+#include "app/LibraryWindow.h"
 
-#include "Announcer.h"
-#include "ApplyCheck.h"
-#include "FilterResponse.h"
-#include "PreampSession.h"
-#include "ProfileCompare.h"
-#include "ProfileSettings.h"
-#include "Requests.h"
-#include "ResponsePlot.h"
-#include "WidgetHelpers.h"
+#include "common/qt/Announcer.h"
+#include "common/qt/WidgetHelpers.h"
+#include "dialogs/ApplyCheck.h"
+#include "dialogs/FilterResponse.h"
+#include "dialogs/ResponsePlot.h"
+#include "library/ProfileCompare.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
+#include "settings/Requests.h"
 
 #include <QAccessible>
 #include <QAction>

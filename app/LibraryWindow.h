@@ -6,9 +6,9 @@
 // response curves and main values, the library's file actions, a comparison of two
 // profiles with their curves overlaid, and trying a profile on the preamp with Keep, Back
 // and A/B before anything is stored.
-#include "ProfileLibrary.h"
-#include "ProfileTrial.h"
-#include "StoreHistory.h"
+#include "library/ProfileLibrary.h"
+#include "library/ProfileTrial.h"
+#include "library/StoreHistory.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -1,25 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 
-#include "Artwork.h"
-#include "DriverInstall.h"
-#include "Helpers.h"
-#include "HitBox.h"
-#include "InfoFrame.h"
-#include "LevelMeter.h"
-#include "LibraryWindow.h"
-#include "ProfileCommands.h"
-#include "ProfileSettings.h"
-#include "PutBack.h"
-#include "ReadBackProgress.h"
-#include "SerialLink.h"
-#include "SocketMenu.h"
-#include "StoreGuard.h"
-#include "TrafficView.h"
-#include "WaitingPanel.h"
-#include "WindowLook.h"
+#include "app/DriverInstall.h"
+#include "app/HitBox.h"
+#include "app/InfoFrame.h"
+#include "app/LevelMeter.h"
+#include "app/LibraryWindow.h"
+#include "app/ProfileCommands.h"
+#include "app/ReadBackProgress.h"
+#include "app/SocketMenu.h"
+#include "app/TrafficView.h"
+#include "app/WaitingPanel.h"
+#include "app/WindowLook.h"
+#include "app/artwork/Artwork.h"
+#include "common/Helpers.h"
+#include "library/PutBack.h"
+#include "library/StoreGuard.h"
+#include "link/SerialLink.h"
+#include "settings/ProfileSettings.h"
 
 #include <QAction>
 #include <QApplication>

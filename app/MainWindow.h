@@ -6,11 +6,11 @@
 // editor dialogs, a popup menu on the USB socket and a small live-status frame on the
 // LED. While no preamp is connected the plate is hidden and the window shows the wooden
 // background, the link status and a "Please connect a preamp" notice.
-#include "Artwork.h"
-#include "EditorFactory.h"
-#include "PlateView.h"
-#include "PreampConnection.h"
-#include "StoreHistory.h"
+#include "app/EditorFactory.h"
+#include "app/PlateView.h"
+#include "app/artwork/Artwork.h"
+#include "library/StoreHistory.h"
+#include "session/PreampConnection.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PlateView.h"
+#include "app/PlateView.h"
 
-#include "Artwork.h"
-#include "HitBox.h"
-#include "LevelMeter.h"
+#include "app/HitBox.h"
+#include "app/LevelMeter.h"
+#include "app/artwork/Artwork.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PortAccessNote.h"
+#include "app/PortAccessNote.h"
 
-#include "MainWindow.h"
-#include "QtSerialPortSeam.h"
+#include "app/MainWindow.h"
+#include "link/QtSerialPortSeam.h"
 
 #include <QCoreApplication>
 #include <QFile>

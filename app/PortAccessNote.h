@@ -5,7 +5,7 @@
 // Why a serial device that is plugged in cannot be used, told once under the link status
 // with the way to mend it, instead of the scan's "Scanning Port N" alone: this user may
 // not open it, or another program holds it.
-#include "QtSerialPortSeam.h"
+#include "link/QtSerialPortSeam.h"
 
 #include <QString>
 #include <functional>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ProfileCommands.h"
+#include "app/ProfileCommands.h"
 
-#include "Errors.h"
-#include "PreampSession.h"
-#include "ProfileSettings.h"
-#include "WidgetHelpers.h"
+#include "common/Errors.h"
+#include "common/qt/WidgetHelpers.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
 
 #include <QDir>
 #include <QMessageBox>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SocketMenu.h"
+#include "app/SocketMenu.h"
 
-#include "HitBox.h"
-#include "MenuAccess.h"
+#include "app/HitBox.h"
+#include "common/qt/MenuAccess.h"
 
 #include <QAction>
 

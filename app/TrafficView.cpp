@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TrafficView.h"
+#include "app/TrafficView.h"
 
-#include "FileWrite.h"
-#include "WidgetHelpers.h"
+#include "common/FileWrite.h"
+#include "common/qt/WidgetHelpers.h"
 
 #include <QAction>
 #include <QApplication>

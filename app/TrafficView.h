@@ -4,8 +4,8 @@
 #pragma once
 // A window that shows every line the link writes and receives, with its time since the
 // connection began. It listens only while it is open, so a closed view costs nothing.
-#include "PreampSession.h"
-#include "TrafficLog.h"
+#include "app/TrafficLog.h"
+#include "settings/PreampSession.h"
 
 #include <QTimer>
 #include <QWidget>

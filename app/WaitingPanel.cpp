@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "WaitingPanel.h"
+#include "app/WaitingPanel.h"
 
-#include "Artwork.h"
-#include "WindowLook.h"
+#include "app/WindowLook.h"
+#include "app/artwork/Artwork.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

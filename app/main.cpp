@@ -2,18 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // harlowe-preamp-manager: the main window. harlowe-preamp-manager --help lists the options.
-#include "CommandLine.h"
-#include "DriverInstall.h"
-#include "Logging.h"
-#include "MainWindow.h"
-#include "PortAccessNote.h"
-#include "ProcessSetup.h"
-#include "ProfileLibrary.h"
-#include "QtSerialPortSeam.h"
-#include "SerialLink.h"
-#include "SimProcess.h"
-#include "SingleInstance.h"
-#include "StoreGuard.h"
+#include "app/DriverInstall.h"
+#include "app/MainWindow.h"
+#include "app/PortAccessNote.h"
+#include "common/logging/Logging.h"
+#include "common/process/CommandLine.h"
+#include "common/process/ProcessSetup.h"
+#include "common/process/SingleInstance.h"
+#include "library/ProfileLibrary.h"
+#include "library/StoreGuard.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/SerialLink.h"
+#include "sim/process/SimProcess.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -14,15 +14,15 @@
 // Usage: ab_switch_bench [--runs N]
 // The simulator is found through HPM_BIN_DIR or next to this program.
 #include "BenchArgs.h"
-#include "Helpers.h"
-#include "NumberText.h"
-#include "PreampSession.h"
-#include "ProfileLibrary.h"
-#include "ProfileSettings.h"
-#include "ProfileTrial.h"
-#include "QtSerialPortSeam.h"
-#include "SerialLink.h"
-#include "SimProcess.h"
+#include "common/Helpers.h"
+#include "common/NumberText.h"
+#include "library/ProfileLibrary.h"
+#include "library/ProfileTrial.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/SerialLink.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
+#include "sim/process/SimProcess.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -14,15 +14,15 @@
 // Usage: drag_bench [--runs N] [--latency-ms N] [--traffic]   (--traffic: the traffic view open)
 #include "BarePty.h"
 #include "BenchArgs.h"
-#include "DecibelSlider.h"
-#include "FilterControls.h"
-#include "FilterResponse.h"
-#include "MainWindow.h"
-#include "NumberText.h"
-#include "QtSerialPortSeam.h"
-#include "ResponsePlot.h"
-#include "SerialLink.h"
-#include "SimProcess.h"
+#include "app/MainWindow.h"
+#include "common/NumberText.h"
+#include "dialogs/DecibelSlider.h"
+#include "dialogs/FilterControls.h"
+#include "dialogs/FilterResponse.h"
+#include "dialogs/ResponsePlot.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/SerialLink.h"
+#include "sim/process/SimProcess.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

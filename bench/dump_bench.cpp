@@ -15,7 +15,7 @@
 // The programs are found through HPM_BIN_DIR or next to this one.
 #include "BarePty.h"
 #include "BenchArgs.h"
-#include "SimProcess.h"
+#include "sim/process/SimProcess.h"
 
 #include <QCoreApplication>
 #include <QFile>

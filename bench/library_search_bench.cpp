@@ -15,10 +15,10 @@
 //
 // Usage: library_search_bench [--entries N] [--runs N]
 #include "BenchArgs.h"
-#include "LibraryWindow.h"
-#include "PreampSession.h"
-#include "ProfileFile.h"
-#include "ProfileLibrary.h"
+#include "app/LibraryWindow.h"
+#include "library/ProfileLibrary.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileFile.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -13,10 +13,10 @@
 // Usage: port_scan_bench [--seconds N] [--mode both|watched|polled]   (N default 60)
 // Both modes run one after the other in the same process; the figure to compare is the
 // CPU share of each and their ratio.
-#include "Helpers.h"
-#include "PortWatcher.h"
-#include "QtSerialPortSeam.h"
-#include "SerialLink.h"
+#include "common/Helpers.h"
+#include "link/PortWatcher.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/SerialLink.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -30,15 +30,15 @@
 // The simulator is found through HPM_BIN_DIR or next to this program.
 #include "BarePty.h"
 #include "BenchArgs.h"
-#include "Helpers.h"
-#include "MainWindow.h"
-#include "PreampConnection.h"
-#include "PreampSession.h"
-#include "QtSerialPortSeam.h"
-#include "ReadBack.h"
-#include "SerialLink.h"
-#include "SerialPortSeam.h"
-#include "SimProcess.h"
+#include "app/MainWindow.h"
+#include "common/Helpers.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/SerialLink.h"
+#include "link/SerialPortSeam.h"
+#include "session/PreampConnection.h"
+#include "session/ReadBack.h"
+#include "settings/PreampSession.h"
+#include "sim/process/SimProcess.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -14,9 +14,9 @@
 // The simulator is found through HPM_BIN_DIR or next to this program.
 #include "BarePty.h"
 #include "BenchArgs.h"
-#include "FilterResponse.h"
-#include "ResponsePlot.h"
-#include "SimProcess.h"
+#include "dialogs/FilterResponse.h"
+#include "dialogs/ResponsePlot.h"
+#include "sim/process/SimProcess.h"
 
 #include <QApplication>
 #include <QImage>

@@ -17,13 +17,13 @@
 // Usage: store_snapshot_bench [--runs N]
 // The simulator is found through HPM_BIN_DIR or next to this program.
 #include "BenchArgs.h"
-#include "PreampConnection.h"
-#include "ProfileLibrary.h"
-#include "ProfileSettings.h"
-#include "QtSerialPortSeam.h"
-#include "SerialLink.h"
-#include "SimProcess.h"
-#include "StoreGuard.h"
+#include "library/ProfileLibrary.h"
+#include "library/StoreGuard.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/SerialLink.h"
+#include "session/PreampConnection.h"
+#include "settings/ProfileSettings.h"
+#include "sim/process/SimProcess.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The help texts. The manual page harlowe-preamp.1 says the same at more length.
-#include "CliOptions.h"
-#include "HistoryCommand.h"
-#include "LibraryCommand.h"
-#include "SetListCommand.h"
+#include "cli/CliOptions.h"
+#include "cli/HistoryCommand.h"
+#include "cli/LibraryCommand.h"
+#include "cli/SetListCommand.h"
 
 #include <map>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CliOptions.h"
+#include "cli/CliOptions.h"
 
-#include "CliError.h"
+#include "cli/CliError.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "CliError.h"
-#include "HistoryCommand.h"
-#include "ProfileFiles.h"
-#include "Progress.h"
-#include "SetListCommand.h"
-#include "SimProcess.h"
+#include "cli/CliError.h"
+#include "cli/HistoryCommand.h"
+#include "cli/ProfileFiles.h"
+#include "cli/Progress.h"
+#include "cli/SetListCommand.h"
+#include "sim/process/SimProcess.h"
 
 #include <cstdio>
 #include <unistd.h>

@@ -4,8 +4,8 @@
 #pragma once
 // The commands of harlowe-preamp. Each writes its result on standard output and throws a
 // CliError for anything that stops it.
-#include "CliOptions.h"
-#include "PreampClient.h"
+#include "cli/CliOptions.h"
+#include "cli/PreampClient.h"
 
 #include <string>
 

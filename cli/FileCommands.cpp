@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // export and import: profile files and JSON, without a preamp.
-#include "CliError.h"
-#include "Commands.h"
-#include "ProfileFields.h"
-#include "ProfileFile.h"
-#include "ProfileFiles.h"
-#include "ProfileJson.h"
+#include "cli/CliError.h"
+#include "cli/Commands.h"
+#include "cli/ProfileFiles.h"
+#include "profile/ProfileJson.h"
+#include "settings/ProfileFields.h"
+#include "settings/ProfileFile.h"
 
 #include <QFileInfo>
 

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // harlowe-preamp history list|show N|restore N|name N NAME: what every store replaced.
-#include "HistoryCommand.h"
+#include "cli/HistoryCommand.h"
 
-#include "CliError.h"
-#include "Commands.h"
-#include "ProfileCompare.h"
-#include "ProfileFiles.h"
-#include "ProfileLibrary.h"
-#include "StoreHistory.h"
+#include "cli/CliError.h"
+#include "cli/Commands.h"
+#include "cli/ProfileFiles.h"
+#include "library/ProfileCompare.h"
+#include "library/ProfileLibrary.h"
+#include "library/StoreHistory.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

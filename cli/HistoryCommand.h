@@ -3,8 +3,8 @@
 
 #pragma once
 // harlowe-preamp history: what every store into the preamp replaced, from the command line.
-#include "CliOptions.h"
-#include "PreampClient.h"
+#include "cli/CliOptions.h"
+#include "cli/PreampClient.h"
 
 namespace hpm::cli {
 

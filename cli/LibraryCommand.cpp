@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // harlowe-preamp library list|add|show|export|import|remove.
-#include "LibraryCommand.h"
+#include "cli/LibraryCommand.h"
 
-#include "CliError.h"
-#include "Commands.h"
-#include "LibraryText.h"
-#include "ProfileCompare.h"
-#include "ProfileFiles.h"
-#include "ProfileLibrary.h"
-#include "ProfileSettings.h"
+#include "cli/CliError.h"
+#include "cli/Commands.h"
+#include "cli/LibraryText.h"
+#include "cli/ProfileFiles.h"
+#include "library/ProfileCompare.h"
+#include "library/ProfileLibrary.h"
+#include "settings/ProfileSettings.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -3,8 +3,8 @@
 
 #pragma once
 // harlowe-preamp library: the window's profile library from the command line.
-#include "PreampClient.h"
-#include "PreampSettings.h"
+#include "cli/PreampClient.h"
+#include "settings/PreampSettings.h"
 
 #include <QString>
 #include <QStringList>

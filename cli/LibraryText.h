@@ -4,8 +4,8 @@
 #pragma once
 // What the library's commands share: the library's refusals in the command line's style,
 // and JSON printed as the other commands print it.
-#include "CliError.h"
-#include "ProfileLibrary.h"
+#include "cli/CliError.h"
+#include "library/ProfileLibrary.h"
 
 #include <QJsonValue>
 #include <QString>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PreampClient.h"
+#include "cli/PreampClient.h"
 
-#include "Helpers.h"
-#include "ProfileFiles.h"
-#include "ProfileLibrary.h"
-#include "QtSerialPortSeam.h"
-#include "SerialLink.h"
-#include "StopSignal.h"
+#include "cli/ProfileFiles.h"
+#include "common/Helpers.h"
+#include "common/process/StopSignal.h"
+#include "library/ProfileLibrary.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/SerialLink.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -6,10 +6,10 @@
 // (the window's link, message routing and read-back) and the settings model's profile
 // operations. Each step runs the event loop until the preamp has answered and
 // throws a CliError when it cannot: NoPreamp, LinkLost or FileRefused.
-#include "CliError.h"
-#include "PreampConnection.h"
-#include "ReadBackAudit.h"
-#include "StoreGuard.h"
+#include "cli/CliError.h"
+#include "cli/ReadBackAudit.h"
+#include "library/StoreGuard.h"
+#include "session/PreampConnection.h"
 
 #include <QObject>
 #include <QString>

@@ -3,18 +3,18 @@
 
 // The steps of a conversation with the preamp, each run until the preamp has answered:
 // find and identify it, scan the ports once, read the profiles back, restore a file.
-#include "PreampClient.h"
+#include "cli/PreampClient.h"
 
-#include "Errors.h"
-#include "NumberText.h"
-#include "ProfileDiff.h"
-#include "ProfileFiles.h"
-#include "ProfileSettings.h"
-#include "Progress.h"
-#include "QtSerialPortSeam.h"
-#include "ReadBack.h"
-#include "SerialLink.h"
-#include "SingleInstance.h"
+#include "cli/ProfileFiles.h"
+#include "cli/Progress.h"
+#include "common/Errors.h"
+#include "common/NumberText.h"
+#include "common/process/SingleInstance.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/SerialLink.h"
+#include "profile/ProfileDiff.h"
+#include "session/ReadBack.h"
+#include "settings/ProfileSettings.h"
 
 #include <QDir>
 #include <QFile>

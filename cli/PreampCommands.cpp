@@ -2,19 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The commands that talk to a preamp: ports, info, dump, backup, restore, diff.
-#include "CliError.h"
-#include "Commands.h"
-#include "Errors.h"
-#include "HistoryCommand.h"
-#include "LibraryCommand.h"
-#include "ProfileDiff.h"
-#include "ProfileFile.h"
-#include "ProfileFiles.h"
-#include "ProfileJson.h"
-#include "ProfileSettings.h"
-#include "ProfileText.h"
-#include "ReadBack.h"
-#include "ReadBackAudit.h"
+#include "cli/CliError.h"
+#include "cli/Commands.h"
+#include "cli/HistoryCommand.h"
+#include "cli/LibraryCommand.h"
+#include "cli/ProfileFiles.h"
+#include "cli/ReadBackAudit.h"
+#include "common/Errors.h"
+#include "profile/ProfileDiff.h"
+#include "profile/ProfileJson.h"
+#include "profile/ProfileText.h"
+#include "session/ReadBack.h"
+#include "settings/ProfileFile.h"
+#include "settings/ProfileSettings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ProfileFiles.h"
+#include "cli/ProfileFiles.h"
 
-#include "CliError.h"
-#include "Errors.h"
-#include "FileWrite.h"
-#include "ProfileFile.h"
-#include "ProfileSettings.h"
+#include "cli/CliError.h"
+#include "common/Errors.h"
+#include "common/FileWrite.h"
+#include "settings/ProfileFile.h"
+#include "settings/ProfileSettings.h"
 
 #include <QFile>
 #include <QFileInfo>

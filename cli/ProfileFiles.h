@@ -4,7 +4,7 @@
 #pragma once
 // Profile and JSON files as the command-line companion reads and writes them. Every
 // failure is a CliError with status FileRefused that names the file and the reason.
-#include "PreampSettings.h"
+#include "settings/PreampSettings.h"
 
 #include <QByteArray>
 #include <QString>

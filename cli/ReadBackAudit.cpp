@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ReadBackAudit.h"
+#include "cli/ReadBackAudit.h"
 
-#include "PreampSession.h"
-#include "ProfileDiff.h"
-#include "ProfileFields.h"
-#include "ProfileSettings.h"
+#include "profile/ProfileDiff.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileFields.h"
+#include "settings/ProfileSettings.h"
 
 #include <algorithm>
 #include <array>

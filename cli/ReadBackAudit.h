@@ -7,7 +7,7 @@
 // promise that every value came from the preamp. Every settings reply of a pass is
 // applied here as well, to two scratch records that start out different in every field:
 // a field that the replies set ends equal in both, and one that stayed unread does not.
-#include "PreampSettings.h"
+#include "settings/PreampSettings.h"
 
 #include <array>
 #include <cstdint>

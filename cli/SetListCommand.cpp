@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SetListCommand.h"
+#include "cli/SetListCommand.h"
 
-#include "Commands.h"
-#include "LibraryText.h"
-#include "ProfileFiles.h"
-#include "SetList.h"
+#include "cli/Commands.h"
+#include "cli/LibraryText.h"
+#include "cli/ProfileFiles.h"
+#include "library/SetList.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -4,7 +4,7 @@
 #pragma once
 // harlowe-preamp setlist: the library's set lists from the command line, so that a set
 // can be scripted from a terminal or a foot switch's daemon.
-#include "CliOptions.h"
+#include "cli/CliOptions.h"
 
 namespace hpm::cli {
 

@@ -4,11 +4,11 @@
 // harlowe-preamp: the command-line companion of harlowe-preamp-manager. Backs up,
 // restores, inspects and compares preamp profiles without a window; see --help and the
 // manual page harlowe-preamp.1.
-#include "CliError.h"
-#include "CliOptions.h"
-#include "Commands.h"
-#include "Logging.h"
-#include "StopSignal.h"
+#include "cli/CliError.h"
+#include "cli/CliOptions.h"
+#include "cli/Commands.h"
+#include "common/logging/Logging.h"
+#include "common/process/StopSignal.h"
 
 #include <QCoreApplication>
 

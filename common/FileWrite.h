@@ -5,7 +5,7 @@
 // Writing a file whole: the bytes go to a new temporary file beside the target, which
 // takes the target's name only once it is complete, so a full disk or a crash half-way
 // leaves what was there. Two rules, one for each kind of place written to.
-#include "Errors.h"
+#include "common/Errors.h"
 
 #include <string>
 #include <string_view>

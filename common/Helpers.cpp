@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Helpers.h"
+#include "common/Helpers.h"
 
-#include "Errors.h"
+#include "common/Errors.h"
 
 #include <charconv>
 #include <chrono>

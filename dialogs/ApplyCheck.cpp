@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ApplyCheck.h"
+#include "dialogs/ApplyCheck.h"
 
-#include "Logging.h"
-#include "ProfileSettings.h"
+#include "common/logging/Logging.h"
+#include "settings/ProfileSettings.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CurveEditor.h"
+#include "dialogs/CurveEditor.h"
 
-#include "FilterControls.h"
-#include "FilterResponse.h"
-#include "NumberText.h"
-#include "ProfileSettings.h"
-#include "Requests.h"
-#include "ResponsePlot.h"
+#include "common/NumberText.h"
+#include "dialogs/FilterControls.h"
+#include "dialogs/FilterResponse.h"
+#include "dialogs/ResponsePlot.h"
+#include "settings/ProfileSettings.h"
+#include "settings/Requests.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 // The EQ curve editor of the two-way model: the bridge+face filter at the two ends of a
 // rotary control, both ends side by side. Unlike its siblings, changing the profile tab
 // neither locks the controls nor sends anything, and Apply closes the dialog.
-#include "EditorDialog.h"
+#include "dialogs/EditorDialog.h"
 
 #include <array>
 

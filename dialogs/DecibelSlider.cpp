@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DecibelSlider.h"
+#include "dialogs/DecibelSlider.h"
 
-#include "Announcer.h"
-#include "Errors.h"
-#include "Helpers.h"
-#include "NumberText.h"
-#include "PlotWords.h"
-#include "SliderAccess.h"
+#include "common/Errors.h"
+#include "common/Helpers.h"
+#include "common/NumberText.h"
+#include "common/qt/Announcer.h"
+#include "dialogs/PlotWords.h"
+#include "dialogs/SliderAccess.h"
 
 #include <QCheckBox>
 #include <QCursor>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "EditHistory.h"
+#include "dialogs/EditHistory.h"
 
-#include "DecibelSlider.h"
+#include "dialogs/DecibelSlider.h"
 
 #include <QComboBox>
 #include <QScopeGuard>

@@ -1,21 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "EditorDialog.h"
+#include "dialogs/EditorDialog.h"
 
-#include "Announcer.h"
-#include "ApplyCheck.h"
-#include "Binding.h"
-#include "DecibelSlider.h"
-#include "EditHistory.h"
-#include "FilterControls.h"
-#include "Logging.h"
-#include "PreampSession.h"
-#include "ProfileSettings.h"
-#include "QBandwidth.h"
-#include "QFactorDialog.h"
-#include "ResponsePlot.h"
-#include "SliderAccess.h"
+#include "common/logging/Logging.h"
+#include "common/qt/Announcer.h"
+#include "dialogs/ApplyCheck.h"
+#include "dialogs/DecibelSlider.h"
+#include "dialogs/EditHistory.h"
+#include "dialogs/FilterControls.h"
+#include "dialogs/QBandwidth.h"
+#include "dialogs/QFactorDialog.h"
+#include "dialogs/ResponsePlot.h"
+#include "dialogs/SliderAccess.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
+#include "settings/binding/Binding.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FilterControls.h"
+#include "dialogs/FilterControls.h"
 
-#include "PreampSettings.h"
-#include "ProfileSettings.h"
-#include "WidgetHelpers.h"
+#include "common/qt/WidgetHelpers.h"
+#include "settings/PreampSettings.h"
+#include "settings/ProfileSettings.h"
 
 #include <QComboBox>
 #include <QVariant>

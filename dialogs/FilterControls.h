@@ -4,7 +4,7 @@
 #pragma once
 // The controls that edit one filter, shared by the mix and EQ curve dialogs: the filter
 // type list and the stored configurations of the level, frequency, Q and gain sliders.
-#include "DecibelSlider.h"
+#include "dialogs/DecibelSlider.h"
 
 #include <array>
 #include <optional>

@@ -9,7 +9,7 @@
 // the preamp's 48 kHz sample rate. Out-of-range settings are clamped so that every result
 // is finite: frequencies to 1 Hz .. just below 24 kHz (at 24 kHz the section would
 // collapse to 0/0), Q to 0.001 .. 1000, gains to +-120 dB; NaN takes the lower limit.
-#include "PreampSettings.h"
+#include "settings/PreampSettings.h"
 
 #include <QVector>
 

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "MixEditor.h"
+#include "dialogs/MixEditor.h"
 
-#include "FilterControls.h"
-#include "FilterResponse.h"
-#include "NumberText.h"
-#include "ProfileSettings.h"
-#include "Requests.h"
-#include "ResponsePlot.h"
-#include "SliderAccess.h"
+#include "common/NumberText.h"
+#include "dialogs/FilterControls.h"
+#include "dialogs/FilterResponse.h"
+#include "dialogs/ResponsePlot.h"
+#include "dialogs/SliderAccess.h"
+#include "settings/ProfileSettings.h"
+#include "settings/Requests.h"
 
 #include <QComboBox>
 #include <QGroupBox>

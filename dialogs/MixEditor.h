@@ -5,7 +5,7 @@
 // The mix editor: how the preamp blends two sources at the two ends of the guitar's blend
 // control. Bridge against face pickup, or (on the three-way model, MicMixMode) bridge and
 // face together against the microphone. Each source has a level and one filter per end.
-#include "EditorDialog.h"
+#include "dialogs/EditorDialog.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PlotWords.h"
+#include "dialogs/PlotWords.h"
 
-#include "FilterResponse.h"
+#include "dialogs/FilterResponse.h"
 
 #include <QCoreApplication>
 #include <cmath>

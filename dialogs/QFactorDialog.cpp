@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "QFactorDialog.h"
+#include "dialogs/QFactorDialog.h"
 
-#include "Helpers.h"
-#include "Logging.h"
-#include "NumberText.h"
-#include "QBandwidth.h"
+#include "common/Helpers.h"
+#include "common/NumberText.h"
+#include "common/logging/Logging.h"
+#include "dialogs/QBandwidth.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -16,7 +16,7 @@
 // set Receiver first (the boxes are filled from it), then open(). The dialog deletes
 // itself when it closes; qAccepted comes only after OK has written a valid Q into the
 // receiver, and before the dialog's own finished signal.
-#include "QBandwidth.h"
+#include "dialogs/QBandwidth.h"
 
 #include <QDialog>
 #include <QLineEdit>

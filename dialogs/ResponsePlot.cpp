@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ResponsePlot.h"
+#include "dialogs/ResponsePlot.h"
 
-#include "PlotWords.h"
+#include "dialogs/PlotWords.h"
 
-#include "FilterResponse.h"
+#include "dialogs/FilterResponse.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SliderAccess.h"
+#include "dialogs/SliderAccess.h"
 
-#include "DecibelSlider.h"
-#include "NumberText.h"
+#include "common/NumberText.h"
+#include "dialogs/DecibelSlider.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -4,8 +4,8 @@
 #pragma once
 // The tone editor: bass, midrange and treble levels at the two ends of the guitar's tone
 // controls, and the two crossovers that split the bands.
-#include "DecibelSlider.h"
-#include "EditorDialog.h"
+#include "dialogs/DecibelSlider.h"
+#include "dialogs/EditorDialog.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "VolumeEditor.h"
+#include "dialogs/VolumeEditor.h"
 
-#include "DecibelSlider.h"
-#include "NumberText.h"
-#include "ProfileSettings.h"
-#include "Requests.h"
+#include "common/NumberText.h"
+#include "dialogs/DecibelSlider.h"
+#include "settings/ProfileSettings.h"
+#include "settings/Requests.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

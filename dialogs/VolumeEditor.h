@@ -3,7 +3,7 @@
 
 #pragma once
 // The output volume editor: the output level at the two ends of the guitar's volume control.
-#include "EditorDialog.h"
+#include "dialogs/EditorDialog.h"
 
 #include <array>
 

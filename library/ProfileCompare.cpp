@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ProfileCompare.h"
+#include "library/ProfileCompare.h"
 
-#include "NumberText.h"
-#include "PreampSession.h"
-#include "ProfileFields.h"
-#include "ProfileSettings.h"
+#include "common/NumberText.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileFields.h"
+#include "settings/ProfileSettings.h"
 
 #include <QCoreApplication>
 

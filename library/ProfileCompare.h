@@ -4,7 +4,7 @@
 #pragma once
 // Two profiles side by side in the editors' words, and the commands that turn the one the
 // preamp plays into the other: only the levels, crossover values and filters that differ.
-#include "PreampSettings.h"
+#include "settings/PreampSettings.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ProfileLibrary.h"
+#include "library/ProfileLibrary.h"
 
-#include "FileWrite.h"
-#include "Logging.h"
-#include "ProfileFile.h"
+#include "common/FileWrite.h"
+#include "common/logging/Logging.h"
+#include "settings/ProfileFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

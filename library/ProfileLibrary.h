@@ -7,8 +7,8 @@
 // notes, guitar, model and times. A profile dropped into the folder by hand is listed
 // too, named after its file. A file that is not a good profile is listed with what is
 // wrong with it and is never handed out as a profile.
-#include "FileWrite.h"
-#include "PreampSettings.h"
+#include "common/FileWrite.h"
+#include "settings/PreampSettings.h"
 
 #include <QByteArray>
 #include <QDateTime>

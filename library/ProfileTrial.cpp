@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ProfileTrial.h"
+#include "library/ProfileTrial.h"
 
-#include "Logging.h"
-#include "PreampSession.h"
-#include "ProfileCompare.h"
-#include "ProfileFile.h"
-#include "ProfileSettings.h"
+#include "common/logging/Logging.h"
+#include "library/ProfileCompare.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileFile.h"
+#include "settings/ProfileSettings.h"
 
 #include <algorithm>
 #include <exception>

@@ -6,7 +6,7 @@
 // fields in which the tried profile differs from what it plays, as live changes, never
 // "saveall": its stored user profile stays as it was until the player keeps the tried
 // one. A/B switches between the two, each switch again sending only what differs.
-#include "PreampSettings.h"
+#include "settings/PreampSettings.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PutBack.h"
+#include "library/PutBack.h"
 
-#include "PreampSession.h"
-#include "ProfileCompare.h"
-#include "ProfileSettings.h"
-#include "StoreGuard.h"
+#include "library/ProfileCompare.h"
+#include "library/StoreGuard.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -6,7 +6,7 @@
 // with the steps of Load Profile (Load Factory Profile for a factory snapshot), so the
 // store guard keeps what the preamp holds first and putting back can be undone too. Once
 // the preamp has answered, the profile is read back and compared with the snapshot.
-#include "StoreHistory.h"
+#include "library/StoreHistory.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SetList.h"
+#include "library/SetList.h"
 
-#include "FileWrite.h"
+#include "common/FileWrite.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 // player's notes. An entry may come more than once. Each set list is a small JSON file in
 // the library's setlists/ folder, written whole or not at all; a song whose entry was
 // removed or is damaged stays in the list and shows as missing, never skipped.
-#include "ProfileLibrary.h"
+#include "library/ProfileLibrary.h"
 
 #include <QByteArray>
 #include <QString>

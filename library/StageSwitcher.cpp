@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "StageSwitcher.h"
+#include "library/StageSwitcher.h"
 
-#include "PreampSession.h"
-#include "ProfileCompare.h"
-#include "ProfileSettings.h"
+#include "library/ProfileCompare.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
 
 #include <sstream>
 

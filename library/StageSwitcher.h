@@ -8,7 +8,7 @@
 // the one before, so a new choice made while a switch is still on its way replaces the
 // rest of it: what is still to be sent is worked out afresh against the newest song, and
 // no field of a song already left behind is sent.
-#include "PreampSettings.h"
+#include "settings/PreampSettings.h"
 
 #include <QObject>
 

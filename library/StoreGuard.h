@@ -9,7 +9,7 @@
 // history and notes the store as on its way; only then may the step send. What it cannot
 // keep, it refuses, in one line. The preamp's answer to "saveall" clears the note; a
 // store never answered leaves it for the next start.
-#include "StoreHistory.h"
+#include "library/StoreHistory.h"
 
 #include <QObject>
 #include <QString>

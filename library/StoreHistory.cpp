@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "StoreHistory.h"
+#include "library/StoreHistory.h"
 
-#include "Errors.h"
-#include "FileWrite.h"
-#include "Logging.h"
-#include "ProfileFile.h"
-#include "ProfileLibrary.h"
-#include "ProfileSettings.h"
+#include "common/Errors.h"
+#include "common/FileWrite.h"
+#include "common/logging/Logging.h"
+#include "library/ProfileLibrary.h"
+#include "settings/ProfileFile.h"
+#include "settings/ProfileSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PortWatcher.h"
+#include "link/PortWatcher.h"
 
-#include "Logging.h"
+#include "common/logging/Logging.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
 
 #ifdef HPM_HAVE_UDEV
-#include "UdevPortWatcher.h"
+#include "link/UdevPortWatcher.h"
 #endif
 
 namespace hpm {

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "QtSerialPortSeam.h"
+#include "link/QtSerialPortSeam.h"
 
-#include "Logging.h"
-#include "PortWatcher.h"
+#include "common/logging/Logging.h"
+#include "link/PortWatcher.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 #pragma once
 // The serial-port seam over QSerialPort (115200,N,8,1), with the program's mapping from
 // port numbers to devices.
-#include "ScanRound.h"
-#include "SerialPortSeam.h"
+#include "link/ScanRound.h"
+#include "link/SerialPortSeam.h"
 
 #include <QHash>
 #include <QSerialPort>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SerialLink.h"
+#include "link/SerialLink.h"
 
-#include "Helpers.h"
-#include "Logging.h"
-#include "SerialPortSeam.h"
+#include "common/Helpers.h"
+#include "common/logging/Logging.h"
+#include "link/SerialPortSeam.h"
 
 #include <QMetaMethod>
 #include <QScopedValueRollback>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "UdevPortWatcher.h"
+#include "link/UdevPortWatcher.h"
 
-#include "Logging.h"
+#include "common/logging/Logging.h"
 
 #include <QSocketNotifier>
 #include <libudev.h>

@@ -4,7 +4,7 @@
 #pragma once
 // The udev monitor: the way Linux desktop tools learn that a device was added or removed.
 // Its netlink socket sits on a QSocketNotifier, so the program sleeps until an event comes.
-#include "PortWatcher.h"
+#include "link/PortWatcher.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Win32SerialSeam.h"
+#include "link/Win32SerialSeam.h"
 
-#include "ComPorts.h"
-#include "Logging.h"
+#include "common/logging/Logging.h"
+#include "link/ComPorts.h"
 
 #include <QMetaObject>
 

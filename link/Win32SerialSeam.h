@@ -6,8 +6,8 @@
 // own does every read and every write with blocking calls, so that a write never waits
 // behind a read on the same handle, and so that it works the same under Wine, whose
 // waits for incoming data give up on a pseudo-terminal behind a COM port.
-#include "ScanRound.h"
-#include "SerialPortSeam.h"
+#include "link/ScanRound.h"
+#include "link/SerialPortSeam.h"
 
 #include <QString>
 #include <QStringList>

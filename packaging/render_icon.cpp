@@ -4,7 +4,7 @@
 // Renders the program's icon from its own artwork: the volume knob of the control
 // plate, on a rounded square of the plate's metal. Run at build time.
 // Usage: hpm-render-icon OUTDIR SIZE... writes OUTDIR/SIZExSIZE/harlowe-preamp-manager.png
-#include "Artwork.h"
+#include "app/artwork/Artwork.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "MessageRouter.h"
+#include "session/MessageRouter.h"
 
-#include "Helpers.h"
-#include "Logging.h"
-#include "NumberText.h"
-#include "PreampSession.h"
-#include "ProfileSettings.h"
-#include "ReadBack.h"
+#include "common/Helpers.h"
+#include "common/NumberText.h"
+#include "common/logging/Logging.h"
+#include "session/ReadBack.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
 
 #include <cmath>
 #include <exception>

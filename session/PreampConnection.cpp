@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PreampConnection.h"
+#include "session/PreampConnection.h"
 
-#include "Helpers.h"
-#include "MessageRouter.h"
-#include "SerialLink.h"
-#include "SerialPortSeam.h"
+#include "common/Helpers.h"
+#include "link/SerialLink.h"
+#include "link/SerialPortSeam.h"
+#include "session/MessageRouter.h"
 
 namespace hpm {
 

@@ -6,8 +6,8 @@
 // with the program's handshake, and the message routing with its read-back. What happens
 // is told through signals; the window draws from them, the command line waits on them,
 // and tests and benchmarks make one with a fake or a pseudo-terminal port.
-#include "MessageRouter.h"
-#include "PreampSession.h"
+#include "session/MessageRouter.h"
+#include "settings/PreampSession.h"
 
 #include <QObject>
 #include <QString>

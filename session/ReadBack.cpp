@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ReadBack.h"
+#include "session/ReadBack.h"
 
-#include "PreampSession.h"
+#include "settings/PreampSession.h"
 
 namespace hpm {
 

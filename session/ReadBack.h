@@ -3,7 +3,7 @@
 
 #pragma once
 // Asks the preamp for every setting of the profile it runs.
-#include "Requests.h"
+#include "settings/Requests.h"
 
 namespace hpm {
 

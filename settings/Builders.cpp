@@ -3,9 +3,9 @@
 
 // Command text built from the record. Single builders end their line with CR LF (the form
 // the preamp replays), group builders with LF alone; Received accepts both.
-#include "Errors.h"
-#include "NumberText.h"
-#include "ProfileSettings.h"
+#include "common/Errors.h"
+#include "common/NumberText.h"
+#include "settings/ProfileSettings.h"
 
 namespace hpm {
 

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Received: the one grammar shared by the preamp's replies and the commands made on the PC.
-#include "ControlSink.h"
-#include "Errors.h"
-#include "Helpers.h"
-#include "NumberText.h"
-#include "PreampSession.h"
-#include "ProfileSettings.h"
+#include "common/Errors.h"
+#include "common/Helpers.h"
+#include "common/NumberText.h"
+#include "settings/ControlSink.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
 
 #include <string_view>
 

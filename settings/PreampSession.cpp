@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PreampSession.h"
+#include "settings/PreampSession.h"
 
-#include "ProfileSettings.h"
+#include "settings/ProfileSettings.h"
 
 #include <QCoreApplication>
 #include <array>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ProfileFields.h"
+#include "settings/ProfileFields.h"
 
-#include "ProfileFile.h"
-#include "Scramble.h"
+#include "common/Scramble.h"
+#include "settings/ProfileFile.h"
 
 #include <array>
 

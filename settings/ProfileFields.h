@@ -5,7 +5,7 @@
 // The fields of a profile by name: one walk over the record that the JSON writer, the
 // JSON reader and the diff all take, so the three always agree on the names and on
 // which byte of the file each one stands for.
-#include "PreampSettings.h"
+#include "settings/PreampSettings.h"
 
 #include <cstdint>
 #include <span>

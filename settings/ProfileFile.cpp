@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ProfileFile.h"
+#include "settings/ProfileFile.h"
 
-#include "NumberText.h"
-#include "Scramble.h"
+#include "common/NumberText.h"
+#include "common/Scramble.h"
 
 #include <bit>
 #include <cmath>

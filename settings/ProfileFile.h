@@ -5,7 +5,7 @@
 // The profile file format: one settings record as exactly 1053 bytes, field after field,
 // little-endian, no header. These functions only turn records into bytes and back; the
 // file access lives with ProfileSettings (saveAs, load, loadFactory).
-#include "PreampSettings.h"
+#include "settings/PreampSettings.h"
 
 #include <cstddef>
 #include <string>

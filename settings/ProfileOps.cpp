@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Saving and loading profile files (ProfileSettings::saveAs, Load, LoadFactory).
-#include "Errors.h"
-#include "FileWrite.h"
-#include "Logging.h"
-#include "PreampSession.h"
-#include "ProfileFile.h"
-#include "ProfileSettings.h"
+#include "common/Errors.h"
+#include "common/FileWrite.h"
+#include "common/logging/Logging.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileFile.h"
+#include "settings/ProfileSettings.h"
 
 #include <QFile>
 #include <QFileInfo>

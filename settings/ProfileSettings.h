@@ -6,9 +6,9 @@
 // builders and the profile file need no widget; the binders are declared here so that a
 // dialog calls them as members, but they are defined in the binding library (hpm_binding),
 // which only programs with controls link.
-#include "ControlSink.h"
-#include "PreampSession.h"
-#include "PreampSettings.h"
+#include "settings/ControlSink.h"
+#include "settings/PreampSession.h"
+#include "settings/PreampSettings.h"
 #include <QString>
 #include <cstddef>
 #include <memory>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Requests.h"
+#include "settings/Requests.h"
 
-#include "NumberText.h"
+#include "common/NumberText.h"
 
 namespace hpm {
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PreampSim.h"
+#include "sim/PreampSim.h"
 
-#include "Helpers.h"
-#include "NumberText.h"
-#include "SimGrammar.h"
+#include "common/Helpers.h"
+#include "common/NumberText.h"
+#include "sim/SimGrammar.h"
 
 namespace hpm {
 

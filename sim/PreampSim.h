@@ -6,7 +6,7 @@
 // the reply lines out. The simulator program serves it on a pseudo-terminal; tests
 // drive it directly. Its values live in its own store and are read and written with its
 // own grammar (SimGrammar), never with the program's settings model.
-#include "SimStore.h"
+#include "sim/SimStore.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PtyServer.h"
+#include "sim/PtyServer.h"
 
-#include "PreampSim.h"
+#include "sim/PreampSim.h"
 
 #include <algorithm>
 #include <cerrno>

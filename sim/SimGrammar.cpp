@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SimGrammar.h"
+#include "sim/SimGrammar.h"
 
-#include "Helpers.h"
-#include "NumberText.h"
+#include "common/Helpers.h"
+#include "common/NumberText.h"
 
 #include <cmath>
 #include <set>

@@ -6,7 +6,7 @@
 // numbers that address a value, its letters and the kind of number it holds. It is written
 // from the protocol alone and shares nothing with the program's settings model, so the two
 // ends of an end-to-end test cannot agree on the same mistake.
-#include "SimStore.h"
+#include "sim/SimStore.h"
 
 #include <functional>
 #include <optional>

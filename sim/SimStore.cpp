@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SimStore.h"
+#include "sim/SimStore.h"
 
-#include "NumberText.h"
-#include "SimGrammar.h"
+#include "common/NumberText.h"
+#include "sim/SimGrammar.h"
 
 #include <array>
 

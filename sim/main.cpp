@@ -3,9 +3,9 @@
 
 // harlowe-preamp-sim: a simulated preamp on a pseudo-terminal. Prints the terminal's
 // device path on the first line of its output, then serves until it is stopped.
-#include "CommandLine.h"
-#include "PreampSim.h"
-#include "PtyServer.h"
+#include "common/process/CommandLine.h"
+#include "sim/PreampSim.h"
+#include "sim/PtyServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

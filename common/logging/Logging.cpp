@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Logging.h"
+#include "common/logging/Logging.h"
 
 Q_LOGGING_CATEGORY(lcLink, "hpm.link", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcRouter, "hpm.router", QtWarningMsg)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Announcer.h"
+#include "common/qt/Announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -4,8 +4,8 @@
 // The binders: each hands a dialog's controls to this profile's slots, one after another
 // in the order of its parameters, and shows the record's values on them. Passing null
 // for every control with bind false unbinds.
-#include "Binding.h"
-#include "ProfileSettings.h"
+#include "settings/ProfileSettings.h"
+#include "settings/binding/Binding.h"
 
 #include <QComboBox>
 #include <stdexcept>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Binding.h"
+#include "settings/binding/Binding.h"
 
-#include "Helpers.h"
-#include "NumberText.h"
-#include "WidgetHelpers.h"
+#include "common/Helpers.h"
+#include "common/NumberText.h"
+#include "common/qt/WidgetHelpers.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

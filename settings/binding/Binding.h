@@ -5,7 +5,7 @@
 // Binding of dialog controls to a profile (library hpm_binding, on top of Qt Widgets). A
 // slot refers to a control without owning it; a control destroyed while bound simply
 // drops out of its slot (QPointer).
-#include "ControlSink.h"
+#include "settings/ControlSink.h"
 
 #include <QPointer>
 #include <QString>

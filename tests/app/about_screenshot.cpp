@@ -5,9 +5,9 @@
 // About box. Usage: about_screenshot OUTDIR [--dark] (QT_SCALE_FACTOR scales them).
 #include "../support/DarkPalette.h"
 #include "../support/Screenshot.h"
-#include "MainWindow.h"
-#include "PreampConnection.h"
-#include "QtSerialPortSeam.h"
+#include "app/MainWindow.h"
+#include "link/QtSerialPortSeam.h"
+#include "session/PreampConnection.h"
 
 #include <QApplication>
 #include <QDir>

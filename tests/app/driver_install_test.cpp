@@ -4,8 +4,8 @@
 // The driver button: its flow over the main window's link, the Linux step with a fake
 // system (what would run as root, with which arguments), and the real pieces that talk
 // to the system (message boxes, running a program).
-#include "DriverInstall_linux.h"
 #include "EventLoop.h"
+#include "app/DriverInstall_linux.h"
 #include "main_window_support.h"
 
 #include <QDir>

@@ -4,9 +4,9 @@
 // The level meters and the battery gauge: what they show and read out, the held peak,
 // that they draw only on a change, and that a screen reader hears the levels when asked
 // and the battery when it runs low, and nothing else.
-#include "Announcer.h"
 #include "EventLoop.h"
-#include "LevelMeter.h"
+#include "app/LevelMeter.h"
+#include "common/qt/Announcer.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -7,11 +7,11 @@
 // QT_SCALE_FACTOR and a style or palette of your choice; --dark picks a dark palette).
 #include "../support/DarkPalette.h"
 #include "../support/Screenshot.h"
-#include "LibraryWindow.h"
-#include "PreampSession.h"
-#include "ProfileSettings.h"
-#include "SimStore.h"
-#include "StoreHistory.h"
+#include "app/LibraryWindow.h"
+#include "library/StoreHistory.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
+#include "sim/SimStore.h"
 #include "sim_record.h"
 
 #include <QApplication>

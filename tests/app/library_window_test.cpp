@@ -3,12 +3,12 @@
 
 // The library window with a recording session: what its buttons send while a profile is
 // tried, what it refuses, and how a keyboard and a screen reader reach it.
-#include "LibraryWindow.h"
-#include "Announcer.h"
-#include "ProfileCompare.h"
-#include "ProfileFile.h"
-#include "StoreHistory.h"
+#include "app/LibraryWindow.h"
+#include "common/qt/Announcer.h"
+#include "library/ProfileCompare.h"
+#include "library/StoreHistory.h"
 #include "profile_support.h"
+#include "settings/ProfileFile.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One running copy per user: a second start leaves at once, silently, with status 0.
-#include "SingleInstance.h"
+#include "common/process/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 // The plate without a mouse: what a screen reader finds on it, where Tab goes, what
 // Space, Enter, Esc and the menu keys do, and that no key reaches the driver
 // installation while a preamp is connected.
-#include "Announcer.h"
-#include "LevelMeter.h"
+#include "app/LevelMeter.h"
+#include "common/qt/Announcer.h"
 #include "main_window_support.h"
 
 #include <QAccessible>

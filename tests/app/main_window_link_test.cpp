@@ -5,7 +5,7 @@
 #include "EventLoop.h"
 #include "main_window_support.h"
 
-#include "ProfileSettings.h"
+#include "settings/ProfileSettings.h"
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>

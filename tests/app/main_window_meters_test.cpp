@@ -4,9 +4,9 @@
 // The level meters and the battery gauge follow the preamp's status lines through the
 // window's message routing, the battery against the marks of the active profile; the
 // hidden information labels keep quiet for a screen reader.
-#include "LevelMeter.h"
-#include "ProfileSettings.h"
+#include "app/LevelMeter.h"
 #include "main_window_support.h"
+#include "settings/ProfileSettings.h"
 
 #include <QLabel>
 #include <deque>

@@ -5,10 +5,10 @@
 // at 150 %: the whole window fits with its frame, the parts still sit on their artwork,
 // and the artwork is drawn at the screen's pixels.
 #include "FakeSerialPort.h"
-#include "HitBox.h"
-#include "LevelMeter.h"
-#include "MainWindow.h"
-#include "SerialLink.h"
+#include "app/HitBox.h"
+#include "app/LevelMeter.h"
+#include "app/MainWindow.h"
+#include "link/SerialLink.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -9,12 +9,12 @@
 // offscreen configfile, QT_SCALE_FACTOR, QT_FONT_DPI).
 #include "../support/DarkPalette.h"
 #include "../support/Screenshot.h"
-#include "DecibelSlider.h"
-#include "MainWindow.h"
-#include "MixEditor.h"
-#include "QtSerialPortSeam.h"
-#include "SimProcess.h"
-#include "TrafficView.h"
+#include "app/MainWindow.h"
+#include "app/TrafficView.h"
+#include "dialogs/DecibelSlider.h"
+#include "dialogs/MixEditor.h"
+#include "link/QtSerialPortSeam.h"
+#include "sim/process/SimProcess.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,8 +5,8 @@
 // A started main window over an in-memory port, and mouse helpers that deliver events to
 // the widget under a point, as the window system does.
 #include "FakeSerialPort.h"
-#include "MainWindow.h"
-#include "SerialLink.h"
+#include "app/MainWindow.h"
+#include "link/SerialLink.h"
 
 #include <QApplication>
 #include <QDir>

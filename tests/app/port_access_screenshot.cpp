@@ -6,13 +6,13 @@
 // Usage (as root, who takes the device's rights away from the user "nobody" for the
 // picture): port_access_screenshot OUTDIR
 #include "EventLoop.h"
-#include "MainWindow.h"
 #include "NoAccess.h"
-#include "PortAccessNote.h"
-#include "PortWatcher.h"
 #include "PtyPeer.h"
-#include "QtSerialPortSeam.h"
-#include "SerialLink.h"
+#include "app/MainWindow.h"
+#include "app/PortAccessNote.h"
+#include "link/PortWatcher.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/SerialLink.h"
 
 #include <QApplication>
 #include <QDir>

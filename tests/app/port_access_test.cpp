@@ -4,13 +4,13 @@
 // A serial device that is there but may not be opened, because this user may not or
 // because another program holds it: the main window says so once, naming the device and
 // the fix, while the scan goes on; the words go when it opens.
-#include "MainWindow.h"
 #include "NoAccess.h"
-#include "PortAccessNote.h"
-#include "PortWatcher.h"
 #include "PtyPeer.h"
-#include "QtSerialPortSeam.h"
-#include "SerialLink.h"
+#include "app/MainWindow.h"
+#include "app/PortAccessNote.h"
+#include "link/PortWatcher.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/SerialLink.h"
 
 #include <QFileInfo>
 #include <QLabel>

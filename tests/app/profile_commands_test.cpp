@@ -3,11 +3,11 @@
 
 // The profile menu commands and the "back to the user profile" button, with a file
 // dialog that answers from the test.
-#include "Errors.h"
-#include "ProcessSetup.h"
-#include "ProfileCommands.h"
-#include "ProfileFile.h"
+#include "app/ProfileCommands.h"
+#include "common/Errors.h"
+#include "common/process/ProcessSetup.h"
 #include "profile_support.h"
+#include "settings/ProfileFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

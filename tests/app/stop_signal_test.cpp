@@ -6,7 +6,7 @@
 // expects. A lock left behind would keep every other user off the device.
 #include "EventLoop.h"
 #include "PtyPeer.h"
-#include "QtSerialPortSeam.h"
+#include "link/QtSerialPortSeam.h"
 
 #include <QDir>
 #include <QFileInfo>

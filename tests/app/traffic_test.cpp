@@ -4,8 +4,8 @@
 // The traffic view and its log: what is kept, what is hidden, and that a closed view
 // does not listen at all.
 #include "EventLoop.h"
-#include "PreampSession.h"
-#include "TrafficView.h"
+#include "app/TrafficView.h"
+#include "settings/PreampSession.h"
 
 #include <QApplication>
 #include <QCheckBox>

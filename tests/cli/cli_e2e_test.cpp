@@ -6,16 +6,16 @@
 #include "../sim/sim_record.h"
 #include "EventLoop.h"
 #include "NoAccess.h"
-#include "PreampSession.h"
-#include "PreampSim.h"
-#include "ProfileFile.h"
-#include "ProfileJson.h"
-#include "ProfileSettings.h"
 #include "PtyPeer.h"
-#include "ReadBack.h"
 #include "ReadBackOracle.h"
-#include "SimProcess.h"
 #include "json_edit.h"
+#include "profile/ProfileJson.h"
+#include "session/ReadBack.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileFile.h"
+#include "settings/ProfileSettings.h"
+#include "sim/PreampSim.h"
+#include "sim/process/SimProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>

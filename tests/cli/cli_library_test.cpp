@@ -3,11 +3,11 @@
 
 // harlowe-preamp library and diff with library names, run as a script runs them against
 // the simulator program: exit statuses, output, and what reaches the library folder.
-#include "ProfileFile.h"
-#include "ProfileLibrary.h"
 #include "SimLog.h"
-#include "SimProcess.h"
+#include "library/ProfileLibrary.h"
 #include "profile_support.h"
+#include "settings/ProfileFile.h"
+#include "sim/process/SimProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>

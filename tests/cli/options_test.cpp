@@ -3,8 +3,8 @@
 
 // The command line: options anywhere, each command with its operands and its own
 // options, and one clear complaint (exit status 1) for anything else.
-#include "CliError.h"
-#include "CliOptions.h"
+#include "cli/CliError.h"
+#include "cli/CliOptions.h"
 
 #include <gtest/gtest.h>
 

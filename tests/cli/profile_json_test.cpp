@@ -3,11 +3,11 @@
 
 // A profile as JSON and back: every byte kept, the fields readable by name, and a
 // malformed document refused with the name of the field at fault.
-#include "ProfileFile.h"
-#include "ProfileJson.h"
-#include "Scramble.h"
+#include "common/Scramble.h"
 #include "json_edit.h"
+#include "profile/ProfileJson.h"
 #include "profile_support.h"
+#include "settings/ProfileFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,12 +3,12 @@
 
 // The "set" lines of a dump and the fields a comparison with the preamp looks at: both
 // must cover exactly what a read-back with the preamp's option bits fills in.
-#include "ProfileDiff.h"
-#include "ProfileJson.h"
-#include "ProfileText.h"
-#include "ReadBack.h"
 #include "ReadBackOracle.h"
+#include "profile/ProfileDiff.h"
+#include "profile/ProfileJson.h"
+#include "profile/ProfileText.h"
 #include "profile_support.h"
+#include "session/ReadBack.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 
 // What a read-back really filled in: every field a whole read-back sets, the fields a
 // lost or refused reply leaves unread, and the words a player reads for them.
-#include "PreampSession.h"
-#include "ProfileSettings.h"
-#include "ProfileText.h"
-#include "ReadBackAudit.h"
+#include "cli/ReadBackAudit.h"
+#include "profile/ProfileText.h"
 #include "profile_support.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 
 // Apply asks the preamp what it stored. A simulated preamp in this process answers over a
 // link made of plain calls: every line written is told to the watchers, then its answer.
-#include "ApplyCheck.h"
-#include "MixEditor.h"
-#include "NumberText.h"
-#include "PreampSim.h"
-#include "VolumeEditor.h"
+#include "common/NumberText.h"
+#include "dialogs/ApplyCheck.h"
+#include "dialogs/MixEditor.h"
+#include "dialogs/VolumeEditor.h"
 #include "editor_support.h"
+#include "sim/PreampSim.h"
 
 #include <QLabel>
 #include <QPushButton>

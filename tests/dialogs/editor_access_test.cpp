@@ -3,15 +3,15 @@
 
 // The editors as a screen reader and a keyboard user meet them: every slider named with
 // its group and read in its units.
-#include "Announcer.h"
-#include "CurveEditor.h"
-#include "FilterResponse.h"
-#include "MixEditor.h"
-#include "PlotWords.h"
-#include "ResponsePlot.h"
-#include "SliderAccess.h"
-#include "ToneEditor.h"
-#include "VolumeEditor.h"
+#include "common/qt/Announcer.h"
+#include "dialogs/CurveEditor.h"
+#include "dialogs/FilterResponse.h"
+#include "dialogs/MixEditor.h"
+#include "dialogs/PlotWords.h"
+#include "dialogs/ResponsePlot.h"
+#include "dialogs/SliderAccess.h"
+#include "dialogs/ToneEditor.h"
+#include "dialogs/VolumeEditor.h"
 #include "editor_support.h"
 
 #include <QAccessible>

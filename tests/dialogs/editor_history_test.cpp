@@ -3,10 +3,10 @@
 
 // Undo and redo on the editors' "Edit" tab: a step is one gesture, undoing moves the
 // control back, which sends its command as a move would.
-#include "CurveEditor.h"
-#include "MixEditor.h"
-#include "QFactorDialog.h"
-#include "VolumeEditor.h"
+#include "dialogs/CurveEditor.h"
+#include "dialogs/MixEditor.h"
+#include "dialogs/QFactorDialog.h"
+#include "dialogs/VolumeEditor.h"
 #include "editor_support.h"
 
 #include <QAction>

@@ -3,11 +3,11 @@
 
 // The mix and EQ curve dialogs: texts by mode and knob end, which slots each knob end
 // binds, what each control sends, and the curve dialog's differences from its siblings.
-#include "CurveEditor.h"
-#include "FilterResponse.h"
-#include "MixEditor.h"
-#include "QFactorDialog.h"
-#include "ResponsePlot.h"
+#include "dialogs/CurveEditor.h"
+#include "dialogs/FilterResponse.h"
+#include "dialogs/MixEditor.h"
+#include "dialogs/QFactorDialog.h"
+#include "dialogs/ResponsePlot.h"
 #include "editor_support.h"
 
 #include <QComboBox>

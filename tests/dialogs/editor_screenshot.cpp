@@ -7,13 +7,13 @@
 // curve with a narrow notch, and what Apply reports. Usage: editor_screenshot OUTDIR [--dark] (QT_SCALE_FACTOR scales them).
 #include "../support/DarkPalette.h"
 #include "../support/Screenshot.h"
-#include "CurveEditor.h"
-#include "DecibelSlider.h"
-#include "PreampSession.h"
-#include "PreampSim.h"
-#include "ProfileSettings.h"
-#include "ToneEditor.h"
-#include "VolumeEditor.h"
+#include "dialogs/CurveEditor.h"
+#include "dialogs/DecibelSlider.h"
+#include "dialogs/ToneEditor.h"
+#include "dialogs/VolumeEditor.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
+#include "sim/PreampSim.h"
 
 #include <QAbstractButton>
 #include <QApplication>

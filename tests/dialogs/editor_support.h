@@ -4,11 +4,11 @@
 #pragma once
 // An editor dialog over a session whose link is a recorder: what the dialog sends is kept
 // line by line, and the three profiles hold known, distinct values.
-#include "DecibelSlider.h"
-#include "EditorDialog.h"
 #include "EventLoop.h"
-#include "PreampSession.h"
-#include "ProfileSettings.h"
+#include "dialogs/DecibelSlider.h"
+#include "dialogs/EditorDialog.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
 
 #include <QTabBar>
 #include <algorithm>

@@ -3,10 +3,10 @@
 
 // The editor frame through its two smallest members: what opening, moving, switching
 // tabs, Apply and closing send, and which profile object takes each value.
-#include "QFactorDialog.h"
-#include "ResponsePlot.h"
-#include "ToneEditor.h"
-#include "VolumeEditor.h"
+#include "dialogs/QFactorDialog.h"
+#include "dialogs/ResponsePlot.h"
+#include "dialogs/ToneEditor.h"
+#include "dialogs/VolumeEditor.h"
 #include "editor_support.h"
 
 #include <QLabel>

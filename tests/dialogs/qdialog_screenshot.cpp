@@ -5,9 +5,9 @@
 // for a look at the layout. Usage: qdialog_screenshot OUTDIR [--dark]
 #include "../support/DarkPalette.h"
 #include "../support/Screenshot.h"
-#include "FilterResponse.h"
-#include "QFactorDialog.h"
-#include "ResponsePlot.h"
+#include "dialogs/FilterResponse.h"
+#include "dialogs/QFactorDialog.h"
+#include "dialogs/ResponsePlot.h"
 
 #include <QApplication>
 #include <QDir>

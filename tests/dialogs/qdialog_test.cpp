@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "QBandwidth.h"
-#include "QFactorDialog.h"
+#include "dialogs/QBandwidth.h"
+#include "dialogs/QFactorDialog.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FilterResponse.h"
-#include "ResponsePlot.h"
+#include "dialogs/FilterResponse.h"
+#include "dialogs/ResponsePlot.h"
 
 #include <QImage>
 #include <QPalette>

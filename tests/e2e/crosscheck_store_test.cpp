@@ -7,12 +7,12 @@
 // puts in the wrong place (a filter set, a letter, a channel, a doubled gain) shows here.
 #include "../sim/sim_record.h"
 
-#include "Errors.h"
-#include "NumberText.h"
-#include "PreampSession.h"
-#include "PreampSim.h"
-#include "ProfileSettings.h"
-#include "ReadBack.h"
+#include "common/Errors.h"
+#include "common/NumberText.h"
+#include "session/ReadBack.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
+#include "sim/PreampSim.h"
 
 #include <gtest/gtest.h>
 

@@ -6,17 +6,17 @@
 // preamp's running profile, and Apply has the preamp store it.
 #include "EventLoop.h"
 
-#include "DecibelSlider.h"
-#include "MainWindow.h"
-#include "PreampSession.h"
-#include "PreampSim.h"
-#include "ProfileFile.h"
-#include "ProfileLibrary.h"
-#include "ProfileSettings.h"
-#include "PtyServer.h"
-#include "QtSerialPortSeam.h"
-#include "SerialLink.h"
-#include "StoreGuard.h"
+#include "app/MainWindow.h"
+#include "dialogs/DecibelSlider.h"
+#include "library/ProfileLibrary.h"
+#include "library/StoreGuard.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/SerialLink.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileFile.h"
+#include "settings/ProfileSettings.h"
+#include "sim/PreampSim.h"
+#include "sim/PtyServer.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -4,10 +4,10 @@
 // The link with its real serial port, timer and clock against a peer on a pseudo-terminal
 // that this test plays itself, so that every line the link writes can be checked.
 #include "EventLoop.h"
-#include "Helpers.h"
 #include "PtyPeer.h"
-#include "QtSerialPortSeam.h"
-#include "SerialLink.h"
+#include "common/Helpers.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/SerialLink.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -4,11 +4,11 @@
 // The link with its real serial port, timer and clock against the preamp simulator,
 // including a preamp that hangs up and one plugged in afterwards.
 #include "EventLoop.h"
-#include "Helpers.h"
-#include "QtSerialPortSeam.h"
-#include "SerialLink.h"
 #include "SimLog.h"
-#include "SimProcess.h"
+#include "common/Helpers.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/SerialLink.h"
+#include "sim/process/SimProcess.h"
 
 #include <QCoreApplication>
 #include <QFile>

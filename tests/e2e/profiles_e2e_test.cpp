@@ -5,14 +5,14 @@
 // from the preamp is saved, the preamp is changed, and loading the file puts the saved
 // values back into the preamp.
 #include "../sim/sim_record.h"
-#include "Helpers.h"
-#include "NumberText.h"
-#include "PreampSession.h"
-#include "PreampSim.h"
-#include "ProfileSettings.h"
 #include "RecordingSession.h"
-#include "Requests.h"
 #include "SimLinkTest.h"
+#include "common/Helpers.h"
+#include "common/NumberText.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
+#include "settings/Requests.h"
+#include "sim/PreampSim.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

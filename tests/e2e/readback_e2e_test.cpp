@@ -9,14 +9,14 @@
 #include "ReadBackOracle.h"
 #include "SimLog.h"
 
-#include "Helpers.h"
-#include "PreampConnection.h"
-#include "PreampSim.h"
-#include "ProfileSettings.h"
-#include "QtSerialPortSeam.h"
-#include "ReadBack.h"
-#include "SerialLink.h"
-#include "SimProcess.h"
+#include "common/Helpers.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/SerialLink.h"
+#include "session/PreampConnection.h"
+#include "session/ReadBack.h"
+#include "settings/ProfileSettings.h"
+#include "sim/PreampSim.h"
+#include "sim/process/SimProcess.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -7,12 +7,12 @@
 #include "EventLoop.h"
 #include "ReadBackOracle.h"
 
-#include "MainWindow.h"
-#include "PreampSession.h"
-#include "ProfileSettings.h"
-#include "QtSerialPortSeam.h"
-#include "SerialLink.h"
-#include "SimProcess.h"
+#include "app/MainWindow.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/SerialLink.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
+#include "sim/process/SimProcess.h"
 
 #include <QApplication>
 #include <QImage>

@@ -5,14 +5,14 @@
 // pseudo-terminal: each step sends only the fields that differ, never "saveall"; a burst
 // of presses ends on the last song without sending what the songs in between wanted, and
 // the preamp then holds exactly the last song's values.
-#include "PreampSession.h"
-#include "ProfileCompare.h"
-#include "ProfileSettings.h"
 #include "RecordingSession.h"
-#include "Requests.h"
 #include "SimLinkTest.h"
-#include "StageSwitcher.h"
+#include "library/ProfileCompare.h"
+#include "library/StageSwitcher.h"
 #include "profile_support.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
+#include "settings/Requests.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

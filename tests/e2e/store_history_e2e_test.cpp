@@ -7,20 +7,20 @@
 // held, byte for byte what a backup by the command line gives, in the library's history,
 // before the simulator sees "saveall"; and when the history cannot be written, the store
 // is not made at all.
-#include "EditorDialog.h"
 #include "EventLoop.h"
-#include "PreampConnection.h"
-#include "ProfileFile.h"
-#include "ProfileLibrary.h"
-#include "ProfileSettings.h"
-#include "ProfileTrial.h"
-#include "PutBack.h"
-#include "QtSerialPortSeam.h"
-#include "SerialLink.h"
 #include "SimLog.h"
-#include "SimProcess.h"
-#include "StoreGuard.h"
-#include "VolumeEditor.h"
+#include "dialogs/EditorDialog.h"
+#include "dialogs/VolumeEditor.h"
+#include "library/ProfileLibrary.h"
+#include "library/ProfileTrial.h"
+#include "library/PutBack.h"
+#include "library/StoreGuard.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/SerialLink.h"
+#include "session/PreampConnection.h"
+#include "settings/ProfileFile.h"
+#include "settings/ProfileSettings.h"
+#include "sim/process/SimProcess.h"
 
 #include <QDir>
 #include <QFile>

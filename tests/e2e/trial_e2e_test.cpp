@@ -5,18 +5,18 @@
 // what reaches the simulator taken from its log: Try and A/B send only the differing
 // fields and never "saveall", Back restores the stored values exactly, Keep stores with
 // Load Profile's steps and the read-back says so, a disconnect stores nothing.
-#include "ApplyCheck.h"
 #include "EventLoop.h"
-#include "Helpers.h"
-#include "NumberText.h"
-#include "PreampSession.h"
-#include "ProfileCompare.h"
-#include "ProfileLibrary.h"
-#include "ProfileSettings.h"
-#include "ProfileTrial.h"
-#include "Requests.h"
 #include "SimLinkTest.h"
+#include "common/Helpers.h"
+#include "common/NumberText.h"
+#include "dialogs/ApplyCheck.h"
+#include "library/ProfileCompare.h"
+#include "library/ProfileLibrary.h"
+#include "library/ProfileTrial.h"
 #include "profile_support.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
+#include "settings/Requests.h"
 
 #include <QSignalSpy>
 #include <QTest>

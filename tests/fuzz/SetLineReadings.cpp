@@ -3,13 +3,13 @@
 
 #include "SetLineReadings.h"
 
-#include "Errors.h"
-#include "Helpers.h"
-#include "NumberText.h"
-#include "PreampSession.h"
-#include "ProfileSettings.h"
-#include "SimGrammar.h"
-#include "SimStore.h"
+#include "common/Errors.h"
+#include "common/Helpers.h"
+#include "common/NumberText.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
+#include "sim/SimGrammar.h"
+#include "sim/SimStore.h"
 
 #include <map>
 #include <variant>

@@ -9,9 +9,9 @@
 // wrong, or gives options a command can run with: a known command with the operands it
 // takes, a time-out within its range, a known profile, format and demo model. Parsing the
 // same arguments again gives the same options.
-#include "CliError.h"
-#include "CliOptions.h"
 #include "FuzzCheck.h"
+#include "cli/CliError.h"
+#include "cli/CliOptions.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -7,8 +7,8 @@
 // record; a record written back as JSON and read again gives the
 // same 1053 bytes, as export and import promise.
 #include "FuzzCheck.h"
-#include "ProfileFile.h"
-#include "ProfileJson.h"
+#include "profile/ProfileJson.h"
+#include "settings/ProfileFile.h"
 
 #include <QByteArray>
 

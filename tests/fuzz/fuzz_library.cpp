@@ -13,9 +13,9 @@
 // and the entry is found again by the name the listing gave it. A player's name comes back from its
 // file name unchanged.
 #include "FuzzCheck.h"
-#include "PreampSettings.h"
-#include "ProfileFile.h"
-#include "ProfileLibrary.h"
+#include "library/ProfileLibrary.h"
+#include "settings/PreampSettings.h"
+#include "settings/ProfileFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -14,11 +14,11 @@
 //          the loaded values go through the model conversion
 // Whatever the bytes, a load either takes the file, or refuses it (or fails with an error)
 // and leaves the record, the read-back flag and the preamp untouched.
-#include "Errors.h"
 #include "FuzzCheck.h"
-#include "PreampSession.h"
-#include "ProfileFile.h"
-#include "ProfileSettings.h"
+#include "common/Errors.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileFile.h"
+#include "settings/ProfileSettings.h"
 
 #include <QString>
 

@@ -4,10 +4,10 @@
 // Arbitrary bytes into Received and TakeNumber. The first byte chooses the situation
 // (docontrol, a read-back in progress, which profile, who owns the target); the rest is
 // the text, as the preamp or a damaged profile might deliver it.
-#include "Errors.h"
-#include "Helpers.h"
-#include "PreampSession.h"
-#include "ProfileSettings.h"
+#include "common/Errors.h"
+#include "common/Helpers.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
 
 #include <cmath>
 #include <cstdint>

@@ -17,14 +17,14 @@
 #include "ReadBackOracle.h"
 
 #include "FuzzCheck.h"
-#include "PreampConnection.h"
-#include "PreampSim.h"
-#include "ProfileFile.h"
-#include "ProfileSettings.h"
-#include "ProfileTrial.h"
-#include "Requests.h"
-#include "SerialLink.h"
-#include "SimGrammar.h"
+#include "library/ProfileTrial.h"
+#include "link/SerialLink.h"
+#include "session/PreampConnection.h"
+#include "settings/ProfileFile.h"
+#include "settings/ProfileSettings.h"
+#include "settings/Requests.h"
+#include "sim/PreampSim.h"
+#include "sim/SimGrammar.h"
 
 #include <QCoreApplication>
 

@@ -21,9 +21,9 @@ endfunction()
 hpm_add_fuzz_replay(fuzz_received LIBS hpm_settings)
 hpm_add_fuzz_replay(fuzz_load LIBS hpm_settings)
 hpm_add_fuzz_replay(fuzz_json LIBS hpm_settings hpm_common_qt
-  SOURCES ${PROJECT_SOURCE_DIR}/cli/ProfileJson.cpp ${PROJECT_SOURCE_DIR}/cli/ProfileJsonReader.cpp
-          ${PROJECT_SOURCE_DIR}/cli/JsonTree.cpp)
-target_include_directories(fuzz_json_replay PRIVATE ${PROJECT_SOURCE_DIR}/cli)
+  SOURCES ${PROJECT_SOURCE_DIR}/profile/ProfileJson.cpp ${PROJECT_SOURCE_DIR}/profile/ProfileJsonReader.cpp
+          ${PROJECT_SOURCE_DIR}/profile/JsonTree.cpp)
+
 hpm_add_fuzz_replay(fuzz_differential LIBS hpm_settings hpm_sim_peer
   SOURCES ${HPM_FUZZ_DIR}/SetLineReadings.cpp)
 hpm_add_fuzz_replay(fuzz_session LIBS hpm_session hpm_library hpm_sim_peer
@@ -32,5 +32,5 @@ target_include_directories(fuzz_session_replay PRIVATE ${PROJECT_SOURCE_DIR}/tes
   ${PROJECT_SOURCE_DIR}/tests/link)
 hpm_add_fuzz_replay(fuzz_cli_options LIBS Qt6::Core
   SOURCES ${PROJECT_SOURCE_DIR}/cli/CliOptions.cpp)
-target_include_directories(fuzz_cli_options_replay PRIVATE ${PROJECT_SOURCE_DIR}/cli)
+target_include_directories(fuzz_cli_options_replay PRIVATE ${PROJECT_SOURCE_DIR})
 hpm_add_fuzz_replay(fuzz_library LIBS hpm_library)

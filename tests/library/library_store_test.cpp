@@ -4,9 +4,9 @@
 // The library folder's rules: names with any characters stay inside the folder and come
 // back unchanged, files dropped in by hand are listed (damaged and foreign ones as such),
 // and every write replaces a file whole or not at all.
-#include "ProfileFile.h"
-#include "ProfileLibrary.h"
+#include "library/ProfileLibrary.h"
 #include "profile_support.h"
+#include "settings/ProfileFile.h"
 
 #include <QDir>
 #include <QFile>

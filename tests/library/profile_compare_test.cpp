@@ -3,7 +3,7 @@
 
 // Two profiles compared in the editors' words, and the lines that move the preamp from
 // one to the other: only the fields that differ, in the form a load sends them.
-#include "ProfileCompare.h"
+#include "library/ProfileCompare.h"
 #include "profile_support.h"
 
 #include <QStringList>

@@ -4,8 +4,8 @@
 // Set lists: songs keep their order (an entry may come twice), every change is written
 // whole, a song whose entry is gone or damaged stays and says why, and a file that is not
 // a set list is refused with a reason.
-#include "ProfileLibrary.h"
-#include "SetList.h"
+#include "library/ProfileLibrary.h"
+#include "library/SetList.h"
 #include "profile_support.h"
 
 #include <QDir>

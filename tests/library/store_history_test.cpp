@@ -3,13 +3,13 @@
 
 // The history's rules and the store guard's bookkeeping, without a preamp: the guard hears
 // the lines a link would write and receive through the session's traffic.
-#include "ProfileFile.h"
-#include "ProfileLibrary.h"
-#include "ProfileSettings.h"
 #include "RecordingSession.h"
-#include "StoreGuard.h"
-#include "StoreHistory.h"
+#include "library/ProfileLibrary.h"
+#include "library/StoreGuard.h"
+#include "library/StoreHistory.h"
 #include "profile_support.h"
+#include "settings/ProfileFile.h"
+#include "settings/ProfileSettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #pragma once
 // An in-memory serial port: a set of port numbers that open, a record of every write,
 // and a way to make characters arrive.
-#include "SerialPortSeam.h"
+#include "link/SerialPortSeam.h"
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,7 @@
 // A device this process may not open, for tests of the "permission denied" path. The
 // tests run as root, whom no file mode stops, so the device's mode is taken away and the
 // attempt is made with nobody's user and group for as long as an AsNobody lives.
-#include "QtSerialPortSeam.h"
+#include "link/QtSerialPortSeam.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,10 +6,10 @@
 // scanning. And a device that exists but may not be opened is reported once.
 #include "EventLoop.h"
 #include "NoAccess.h"
-#include "PortWatcher.h"
 #include "PtyPeer.h"
-#include "QtSerialPortSeam.h"
-#include "UdevPortWatcher.h"
+#include "link/PortWatcher.h"
+#include "link/QtSerialPortSeam.h"
+#include "link/UdevPortWatcher.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,10 +3,10 @@
 
 // The QSerialPort seam: which device a port number names, and a real pseudo-terminal as
 // the device, including one that vanishes.
-#include "QtSerialPortSeam.h"
 #include "EventLoop.h"
-#include "PortWatcher.h"
 #include "PtyPeer.h"
+#include "link/PortWatcher.h"
+#include "link/QtSerialPortSeam.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The link's state machine, driven tick by tick over an in-memory port and a fake clock.
-#include "SerialLink.h"
 #include "FakeSerialPort.h"
+#include "link/SerialLink.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

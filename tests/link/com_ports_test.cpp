@@ -3,7 +3,7 @@
 
 // Windows' port names: numbers read whatever the spelling, named ports first, then the
 // system's in number order (COM10 after COM9), each port once.
-#include "ComPorts.h"
+#include "link/ComPorts.h"
 
 #include <gtest/gtest.h>
 

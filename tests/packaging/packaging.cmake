@@ -25,7 +25,7 @@ list(FILTER hpm_qt_core_includes INCLUDE REGEX "/QtCore$")
 list(GET hpm_qt_core_includes 0 hpm_qt_core_headers)
 get_filename_component(hpm_qt_headers ${hpm_qt_core_headers} DIRECTORY)
 add_test(NAME packaging_windows_source_test
-  COMMAND sh -c "command -v x86_64-w64-mingw32-g++-posix >/dev/null || { echo 'skipped: no x86_64-w64-mingw32-g++-posix'; exit 77; }; f=0; for src in app/DriverInstall_win.cpp link/Win32SerialSeam.cpp link/ComPorts.cpp; do x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Werror -DQT_CORE_LIB -isystem \"$1\" -isystem \"$1/QtCore\" -I\"$2/app\" -I\"$2/link\" -I\"$2/common\" -I\"$2/common/logging\" \"$2/$src\" || f=$((f+1)); done; echo \"$((3-f)) passed, $f failed\"; [ $f -eq 0 ]"
+  COMMAND sh -c "command -v x86_64-w64-mingw32-g++-posix >/dev/null || { echo 'skipped: no x86_64-w64-mingw32-g++-posix'; exit 77; }; f=0; for src in app/DriverInstall_win.cpp link/Win32SerialSeam.cpp link/ComPorts.cpp; do x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -Werror -DQT_CORE_LIB -isystem \"$1\" -isystem \"$1/QtCore\" -I\"$2\" \"$2/$src\" || f=$((f+1)); done; echo \"$((3-f)) passed, $f failed\"; [ $f -eq 0 ]"
           sh ${hpm_qt_headers} ${PROJECT_SOURCE_DIR})
 # Every file states its licence (REUSE): a header, or .reuse/dep5 for those that cannot.
 add_test(NAME packaging_reuse_test

@@ -6,7 +6,7 @@
 #include "router_fakes.h"
 #include "settings_support.h"
 
-#include "ProfileSettings.h"
+#include "settings/ProfileSettings.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -4,9 +4,9 @@
 #pragma once
 // What the message routing tells, drawn as the main window draws it, and a session whose
 // link records every line queued on it.
-#include "MessageRouter.h"
-#include "PreampSession.h"
 #include "RecordingSession.h"
+#include "session/MessageRouter.h"
+#include "settings/PreampSession.h"
 
 #include <QObject>
 #include <string>

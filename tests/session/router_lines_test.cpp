@@ -4,8 +4,8 @@
 // The line handler: status fields, identification, settings lines and damaged lines.
 #include "router_fakes.h"
 
-#include "Logging.h"
-#include "ProfileSettings.h"
+#include "common/logging/Logging.h"
+#include "settings/ProfileSettings.h"
 
 #include <QLoggingCategory>
 #include <gtest/gtest.h>

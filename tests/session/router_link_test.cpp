@@ -9,11 +9,11 @@
 #include "ReadBackOracle.h"
 #include "router_fakes.h"
 
-#include "PreampConnection.h"
-#include "PreampSim.h"
-#include "ProfileSettings.h"
-#include "ReadBack.h"
-#include "SerialLink.h"
+#include "link/SerialLink.h"
+#include "session/PreampConnection.h"
+#include "session/ReadBack.h"
+#include "settings/ProfileSettings.h"
+#include "sim/PreampSim.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -5,8 +5,8 @@
 // the window shows when the preamp switches profiles afterwards.
 #include "router_fakes.h"
 
-#include "ProfileSettings.h"
-#include "ReadBack.h"
+#include "session/ReadBack.h"
+#include "settings/ProfileSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Binding.h"
-#include "DecibelSlider.h"
-#include "NumberText.h"
-#include "PreampSession.h"
-#include "ProfileSettings.h"
+#include "common/NumberText.h"
+#include "dialogs/DecibelSlider.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
+#include "settings/binding/Binding.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 
 // Command builders: exact texts, the order of the full settings text, bad indexes, the
 // round trip through Received, and independence from the user's locale.
-#include "Errors.h"
-#include "NumberText.h"
 #include "ScopedLocale.h"
+#include "common/Errors.h"
+#include "common/NumberText.h"
 #include "settings_support.h"
 
 #include <algorithm>

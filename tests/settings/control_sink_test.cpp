@@ -3,7 +3,7 @@
 
 // The settings core tells its sink which bindable value Received stored, without any
 // widget: the contract that the binding library builds on.
-#include "ControlSink.h"
+#include "settings/ControlSink.h"
 #include "settings_support.h"
 
 #include <memory>

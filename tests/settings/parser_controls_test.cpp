@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Which bound controls follow the values that Received stores, and in which order.
-#include "Errors.h"
+#include "common/Errors.h"
 #include "settings_support.h"
 
 #include <QComboBox>

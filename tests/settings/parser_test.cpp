@@ -4,8 +4,8 @@
 // Received: every keyword, both forms of the level and filter commands, labels, codec flag
 // arithmetic, errors and what stays applied after them, and the report of a stored virtual
 // centre.
-#include "Errors.h"
-#include "Scramble.h"
+#include "common/Errors.h"
+#include "common/Scramble.h"
 #include "settings_support.h"
 
 #include <algorithm>

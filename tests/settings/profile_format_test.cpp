@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The profile file's byte layout and signatures, without any file access.
-#include "NumberText.h"
-#include "ProfileFile.h"
-#include "Scramble.h"
+#include "common/NumberText.h"
+#include "common/Scramble.h"
 #include "profile_support.h"
+#include "settings/ProfileFile.h"
 
 #include <gtest/gtest.h>
 

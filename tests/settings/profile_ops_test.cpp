@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Saving and loading profile files through ProfileSettings.
-#include "Errors.h"
-#include "Logging.h"
-#include "ProfileFile.h"
-#include "Scramble.h"
+#include "common/Errors.h"
+#include "common/Scramble.h"
+#include "common/logging/Logging.h"
 #include "profile_support.h"
+#include "settings/ProfileFile.h"
 
 #include <QDir>
 #include <QLoggingCategory>

@@ -4,10 +4,10 @@
 #pragma once
 // Shared by the profile file tests: a record whose every field differs, and file bytes.
 // (The recording session they use is tests/support's.)
-#include "PreampSession.h"
-#include "PreampSettings.h"
-#include "ProfileSettings.h"
 #include "RecordingSession.h"
+#include "settings/PreampSession.h"
+#include "settings/PreampSettings.h"
+#include "settings/ProfileSettings.h"
 
 #include <QFile>
 #include <QString>

@@ -4,10 +4,10 @@
 #pragma once
 // Shared pieces of the settings tests: a session that records what it sends, a field-by-
 // field record comparison that names only the fields that differ, and record generators.
-#include "PreampSession.h"
-#include "PreampSettings.h"
-#include "ProfileSettings.h"
 #include "RecordingSession.h"
+#include "settings/PreampSession.h"
+#include "settings/PreampSettings.h"
+#include "settings/ProfileSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 // The simulated preamp's answers, driven line by line without any terminal, and read
 // through its own store.
-#include "Helpers.h"
-#include "NumberText.h"
-#include "PreampSim.h"
+#include "common/Helpers.h"
+#include "common/NumberText.h"
+#include "sim/PreampSim.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The simulator's terminal serving, in-process: the test holds the "serial port" side.
-#include "NumberText.h"
-#include "PreampSim.h"
-#include "PtyServer.h"
+#include "common/NumberText.h"
+#include "sim/PreampSim.h"
+#include "sim/PtyServer.h"
 
 #include <gtest/gtest.h>
 

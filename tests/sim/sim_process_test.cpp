@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The simulator program itself, started the way the demo mode and end-to-end tests do.
-#include "SimProcess.h"
+#include "sim/process/SimProcess.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

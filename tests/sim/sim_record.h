@@ -5,8 +5,8 @@
 // Where each value of the simulator's store lives in the program's settings record,
 // written out here on its own, field by field and by name. The tests that compare the two
 // readings of the protocol go through this table, so they lean on neither side's mapping.
-#include "PreampSettings.h"
-#include "SimStore.h"
+#include "settings/PreampSettings.h"
+#include "sim/SimStore.h"
 
 #include <cstdint>
 #include <functional>

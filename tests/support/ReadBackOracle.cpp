@@ -4,10 +4,10 @@
 #include "ReadBackOracle.h"
 
 #include "../sim/sim_record.h"
-#include "PreampSession.h"
-#include "ProfileSettings.h"
-#include "Requests.h"
-#include "SimStore.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
+#include "settings/Requests.h"
+#include "sim/SimStore.h"
 
 namespace hpm::test {
 

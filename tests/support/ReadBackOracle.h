@@ -5,7 +5,7 @@
 // What a read-back from the simulator must leave in each profile, worked out from the
 // simulator's own store through the test's field table (sim_record.h), not through the
 // program's parser.
-#include "PreampSettings.h"
+#include "settings/PreampSettings.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 
 #pragma once
 // A session whose seams record instead of talking to a preamp or a screen.
-#include "PreampSession.h"
+#include "settings/PreampSession.h"
 
 #include <cstdint>
 #include <string>

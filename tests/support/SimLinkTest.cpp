@@ -4,11 +4,11 @@
 #include "SimLinkTest.h"
 
 #include "EventLoop.h"
-#include "Helpers.h"
-#include "NumberText.h"
-#include "ProfileSettings.h"
-#include "QtSerialPortSeam.h"
 #include "SimLog.h"
+#include "common/Helpers.h"
+#include "common/NumberText.h"
+#include "link/QtSerialPortSeam.h"
+#include "settings/ProfileSettings.h"
 
 #include <exception>
 

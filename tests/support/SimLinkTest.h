@@ -5,9 +5,9 @@
 // A test against the simulator program over a real pseudo-terminal: the simulator runs
 // with its log in a temporary folder, a link with the program's handshake talks to it
 // (and to no other device of the machine), and a session sends through that link.
-#include "PreampSession.h"
-#include "SerialLink.h"
-#include "SimProcess.h"
+#include "link/SerialLink.h"
+#include "settings/PreampSession.h"
+#include "sim/process/SimProcess.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -9,9 +9,9 @@
 //
 // usb_window_probe --udc FILE --udc-name NAME --screenshot FILE.png
 #include "EventLoop.h"
-#include "MainWindow.h"
-#include "PortWatcher.h"
-#include "QtSerialPortSeam.h"
+#include "app/MainWindow.h"
+#include "link/PortWatcher.h"
+#include "link/QtSerialPortSeam.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

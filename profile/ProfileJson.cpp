@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ProfileJson.h"
+#include "profile/ProfileJson.h"
 
-#include "ProfileFields.h"
+#include "settings/ProfileFields.h"
 
 #include <bit>
 #include <charconv>

@@ -4,8 +4,8 @@
 #pragma once
 // A profile as a readable JSON object and back, keeping every byte of the profile file:
 // a profile written to JSON and read again gives the same 1053 bytes.
-#include "JsonTree.h"
-#include "PreampSettings.h"
+#include "profile/JsonTree.h"
+#include "settings/PreampSettings.h"
 
 #include <QByteArray>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #pragma once
 // A profile as the "set" command lines that carry it: the text the preamp sends back
 // during a read-back, one command a line (LF), readable and fit for a diff.
-#include "PreampSettings.h"
+#include "settings/PreampSettings.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 
 #pragma once
 // The fields in which two profiles differ, by the names of their JSON form.
-#include "PreampSettings.h"
+#include "settings/PreampSettings.h"
 
 #include <cstdint>
 #include <functional>

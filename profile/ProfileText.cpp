@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ProfileText.h"
+#include "profile/ProfileText.h"
 
-#include "NumberText.h"
-#include "PreampSession.h"
-#include "ProfileSettings.h"
-#include "ReadBack.h"
+#include "common/NumberText.h"
+#include "session/ReadBack.h"
+#include "settings/PreampSession.h"
+#include "settings/ProfileSettings.h"
 
 #include <algorithm>
 

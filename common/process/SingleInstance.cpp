@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SingleInstance.h"
+#include "common/process/SingleInstance.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ProfileDiff.h"
+#include "profile/ProfileDiff.h"
 
-#include "JsonTree.h"
-#include "ProfileFields.h"
-#include "ProfileJson.h"
-#include "ReadBack.h"
+#include "profile/JsonTree.h"
+#include "profile/ProfileJson.h"
+#include "session/ReadBack.h"
+#include "settings/ProfileFields.h"
 
 #include <charconv>
 

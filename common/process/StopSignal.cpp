@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "StopSignal.h"
+#include "common/process/StopSignal.h"
 
 #include <csignal>
 #include <cstdlib>

@@ -3,10 +3,10 @@
 
 // Reading a profile back from JSON: the same walk as the writer, taking each field from
 // the document and naming the field in every complaint.
-#include "ProfileFields.h"
-#include "ProfileFile.h"
-#include "ProfileJson.h"
-#include "Scramble.h"
+#include "common/Scramble.h"
+#include "profile/ProfileJson.h"
+#include "settings/ProfileFields.h"
+#include "settings/ProfileFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
