@@ -224,7 +224,8 @@ void PtyServer::handleLine(const std::string& line) {
     for (const std::string& r : replies)
         bytes += r + "\n";
     const auto latency = std::chrono::milliseconds(std::max(0, options_.latencyMs));
-    const auto delay = std::chrono::milliseconds(std::max(0, options_.delayMs));
+    const auto delay = std::chrono::milliseconds(
+        std::max(0, options_.delayMs) + (line == "saveall" ? std::max(0, options_.storeMs) : 0));
     Clock::time_point due = Clock::now() + delay + latency;
     if (!pending_.empty() || lastDue_ != Clock::time_point{})
         due = std::max(due, lastDue_ + latency); // replies keep their order and spacing

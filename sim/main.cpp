@@ -69,6 +69,7 @@ Parsed parse(const QStringList& arguments, hpm::SimConfig& config, hpm::PtyOptio
          "Answer \"set \" lines that begin with PREFIX as usual but do not apply them "
          "(repeatable)."},
         {"refuse-save", nullptr, "Answer \"saveall\" with err and save nothing."},
+        {"store-ms", "N", "Take N ms more to answer \"saveall\", as a slow store would."},
         {"logain-both", nullptr,
          "Answer a bare \"get codec logain\" with both channels in one line (default: the "
          "first channel only)."},
@@ -117,6 +118,7 @@ Parsed parse(const QStringList& arguments, hpm::SimConfig& config, hpm::PtyOptio
         {"answer", text("answer", true, config.answer)},
         {"delay-ms", number("delay-ms", 0, big, pty.delayMs)},
         {"latency-ms", number("latency-ms", 0, big, pty.latencyMs)},
+        {"store-ms", number("store-ms", 0, big, pty.storeMs)},
         {"drop-every", number("drop-every", 0, big, config.dropEvery)},
         {"garbage-every", number("garbage-every", 0, big, config.garbageEvery)},
         {"out-of-range-every", number("out-of-range-every", 0, big, config.outOfRangeEvery)},

@@ -91,10 +91,14 @@ public:
         ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
         // Replies at about USB pace: a "saveall" sent before the snapshot is written
         // would sit in the log well before the file exists.
-        ASSERT_TRUE(sim.start({"--model", "2", "--latency-ms", "2", "--log", log()}))
+        ASSERT_TRUE(
+            sim.start(QStringList{"--model", "2", "--latency-ms", "2", "--log", log()} + simOptions()))
             << sim.errorText().toStdString();
         QDir().mkpath(library());
     }
+
+    // What a fixture asks of the simulator beyond the usual.
+    virtual QStringList simOptions() const { return {}; }
 
     QString log() const { return dir.filePath("wire.log"); }
     QString library() const { return dir.filePath("data/harlowe-preamp-manager/library"); }
@@ -110,10 +114,17 @@ public:
     // The command line against the simulator only; `limitFileSize` stands in for a full
     // disk (root may write into a read-only folder).
     Result cli(QStringList args, bool limitFileSize = false) {
+        QProcess p;
+        startCli(p, args, limitFileSize);
+        // The event loop runs meanwhile, so the watch on the log keeps looking.
+        EXPECT_TRUE(WaitUntil([&] { return p.state() == QProcess::NotRunning; }, kRunMs));
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                p.readAllStandardOutput(), p.readAllStandardError()};
+    }
+    void startCli(QProcess& p, QStringList args, bool limitFileSize = false) {
         args << "--port" << sim.path() << "--no-scan"
              << "--timeout"
              << "20";
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
         env.insert("XDG_DATA_HOME", dir.filePath("data"));
@@ -125,10 +136,6 @@ public:
                 ::setrlimit(RLIMIT_FSIZE, &small);
             });
         p.start(SimProcess::programDir() + "/harlowe-preamp", args);
-        // The event loop runs meanwhile, so the watch on the log keeps looking.
-        EXPECT_TRUE(WaitUntil([&] { return p.state() == QProcess::NotRunning; }, kRunMs));
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                p.readAllStandardOutput(), p.readAllStandardError()};
     }
 
     // The window's side: a connection to the simulator, read back, with its store guard.
@@ -336,6 +343,39 @@ TEST_F(PutBackWithSim, PutsBackExactlyWhatWasHeldAndKeepsWhatItReplaces) {
     disconnectWindow();
     ASSERT_EQ(cli({"backup", dir.filePath("after.pmprf")}).status, 0);
     EXPECT_EQ(ReadAll(dir.filePath("after.pmprf")), before);
+}
+
+// A store killed between its snapshot and the preamp's answer (the preamp takes seconds
+// to store here) leaves the snapshot and the note of the unfinished store, told once.
+class KilledMidStore : public StoreWithSim {
+public:
+    QStringList simOptions() const override { return {"--store-ms", "5000"}; }
+};
+
+TEST_F(KilledMidStore, LeavesTheSnapshotAndANoteToldOnce) {
+    ASSERT_EQ(cli({"backup", dir.filePath("before.pmprf")}).status, 0);
+    const QByteArray before = ReadAll(dir.filePath("before.pmprf"));
+    file = changedFile(before, false, "club.pmprf");
+    QProcess p;
+    startCli(p, {"restore", file});
+    const auto saveallSent = [this] {
+        const std::vector<std::string> lines = test::SimLogLines(log());
+        return std::find(lines.begin(), lines.end(), "saveall") != lines.end();
+    };
+    ASSERT_TRUE(WaitUntil(saveallSent, kRunMs)) << p.readAllStandardError().toStdString();
+    ASSERT_EQ(p.state(), QProcess::Running) << "the store was answered before the kill";
+    ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+    ASSERT_TRUE(WaitUntil([&] { return p.state() == QProcess::NotRunning; }));
+
+    StoreHistory history(library());
+    const std::vector<Snapshot> kept = history.snapshots();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].bytes, before);
+    const std::optional<InterruptedStore> left = history.takeInterrupted();
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(left->snapshotPath, kept[0].profilePath);
+    EXPECT_EQ(left->profile, 1);
+    EXPECT_FALSE(history.takeInterrupted().has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOfStoring, StoreWithSim, testing::ValuesIn(kPaths),
