@@ -11,6 +11,7 @@
 #include "app/ProfileCommands.h"
 #include "app/ReadBackProgress.h"
 #include "app/SocketMenu.h"
+#include "app/StatusText.h"
 #include "app/TrafficView.h"
 #include "app/WaitingPanel.h"
 #include "app/WindowLook.h"
@@ -287,16 +288,6 @@ void MainWindow::connectMenu() {
 void MainWindow::followConnection() {
     PreampConnection* c = &connection_;
     connect(c, &PreampConnection::statusTextChanged, this, &MainWindow::setStatusText);
-    using Line = InfoFrame::Line;
-    connect(c, &PreampConnection::peakMixedText, infoFrame_->line(Line::MixedPeak),
-            &QLabel::setText);
-    connect(c, &PreampConnection::peakOutText, infoFrame_->line(Line::OutputPeak),
-            &QLabel::setText);
-    connect(c, &PreampConnection::peakProcText, infoFrame_->line(Line::ProcessingPeak),
-            &QLabel::setText);
-    connect(c, &PreampConnection::peakMemoryText, infoFrame_->line(Line::MemoryPeak),
-            &QLabel::setText);
-    connect(c, &PreampConnection::batteryText, infoFrame_->line(Line::Battery), &QLabel::setText);
     connect(c, &PreampConnection::statusNumber, this, &MainWindow::setStatusNumber);
     connect(c, &PreampConnection::established, this, [this] { connectedAt_.restart(); });
     connect(c, &PreampConnection::modelIdentified, this, &MainWindow::onModelIdentified);
@@ -634,6 +625,13 @@ void MainWindow::setStatusText(const QString& text) {
 }
 
 void MainWindow::setStatusNumber(StatusField field, double value) {
+    // A number with no reading (a negative peak) leaves its label and meter as they were.
+    const std::optional<QString> text = StatusFieldText(field, value);
+    if (!text) return;
+    static constexpr InfoFrame::Line kLines[] = {
+        InfoFrame::Line::MixedPeak, InfoFrame::Line::OutputPeak, InfoFrame::Line::ProcessingPeak,
+        InfoFrame::Line::MemoryPeak, InfoFrame::Line::Battery};
+    infoFrame_->line(kLines[static_cast<int>(field)])->setText(*text);
     switch (field) {
     case StatusField::MixedPeak:
         plateView_->levels()->setMixedPeak(value);

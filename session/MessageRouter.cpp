@@ -4,7 +4,6 @@
 #include "session/MessageRouter.h"
 
 #include "common/Helpers.h"
-#include "common/NumberText.h"
 #include "common/logging/Logging.h"
 #include "session/ReadBack.h"
 #include "settings/PreampSession.h"
@@ -92,22 +91,14 @@ void MessageRouter::resetPasses() {
 void MessageRouter::onLineReceived(const std::string& line) {
     // Asked before the line is handled: what the line sets off may queue new requests.
     const bool answersPoll = keepAliveProbe_ && keepAliveProbe_();
-    std::string text = line;
-    for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
-        text.erase(at, 1);
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        auto end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string piece = text.substr(start, end - start);
-        start = end + 1;
-        if (trimBlanks(piece).empty()) continue;
+    // The link has cut the line out of the bytes and taken its line end away.
+    if (!trimBlanks(line).empty()) {
         try {
-            handlePiece(piece);
+            handleLine(line);
         } catch (const std::exception& e) {
             // A value out of range or a malformed number: this line is lost, the
             // conversation (and the read-back) goes on with the next one.
-            qCDebug(lcRouter).noquote() << "skipped" << latin1(piece) << "-" << e.what();
+            qCDebug(lcRouter).noquote() << "skipped" << latin1(line) << "-" << e.what();
         }
     }
     if (answersPoll) endOverduePass();
@@ -140,25 +131,17 @@ void MessageRouter::countProgress(const std::string& line) {
     emit readBackProgress(progressProfile_, progressCount_, progressTotal_);
 }
 
-void MessageRouter::handlePiece(std::string s) {
-    enum class Show { Decibel, Percent, Plain, Volt };
+void MessageRouter::handleLine(std::string s) {
     struct StatusWord {
         std::string_view word;
-        void (MessageRouter::*tell)(const QString&);
-        const char* label;
-        Show show;
         StatusField field;
     };
     static constexpr StatusWord kStatusWords[] = {
-        {"bfm ", &MessageRouter::peakMixedText, "Mixed Peak: ", Show::Decibel,
-         StatusField::MixedPeak},
-        {"out ", &MessageRouter::peakOutText, "Output Peak: ", Show::Decibel,
-         StatusField::OutputPeak},
-        {"AudioProcessorUsageMax: ", &MessageRouter::peakProcText,
-         "Audio Processing Peak Usage: ", Show::Percent, StatusField::ProcessorPeak},
-        {"AudioMemoryUsageMax: ", &MessageRouter::peakMemoryText,
-         "Audio Memory Block Peak: ", Show::Plain, StatusField::MemoryPeak},
-        {"Battery: ", &MessageRouter::batteryText, "Battery: ", Show::Volt, StatusField::Battery},
+        {"bfm ", StatusField::MixedPeak},
+        {"out ", StatusField::OutputPeak},
+        {"AudioProcessorUsageMax: ", StatusField::ProcessorPeak},
+        {"AudioMemoryUsageMax: ", StatusField::MemoryPeak},
+        {"Battery: ", StatusField::Battery},
     };
 
     for (;;) {
@@ -174,31 +157,7 @@ void MessageRouter::handlePiece(std::string s) {
             }
         if (!hit) return settingsLine(s);
 
-        const double v = TakeNumber(s);
-        std::string text = hit->label;
-        try {
-            switch (hit->show) {
-            case Show::Decibel:
-                // No signal at all has no level: shown as at start.
-                text += v == 0 ? std::string("-(infinity)dB") : EngFormat(TenLog(v)) + "dB";
-                break;
-            case Show::Percent:
-                text += EngFormat(v) + "%";
-                break;
-            case Show::Plain:
-                text += NumberText(v);
-                break;
-            case Show::Volt:
-                text += EngFormat(v) + "V";
-                break;
-            }
-            emit(this->*(hit->tell))(latin1(text));
-            emit statusNumber(hit->field, v);
-        } catch (const std::invalid_argument& e) {
-            // A negative peak has no level in dB: that label keeps its last reading and
-            // the other fields of the line are still shown.
-            qCDebug(lcRouter) << "status field" << hit->label << "not shown -" << e.what();
-        }
+        emit statusNumber(hit->field, TakeNumber(s));
         if (!containsAny(s, {"out ", "bfm ", "Audio", "attery"})) return;
     }
 }

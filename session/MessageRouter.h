@@ -45,13 +45,8 @@ public slots:
 
 signals:
     void statusTextChanged(const QString& text);
-    void peakMixedText(const QString& text);
-    void peakOutText(const QString& text);
-    void peakProcText(const QString& text);
-    void peakMemoryText(const QString& text);
-    void batteryText(const QString& text);
-    // The same fields as numbers, as the preamp sent them (a peak before its logarithm),
-    // after their text: for the level meters.
+    // A field of the preamp's status line, as the preamp sent it (a peak before its
+    // logarithm); the window words it for people.
     void statusNumber(hpm::StatusField field, double value);
     // The preamp answered "id": model 2 or 3 (its profiles are new and the options are
     // being asked for), or 0 for a device this program does not know (see unknownPreamp).
@@ -72,7 +67,7 @@ private:
     void setStatus(const QString& text);
     // Counts a received line towards the read-back's progress.
     void countProgress(const std::string& line);
-    void handlePiece(std::string s);
+    void handleLine(std::string s);
     void identify(const std::string& s);
     void optionsReport(std::string s);
     void profileReport(std::string s);

@@ -52,11 +52,6 @@ PreampConnection::PreampConnection(std::unique_ptr<SerialPortSeam> port,
 
     connect(router_.get(), &MessageRouter::statusTextChanged, this,
             &PreampConnection::statusTextChanged);
-    connect(router_.get(), &MessageRouter::peakMixedText, this, &PreampConnection::peakMixedText);
-    connect(router_.get(), &MessageRouter::peakOutText, this, &PreampConnection::peakOutText);
-    connect(router_.get(), &MessageRouter::peakProcText, this, &PreampConnection::peakProcText);
-    connect(router_.get(), &MessageRouter::peakMemoryText, this, &PreampConnection::peakMemoryText);
-    connect(router_.get(), &MessageRouter::batteryText, this, &PreampConnection::batteryText);
     connect(router_.get(), &MessageRouter::statusNumber, this, &PreampConnection::statusNumber);
     connect(router_.get(), &MessageRouter::modelIdentified, this,
             &PreampConnection::modelIdentified);

@@ -52,12 +52,7 @@ public:
 
 signals:
     void statusTextChanged(const QString& text);
-    void peakMixedText(const QString& text);
-    void peakOutText(const QString& text);
-    void peakProcText(const QString& text);
-    void peakMemoryText(const QString& text);
-    void batteryText(const QString& text);
-    // The status line's fields as numbers, for the level meters.
+    // A field of the preamp's status line, as the preamp sent it.
     void statusNumber(hpm::StatusField field, double value);
     // The link's handshake has succeeded; told before the routing asks "id".
     void established();

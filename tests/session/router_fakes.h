@@ -9,6 +9,7 @@
 #include "settings/PreampSession.h"
 
 #include <QObject>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +18,9 @@ namespace hpm::test {
 
 // The window's labels, plate and buttons as the routing's signals leave them.
 struct FakeView {
-    QString status, peakMixed, peakOut, peakProc, peakMemory, battery;
+    QString status;
+    // The status fields told, in order.
+    std::vector<std::pair<StatusField, double>> readings;
     int model = -1; // the last identification
     int image = -1;
     bool pictureVisible = false;
@@ -27,14 +30,18 @@ struct FakeView {
     int dialogsClosed = 0;
     int finished = 0;
 
+    // The last reading of a field, if one was told.
+    std::optional<double> last(StatusField field) const {
+        for (auto it = readings.rbegin(); it != readings.rend(); ++it)
+            if (it->first == field) return it->second;
+        return std::nullopt;
+    }
+
     void follow(MessageRouter& router, const PreampSession& session) {
         using R = MessageRouter;
         QObject::connect(&router, &R::statusTextChanged, [this](const QString& t) { status = t; });
-        QObject::connect(&router, &R::peakMixedText, [this](const QString& t) { peakMixed = t; });
-        QObject::connect(&router, &R::peakOutText, [this](const QString& t) { peakOut = t; });
-        QObject::connect(&router, &R::peakProcText, [this](const QString& t) { peakProc = t; });
-        QObject::connect(&router, &R::peakMemoryText, [this](const QString& t) { peakMemory = t; });
-        QObject::connect(&router, &R::batteryText, [this](const QString& t) { battery = t; });
+        QObject::connect(&router, &R::statusNumber,
+                         [this](StatusField f, double v) { readings.emplace_back(f, v); });
         QObject::connect(&router, &R::modelIdentified, [this](int m) {
             model = m;
             userProfileButton = false;

@@ -15,50 +15,41 @@ using hpm::test::RouterRig;
 
 namespace {
 
-const QString kMicro = QString(QChar(0xB5));
-
-struct Labels {
-    QString mixed, out, proc, memory, battery;
-};
-
-Labels labelsOf(const hpm::test::FakeView& v) {
-    return {v.peakMixed, v.peakOut, v.peakProc, v.peakMemory, v.battery};
-}
+using Readings = std::vector<std::pair<StatusField, double>>;
+constexpr auto kMixed = StatusField::MixedPeak;
+constexpr auto kOut = StatusField::OutputPeak;
+constexpr auto kBattery = StatusField::Battery;
 
 } // namespace
 
 TEST(RouterStatus, FieldsAloneAndSeveralOnOneLine) {
     struct Case {
         const char* line;
-        Labels want;
+        Readings want;
     } cases[] = {
-        {"bfm 1000", {"Mixed Peak: 69.077dB", "", "", "", ""}},
-        // Silence has no level: shown as at start, for both peaks.
-        {"out 0", {"", "Output Peak: -(infinity)dB", "", "", ""}},
-        {"bfm 0 out 0.0", {"Mixed Peak: -(infinity)dB", "Output Peak: -(infinity)dB", "", "", ""}},
-        {"AudioProcessorUsageMax: 12.5", {"", "", "Audio Processing Peak Usage: 12.5%", "", ""}},
-        {"AudioMemoryUsageMax: 1234567", {"", "", "", "Audio Memory Block Peak: 1234567", ""}},
-        {"Battery: 0.0005", {"", "", "", "", "Battery: 500" + kMicro + "V"}},
-        {"Battery: 9.1 volts", {"", "", "", "", "Battery: 9.1V"}},
-        {"bfm 1 out 1", {"Mixed Peak: 0pdB", "Output Peak: 0pdB", "", "", ""}},
+        {"bfm 1000", {{kMixed, 1000}}},
+        {"out 0", {{kOut, 0}}},
+        {"bfm 0 out 0.0", {{kMixed, 0}, {kOut, 0}}},
+        {"AudioProcessorUsageMax: 12.5", {{StatusField::ProcessorPeak, 12.5}}},
+        {"AudioMemoryUsageMax: 1234567", {{StatusField::MemoryPeak, 1234567}}},
+        {"Battery: 0.0005", {{kBattery, 0.0005}}},
+        {"Battery: 9.1 volts", {{kBattery, 9.1}}},
         {"out 1, bfm 1000;AudioProcessorUsageMax: 3 AudioMemoryUsageMax: 4 Battery: 2500",
-         {"Mixed Peak: 69.077dB", "Output Peak: 0pdB", "Audio Processing Peak Usage: 3%",
-          "Audio Memory Block Peak: 4", "Battery: 2.5KV"}},
-        // A negative peak has no level in dB: its label keeps its reading, the others follow.
-        {"bfm -1 out 1 Battery: 3", {"", "Output Peak: 0pdB", "", "", "Battery: 3V"}},
+         {{kOut, 1},
+          {kMixed, 1000},
+          {StatusField::ProcessorPeak, 3},
+          {StatusField::MemoryPeak, 4},
+          {kBattery, 2500}}},
+        // A negative peak is told as sent; the window words it (it has no level in dB).
+        {"bfm -1 out 1 Battery: 3", {{kMixed, -1}, {kOut, 1}, {kBattery, 3}}},
         // Only a leading word counts; a blank in front makes it a settings line.
-        {" Battery: 5", {"", "", "", "", ""}},
-        {"battery: 5", {"", "", "", "", ""}},
+        {" Battery: 5", {}},
+        {"battery: 5", {}},
     };
     for (const Case& c : cases) {
         RouterRig rig;
         rig.feed(c.line);
-        const Labels got = labelsOf(rig.view);
-        EXPECT_EQ(got.mixed, c.want.mixed) << c.line;
-        EXPECT_EQ(got.out, c.want.out) << c.line;
-        EXPECT_EQ(got.proc, c.want.proc) << c.line;
-        EXPECT_EQ(got.memory, c.want.memory) << c.line;
-        EXPECT_EQ(got.battery, c.want.battery) << c.line;
+        EXPECT_EQ(rig.view.readings, c.want) << c.line;
         EXPECT_TRUE(rig.sent.empty()) << c.line;
     }
 }
@@ -66,9 +57,9 @@ TEST(RouterStatus, FieldsAloneAndSeveralOnOneLine) {
 TEST(RouterStatus, AbsurdNumberIsSkippedAndTheNextLineStillShown) {
     RouterRig rig;
     rig.feed("bfm " + std::string(300, '9'));
-    EXPECT_EQ(rig.view.peakMixed, "");
+    EXPECT_FALSE(rig.view.last(StatusField::MixedPeak));
     rig.feed("bfm 1");
-    EXPECT_EQ(rig.view.peakMixed, "Mixed Peak: 0pdB");
+    EXPECT_EQ(rig.view.last(StatusField::MixedPeak), 1.0);
 }
 
 TEST(RouterLines, SettingsLinesReachTheTargetOnceAndUntrimmed) {
@@ -80,15 +71,15 @@ TEST(RouterLines, SettingsLinesReachTheTargetOnceAndUntrimmed) {
     // A user's label may hold a status word: the whole line is a settings line.
     rig.feed("set label 1 Battery 2");
     EXPECT_EQ(rec.labels[0], "Battery 2 ");
-    EXPECT_EQ(rig.view.battery, "");
+    EXPECT_FALSE(rig.view.last(StatusField::Battery));
 
     rig.feed(" Battery: 5 set level 3l-7");
     EXPECT_EQ(rec.levels[3].low, -7);
-    EXPECT_EQ(rig.view.battery, "");
+    EXPECT_FALSE(rig.view.last(StatusField::Battery));
 
     // What is left after a status field goes round again when it still holds a word.
     rig.feed("bfm 1 Audio set level 4h-2");
-    EXPECT_EQ(rig.view.peakMixed, "Mixed Peak: 0pdB");
+    EXPECT_EQ(rig.view.last(StatusField::MixedPeak), 1.0);
     EXPECT_EQ(rec.levels[4].high, -2);
 
     // Without a target settings lines go nowhere.
@@ -97,7 +88,7 @@ TEST(RouterLines, SettingsLinesReachTheTargetOnceAndUntrimmed) {
     EXPECT_EQ(rec.levels[3].low, -7);
 }
 
-TEST(RouterLines, EmptyPiecesAreSkippedAndCrLfSplitsLines) {
+TEST(RouterLines, EmptyLinesAreSkipped) {
     RouterRig rig;
     rig.router.onStatus("Connected: ");
     rig.feed("");
@@ -106,11 +97,6 @@ TEST(RouterLines, EmptyPiecesAreSkippedAndCrLfSplitsLines) {
     EXPECT_EQ(rig.view.status, "Connected: ");
     EXPECT_EQ(rig.view.image, -1);
 
-    rig.feed("  \r\nid:ZEPH 3 Way\r\n\r\nbfm 1\nout 1");
-    EXPECT_EQ(rig.session.preampIdText, "ZEPH 3 Way");
-    EXPECT_EQ(rig.session.modelImage, 3);
-    EXPECT_EQ(rig.view.peakMixed, "Mixed Peak: 0pdB");
-    EXPECT_EQ(rig.view.peakOut, "Output Peak: 0pdB");
 }
 
 TEST(RouterIdentification, AcceptsTheTwoModelsOnly) {
@@ -188,7 +174,7 @@ TEST(RouterLinkEvents, StatusAndDisconnect) {
     EXPECT_EQ(rig.session.modelImage, 3);
     EXPECT_EQ(rig.session.preampOptions, 1);
     EXPECT_EQ(rig.session.profiles, profiles);
-    EXPECT_EQ(rig.view.peakMixed, "Mixed Peak: 0pdB");
+    EXPECT_EQ(rig.view.last(StatusField::MixedPeak), 1.0);
 }
 
 namespace {

@@ -158,7 +158,7 @@ TEST(ReadBackThroughTheLink, StatusLineInsideAPassLeavesEveryFieldRead) {
             EXPECT_EQ(strays, 1);
             EXPECT_EQ(rig.toPlate.size(), fewestRoundTrips(options));
             EXPECT_TRUE(rig.afterPlate.empty());
-            EXPECT_EQ(rig.view.peakProc.toStdString(), "Audio Processing Peak Usage: 12%");
+            EXPECT_EQ(rig.view.last(StatusField::ProcessorPeak), 12.0);
         }
     }
 }

@@ -253,7 +253,7 @@ TEST(RouterReadBack, PassWhoseLastReplyIsLostEndsAtThePollsAnswer) {
         rig.feed("set level 1l-3");
         rig.feed("bfm 1 out 1"); // between two replies: requests still queued
         EXPECT_TRUE(rig.sent.empty()) << options;
-        EXPECT_EQ(rig.view.peakMixed, "Mixed Peak: 0pdB");
+        EXPECT_EQ(rig.view.last(StatusField::MixedPeak), 1.0);
         rig.feed("xx garbled"); // stands where the pass's last reply should have been
         EXPECT_TRUE(rig.sent.empty()) << options;
         // The link ran out of requests and polled the status.

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/StatusText.h"
+
+#include "common/Helpers.h"
+#include "common/NumberText.h"
+
+#include <QCoreApplication>
+#include <string>
+
+namespace hpm {
+
+namespace {
+
+// EngFormat writes the micro sign as the Latin-1 byte, like the preamp's own texts.
+QString latin1(const std::string& s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("StatusText", text);
+}
+
+} // namespace
+
+std::optional<QString> StatusFieldText(StatusField field, double value) {
+    switch (field) {
+    case StatusField::MixedPeak:
+    case StatusField::OutputPeak: {
+        if (value < 0) return std::nullopt;
+        // No signal at all has no level: shown as at start.
+        const QString level = value == 0 ? QStringLiteral("-(infinity)dB")
+                                         : latin1(EngFormat(TenLog(value)) + "dB");
+        return (field == StatusField::MixedPeak ? tr("Mixed Peak: ") : tr("Output Peak: ")) +
+               level;
+    }
+    case StatusField::ProcessorPeak:
+        return tr("Audio Processing Peak Usage: ") + latin1(EngFormat(value) + "%");
+    case StatusField::MemoryPeak:
+        return tr("Audio Memory Block Peak: ") + latin1(NumberText(value));
+    case StatusField::Battery:
+        return tr("Battery: ") + latin1(EngFormat(value) + "V");
+    }
+    return std::nullopt;
+}
+
+} // namespace hpm
