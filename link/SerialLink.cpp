@@ -5,6 +5,7 @@
 
 #include "common/Helpers.h"
 #include "common/logging/Logging.h"
+#include "link/LineFramer.h"
 #include "link/SerialPortSeam.h"
 
 #include <QMetaMethod>
@@ -27,11 +28,6 @@ constexpr double kReplyTimeout = 0.249;
 constexpr uint8_t kMissedRepliesLimit = 3;
 // Ticks spent waiting for the handshake answer before the port is given up.
 constexpr uint8_t kAnswerWaitLimit = 5;
-
-void removeLineEnds(std::string& s) {
-    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n'; }),
-            s.end());
-}
 
 } // namespace
 
@@ -137,7 +133,7 @@ void SerialLink::sendNext() {
             line = txQueue_.substr(0, lf);
             txQueue_.erase(0, lf + 1);
         }
-        removeLineEnds(line);
+        RemoveLineEnds(line);
     } else {
         line = keepAlive_;
     }
@@ -193,8 +189,7 @@ void SerialLink::endConnection() {
     // place it would go out on the next port ahead of the challenge, or prefix the next
     // port's first line and spoil its handshake.
     txQueue_.clear();
-    rxBuffer_.clear();
-    rxSkipping_ = false;
+    rx_.clear();
     emit disconnected();
 }
 
@@ -235,58 +230,68 @@ void SerialLink::tickStep() {
         if (port_->isOpen()) scanState_ = ScanState::SendChallenge;
         break;
     case ScanState::SendChallenge:
-        if (port_->isOpen()) {
-            // Whatever the device sent before the challenge (left over from an earlier
-            // session, or chatter from before the port was opened) is no answer to it,
-            // and in front of the answer it would spoil the comparison.
-            rxBuffer_.clear();
-            rxSkipping_ = false;
-            if (const std::string stale = port_->readAll(); !stale.empty())
-                qCDebug(lcLink) << "port" << portNum_ << "dropped" << stale.size()
-                                << "characters received before the challenge";
-            {
-                // Transmit only queues while connected.
-                const QScopedValueRollback connectedForChallenge(connected_, true);
-                // The handshake consumes the challenge's answer, so the first tick of the
-                // connection must find the challenge overdue and send it again: the answer
-                // to that resend is what frees the link. Its time-out therefore keeps
-                // dating from before the scan.
-                const QScopedValueRollback timeoutFromBeforeScan(lastSendTime_);
-                transmit(challenge_);
-            }
-            answerWait_ = 0;
-            scanState_ = ScanState::AwaitAnswer;
-            emit status(scanText("..."));
-        } else {
-            scanState_ = ScanState::NextPort;
-        }
+        challengeStep();
         break;
-    case ScanState::AwaitAnswer: {
-        ++answerWait_;
-        std::string dots(answerWait_, '.');
-        emit status(scanText("...") + QLatin1String(dots.c_str()));
-        if (answerWait_ > kAnswerWaitLimit && scanState_ == ScanState::AwaitAnswer) {
-            qCDebug(lcLink) << "port" << portNum_ << "did not answer the challenge";
-            port_->close();
-            scanState_ = ScanState::NextPort;
-        }
+    case ScanState::AwaitAnswer:
+        answerWaitStep();
         break;
-    }
     case ScanState::Rejected:
         qCDebug(lcLink) << "port" << portNum_ << "gave a wrong answer to the challenge";
         port_->close();
         scanState_ = ScanState::NextPort;
         break;
     case ScanState::Accepted:
-        connected_ = true;
-        portWentAway_ = false;
-        emit status(QStringLiteral("Connected: "));
-        timer_->setInterval(kConnectedInterval);
-        scanState_ = ScanState::Connected;
-        qCInfo(lcLink) << "connected on port" << portNum_;
-        emit established();
+        connectStep();
         break;
     }
+}
+
+void SerialLink::challengeStep() {
+    if (port_->isOpen()) {
+        // Whatever the device sent before the challenge (left over from an earlier
+        // session, or chatter from before the port was opened) is no answer to it,
+        // and in front of the answer it would spoil the comparison.
+        rx_.clear();
+        if (const std::string stale = port_->readAll(); !stale.empty())
+            qCDebug(lcLink) << "port" << portNum_ << "dropped" << stale.size()
+                            << "characters received before the challenge";
+        {
+            // Transmit only queues while connected.
+            const QScopedValueRollback connectedForChallenge(connected_, true);
+            // The handshake consumes the challenge's answer, so the first tick of the
+            // connection must find the challenge overdue and send it again: the answer
+            // to that resend is what frees the link. Its time-out therefore keeps
+            // dating from before the scan.
+            const QScopedValueRollback timeoutFromBeforeScan(lastSendTime_);
+            transmit(challenge_);
+        }
+        answerWait_ = 0;
+        scanState_ = ScanState::AwaitAnswer;
+        emit status(scanText("..."));
+    } else {
+        scanState_ = ScanState::NextPort;
+    }
+}
+
+void SerialLink::answerWaitStep() {
+    ++answerWait_;
+    std::string dots(answerWait_, '.');
+    emit status(scanText("...") + QLatin1String(dots.c_str()));
+    if (answerWait_ > kAnswerWaitLimit && scanState_ == ScanState::AwaitAnswer) {
+        qCDebug(lcLink) << "port" << portNum_ << "did not answer the challenge";
+        port_->close();
+        scanState_ = ScanState::NextPort;
+    }
+}
+
+void SerialLink::connectStep() {
+    connected_ = true;
+    portWentAway_ = false;
+    emit status(QStringLiteral("Connected: "));
+    timer_->setInterval(kConnectedInterval);
+    scanState_ = ScanState::Connected;
+    qCInfo(lcLink) << "connected on port" << portNum_;
+    emit established();
 }
 
 void SerialLink::replyTimeoutStep() {
@@ -308,8 +313,7 @@ void SerialLink::replyTimeoutStep() {
     port_->close();
     connected_ = false;
     txQueue_.clear();
-    rxBuffer_.clear();
-    rxSkipping_ = false;
+    rx_.clear();
     idle_ = true;
 }
 
@@ -317,40 +321,14 @@ void SerialLink::onReadyRead() {
     std::string data = port_->readAll();
     if (data.empty()) return;
     missedReplies_ = 0;
-    rxBuffer_ += data;
-    takeLines();
+    rx_.append(data);
+    while (const std::optional<LineFramer::Line> line = rx_.takeLine())
+        lineArrived(line->tooLong ? nullptr : &line->text);
 }
 
-// A line is held in RxBuffer until its LF arrives. A peer that never sends one must not
-// make the buffer grow without end, so a line that outgrows kMaxLineLength is skipped up
-// to its LF. Such a line is not handed on (cut short it could read as a different
-// command), but it still counts as the reply to the outstanding line, so that the
-// one-line-in-flight rhythm goes on; during the handshake it rejects the port.
-void SerialLink::takeLines() {
-    for (;;) {
-        const auto lf = rxBuffer_.find('\n');
-        if (lf == std::string::npos) {
-            if (rxSkipping_ || rxBuffer_.size() > kMaxLineLength) {
-                rxBuffer_.clear();
-                rxSkipping_ = true;
-            }
-            return;
-        }
-        // Taken out of the buffer before it is handed on: the owner's handler may let
-        // events run, and a nested receive then works on what follows this line.
-        std::string line = rxBuffer_.substr(0, lf);
-        rxBuffer_.erase(0, lf + 1);
-        const bool tooLong = rxSkipping_ || line.size() > kMaxLineLength;
-        rxSkipping_ = false;
-        if (tooLong) {
-            lineArrived(nullptr);
-        } else {
-            removeLineEnds(line);
-            lineArrived(&line);
-        }
-    }
-}
-
+// line is null for an over-long line, which still counts as the reply to the outstanding
+// line, so that the one-line-in-flight rhythm goes on; during the handshake it rejects the
+// port.
 void SerialLink::lineArrived(const std::string* line) {
     if (connected_) {
         if (line) emit lineReceived(*line);

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The serial link to the preamp: port scan, handshake, line framing, one line in
-// flight, keep-alive poll and lost-reply handling. Driven by two entry points only,
-// the timer tick (linkTick) and "characters arrived" (onReadyRead).
+// The serial link to the preamp: port scan and handshake, one line in flight, keep-alive
+// poll and lost-reply handling, over a port seam (the transport) with a line framer (the
+// line channel). Driven by two entry points only, the timer tick (linkTick) and
+// "characters arrived" (onReadyRead).
+#include "link/LineFramer.h"
+
 #include <QObject>
 #include <QString>
 #include <cstddef>
@@ -65,11 +68,7 @@ public:
     bool portWentAway() const { return portWentAway_; }
 
     // Characters held for a line whose LF has not arrived yet.
-    std::size_t bufferedChars() const { return rxBuffer_.size(); }
-
-    // Longest line (characters before its LF, CRs included) that is delivered; longer ones are
-    // dropped whole but still count as the reply to the outstanding line.
-    static constexpr std::size_t kMaxLineLength = 32766;
+    std::size_t bufferedChars() const { return rx_.buffered(); }
 
 signals:
     void status(const QString& text);
@@ -87,12 +86,15 @@ private:
     void endConnection();
     // Restarts the tick's interval from now.
     void restartTick();
-    // Splits RxBuffer into lines and hands each one on, as long as it holds an LF.
-    void takeLines();
     // line is null for an over-long line whose text was dropped.
     void lineArrived(const std::string* line);
     // The work of one tick, by scan state.
     void tickStep();
+    // The scan's steps: write the challenge on a port just opened, wait for its answer,
+    // take the connection once the right one came.
+    void challengeStep();
+    void answerWaitStep();
+    void connectStep();
     void sendNext();
     void replyTimeoutStep();
     // Writes text if the port is open; a failed write closes the port.
@@ -124,9 +126,7 @@ private:
     ScanState scanState_ = ScanState::Connected;
     bool idle_ = false;
     uint8_t missedReplies_ = 0;
-    std::string rxBuffer_;
-    // True while the characters of an over-long line are being skipped up to its LF.
-    bool rxSkipping_ = false;
+    LineFramer rx_;
     std::string txQueue_;
     std::string lastSent_;
     // LastSent is the keep-alive, written because the queue was empty.

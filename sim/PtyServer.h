@@ -16,8 +16,8 @@ class PreampSim;
 struct PtyOptions {
     int delayMs = 0;     // from a received line to its reply
     int latencyMs = 0;   // added to every reply, and the least gap between two replies
-    int storeMs = 0;     // added to the reply to "saveall": the time a store takes
     std::string logPath; // every received line is appended here when not empty
+    int storeMs = 0;     // added to the reply to "saveall": the time a store takes
 };
 
 class PtyServer {

@@ -664,7 +664,7 @@ TEST_P(LongLineTest, LongestLineIsDeliveredLongerOnesOnlyAnswer) {
     const std::string text(GetParam().length, 'x');
     for (size_t at = 0; at < text.size(); at += 4096)
         port->arrive(text.substr(at, 4096));
-    EXPECT_LE(link->bufferedChars(), SerialLink::kMaxLineLength);
+    EXPECT_LE(link->bufferedChars(), hpm::LineFramer::kMaxLineLength);
     ASSERT_EQ(port->written(), Strings{"get big\n"});
     port->arrive("\n");
     EXPECT_EQ(port->written(), (Strings{"get big\n", "next\n"})) << "the line is a reply";
@@ -678,8 +678,8 @@ TEST_P(LongLineTest, LongestLineIsDeliveredLongerOnesOnlyAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, LongLineTest,
-                         ::testing::Values(LongLineCase{SerialLink::kMaxLineLength, true},
-                                           LongLineCase{SerialLink::kMaxLineLength + 1, false},
+                         ::testing::Values(LongLineCase{hpm::LineFramer::kMaxLineLength, true},
+                                           LongLineCase{hpm::LineFramer::kMaxLineLength + 1, false},
                                            LongLineCase{1u << 20, false}));
 
 TEST_F(LinkTest, EndlessLineWithoutLfKeepsTheBufferBounded) {
@@ -688,7 +688,7 @@ TEST_F(LinkTest, EndlessLineWithoutLfKeepsTheBufferBounded) {
     const std::string chunk(1000, 'y');
     for (int i = 0; i < 1000; ++i) {
         port->arrive(chunk);
-        ASSERT_LE(link->bufferedChars(), SerialLink::kMaxLineLength);
+        ASSERT_LE(link->bufferedChars(), hpm::LineFramer::kMaxLineLength);
         if (i % 100 == 0) tick(); // characters keep coming, so no reply is missed
     }
     EXPECT_TRUE(link->connected());
