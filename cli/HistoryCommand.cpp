@@ -175,7 +175,7 @@ void RunHistoryCommand(const CliOptions& o, const ClientOptions& client, Progres
         PrintWhereSnapshotsGo(preamp);
         preamp.identify();
         preamp.readBack();
-        preamp.restore(s.profilePath, s.profile == 0,
+        preamp.restore(s.bytes.toStdString(), s.profilePath, s.profile == 0,
                        StoreCause{StoreCause::Kind::PutBack, SnapshotTimeText(s.taken)});
     }
 }

@@ -69,7 +69,8 @@ public:
     // not be kept first), LinkLost (saying how far the restore got) or Unconfirmed (the
     // fields that the preamp does not hold as the file says). cause: what the history
     // says replaced the profile (by default, a restore of the file).
-    void restore(const QString& path, bool factory,
+    // bytes: the profile file as read, once, from path.
+    void restore(const std::string& bytes, const QString& path, bool factory,
                  const std::optional<StoreCause>& cause = std::nullopt);
 
     // The guard of every store, with the history it writes.

@@ -126,7 +126,7 @@ void PreampClient::readBack() {
     progress_.end();
 }
 
-void PreampClient::restore(const QString& path, bool factory,
+void PreampClient::restore(const std::string& bytes, const QString& path, bool factory,
                            const std::optional<StoreCause>& given) {
     // What the preamp holds must be known before anything of the store goes out: a
     // read-back that was not whole is tried once more, for that profile.
@@ -139,14 +139,7 @@ void PreampClient::restore(const QString& path, bool factory,
     store_ = Store::None;
     const StoreCause cause =
         given ? *given : StoreCause{StoreCause::Kind::Restore, QFileInfo(path).fileName()};
-    try {
-        if (factory)
-            target->loadFactory(path, cause);
-        else
-            target->load(path, cause);
-    } catch (const FileError& e) {
-        throw CliError(ExitStatus::FileRefused, "cannot read " + Shown(path) + ": " + e.reason());
-    }
+    target->loadBytes(bytes, path, factory, cause);
     if (!refusal_.empty()) throw CliError(ExitStatus::FileRefused, Shown(path) + ": " + refusal_);
     if (!storeRefusal_.isEmpty()) {
         // The guard's sentence in the command line's style: lower case, no closing stop.

@@ -166,20 +166,21 @@ void RunBackup(const CliOptions& o, const ClientOptions& options, Progress& prog
 
 void RunRestore(const CliOptions& o, const ClientOptions& options, Progress& progress) {
     const QString path = o.operands[0];
-    // Every check the load makes, made before the preamp is even looked for: a refused
-    // file sends nothing at all, not even the read-back that switches profiles.
-    std::string refusal;
+    // The file is read once; every check the load makes is made before the preamp is even
+    // looked for: a refused file sends nothing at all, not even the read-back that
+    // switches profiles.
+    std::string bytes;
     try {
-        refusal = ProfileSettings::refusal(path, o.factory);
+        bytes = ProfileSettings::readFile(path);
     } catch (const FileError& e) {
         throw CliError(ExitStatus::FileRefused, "cannot read " + Shown(path) + ": " + e.reason());
     }
-    if (!refusal.empty())
+    if (const std::string refusal = ProfileSettings::refusal(bytes, o.factory); !refusal.empty())
         throw CliError(ExitStatus::FileRefused, "cannot load " + Shown(path) + ": " + refusal);
     PreampClient client(options, progress);
     PrintWhereSnapshotsGo(client);
     ReadPreamp(client);
-    client.restore(path, o.factory);
+    client.restore(bytes, path, o.factory);
 }
 
 int RunDiff(const CliOptions& o, const ClientOptions& options, Progress& progress) {

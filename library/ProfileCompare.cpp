@@ -217,18 +217,6 @@ std::string ChangeCommands(const PreampSettings& playing, const PreampSettings& 
     return text;
 }
 
-PreampSettings AsLoadedOn(PreampSettings loaded, const PreampSettings& playing, int model) {
-    if (loaded.model == model) return loaded;
-    loaded.model = static_cast<uint8_t>(model);
-    for (int slot : {2, 3})
-        loaded.levels[slot] = playing.levels[slot];
-    for (int p : {0, kFilterPositions - 1}) {
-        loaded.brfaFilt[p] = playing.brfaFilt[p];
-        loaded.micFilt[p] = playing.micFilt[p];
-    }
-    return loaded;
-}
-
 QString ModelName(int model) {
     if (model == 2) return tr("two-way");
     if (model == 3) return tr("three-way");

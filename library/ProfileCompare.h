@@ -36,12 +36,6 @@ std::vector<std::pair<QString, QString>> MainValues(const PreampSettings& rec);
 // Empty when they sound the same.
 std::string ChangeCommands(const PreampSettings& playing, const PreampSettings& wanted);
 
-// The record as loading it into a preamp of `model` makes it: a profile of the other
-// model takes the preamp's model and keeps the preamp's bridge+face and microphone
-// group (levels and the filters at both knob ends) as `playing` has them, since that
-// group means something else on the other model.
-PreampSettings AsLoadedOn(PreampSettings loaded, const PreampSettings& playing, int model);
-
 // True when a profile of this model is for a preamp of the other one (both known).
 inline bool OtherModel(int profileModel, int preampModel) {
     return profileModel != 0 && preampModel != 0 && profileModel != preampModel;

@@ -61,8 +61,8 @@ bool ProfileTrial::keep() {
     if (playing_ != Playing::Tried) play(Playing::Tried);
     const PreampSettings before = user.settings();
     try {
-        if (!user.LoadBytes(std::string(bytes_.constData(), static_cast<size_t>(bytes_.size())),
-                            name_, StoreCause{StoreCause::Kind::Keep, name_}))
+        if (!user.loadBytes(std::string(bytes_.constData(), static_cast<size_t>(bytes_.size())),
+                            name_, false, StoreCause{StoreCause::Kind::Keep, name_}))
             return false;
     } catch (const std::exception& e) {
         qCWarning(lcProfile).noquote() << "keep" << name_ << e.what();

@@ -37,9 +37,8 @@ bool PutBack::start() {
     ProfileSettings& target = *session_.profiles[p];
     bool sent = false;
     try {
-        sent = snapshot_.profile == 0
-                   ? target.loadFactory(snapshot_.profilePath, cause)
-                   : target.LoadBytes(snapshot_.bytes.toStdString(), snapshot_.profilePath, cause);
+        sent = target.loadBytes(snapshot_.bytes.toStdString(), snapshot_.profilePath,
+                                snapshot_.profile == 0, cause);
     } catch (const std::exception& e) {
         refused = QString::fromLocal8Bit(e.what());
     }

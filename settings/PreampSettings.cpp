@@ -26,4 +26,16 @@ std::span<const FilterRec> PreampSettings::filterSet(int g) const {
     return const_cast<PreampSettings*>(this)->filterSet(g);
 }
 
+PreampSettings AsLoadedOn(PreampSettings loaded, const PreampSettings& playing, int model) {
+    if (loaded.model == model) return loaded;
+    loaded.model = static_cast<uint8_t>(model);
+    for (int slot : {2, 3})
+        loaded.levels[slot] = playing.levels[slot];
+    for (int p : {0, kFilterPositions - 1}) {
+        loaded.brfaFilt[p] = playing.brfaFilt[p];
+        loaded.micFilt[p] = playing.micFilt[p];
+    }
+    return loaded;
+}
+
 } // namespace hpm

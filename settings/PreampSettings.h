@@ -110,4 +110,10 @@ struct PreampSettings {
     std::span<const FilterRec> filterSet(int g) const;
 };
 
+// The record as loading it into a preamp of `model` makes it: a profile of the other
+// model takes the preamp's model and keeps the preamp's bridge+face and microphone
+// group (levels and the filters at both knob ends) as `playing` has them, since that
+// group means something else on the other model.
+PreampSettings AsLoadedOn(PreampSettings loaded, const PreampSettings& playing, int model);
+
 } // namespace hpm

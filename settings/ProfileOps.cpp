@@ -120,18 +120,9 @@ const char* Damage(const std::string& bytes, const PreampSettings& rec) {
     return nullptr;
 }
 
-// Puts a loaded record in place. A profile made for the other model keeps the model of
-// the connected preamp, and the bridge+face and microphone group as it was before: that
-// group differs in meaning between the two-way and the three-way model.
-void Adopt(ProfileSettings& self, PreampSession& session, PreampSettings loaded) {
-    std::unique_ptr<ProfileSettings> before;
-    if (loaded.model != session.modelImage) {
-        before = std::make_unique<ProfileSettings>(session);
-        before->received(self.allSettingsText(), true);
-        loaded.model = session.modelImage;
-    }
-    self.replaceSettings(loaded);
-    if (before) self.received(before->bridgeFaceMicMixControlsText(), true);
+// Puts a loaded record in place, as the connected preamp's model takes it.
+void Adopt(ProfileSettings& self, PreampSession& session, const PreampSettings& loaded) {
+    self.replaceSettings(AsLoadedOn(loaded, self.settings(), session.modelImage));
 }
 
 } // namespace
@@ -165,14 +156,14 @@ Checked CheckProfileBytes(const std::string& bytes, bool asFactory) {
     return c;
 }
 
-Checked CheckProfileFile(const QString& path, bool asFactory) {
-    return CheckProfileBytes(ReadProfileBytes(path), asFactory);
-}
-
 } // namespace
 
-std::string ProfileSettings::refusal(const QString& aFilename, bool asFactory) {
-    const Checked c = CheckProfileFile(aFilename, asFactory);
+std::string ProfileSettings::readFile(const QString& aFilename) {
+    return ReadProfileBytes(aFilename);
+}
+
+std::string ProfileSettings::refusal(const std::string& bytes, bool asFactory) {
+    const Checked c = CheckProfileBytes(bytes.substr(0, kProfileFileSize), asFactory);
     return c.text ? c.text : "";
 }
 
@@ -191,33 +182,31 @@ bool Secured(const PreampSession& session, int profile, const QString& origin,
 } // namespace
 
 bool ProfileSettings::load(const QString& aFilename, const std::optional<StoreCause>& cause) {
-    return LoadBytes(ReadProfileBytes(aFilename), aFilename, cause);
-}
-
-bool ProfileSettings::LoadBytes(const std::string& bytes, const QString& origin,
-                                const std::optional<StoreCause>& cause) {
-    // At most a profile's length is looked at, as a file is read.
-    const Checked c = CheckProfileBytes(bytes.substr(0, kProfileFileSize), false);
-    if (c.text) {
-        Refuse(session_, origin, c.why, c.text);
-        return false;
-    }
-    if (!Secured(session_, 1, origin, cause, StoreCause::Kind::Load)) return false;
-    Adopt(*this, session_, c.rec);
-    session_.transmit(allSettingsText());
-    session_.transmit("saveall");
-    return true;
+    return loadBytes(ReadProfileBytes(aFilename), aFilename, false, cause);
 }
 
 bool ProfileSettings::loadFactory(const QString& aFilename,
                                   const std::optional<StoreCause>& cause) {
-    const Checked c = CheckProfileFile(aFilename, true);
+    return loadBytes(ReadProfileBytes(aFilename), aFilename, true, cause);
+}
+
+bool ProfileSettings::loadBytes(const std::string& bytes, const QString& origin, bool asFactory,
+                                const std::optional<StoreCause>& cause) {
+    // At most a profile's length is looked at, as a file is read.
+    const Checked c = CheckProfileBytes(bytes.substr(0, kProfileFileSize), asFactory);
     if (c.text) {
-        Refuse(session_, aFilename, c.why, c.text);
+        Refuse(session_, origin, c.why, c.text);
         return false;
     }
-    if (!Secured(session_, 0, aFilename, cause, StoreCause::Kind::LoadFactory)) return false;
+    if (!Secured(session_, asFactory ? 0 : 1, origin, cause,
+                 asFactory ? StoreCause::Kind::LoadFactory : StoreCause::Kind::Load))
+        return false;
     Adopt(*this, session_, c.rec);
+    if (!asFactory) {
+        session_.transmit(allSettingsText());
+        session_.transmit("saveall");
+        return true;
+    }
     // The settings and "saveall" must reach the factory profile; the preamp's report of
     // the switch back to the user profile then starts a fresh read-back.
     session_.transmit("set profile 0");

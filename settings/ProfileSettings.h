@@ -96,17 +96,20 @@ public:
     // The loads return false when nothing was sent.
     void saveAs(const QString& aFilename, bool asFactory);
     bool load(const QString& aFilename, const std::optional<StoreCause>& cause = std::nullopt);
-    // Load with the bytes of a profile file already read (origin names them in the log):
-    // the same checks and the same steps, so what was read is exactly what is stored.
-    bool LoadBytes(const std::string& bytes, const QString& origin,
-                   const std::optional<StoreCause>& cause = std::nullopt);
     bool loadFactory(const QString& aFilename,
                      const std::optional<StoreCause>& cause = std::nullopt);
-    // What load (asFactory: LoadFactory) would refuse the file with, without loading it:
-    // the message for the player, or empty when the file would be taken. The same checks
-    // in the same order: a regular file, its size, finite values, the signature.
-    // Errors of the file system throw FileError.
-    static std::string refusal(const QString& aFilename, bool asFactory);
+    // Both loads with the bytes of a profile file already read (origin names them in the
+    // log and the history): the same checks and the same steps, so what was read once is
+    // exactly what is stored.
+    bool loadBytes(const std::string& bytes, const QString& origin, bool asFactory,
+                   const std::optional<StoreCause>& cause = std::nullopt);
+    // The bytes of a profile file, as a load reads them: at most a profile's length, of a
+    // regular file. Errors of the file system throw FileError.
+    static std::string readFile(const QString& aFilename);
+    // What loadBytes would refuse the bytes with, without loading them: the message for
+    // the player, or empty when they would be taken. The same checks in the same order:
+    // their size, finite values, the signature.
+    static std::string refusal(const std::string& bytes, bool asFactory);
 
     // Read access for tests, the simulator and the profile file; loading replaces the
     // whole record in one step.

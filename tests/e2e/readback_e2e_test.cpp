@@ -21,7 +21,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -105,21 +104,18 @@ void readBackAgainstSimulator(const Run& run) {
     // The working copy starts as the user profile.
     EXPECT_EQ(s.profiles[2]->allSettingsText(), s.profiles[1]->allSettingsText());
 
-    // Once the link is free it polls the status, and the labels follow the replies.
-    ASSERT_TRUE(WaitUntil([&] { return !prog.view.battery.isEmpty(); }));
-    EXPECT_TRUE(QRegularExpression("^Battery: 8\\.[89]\\d*V$").match(prog.view.battery).hasMatch())
-        << prog.view.battery.toStdString();
-    EXPECT_TRUE(QRegularExpression("^Audio Memory Block Peak: ([7-9]|1[01])$")
-                    .match(prog.view.peakMemory)
-                    .hasMatch())
-        << prog.view.peakMemory.toStdString();
-    EXPECT_TRUE(
-        QRegularExpression("^Mixed Peak: -\\d+(\\.\\d+)?dB$").match(prog.view.peakMixed).hasMatch())
-        << prog.view.peakMixed.toStdString();
-    EXPECT_TRUE(QRegularExpression("^Audio Processing Peak Usage: 1\\d(\\.\\d+)?%$")
-                    .match(prog.view.peakProc)
-                    .hasMatch())
-        << prog.view.peakProc.toStdString();
+    // Once the link is free it polls the status, and its fields follow the replies.
+    using F = StatusField;
+    ASSERT_TRUE(WaitUntil([&] { return prog.view.last(F::Battery).has_value(); }));
+    const auto within = [&](F field, double low, double high) {
+        const std::optional<double> v = prog.view.last(field);
+        EXPECT_TRUE(v && *v >= low && *v < high)
+            << int(field) << ": " << (v ? std::to_string(*v) : std::string("none"));
+    };
+    within(F::Battery, 8.8, 9.0);
+    within(F::MemoryPeak, 7, 12);
+    within(F::MixedPeak, 1e-9, 1); // a level below 0 dB
+    within(F::ProcessorPeak, 10, 20);
 
     if (run.faults.isEmpty()) {
         // On the wire: the handshake, identification, options, the switch to the factory

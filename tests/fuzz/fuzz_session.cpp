@@ -242,7 +242,7 @@ struct Rig {
         case 11:
             if (const auto& user = session.profiles[1]) {
                 ++storesAsked;
-                user->LoadBytes(profileBytes(script), QStringLiteral("fuzz"));
+                user->loadBytes(profileBytes(script), QStringLiteral("fuzz"), false);
             }
             break;
         case 12: {
