@@ -51,8 +51,9 @@ public:
     bool previous() { return go(current_ - 1); }
     bool first() { return go(0); }
 
-    // The preamp has been read back (at the start, or after it came back): it plays its
-    // stored user profile, and the song of the moment is sent from there.
+    // The preamp has been read back (at the start, or after it came back; one that was
+    // off plays its stored user profile again): the song of the moment is sent from what
+    // the read-back found it playing.
     void preampReady();
     // The preamp is gone: nothing more reaches it until it is ready again.
     void connectionLost();
