@@ -711,7 +711,7 @@ bool MainWindow::showStage(const QString& name) {
     // The songs are switched from the stored user profile: an editor's live changes and
     // a profile being tried end first.
     closeOpenDialog();
-    if (libraryWindow_) libraryWindow_->endTrialForEditor();
+    if (libraryWindow_) libraryWindow_->backFromTrial();
     if (stageWindow_) {
         stageWindow_->setAsk([](const QString&, const QString&) { return true; });
         stageWindow_->close();

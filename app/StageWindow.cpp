@@ -28,6 +28,10 @@ namespace {
 // allows wraps onto more lines instead.
 constexpr int kSmallestPixels = 14;
 
+// The longest a switch's drawing waits for the preamp to take it: below what an eye
+// notices after a pedal press.
+constexpr int kDrawLaterMs = 40;
+
 bool IsDark(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < 128;
 }
@@ -63,6 +67,16 @@ QSize FittingLabel::minimumSizeHint() const {
 int FittingLabel::fittedPixels() const {
     const QRect room = contentsRect();
     if (text().isEmpty() || room.isEmpty()) return largest_;
+    if (fitted_ > 0 && fittedText_ == text() && fittedRoom_ == room.size() && fittedFont_ == font())
+        return fitted_;
+    fittedText_ = text();
+    fittedRoom_ = room.size();
+    fittedFont_ = font();
+    fitted_ = measure(room);
+    return fitted_;
+}
+
+int FittingLabel::measure(const QRect& room) const {
     const auto fits = [&](int pixels) {
         QFont f = font();
         f.setPixelSize(pixels);
@@ -117,7 +131,18 @@ StageWindow::StageWindow(PreampConnection& connection, SetList list,
     connect(c, &PreampConnection::statusNumber, this, [this](StatusField field, double value) {
         if (field == StatusField::Battery) setBattery(value);
     });
+    // A new song is drawn once the preamp has taken it, a few milliseconds later, or after
+    // kDrawLaterMs at the latest: drawing letters this large while the preamp answers
+    // would hold up the reading of its replies, and with them the rest of the switch.
+    drawLater_ = new QTimer(this);
+    drawLater_->setSingleShot(true);
+    drawLater_->setInterval(kDrawLaterMs);
+    connect(drawLater_, &QTimer::timeout, this, [this] { setUpdatesEnabled(true); });
     connect(stage_, &SetListStage::songChanged, this, [this] {
+        if (isVisible() && stage_->state() == SetListStage::State::Sending) {
+            setUpdatesEnabled(false);
+            drawLater_->start();
+        }
         showSong();
         const ResolvedSong& s = stage_->song(stage_->current());
         QString words = tr("Song %1 of %2: %3.")
@@ -129,6 +154,10 @@ StageWindow::StageWindow(PreampConnection& connection, SetList list,
         announcer_->say(words);
     });
     connect(stage_, &SetListStage::stateChanged, this, [this](SetListStage::State now) {
+        if (now != SetListStage::State::Sending && !updatesEnabled()) {
+            drawLater_->stop();
+            setUpdatesEnabled(true);
+        }
         showState();
         if (now == SetListStage::State::Away)
             announcer_->say(tr("The preamp is disconnected. The song is sent again when it "
@@ -357,7 +386,8 @@ void StageWindow::showState() {
     // The first line in the largest letters, the advice under it smaller.
     const QString head = tr("Preamp disconnected");
     const QString advice = tr("Plug it in again: the song is sent again by itself.");
-    const int pixels = away_->font().pixelSize();
+    // (Before the first resize the font is still the desktop's, sized in points.)
+    const int pixels = std::max(24, away_->font().pixelSize());
     away_->setText(QStringLiteral("<div style=\"font-size:%1px\">%2</div>"
                                   "<div style=\"font-size:%3px\">%4</div>")
                        .arg(pixels)

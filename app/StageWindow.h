@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -38,7 +39,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int measure(const QRect& room) const;
+
     int largest_;
+    // The last fitting, kept: measuring huge letters is the dearest part of drawing them.
+    mutable QString fittedText_;
+    mutable QSize fittedRoom_;
+    mutable QFont fittedFont_;
+    mutable int fitted_ = 0;
 };
 
 class StageWindow : public QWidget {
@@ -85,6 +93,7 @@ private:
     QString typed_;
     bool leaving_ = false;
     bool applyingLook_ = false;
+    QTimer* drawLater_ = nullptr;
     double batteryHigh_ = 0;
 
     QLabel* title_ = nullptr; // the set list and the song's place in it

@@ -36,8 +36,10 @@ SetListStage::State SetListStage::state() const {
 bool SetListStage::go(int index) {
     if (index < 0 || index >= count()) return false;
     current_ = index;
-    emit songChanged(index);
+    // The first change goes out before anybody shows the song: the view is drawn while
+    // the preamp answers.
     play();
+    emit songChanged(index);
     tell();
     return true;
 }
