@@ -9,6 +9,7 @@
 #include "dialogs/FilterResponse.h"
 #include "dialogs/ResponsePlot.h"
 #include "library/ProfileCompare.h"
+#include "library/SetList.h"
 #include "settings/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "settings/Requests.h"
@@ -160,6 +161,20 @@ void LibraryWindow::build() {
     addButtons->addWidget(addFactoryButton_);
     addButtons->addStretch();
 
+    // A set list of the library on stage.
+    auto* setListLabel = new QLabel(tr("Set list:"), this);
+    setLists_ = new QComboBox(this);
+    setLists_->setObjectName(QStringLiteral("cmbSetLists"));
+    setLists_->setAccessibleName(tr("Set list"));
+    setListLabel->setBuddy(setLists_);
+    stageButton_ = button(tr("On Sta&ge…"), "cmdStage", &LibraryWindow::openStage);
+    stageButton_->setToolTip(tr("Show the set list full screen and switch its songs with a "
+                                "pedal or the keyboard; nothing is stored"));
+    auto* stageRow = new QHBoxLayout;
+    stageRow->addWidget(setListLabel);
+    stageRow->addWidget(setLists_, 1);
+    stageRow->addWidget(stageButton_);
+
     auto* left = new QWidget(this);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
@@ -170,6 +185,7 @@ void LibraryWindow::build() {
     leftLayout->addWidget(list_, 1);
     leftLayout->addLayout(addButtons);
     leftLayout->addLayout(fileButtons);
+    leftLayout->addLayout(stageRow);
 
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("lblProfile"));
@@ -315,12 +331,29 @@ void LibraryWindow::build() {
     layout->addWidget(split, 1);
     layout->addWidget(status_);
 
-    // Screen order: search, list, add, file actions, the curves, compare, try, values.
-    QWidget* order[] = {search_,       list_,          addButton_,          addFactoryButton_,
-                        importButton_, exportButton_,  renameButton_,       deleteButton_,
-                        historyList_,  putBackButton_, nameSnapshotButton_, plots_,
-                        compareWith_,  compareButton_, tryButton_,          values_,
-                        abButton_,     keepButton_,    backButton_};
+    // Screen order: search, list, add, file actions, set lists, the curves, compare, try,
+    // values.
+    QWidget* order[] = {search_,
+                        list_,
+                        addButton_,
+                        addFactoryButton_,
+                        importButton_,
+                        exportButton_,
+                        renameButton_,
+                        deleteButton_,
+                        setLists_,
+                        stageButton_,
+                        historyList_,
+                        putBackButton_,
+                        nameSnapshotButton_,
+                        plots_,
+                        compareWith_,
+                        compareButton_,
+                        tryButton_,
+                        values_,
+                        abButton_,
+                        keepButton_,
+                        backButton_};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     resize(1000, 640);
@@ -362,7 +395,35 @@ void LibraryWindow::reload() {
     fillList();
     fillHistory();
     fillCompareChoices();
+    fillSetLists();
     if (!problem.isEmpty()) say(problem);
+}
+
+void LibraryWindow::fillSetLists() {
+    const QString keep = setLists_->currentText();
+    const QSignalBlocker quiet(setLists_);
+    setLists_->clear();
+    try {
+        setLists_->addItems(SetLists(library_.folder()).names());
+    } catch (const LibraryError& error) {
+        say(error.text());
+    }
+    const int at = setLists_->findText(keep);
+    if (at >= 0) setLists_->setCurrentIndex(at);
+    setLists_->setAccessibleDescription(
+        setLists_->count() == 0 ? tr("No set list yet: harlowe-preamp setlist create makes one")
+                                : QString());
+    updateActions();
+}
+
+void LibraryWindow::setStageOpener(StageFn fn) {
+    openStage_ = std::move(fn);
+    updateActions();
+}
+
+void LibraryWindow::openStage() {
+    if (!openStage_ || setLists_->currentIndex() < 0) return;
+    openStage_(setLists_->currentText());
 }
 
 void LibraryWindow::watchFolder() {
@@ -374,6 +435,9 @@ void LibraryWindow::watchFolder() {
     QStringList wanted{watched};
     // The history's own folder too: a store from the command line shows at once.
     if (QFileInfo(history_.folder()).isDir()) wanted << history_.folder();
+    // And the set lists', so that one made from a terminal can go on stage at once.
+    const QString setLists = SetLists(library_.folder()).folder();
+    if (QFileInfo(setLists).isDir()) wanted << setLists;
     const QStringList now = watcher_->directories();
     if (now == wanted) return;
     if (!now.isEmpty()) watcher_->removePaths(now);
@@ -773,6 +837,7 @@ void LibraryWindow::updateActions() {
                                ? tr("Switch the preamp to its user profile first")
                                : QString());
     tryBar_->setVisible(trying);
+    if (stageButton_) stageButton_->setEnabled(openStage_ && setLists_->count() > 0);
 }
 
 void LibraryWindow::say(const QString& text) {

@@ -61,6 +61,14 @@ public:
     // shown but nothing is put back.
     using PutBackFn = std::function<bool(const Snapshot&)>;
     void setPutBack(PutBackFn fn);
+    // Opens the stage view of a set list, by whoever holds the connection (the main
+    // window). Without it, the set lists are listed but none goes on stage.
+    using StageFn = std::function<void(const QString& setList)>;
+    void setStageOpener(StageFn fn);
+    // The set list chosen beside "On Stage" goes on stage.
+    void openStage();
+    QComboBox* setListChooser() const { return setLists_; }
+
     // A message for the player from outside (Put Back's verdict).
     void tell(const QString& text) { say(text); }
 
@@ -118,6 +126,7 @@ private:
     void watchFolder();
     void showEntry();
     void fillCompareChoices();
+    void fillSetLists();
     void showCurves(const PreampSettings& a, const PreampSettings* b, const QString& caption);
     void say(const QString& text);
     void tellCurrentRow();
@@ -175,6 +184,9 @@ private:
     QTreeWidget* historyList_ = nullptr;
     QPushButton* putBackButton_ = nullptr;
     QPushButton* nameSnapshotButton_ = nullptr;
+    QComboBox* setLists_ = nullptr;
+    QPushButton* stageButton_ = nullptr;
+    StageFn openStage_;
 
     QPointer<ProfileTrial> trial_;
     QPointer<ApplyCheck> check_;

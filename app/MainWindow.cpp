@@ -11,6 +11,7 @@
 #include "app/ProfileCommands.h"
 #include "app/ReadBackProgress.h"
 #include "app/SocketMenu.h"
+#include "app/StageWindow.h"
 #include "app/StatusText.h"
 #include "app/TrafficView.h"
 #include "app/WaitingPanel.h"
@@ -18,6 +19,7 @@
 #include "app/artwork/Artwork.h"
 #include "common/Helpers.h"
 #include "library/PutBack.h"
+#include "library/SetList.h"
 #include "library/StoreGuard.h"
 #include "link/SerialLink.h"
 #include "settings/ProfileSettings.h"
@@ -29,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -274,6 +277,7 @@ void MainWindow::connectMenu() {
     connect(menu->saveFactory, &QAction::triggered, this,
             [this] { profileCommands_->saveFactoryProfile(); });
     connect(menu->library, &QAction::triggered, this, &MainWindow::showLibrary);
+    connect(menu->stage, &QAction::triggered, this, &MainWindow::chooseStage);
     connect(menu->traffic, &QAction::triggered, this, &MainWindow::showTrafficView);
     connect(menu->about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(menu->exit, &QAction::triggered, this, [this] {
@@ -677,6 +681,7 @@ void MainWindow::showLibrary() {
         libraryWindow_->setAttribute(Qt::WA_DeleteOnClose);
         if (storeGuard_)
             libraryWindow_->setPutBack([this](const Snapshot& s) { return putBack(s); });
+        libraryWindow_->setStageOpener([this](const QString& name) { showStage(name); });
         // Connected once the profiles have been read back.
         libraryWindow_->setConnected(session_.profiles[1] && !session_.readBackPending &&
                                      plateView_->isVisible());
@@ -688,6 +693,64 @@ void MainWindow::showLibrary() {
 
 LibraryWindow* MainWindow::libraryWindow() const {
     return libraryWindow_;
+}
+
+bool MainWindow::showStage(const QString& name) {
+    const QString folder = ProfileLibrary::defaultFolder();
+    SetList list;
+    std::vector<ResolvedSong> songs;
+    try {
+        list = SetLists(folder).load(name);
+        songs = SetLists::resolve(list, ProfileLibrary(folder));
+    } catch (const LibraryError& error) {
+        QMessageBox::warning(this, tr("On Stage"), error.text());
+        return false;
+    }
+    // The songs are switched from the stored user profile: an editor's live changes and
+    // a profile being tried end first.
+    closeOpenDialog();
+    if (libraryWindow_) libraryWindow_->backFromTrial();
+    if (stageWindow_) {
+        stageWindow_->setAsk([](const QString&, const QString&) { return true; });
+        stageWindow_->close();
+    }
+    stageWindow_ = new StageWindow(connection_, std::move(list), std::move(songs), this);
+    stageWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    if (stageFullScreen_)
+        stageWindow_->showFullScreen();
+    else
+        stageWindow_->show();
+    stageWindow_->raise();
+    stageWindow_->activateWindow();
+    return true;
+}
+
+void MainWindow::chooseStage() {
+    QStringList names;
+    try {
+        names = SetLists(ProfileLibrary::defaultFolder()).names();
+    } catch (const LibraryError& error) {
+        QMessageBox::warning(this, tr("On Stage"), error.text());
+        return;
+    }
+    if (names.isEmpty()) {
+        QMessageBox::information(this, tr("On Stage"),
+                                 tr("The library has no set list yet. Make one with "
+                                    "\"harlowe-preamp setlist create NAME\"."));
+        return;
+    }
+    QString name = names.front();
+    if (names.size() > 1) {
+        bool chosen = false;
+        name =
+            QInputDialog::getItem(this, tr("On Stage"), tr("&Set list:"), names, 0, false, &chosen);
+        if (!chosen) return;
+    }
+    showStage(name);
+}
+
+StageWindow* MainWindow::stageWindow() const {
+    return stageWindow_;
 }
 
 void MainWindow::showTrafficView() {

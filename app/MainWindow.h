@@ -40,6 +40,7 @@ class TrafficView;
 class ProfileCommands;
 class SerialLink;
 class SocketMenu;
+class StageWindow;
 class WaitingPanel;
 
 class MainWindow : public QWidget {
@@ -81,6 +82,16 @@ public:
     // The profile library's window (Ctrl+L, or "Profile Library…" in the popup menu).
     void showLibrary();
     LibraryWindow* libraryWindow() const;
+
+    // The stage view of a set list of the library, full screen (the socket's menu, the
+    // library window, --stage NAME). False, with the reason shown, when the set list
+    // cannot be read.
+    bool showStage(const QString& setList);
+    // Asks which set list goes on stage (none asked when there is only one).
+    void chooseStage();
+    StageWindow* stageWindow() const;
+    // What the stage view is shown with: full screen, or (tests, pictures) as a window.
+    void setStageFullScreen(bool fullScreen) { stageFullScreen_ = fullScreen; }
 
     // The guard of every store this window makes; it outlives the window. With it, a store
     // that it refuses says why, the note of a store left unfinished at the last run is
@@ -173,6 +184,8 @@ private:
     ReadBackProgress* readBackBar = nullptr;
     QPointer<TrafficView> trafficView_;
     QPointer<LibraryWindow> libraryWindow_;
+    QPointer<StageWindow> stageWindow_;
+    bool stageFullScreen_ = true;
     QElapsedTimer connectedAt_;
 
     QPointer<QDialog> openDialog_;

@@ -32,6 +32,8 @@ SocketMenu::SocketMenu(mainwindow::HitBox* socket, QWidget* parent) : QMenu(pare
     library = item("mnu_library", "Profile Library…");
     library->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     library->setShortcutContext(Qt::WindowShortcut);
+    stage = addAction(tr("Set List on Stage…"));
+    stage->setObjectName(QStringLiteral("mnu_stage"));
     separator("mnu_sep_3");
     exit = item("mnu_exit_program", "Exit Program");
     separator("mnu_sep_traffic");

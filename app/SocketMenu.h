@@ -26,6 +26,7 @@ public:
     QAction* loadFactory = nullptr;
     QAction* saveFactory = nullptr; // shown in factory mode only
     QAction* library = nullptr;
+    QAction* stage = nullptr;
     QAction* exit = nullptr;
     QAction* traffic = nullptr;
     QAction* about = nullptr;

@@ -10,6 +10,7 @@
 #include "common/process/ProcessSetup.h"
 #include "common/process/SingleInstance.h"
 #include "library/ProfileLibrary.h"
+#include "library/SetList.h"
 #include "library/StoreGuard.h"
 #include "link/QtSerialPortSeam.h"
 #include "link/SerialLink.h"
@@ -39,6 +40,7 @@ using hpm::Parsed;
 struct Options {
     QStringList ports;
     QString demoModel; // "2" or "3"; empty without --demo
+    QString stage;     // the set list shown on stage at start; empty without --stage
     bool verbose = false;
 };
 
@@ -78,7 +80,13 @@ Parsed Parse(const QStringList& arguments, Options& o) {
         QCoreApplication::translate("main",
                                     "Log skipped lines, refused files and link trouble on "
                                     "standard error (or QT_LOGGING_RULES=\"hpm.*=true\")."));
-    parser.addOptions({version, port, demo, demoModel, verbose});
+    const QCommandLineOption stage(
+        QStringLiteral("stage"),
+        QCoreApplication::translate("main",
+                                    "Show this set list of the library on stage, full screen, "
+                                    "and switch its songs as the preamp answers."),
+        QStringLiteral("NAME"));
+    parser.addOptions({version, port, demo, demoModel, verbose, stage});
 
     // QCommandLineParser has no option with an optional value: --demo=N is split in two.
     QStringList args;
@@ -108,6 +116,11 @@ Parsed Parse(const QStringList& arguments, Options& o) {
         return wrong(QCoreApplication::translate("main", "Unknown option 'demo-model'."));
     }
     o.verbose = parser.isSet(verbose);
+    if (parser.isSet(stage)) {
+        o.stage = parser.value(stage);
+        if (o.stage.trimmed().isEmpty())
+            return wrong(QCoreApplication::translate("main", "--stage needs a set list's name"));
+    }
     return Parsed::Run;
 }
 
@@ -179,6 +192,17 @@ private:
 
 // The window and what it talks to, until the event loop ends.
 int RunWindow(Options& options, hpm::StopSignals& stop) {
+    // A set list that cannot be read is told before any window opens.
+    if (!options.stage.isEmpty()) {
+        try {
+            options.stage =
+                hpm::SetLists(hpm::ProfileLibrary::defaultFolder()).load(options.stage).name;
+        } catch (const hpm::LibraryError& error) {
+            std::fprintf(stderr, "harlowe-preamp-manager: %s\n",
+                         error.text().toLocal8Bit().constData());
+            return 1;
+        }
+    }
     // Declared before the window, so the simulated preamp outlives the link that uses it.
     hpm::SimProcess sim;
     if (!options.demoModel.isEmpty()) {
@@ -206,6 +230,7 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
         hpm::PlatformDriverInstaller(
             hpm::DriverFolder(), [&window](const QString& note) { window.setStatusNote(note); }));
     window.startUp();
+    if (!options.stage.isEmpty()) window.showStage(options.stage);
     // Without --demo the waiting window offers the simulated preamp itself.
     if (options.demoModel.isEmpty()) {
         window.setDemoStarter([&sim, &seam, &window] {

@@ -34,6 +34,9 @@ Commands:
   diff A B                  list the fields in which two profiles differ; A
                             and B are profile files, library names, or user
                             or factory of the preamp
+  try NAME                  play the library's profile NAME on the preamp:
+                            only the fields that differ are sent, nothing
+                            is stored
   library ACTION            the window's profile library: list, add NAME,
                             show NAME, export NAME FILE, import FILE,
                             remove NAME
@@ -148,6 +151,17 @@ give "typeName" in place of "type". Leaving out "signature.bytes" signs the
 profile as "signature.state" says: "user", "factory" or "unsigned". Reals that
 a JSON number cannot carry are the texts "-0", "inf", "-inf" and "nan". OUT
 must not be FILE itself. No preamp is needed.
+)"},
+    {"try", R"(usage: harlowe-preamp try NAME [options]
+
+Plays the library's profile NAME on the preamp, as Try in the window's library
+does: the preamp is read back, and only the levels, crossovers, filters and
+volume centre in which NAME differs from what it plays are sent, as live
+changes. Nothing is stored: the preamp plays its stored user profile again
+when it is switched on. What it plays is then read back; a field it does not
+play as sent is named (exit status 5). A profile of the other model keeps the
+preamp's bridge+face and microphone settings, and says so on standard error.
+Prints the number of changes sent.
 )"},
     {"diff", R"(usage: harlowe-preamp diff A B [options]
 

@@ -23,7 +23,7 @@ struct Command {
     const char* extras; // its own options, blank-separated
 };
 
-constexpr std::array<Command, 11> kCommands = {{
+constexpr std::array<Command, 12> kCommands = {{
     {"ports", 0, ""},
     {"info", 0, ""},
     {"dump", 0, "--profile --format"},
@@ -32,6 +32,7 @@ constexpr std::array<Command, 11> kCommands = {{
     {"export", 1, ""},
     {"import", 2, ""},
     {"diff", 2, ""},
+    {"try", 1, ""},
     // Its action and operands, read by LibraryCommand.cpp; -1: any number.
     {"library", -1, "--factory --format --notes --guitar --name"},
     // Its action and operands, read by SetListCommand.cpp.

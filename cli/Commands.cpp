@@ -63,6 +63,7 @@ int RunCommand(const CliOptions& o) {
                         : o.command == "info"    ? &RunInfo
                         : o.command == "dump"    ? &RunDump
                         : o.command == "backup"  ? &RunBackup
+                        : o.command == "try"     ? &RunTry
                         : o.command == "library" ? &RunLibraryCommand
                         : o.command == "history" ? &RunHistoryCommand
                                                  : &RunRestore;

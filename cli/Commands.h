@@ -28,6 +28,8 @@ void RunBackup(const CliOptions& o, const ClientOptions& client, Progress& progr
 void RunRestore(const CliOptions& o, const ClientOptions& client, Progress& progress);
 // 0 when the profiles agree, 1 when they differ, as diff and cmp do.
 int RunDiff(const CliOptions& o, const ClientOptions& client, Progress& progress);
+// try NAME: the library's profile of that name, sent as live changes, never stored.
+void RunTry(const CliOptions& o, const ClientOptions& client, Progress& progress);
 // library: its words are the operands (LibraryCommand.cpp); only "add" talks to a preamp.
 void RunLibraryCommand(const CliOptions& o, const ClientOptions& client, Progress& progress);
 

@@ -73,6 +73,13 @@ public:
     void restore(const std::string& bytes, const QString& path, bool factory,
                  const std::optional<StoreCause>& cause = std::nullopt);
 
+    // After readBack(): makes the preamp play `wanted` by sending only the fields in which
+    // it differs from what it plays (the user profile as read back), as live changes,
+    // never "saveall"; then
+    // reads back what the preamp plays. Returns the number of lines sent. Throws LinkLost,
+    // or Unconfirmed naming the fields the preamp does not play as sent.
+    int tryProfile(const PreampSettings& wanted);
+
     // The guard of every store, with the history it writes.
     StoreGuard& storeGuard() { return *guard_; }
 

@@ -10,6 +10,7 @@
 #include "common/Errors.h"
 #include "common/NumberText.h"
 #include "common/process/SingleInstance.h"
+#include "library/ProfileCompare.h"
 #include "link/QtSerialPortSeam.h"
 #include "link/SerialLink.h"
 #include "profile/ProfileDiff.h"
@@ -192,6 +193,34 @@ void PreampClient::restore(const std::string& bytes, const QString& path, bool f
         }
         throw;
     }
+}
+
+int PreampClient::tryProfile(const PreampSettings& wanted) {
+    const std::string lines = ChangeCommands(session_.profiles[1]->settings(), wanted);
+    const int count = static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
+    if (!lines.empty()) session_.transmit(lines);
+    // Done once a question asked behind the changes is answered.
+    markerPending_ = true;
+    session_.transmit("get profile");
+    progress_.begin("sending the changes", count + 1);
+    const int start = linesSeen_;
+    waitFor(
+        [&] {
+            progress_.update(linesSeen_ - start);
+            return !markerPending_;
+        },
+        options_.timeoutMs + kWorkMs, ExitStatus::LinkLost,
+        [this] { return stoppedAnswering("taking the changes"); }, "sending the changes");
+    progress_.end();
+    // What it plays now, asked of it: the user profile's record takes the answers.
+    readProfileAgain(1);
+    const PreampSettings& held = session_.profiles[1]->settings();
+    if (ChangeCommands(held, wanted).empty()) return count;
+    std::vector<std::string> differ;
+    for (const ProfileChange& c : CompareProfiles(held, wanted))
+        differ.push_back(c.key);
+    throw CliError(ExitStatus::Unconfirmed,
+                   "the preamp does not play the profile as sent, in " + FieldList(differ));
 }
 
 void PreampClient::readProfileAgain(int profile) {

@@ -9,6 +9,7 @@
 #include "cli/ProfileFiles.h"
 #include "cli/ReadBackAudit.h"
 #include "common/Errors.h"
+#include "library/ProfileCompare.h"
 #include "profile/ProfileDiff.h"
 #include "profile/ProfileJson.h"
 #include "profile/ProfileText.h"
@@ -181,6 +182,29 @@ void RunRestore(const CliOptions& o, const ClientOptions& options, Progress& pro
     PrintWhereSnapshotsGo(client);
     ReadPreamp(client);
     client.restore(bytes, path, o.factory);
+}
+
+void RunTry(const CliOptions& o, const ClientOptions& options, Progress& progress) {
+    const QString name = o.operands[0];
+    // The entry first: a name that is not in the library costs no read-back.
+    const std::optional<PreampSettings> entry = LibraryProfile(name);
+    if (!entry)
+        throw CliError(ExitStatus::FileRefused,
+                       "the library has no profile named \"" + Shown(name) + "\"");
+    PreampClient client(options, progress);
+    ReadPreamp(client);
+    const int model = client.session().modelImage;
+    if (OtherModel(entry->model, model))
+        Warn("\"" + Shown(name) + "\" is a profile for the " +
+             ModelName(entry->model).toStdString() + " model; this preamp is " +
+             ModelName(model).toStdString() +
+             ": its bridge+face and microphone settings stay as the preamp has them");
+    // As Try in the library window: from what the preamp plays (the read-back's user
+    // profile) to the entry as loading it here would take it.
+    const int sent = client.tryProfile(AsLoadedOn(*entry, Profile(client, 1), model));
+    Print(std::to_string(sent) + (sent == 1 ? " change" : " changes") +
+          " sent; nothing stored: the preamp plays its stored user profile again when it is "
+          "switched on\n");
 }
 
 int RunDiff(const CliOptions& o, const ClientOptions& options, Progress& progress) {

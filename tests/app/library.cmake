@@ -13,3 +13,9 @@ add_executable(library_screenshot ${CMAKE_CURRENT_LIST_DIR}/library_screenshot.c
 set_target_properties(library_screenshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 target_include_directories(library_screenshot PRIVATE ${PROJECT_SOURCE_DIR}/tests/sim)
 target_link_libraries(library_screenshot PRIVATE hpm_app hpm_sim_process Qt6::Test)
+
+# Not a test: renders the stage view full screen (see stage_screenshot.cpp).
+add_executable(stage_screenshot ${CMAKE_CURRENT_LIST_DIR}/stage_screenshot.cpp)
+set_target_properties(stage_screenshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_libraries(stage_screenshot PRIVATE hpm_app hpm_sim_process Qt6::Test)
+add_dependencies(stage_screenshot harlowe-preamp-sim)

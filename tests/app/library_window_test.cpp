@@ -6,6 +6,7 @@
 #include "app/LibraryWindow.h"
 #include "common/qt/Announcer.h"
 #include "library/ProfileCompare.h"
+#include "library/SetList.h"
 #include "library/StoreHistory.h"
 #include "profile_support.h"
 #include "settings/ProfileFile.h"
@@ -280,6 +281,24 @@ TEST_F(LibraryWindowTest, KeepStoresWhatWasTriedAndTheListFollowsTheFolder) {
     EXPECT_FALSE(window->trial());
     EXPECT_TRUE(rec.sent.empty());
     EXPECT_TRUE(window->message().contains(QStringLiteral("no longer in the library")));
+}
+
+TEST_F(LibraryWindowTest, SetListsMadeFromATerminalGoOnStageFromTheWindow) {
+    auto* chooser = window->setListChooser();
+    auto* onStage = child<QPushButton>("cmdStage");
+    EXPECT_EQ(chooser->count(), 0);
+    EXPECT_FALSE(onStage->isEnabled()); // nobody to open it yet, and nothing to open
+    QStringList opened;
+    window->setStageOpener([&](const QString& name) { opened << name; });
+    EXPECT_FALSE(onStage->isEnabled());
+    SetLists lists(folder());
+    lists.create(QStringLiteral("Friday"));
+    QTRY_COMPARE_WITH_TIMEOUT(chooser->count(), 1, 1000);
+    lists.create(QStringLiteral("Saturday"));
+    QTRY_COMPARE_WITH_TIMEOUT(chooser->count(), 2, 1000);
+    chooser->setCurrentIndex(chooser->findText(QStringLiteral("Saturday")));
+    QTest::mouseClick(onStage, Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("Saturday")});
 }
 
 TEST_F(LibraryWindowTest, RowsThatShareANameAreShownApartAndActOnTheirOwnFile) {

@@ -3,7 +3,9 @@
 
 // harlowe-preamp library and diff with library names, run as a script runs them against
 // the simulator program: exit statuses, output, and what reaches the library folder.
+#include "RecordingSession.h"
 #include "SimLog.h"
+#include "library/ProfileCompare.h"
 #include "library/ProfileLibrary.h"
 #include "profile_support.h"
 #include "settings/ProfileFile.h"
@@ -137,6 +139,46 @@ TEST_F(CliLibrary, EachActionEndsWithItsExitStatus) {
     sim.stop();
     const Result none = run({"library", "add", "Later", "--timeout", "1"});
     EXPECT_EQ(none.status, 2) << none.err.toStdString();
+}
+
+TEST_F(CliLibrary, TryPlaysOnlyWhatDiffersAndStoresNothing) {
+    ASSERT_EQ(run({"library", "add", "Stored"}).status, 0);
+    const std::optional<LibraryEntry> stored = ProfileLibrary(library()).find("Stored");
+    ASSERT_TRUE(stored && stored->usable());
+    PreampSettings slide = stored->settings;
+    slide.levels[4].low -= 4;
+    slide.svFilters[1].freq += 30;
+    slide.faceFilt[4] = {4, 2300, 1.5, -3};
+    ProfileLibrary(library()).add("Slide", slide, {});
+    const std::vector<std::string> want = test::SplitLines(ChangeCommands(stored->settings, slide));
+    ASSERT_EQ(want.size(), 3u);
+
+    const size_t before = test::SimLogLines(dir.filePath("wire.log")).size();
+    const Result r = run({"try", "Slide"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "3 changes sent; nothing stored: the preamp plays its stored user profile "
+                     "again when it is switched on\n");
+    // What reached the preamp after its read-back: the three changes, then only questions
+    // (the read-back of what it plays, which the command confirmed); never a store.
+    const std::vector<std::string> all = test::SimLogLines(dir.filePath("wire.log"));
+    std::vector<std::string> meant;
+    const auto lastSwitch = std::find(all.rbegin(), all.rend(), "set profile 1");
+    ASSERT_NE(lastSwitch, all.rend());
+    for (auto it = lastSwitch.base(); it != all.end(); ++it)
+        if (it->rfind("get ", 0) != 0 && *it != "peaks") meant.push_back(*it);
+    EXPECT_EQ(meant, want);
+    EXPECT_EQ(std::count(all.begin() + long(before), all.end(), "saveall"), 0);
+
+    // The read-back reads what the preamp plays: back to the stored sound takes the same
+    // three fields, and once there nothing is left to send.
+    EXPECT_EQ(run({"try", "Stored"}).out.left(15), "3 changes sent;");
+    EXPECT_EQ(run({"try", "Stored"}).out.left(15), "0 changes sent;");
+    for (const auto& [args, status] :
+         std::vector<std::pair<QStringList, int>>{{{"try", "No such song"}, 3}, {{"try"}, 1}}) {
+        const Result refused = run(args);
+        EXPECT_EQ(refused.status, status) << args.join(' ').toStdString();
+        EXPECT_TRUE(refused.err.startsWith("harlowe-preamp: ")) << refused.err.toStdString();
+    }
 }
 
 TEST_F(CliLibrary, SetListsAreScriptedWithoutAPreamp) {

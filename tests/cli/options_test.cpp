@@ -39,6 +39,7 @@ TEST(ParseOptions, TakesOptionsAnywhere) {
     EXPECT_TRUE(NeedsPreamp(d));
     EXPECT_FALSE(NeedsPreamp(ParseOptions(Args({"diff", "a.pmprf", "./user"}))));
     EXPECT_FALSE(NeedsPreamp(ParseOptions(Args({"export", "a.pmprf"}))));
+    EXPECT_TRUE(NeedsPreamp(ParseOptions(Args({"try", "Slide in open D"}))));
 }
 
 TEST(ParseOptions, HelpNeedsNothingElse) {
@@ -51,7 +52,7 @@ TEST(ParseOptions, HelpNeedsNothingElse) {
     EXPECT_NE(HelpText("backup").find("usage: harlowe-preamp backup"), std::string::npos);
     // Every help fits a terminal of 80 columns.
     for (const char* command :
-         {"", "ports", "info", "dump", "backup", "restore", "export", "import", "diff"}) {
+         {"", "ports", "info", "dump", "backup", "restore", "export", "import", "diff", "try"}) {
         const std::string text = HelpText(command);
         size_t start = 0;
         for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
@@ -70,6 +71,7 @@ TEST(ParseOptions, RefusesWhatItCannotRun) {
         {{"info", "--colour"}, "unknown option --colour"},
         {{"backup"}, "backup takes 1 operand, not 0"},
         {{"import", "a.json"}, "import takes 2 operands, not 1"},
+        {{"try"}, "try takes 1 operand, not 0"},
         {{"info", "extra"}, "info takes 0 operands, not 1"},
         {{"dump", "--format", "xml"}, "--format takes text or json"},
         {{"dump", "--profile"}, "--profile needs a value"},

@@ -39,7 +39,7 @@ expect() { # command line, expected offers (sorted, blank-separated)
   fi
 }
 
-expect "harlowe-preamp " "backup diff dump export history import info library ports restore setlist"
+expect "harlowe-preamp " "backup diff dump export history import info library ports restore setlist try"
 expect "harlowe-preamp d" "diff dump"
 expect "harlowe-preamp --port /dev/null i" "import info"
 expect "harlowe-preamp dump --pro" "--profile"
@@ -56,6 +56,8 @@ expect "harlowe-preamp import guitar.json " "guitar.pmprf other.pmprf"
 expect "harlowe-preamp diff " "factory guitar.pmprf other.pmprf user"
 expect "harlowe-preamp diff user f" "factory"
 expect "harlowe-preamp diff user factory " ""
+expect "harlowe-preamp try " ""
+expect "harlowe-preamp t" "try"
 expect "harlowe-preamp history " "list name restore show"
 expect "harlowe-preamp history list " ""
 expect "harlowe-preamp restore --no-sn" "--no-snapshot"
