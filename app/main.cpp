@@ -4,14 +4,13 @@
 // harlowe-preamp-manager: the main window. harlowe-preamp-manager --help lists the options.
 #include "app/DriverInstall.h"
 #include "app/MainWindow.h"
-#include "app/PortAccessNote.h"
 #include "common/logging/Logging.h"
 #include "common/process/CommandLine.h"
 #include "common/process/ProcessSetup.h"
 #include "common/process/SingleInstance.h"
 #include "library/ProfileLibrary.h"
 #include "library/StoreGuard.h"
-#include "link/QtSerialPortSeam.h"
+#include "link/PlatformSerialSeam.h"
 #include "link/SerialLink.h"
 #include "sim/process/SimProcess.h"
 
@@ -30,6 +29,9 @@
 
 #ifdef HPM_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
+#ifndef _WIN32
+#include "app/PortAccessNote.h"
 #endif
 
 namespace {
@@ -115,6 +117,9 @@ Parsed Parse(const QStringList& arguments, Options& o) {
 // it is plain that there is none (no display named, and no platform chosen that needs
 // none), say so in one line instead.
 bool NoDisplay(int argc, char** argv) {
+#ifdef _WIN32
+    return false; // the desktop is always there
+#endif
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             return false;
@@ -189,8 +194,8 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
                          sim.errorText().toLocal8Bit().constData());
     }
 
-    auto ports = std::make_unique<hpm::QtSerialPortSeam>(options.ports);
-    hpm::QtSerialPortSeam& seam = *ports;
+    auto ports = std::make_unique<hpm::PlatformSerialSeam>(options.ports);
+    hpm::PlatformSerialSeam& seam = *ports;
     // Declared before the window, which draws from it and lends its session to editors.
     hpm::PreampConnection connection(std::move(ports));
     // Every store the window makes first keeps what the preamp held, in the library's
@@ -200,7 +205,9 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     window.setStoreGuard(&storeGuard);
     // Serial-port access: why a device cannot be opened, and the driver button's repair.
+#ifndef _WIN32
     hpm::ExplainUnusableDevices(seam, window);
+#endif
     hpm::AttachDriverInstall(
         window, std::make_unique<hpm::QtMessageBoxes>(&window),
         hpm::PlatformDriverInstaller(

@@ -100,8 +100,12 @@ QStringList SystemComPorts() {
     return ports;
 }
 
-Win32SerialSeam::Win32SerialSeam(QStringList namedPorts, QObject* parent)
-    : SerialPortSeam(parent), named_(std::move(namedPorts)) {}
+Win32SerialSeam::Win32SerialSeam(QStringList namedPorts, bool scanSystem, QObject* parent)
+    : SerialPortSeam(parent), named_(std::move(namedPorts)), scanSystem_(scanSystem) {}
+
+QStringList Win32SerialSeam::devices() const {
+    return ComPortList(named_, scanSystem_ ? SystemComPorts() : QStringList());
+}
 
 Win32SerialSeam::~Win32SerialSeam() {
     close();
@@ -109,7 +113,7 @@ Win32SerialSeam::~Win32SerialSeam() {
 
 const QStringList* Win32SerialSeam::listFor(int portNumber) {
     // Reading the device map costs microseconds; it is read as the scan's rounds need it.
-    return round_.listFor(portNumber, [this] { return ComPortList(named_, SystemComPorts()); });
+    return round_.listFor(portNumber, [this] { return devices(); });
 }
 
 bool Win32SerialSeam::open(int portNumber) {
