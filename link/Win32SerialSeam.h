@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -66,6 +67,7 @@ private:
     std::thread io_;
     std::atomic<bool> stop_{false};
     std::mutex mutex_; // guards the two buffers and notified_
+    std::condition_variable queued_; // bytes to write, or stop_
     std::string received_;
     std::string outgoing_;
     bool notified_ = false;

@@ -42,8 +42,10 @@ step() { # step TEXT COMMAND...: runs the check and prints its result
 }
 sim_pid=
 cleanup() {
-  [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null
+  # Wine's server first: it holds the simulator's terminal as its own, and the hang-up
+  # would make it print its state.
   wineserver -k 2>/dev/null
+  [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null
 }
 trap cleanup EXIT
 
