@@ -195,7 +195,7 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
     }
 
     auto ports = std::make_unique<hpm::PlatformSerialSeam>(options.ports);
-    hpm::PlatformSerialSeam& seam = *ports;
+    [[maybe_unused]] hpm::PlatformSerialSeam& seam = *ports; // not used on Windows
     // Declared before the window, which draws from it and lends its session to editors.
     hpm::PreampConnection connection(std::move(ports));
     // Every store the window makes first keeps what the preamp held, in the library's
@@ -213,7 +213,9 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
         hpm::PlatformDriverInstaller(
             hpm::DriverFolder(), [&window](const QString& note) { window.setStatusNote(note); }));
     window.startUp();
-    // Without --demo the waiting window offers the simulated preamp itself.
+    // Without --demo the waiting window offers the simulated preamp itself (not on
+    // Windows, which has no pseudo-terminal for it to serve).
+#ifndef _WIN32
     if (options.demoModel.isEmpty()) {
         window.setDemoStarter([&sim, &seam, &window] {
             if (!sim.running() && !sim.start({QStringLiteral("--model"), QStringLiteral("2")})) {
@@ -226,6 +228,7 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
             return true;
         });
     }
+#endif
     // A stop signal closes the port at once (QSerialPort removes its lock file, whatever
     // happens after), then leaves every event loop, a message box's too; the rest is taken
     // down as on a normal close.

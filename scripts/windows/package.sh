@@ -34,13 +34,14 @@ find_dll() {
   local dll=$1 dir f
   for dir in "${search[@]}"; do
     f=$(find "$dir" -maxdepth 1 -iname "$dll" -print -quit 2>/dev/null)
-    [ -n "$f" ] && { echo "$f"; return; }
+    [ -n "$f" ] && { echo "$f"; return 0; }
   done
+  return 0
 }
 # Every import of every file staged, until nothing new turns up.
 declare -A seen=()
 todo=("$stage"/*.exe "$stage"/platforms/*.dll)
-[ -d "$stage/styles" ] && todo+=("$stage"/styles/*.dll)
+if [ -d "$stage/styles" ]; then todo+=("$stage"/styles/*.dll); fi
 while [ ${#todo[@]} -gt 0 ]; do
   file=${todo[0]}
   todo=("${todo[@]:1}")
@@ -54,7 +55,7 @@ while [ ${#todo[@]} -gt 0 ]; do
     todo+=("$stage/$(basename "$src")")
   done < <("$objdump" -p "$file" | sed -n 's/^\s*DLL Name: //p')
 done
-"$strip" --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/platforms/*.dll
+"$strip" --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 
 # The zip: the folder as it is.
 rm -f "$build/$name-windows.zip"
