@@ -4,7 +4,6 @@
 // harlowe-preamp-manager: the main window. harlowe-preamp-manager --help lists the options.
 #include "app/DriverInstall.h"
 #include "app/MainWindow.h"
-#include "app/PortAccessNote.h"
 #include "common/logging/Logging.h"
 #include "common/process/CommandLine.h"
 #include "common/process/ProcessSetup.h"
@@ -12,7 +11,7 @@
 #include "library/ProfileLibrary.h"
 #include "library/SetList.h"
 #include "library/StoreGuard.h"
-#include "link/QtSerialPortSeam.h"
+#include "link/PlatformSerialSeam.h"
 #include "link/SerialLink.h"
 #include "sim/process/SimProcess.h"
 
@@ -31,6 +30,9 @@
 
 #ifdef HPM_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
+#ifndef _WIN32
+#include "app/PortAccessNote.h"
 #endif
 
 namespace {
@@ -128,6 +130,9 @@ Parsed Parse(const QStringList& arguments, Options& o) {
 // it is plain that there is none (no display named, and no platform chosen that needs
 // none), say so in one line instead.
 bool NoDisplay(int argc, char** argv) {
+#ifdef _WIN32
+    return false; // the desktop is always there
+#endif
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             return false;
@@ -213,8 +218,8 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
                          sim.errorText().toLocal8Bit().constData());
     }
 
-    auto ports = std::make_unique<hpm::QtSerialPortSeam>(options.ports);
-    hpm::QtSerialPortSeam& seam = *ports;
+    auto ports = std::make_unique<hpm::PlatformSerialSeam>(options.ports);
+    [[maybe_unused]] hpm::PlatformSerialSeam& seam = *ports; // not used on Windows
     // Declared before the window, which draws from it and lends its session to editors.
     hpm::PreampConnection connection(std::move(ports));
     // Every store the window makes first keeps what the preamp held, in the library's
@@ -224,14 +229,18 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     window.setStoreGuard(&storeGuard);
     // Serial-port access: why a device cannot be opened, and the driver button's repair.
+#ifndef _WIN32
     hpm::ExplainUnusableDevices(seam, window);
+#endif
     hpm::AttachDriverInstall(
         window, std::make_unique<hpm::QtMessageBoxes>(&window),
         hpm::PlatformDriverInstaller(
             hpm::DriverFolder(), [&window](const QString& note) { window.setStatusNote(note); }));
     window.startUp();
     if (!options.stage.isEmpty()) window.showStage(options.stage);
-    // Without --demo the waiting window offers the simulated preamp itself.
+    // Without --demo the waiting window offers the simulated preamp itself (not on
+    // Windows, which has no pseudo-terminal for it to serve).
+#ifndef _WIN32
     if (options.demoModel.isEmpty()) {
         window.setDemoStarter([&sim, &seam, &window] {
             if (!sim.running() && !sim.start({QStringLiteral("--model"), QStringLiteral("2")})) {
@@ -244,6 +253,7 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
             return true;
         });
     }
+#endif
     // A stop signal closes the port at once (QSerialPort removes its lock file, whatever
     // happens after), then leaves every event loop, a message box's too; the rest is taken
     // down as on a normal close.

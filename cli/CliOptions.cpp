@@ -44,11 +44,17 @@ constexpr std::array<Command, 12> kCommands = {{
 // Two names of one file (the same name, a link, another path to it), looked at by what
 // the file system holds: a file that does not exist yet is no other file.
 bool SameFile(const QString& a, const QString& b) {
+#ifdef _WIN32
+    // Windows' C library has no inode numbers; its names are the same whatever the case.
+    const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty()) return ca.compare(cb, Qt::CaseInsensitive) == 0;
+#else
     struct stat sa {
     }, sb{};
     if (::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
         ::stat(QFile::encodeName(b).constData(), &sb) == 0)
         return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+#endif
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 

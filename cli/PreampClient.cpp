@@ -7,7 +7,7 @@
 #include "common/Helpers.h"
 #include "common/process/StopSignal.h"
 #include "library/ProfileLibrary.h"
-#include "link/QtSerialPortSeam.h"
+#include "link/PlatformSerialSeam.h"
 #include "link/SerialLink.h"
 
 #include <QCoreApplication>
@@ -26,10 +26,14 @@ bool StartsWith(const std::string& s, const char* head) {
     return s.rfind(head, 0) == 0;
 }
 
-std::unique_ptr<QtSerialPortSeam> MakeSeam(const ClientOptions& options) {
+std::unique_ptr<PlatformSerialSeam> MakeSeam(const ClientOptions& options) {
+#ifdef _WIN32
+    return std::make_unique<Win32SerialSeam>(options.ports, options.scanUsb);
+#else
     if (options.scanUsb) return std::make_unique<QtSerialPortSeam>(options.ports);
     return std::make_unique<QtSerialPortSeam>(options.ports,
                                               [] { return std::vector<FoundSerialPort>(); });
+#endif
 }
 
 } // namespace

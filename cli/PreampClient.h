@@ -9,6 +9,7 @@
 #include "cli/CliError.h"
 #include "cli/ReadBackAudit.h"
 #include "library/StoreGuard.h"
+#include "link/PlatformSerialSeam.h"
 #include "session/PreampConnection.h"
 
 #include <QObject>
@@ -22,7 +23,6 @@
 #include <vector>
 
 namespace hpm {
-class QtSerialPortSeam;
 class SerialLink;
 } // namespace hpm
 
@@ -116,7 +116,7 @@ private:
 
     ClientOptions options_;
     Progress& progress_;
-    QtSerialPortSeam* seam_ = nullptr; // owned by the link
+    PlatformSerialSeam* seam_ = nullptr; // owned by the link
     std::unique_ptr<PreampConnection> connection_;
     PreampSession& session_; // the connection's
     SerialLink* link_;       // the connection's

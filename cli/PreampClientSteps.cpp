@@ -11,7 +11,7 @@
 #include "common/NumberText.h"
 #include "common/process/SingleInstance.h"
 #include "library/ProfileCompare.h"
-#include "link/QtSerialPortSeam.h"
+#include "link/PlatformSerialSeam.h"
 #include "link/SerialLink.h"
 #include "profile/ProfileDiff.h"
 #include "session/ReadBack.h"
@@ -26,8 +26,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <signal.h>
 #include <unistd.h>
+#endif
 
 namespace hpm::cli {
 
@@ -53,6 +57,7 @@ bool SameNumber(const std::string& a, const std::string& b) {
 // Why another program keeps the device, as its lock file tells: the process that holds it
 // ("process 1234 (minicom)"), or one that has ended and left its lock behind where this
 // user may not remove it. Nothing when the device is free or this process holds it.
+#ifndef _WIN32
 std::string HeldReason(const QString& device) {
     const PortLock lock = FindPortLock(device);
     if (lock.file.isEmpty() || lock.pid == ::getpid()) return {};
@@ -61,6 +66,22 @@ std::string HeldReason(const QString& device) {
                Shown(lock.file) + " (as root) and try again";
     return Shown(device) + " is in use by another program: process " + std::to_string(lock.pid) +
            (lock.program.isEmpty() ? "" : " (" + OneLine(lock.program.toStdString()) + ")");
+}
+#endif
+
+// Whether the process still runs (or may: one this user cannot look at).
+bool ProcessRuns(qint64 pid) {
+#ifdef _WIN32
+    const HANDLE process =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (!process) return GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool runs = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    CloseHandle(process);
+    return runs;
+#else
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+#endif
 }
 
 // The window holds its lock while it runs, and with it usually the preamp's port. Only
@@ -76,7 +97,7 @@ bool WindowRunning() {
     qint64 pid = 0;
     QString host, app;
     if (!lock.getLockInfo(&pid, &host, &app) || pid <= 0) return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    return ProcessRuns(pid);
 }
 
 } // namespace
@@ -289,8 +310,16 @@ std::string PreampClient::noPreampReason() const {
         if (strange != reports_.end()) {
             reason += Shown(strange->path) + " answered as \"" + strange->idText +
                       "\", which is no known preamp model";
-        } else if (const QStringList denied = seam_ ? seam_->deniedDevices() : QStringList();
-                   !denied.isEmpty()) {
+        }
+#ifdef _WIN32
+        // Windows gives a COM port to one program at a time, and says no more than that.
+        else if (const QStringList busy = seam_ ? seam_->busyDevices() : QStringList();
+                 !busy.isEmpty()) {
+            reason += Shown(busy.front()) + " is in use by another program";
+        }
+#else
+        else if (const QStringList denied = seam_ ? seam_->deniedDevices() : QStringList();
+                 !denied.isEmpty()) {
             const std::string group = DeviceGroup(denied.front()).toStdString();
             reason += "permission denied on " + Shown(denied.front()) +
                       (group.empty() ? std::string(": this user may not read and write it")
@@ -301,7 +330,9 @@ std::string PreampClient::noPreampReason() const {
                        [](const PortReport& r) { return !HeldReason(r.path).empty(); });
                    held != reports_.end()) {
             reason += HeldReason(held->path);
-        } else {
+        }
+#endif
+        else {
             std::string list;
             for (const PortReport& r : reports_)
                 list += (list.empty() ? "" : ", ") + Shown(r.path);

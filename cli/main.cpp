@@ -17,11 +17,24 @@
 #include <cstring>
 #include <exception>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("harlowe-preamp"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HPM_VERSION));
     hpm::cli::CatchStopSignals();
+#ifdef _WIN32
+    // The output is the same bytes as on Linux (a JSON dump redirected to a file, say):
+    // no CR added before each LF; and UTF-8, as the program's manifest makes its code
+    // page, which the console then shows as such.
+    _setmode(_fileno(stdout), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
+#endif
     using hpm::cli::ExitStatus;
     int status = 0;
     try {

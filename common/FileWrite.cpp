@@ -33,6 +33,8 @@ using Kind = FileWriteError::Kind;
     throw FileWriteError(kind, path, why);
 }
 
+#ifndef _WIN32
+
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
@@ -43,8 +45,6 @@ std::string BaseOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-#ifndef _WIN32
 
 // A new file beside the target holding the bytes, flushed; its name is returned. The
 // temporary name is made with O_EXCL, so it never opens an existing file or a link.
@@ -185,5 +185,15 @@ void RenameToFreeName(const std::string& from, const std::string& to) {
 }
 
 #endif
+
+int OpenForReading(const char* path) {
+#ifdef _WIN32
+    // Windows opens files in text mode unless told otherwise, which would turn a
+    // profile's CR LF bytes into LF.
+    return ::open(path, O_RDONLY | O_BINARY);
+#else
+    return ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+#endif
+}
 
 } // namespace hpm

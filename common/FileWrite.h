@@ -57,4 +57,8 @@ void WriteFileWhole(const std::string& path, std::string_view bytes, WriteRule r
 // taken, also when another program takes it at the same moment).
 void RenameToFreeName(const std::string& from, const std::string& to);
 
+// Opens a file for reading its bytes, as ::open does (a descriptor, or -1 and errno): the
+// open never waits (for a pipe's writer) and never makes a terminal the controlling one.
+int OpenForReading(const char* path);
+
 } // namespace hpm

@@ -185,7 +185,11 @@ double DayClock() {
     auto now = std::chrono::system_clock::now();
     std::time_t secs = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &secs);
+#else
     localtime_r(&secs, &local);
+#endif
     auto frac = std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(secs)).count();
     double sinceMidnight = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + frac;
     return state.next(sinceMidnight);

@@ -27,6 +27,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef _WIN32
+// Windows' C library knows no symbolic links: a name is the file itself.
+#define lstat stat
+#define S_ISLNK(mode) false
+#endif
+
 namespace hpm {
 
 namespace {
@@ -62,7 +68,7 @@ QByteArray ReadRegular(const QString& path, qint64 limit) {
     struct stat st {};
     if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
         throw LibraryError(tr("%1 is not a regular file.").arg(Shown(path)));
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = OpenForReading(name.constData());
     if (fd < 0)
         throw UnreadableError(tr("%1 cannot be read: %2.").arg(Shown(path), SystemReason(errno)));
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -81,12 +87,22 @@ QByteArray ReadRegular(const QString& path, qint64 limit) {
 }
 
 LibraryEntry::Stamp StampOf(const QString& path) {
+#ifdef _WIN32
+    // Windows keeps no inode numbers, and the C library's times are whole seconds: the
+    // file system's own times, to the millisecond, tell a change instead.
+    const QFileInfo info(path);
+    if (!info.exists()) return {};
+    return {0, 0, info.size(),
+            info.lastModified().toMSecsSinceEpoch() * 1000000,
+            info.birthTime().toMSecsSinceEpoch() * 1000000};
+#else
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {};
     return {static_cast<qint64>(st.st_dev), static_cast<qint64>(st.st_ino),
             static_cast<qint64>(st.st_size),
             static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
             static_cast<qint64>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+#endif
 }
 
 std::string Local(const QString& path) {

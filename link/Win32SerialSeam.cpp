@@ -7,6 +7,7 @@
 #include "link/ComPorts.h"
 
 #include <QMetaObject>
+#include <chrono>
 
 #include <windows.h>
 
@@ -15,9 +16,17 @@ namespace hpm {
 namespace {
 
 // How long a read waits for a first byte before the thread looks for bytes to write: the
-// most a write waits, and the idle thread's pace.
+// most a write waits, and the idle thread's pace. Short while lines come and go (each
+// reply is followed at once by the next line); longer once the port has been quiet for a
+// while (a device that does not answer the scan, a connected preamp between requests),
+// where each wake-up costs (under Wine, a trip to its server) and a write that waits a
+// little is not felt.
 constexpr DWORD kReadWaitMs = 5;
+constexpr DWORD kQuietReadWaitMs = 40;
+constexpr ULONGLONG kQuietAfterMs = 250;
 constexpr DWORD kWriteWaitMs = 500;
+// How long the thread waits, after bytes arrived, for the line that answers them.
+constexpr int kReplyWaitMs = 3;
 
 // Wine reports no bytes written for a write to a pseudo-terminal whose bytes do arrive;
 // on Windows, no bytes written means the write timed out.
@@ -63,13 +72,13 @@ bool SetLine(HANDLE h) {
     return SetCommState(h, &dcb) != 0;
 }
 
-bool SetTimeouts(HANDLE h) {
+bool SetTimeouts(HANDLE h, DWORD readWaitMs) {
     // A read returns at once with what has arrived, or with the first bytes to arrive
-    // within kReadWaitMs, or with none.
+    // within readWaitMs, or with none.
     COMMTIMEOUTS t{};
     t.ReadIntervalTimeout = MAXDWORD;
     t.ReadTotalTimeoutMultiplier = MAXDWORD;
-    t.ReadTotalTimeoutConstant = kReadWaitMs;
+    t.ReadTotalTimeoutConstant = readWaitMs;
     t.WriteTotalTimeoutMultiplier = 0;
     t.WriteTotalTimeoutConstant = kWriteWaitMs;
     return SetCommTimeouts(h, &t) != 0;
@@ -100,8 +109,12 @@ QStringList SystemComPorts() {
     return ports;
 }
 
-Win32SerialSeam::Win32SerialSeam(QStringList namedPorts, QObject* parent)
-    : SerialPortSeam(parent), named_(std::move(namedPorts)) {}
+Win32SerialSeam::Win32SerialSeam(QStringList namedPorts, bool scanSystem, QObject* parent)
+    : SerialPortSeam(parent), named_(std::move(namedPorts)), scanSystem_(scanSystem) {}
+
+QStringList Win32SerialSeam::devices() const {
+    return ComPortList(named_, scanSystem_ ? SystemComPorts() : QStringList());
+}
 
 Win32SerialSeam::~Win32SerialSeam() {
     close();
@@ -109,7 +122,7 @@ Win32SerialSeam::~Win32SerialSeam() {
 
 const QStringList* Win32SerialSeam::listFor(int portNumber) {
     // Reading the device map costs microseconds; it is read as the scan's rounds need it.
-    return round_.listFor(portNumber, [this] { return ComPortList(named_, SystemComPorts()); });
+    return round_.listFor(portNumber, [this] { return devices(); });
 }
 
 bool Win32SerialSeam::open(int portNumber) {
@@ -135,7 +148,7 @@ bool Win32SerialSeam::open(int portNumber) {
     // them. Either way the bytes go through, so a refusal is noted and not fatal.
     if (!SetLine(h))
         qCDebug(lcLink) << name << "keeps its line settings:" << SystemMessage(GetLastError());
-    if (!SetTimeouts(h)) {
+    if (!SetTimeouts(h, kReadWaitMs)) {
         qCWarning(lcLink) << "cannot set the timeouts of" << name << SystemMessage(GetLastError());
         CloseHandle(h);
         return false;
@@ -152,7 +165,8 @@ bool Win32SerialSeam::open(int portNumber) {
 void Win32SerialSeam::close() {
     if (!handle_) return;
     stop_ = true;
-    if (io_.joinable()) io_.join(); // a read returns within kReadWaitMs
+    queued_.notify_one();
+    if (io_.joinable()) io_.join(); // a read returns within kQuietReadWaitMs
     CloseHandle(static_cast<HANDLE>(handle_));
     handle_ = nullptr;
     openName_.clear();
@@ -169,8 +183,11 @@ bool Win32SerialSeam::isOpen() const {
 
 bool Win32SerialSeam::write(const std::string& data) {
     if (!handle_) return false;
-    const std::lock_guard lock(mutex_);
-    outgoing_ += data;
+    {
+        const std::lock_guard lock(mutex_);
+        outgoing_ += data;
+    }
+    queued_.notify_one();
     return true;
 }
 
@@ -184,12 +201,18 @@ std::string Win32SerialSeam::readAll() {
 void Win32SerialSeam::run(unsigned generation) {
     const HANDLE h = static_cast<HANDLE>(handle_);
     char buffer[4096];
+    ULONGLONG lastTraffic = GetTickCount64(); // opened: the handshake comes next
+    bool quiet = false;
     while (!stop_) {
         std::string sending;
         {
             const std::lock_guard lock(mutex_);
             sending.swap(outgoing_);
         }
+        const bool nowQuiet = sending.empty() && GetTickCount64() - lastTraffic > kQuietAfterMs;
+        if (nowQuiet != quiet && SetTimeouts(h, nowQuiet ? kQuietReadWaitMs : kReadWaitMs))
+            quiet = nowQuiet;
+        if (!sending.empty()) lastTraffic = GetTickCount64();
         size_t done = 0;
         while (done < sending.size() && !stop_) {
             DWORD written = 0;
@@ -214,6 +237,7 @@ void Win32SerialSeam::run(unsigned generation) {
             return lost(generation);
         }
         if (got == 0) continue;
+        lastTraffic = GetTickCount64();
         bool notify = false;
         {
             const std::lock_guard lock(mutex_);
@@ -225,6 +249,11 @@ void Win32SerialSeam::run(unsigned generation) {
         if (notify)
             QMetaObject::invokeMethod(
                 this, [this, generation] { arrived(generation); }, Qt::QueuedConnection);
+        // A reply is most often answered at once by the next line: wait a moment for it
+        // here rather than in a read, which would hold it back for the read's wait.
+        std::unique_lock lock(mutex_);
+        queued_.wait_for(lock, std::chrono::milliseconds(kReplyWaitMs),
+                         [this] { return !outgoing_.empty() || stop_; });
     }
 }
 

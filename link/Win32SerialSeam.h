@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -25,8 +26,10 @@ QStringList SystemComPorts();
 class Win32SerialSeam : public SerialPortSeam {
     Q_OBJECT
 public:
-    // namedPorts: the ports the player named (--port COM5), scanned first.
-    explicit Win32SerialSeam(QStringList namedPorts, QObject* parent = nullptr);
+    // namedPorts: the ports the player named (--port COM5), scanned first; scanSystem:
+    // the system's ports after them (false: the named ones only).
+    explicit Win32SerialSeam(QStringList namedPorts, bool scanSystem = true,
+                             QObject* parent = nullptr);
     ~Win32SerialSeam() override;
 
     bool open(int portNumber) override;
@@ -35,11 +38,17 @@ public:
     bool write(const std::string& data) override;
     std::string readAll() override;
 
+    // The ports that numbers 1..n address now ("COM5", ...).
+    QStringList devices() const;
+    // Names one more port, ahead of the others.
+    void addNamedPathFirst(const QString& name) { named_.prepend(name); }
     // The name of the open port ("COM5"); empty when none is open.
     QString openPort() const { return openName_; }
     // The ports that another program holds open (Windows opens a port for one program
-    // only), as of their last try.
-    QStringList busyPorts() const { return busy_; }
+    // only, and refuses it to any other with "access denied"), as of their last try.
+    QStringList busyDevices() const { return busy_; }
+    // Windows has no per-user rights on a COM port: a refusal means that it is busy.
+    QStringList deniedDevices() const { return {}; }
 
 private:
     const QStringList* listFor(int portNumber);
@@ -48,6 +57,7 @@ private:
     void lost(unsigned generation);
 
     QStringList named_;
+    bool scanSystem_;
     ScanRound round_;
     QStringList busy_;
 
@@ -57,6 +67,7 @@ private:
     std::thread io_;
     std::atomic<bool> stop_{false};
     std::mutex mutex_; // guards the two buffers and notified_
+    std::condition_variable queued_; // bytes to write, or stop_
     std::string received_;
     std::string outgoing_;
     bool notified_ = false;

@@ -2,10 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the packages, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test headless.
+# builds the Windows programs (scripts/build-windows.sh: the first time it builds Qt for
+# Windows too, then keeps it), and runs every test headless, the Windows build under Wine
+# among them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/build-windows.sh
 # ccache, where a developer has it, makes a second run (or a second checkout) cheap.
 launcher=()
 if command -v ccache >/dev/null; then

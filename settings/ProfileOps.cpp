@@ -50,7 +50,7 @@ int OpenRegularFile(const QString& path) {
     struct stat st {};
     if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
         ThrowFileError(path, NotRegular(st));
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = OpenForReading(name.constData());
     if (fd < 0) ThrowFileError(path, std::strerror(errno));
     if (::fstat(fd, &st) != 0) {
         const int error = errno;

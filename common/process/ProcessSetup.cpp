@@ -16,7 +16,9 @@
 namespace hpm {
 
 void PrepareProcess() {
+#ifdef SIGXFSZ // Windows has no file-size limit signal
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 #ifdef Q_OS_UNIX

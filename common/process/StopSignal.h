@@ -10,7 +10,8 @@
 namespace hpm::cli {
 
 // Notes SIGINT, SIGTERM and SIGHUP from now on; ignores SIGPIPE, so that output to a
-// closed pipe fails as a write and is reported.
+// closed pipe fails as a write and is reported. On Windows: Ctrl+C and Ctrl+Break (as
+// SIGINT), and the console's closing, a logoff or a shutdown (as SIGTERM).
 void CatchStopSignals();
 // The signal noted, or 0.
 int StopSignal();

@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/prctl.h>
+#endif
 
 namespace hpm {
 
@@ -27,7 +29,9 @@ SimProcess::SimProcess() {
         if (!path_.isEmpty()) proc_.readAllStandardOutput();
     });
     // A crashed or killed parent must not leave a simulator behind holding its terminal.
+#ifdef Q_OS_LINUX
     proc_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
 }
 
 SimProcess::~SimProcess() {

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the window and the command line for 64-bit Windows, on Debian, into
+# build-windows/ (release): Debian's MinGW-w64 compiler, a Qt built from Debian's own
+# sources (scripts/windows/build-qt.sh, cached), then the installer and a zip
+# (scripts/windows/package.sh). Wine and Xvfb come along for the test under Wine.
+# Run as root: `sudo bash scripts/build-windows.sh`. HPM_WINDOWS_JOBS sets the jobs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ "$(id -u)" -ne 0 ]; then
+  echo "build-windows.sh: run it as root: sudo bash scripts/build-windows.sh" >&2
+  exit 1
+fi
+bash scripts/install-deps.sh
+packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
+  wine wine64 nsis zip xvfb xauth python3)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  lock=(-o DPkg::Lock::Timeout=600)
+  apt-get "${lock[@]}" update -qq
+  apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+jobs=${HPM_WINDOWS_JOBS:-$(nproc)}
+echo "Qt for Windows (built once, then taken from its cache)..."
+qt=$(HPM_WINQT_JOBS=$jobs bash scripts/windows/build-qt.sh | tail -n 1)
+echo "Qt for Windows: $qt"
+
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="$PWD"
+fi
+cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/scripts/windows/mingw-toolchain.cmake" \
+  -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${launcher[@]}" >/dev/null
+cmake --build build-windows -j"$jobs"
+bash scripts/windows/package.sh build-windows "$qt"
