@@ -9,6 +9,7 @@
 #include "common/process/CommandLine.h"
 #include "common/process/ProcessSetup.h"
 #include "common/process/SingleInstance.h"
+#include "common/process/Translations.h"
 #include "library/ProfileLibrary.h"
 #include "library/StoreGuard.h"
 #include "link/QtSerialPortSeam.h"
@@ -78,7 +79,13 @@ Parsed Parse(const QStringList& arguments, Options& o) {
         QCoreApplication::translate("main",
                                     "Log skipped lines, refused files and link trouble on "
                                     "standard error (or QT_LOGGING_RULES=\"hpm.*=true\")."));
-    parser.addOptions({version, port, demo, demoModel, verbose});
+    // Read before the parser runs (InstallTranslations in main); listed for the help.
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QCoreApplication::translate("main", "Speak this language (de, fr, es, ja, en) instead of "
+                                            "the system's; LANGUAGE=CODE does the same."),
+        QStringLiteral("CODE"));
+    parser.addOptions({version, port, demo, demoModel, verbose, language});
 
     // QCommandLineParser has no option with an optional value: --demo=N is split in two.
     QStringList args;
@@ -185,8 +192,12 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
         if (sim.start({QStringLiteral("--model"), options.demoModel}))
             options.ports.prepend(sim.path());
         else
-            std::fprintf(stderr, "harlowe-preamp-manager: the simulated preamp did not start: %s\n",
-                         sim.errorText().toLocal8Bit().constData());
+            std::fprintf(
+                stderr, "harlowe-preamp-manager: %s\n",
+                QCoreApplication::translate("main", "the simulated preamp did not start: %1")
+                    .arg(sim.errorText())
+                    .toLocal8Bit()
+                    .constData());
     }
 
     auto ports = std::make_unique<hpm::QtSerialPortSeam>(options.ports);
@@ -253,6 +264,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("harlowe-preamp-manager"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HPM_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("harlowe-preamp-manager"));
+    hpm::InstallTranslations(hpm::ChosenLanguage(QCoreApplication::arguments()));
 
     Options options;
     switch (Parse(QCoreApplication::arguments(), options)) {

@@ -150,15 +150,17 @@ void MessageRouter::handlePiece(std::string s) {
         StatusField field;
     };
     static constexpr StatusWord kStatusWords[] = {
-        {"bfm ", &MessageRouter::peakMixedText, "Mixed Peak: ", Show::Decibel,
+        // The labels: %1 is the reading with its unit ("-12.5dB", "7.1V").
+        {"bfm ", &MessageRouter::peakMixedText, QT_TR_NOOP("Mixed Peak: %1"), Show::Decibel,
          StatusField::MixedPeak},
-        {"out ", &MessageRouter::peakOutText, "Output Peak: ", Show::Decibel,
+        {"out ", &MessageRouter::peakOutText, QT_TR_NOOP("Output Peak: %1"), Show::Decibel,
          StatusField::OutputPeak},
         {"AudioProcessorUsageMax: ", &MessageRouter::peakProcText,
-         "Audio Processing Peak Usage: ", Show::Percent, StatusField::ProcessorPeak},
+         QT_TR_NOOP("Audio Processing Peak Usage: %1"), Show::Percent, StatusField::ProcessorPeak},
         {"AudioMemoryUsageMax: ", &MessageRouter::peakMemoryText,
-         "Audio Memory Block Peak: ", Show::Plain, StatusField::MemoryPeak},
-        {"Battery: ", &MessageRouter::batteryText, "Battery: ", Show::Volt, StatusField::Battery},
+         QT_TR_NOOP("Audio Memory Block Peak: %1"), Show::Plain, StatusField::MemoryPeak},
+        {"Battery: ", &MessageRouter::batteryText, QT_TR_NOOP("Battery: %1"), Show::Volt,
+         StatusField::Battery},
     };
 
     for (;;) {
@@ -175,7 +177,7 @@ void MessageRouter::handlePiece(std::string s) {
         if (!hit) return settingsLine(s);
 
         const double v = TakeNumber(s);
-        std::string text = hit->label;
+        std::string text;
         try {
             switch (hit->show) {
             case Show::Decibel:
@@ -192,7 +194,7 @@ void MessageRouter::handlePiece(std::string s) {
                 text += EngFormat(v) + "V";
                 break;
             }
-            emit(this->*(hit->tell))(latin1(text));
+            emit(this->*(hit->tell))(tr(hit->label).arg(latin1(text)));
             emit statusNumber(hit->field, v);
         } catch (const std::invalid_argument& e) {
             // A negative peak has no level in dB: that label keeps its last reading and
