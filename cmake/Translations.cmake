@@ -13,7 +13,7 @@
 # then the translations test (translations_test) passes again.
 
 # A language is listed here once its .ts file is complete.
-set(HPM_LANGUAGES de ja)
+set(HPM_LANGUAGES de es fr ja)
 # The folders whose strings a person reads (each searched with its subfolders).
 set(HPM_TRANSLATED_FOLDERS app dialogs library settings session link cli profile common)
 

@@ -1061,6 +1061,10 @@ Nichts davon spricht mit dem Vorverstärker.
         <source>Power</source>
         <translation>Stärke</translation>
     </message>
+    <message>
+        <source>Q Factor</source>
+        <translation>Güte (Q)</translation>
+    </message>
 </context>
 <context>
     <name>FilterType</name>

@@ -1044,6 +1044,10 @@ Nothing of this talks to the preamp.
         <source>Power</source>
         <translation>強さ</translation>
     </message>
+    <message>
+        <source>Q Factor</source>
+        <translation>Q 値</translation>
+    </message>
 </context>
 <context>
     <name>FilterType</name>

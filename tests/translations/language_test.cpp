@@ -66,15 +66,16 @@ TEST(LanguageTest, OptionBeatsVariableWhichBeatsLocale) {
 }
 
 TEST(LanguageTest, ShippedLanguagesSpeakAndOthersStayEnglish) {
-    EXPECT_TRUE(hpm::ShippedLanguages().contains("de"));
-    EXPECT_TRUE(hpm::ShippedLanguages().contains("ja"));
+    for (const char* code : {"de", "es", "fr", "ja"})
+        EXPECT_TRUE(hpm::ShippedLanguages().contains(code)) << code;
     struct Case {
         const char* asked;
         const char* taken;
         const char* loadProfile; // the socket menu's first item
     } const cases[] = {
-        {"de_AT", "de", "Profil laden"}, {"ja_JP.UTF-8", "ja", "プロファイルを読み込む"},
-        {"en_GB", "", "Load Profile"},   {"C", "", "Load Profile"},
+        {"de_AT", "de", "Profil laden"},      {"ja_JP.UTF-8", "ja", "プロファイルを読み込む"},
+        {"fr_CA", "fr", "Charger un profil"}, {"es", "es", "Cargar perfil"},
+        {"en_GB", "", "Load Profile"},        {"C", "", "Load Profile"},
         {"xx", "", "Load Profile"},
     };
     for (const Case& c : cases) {

@@ -229,6 +229,7 @@ TEST_P(LayoutWalk, NothingCutNothingUntranslated) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, LayoutWalk,
                          testing::Values(Language{"pseudo", true}, Language{"de", false},
+                                         Language{"es", false}, Language{"fr", false},
                                          Language{"ja", false}),
                          [](const testing::TestParamInfo<Language>& info) {
                              return std::string(info.param.name);
