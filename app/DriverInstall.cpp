@@ -31,14 +31,14 @@ void QtMessageBoxes::inform(const QString& title, const QString& text,
     box->open();
 }
 
-const QString DriverInstallFlow::kNoticeTitle =
-    QStringLiteral("USB Serial driver, ignore warnings please.");
-const QString DriverInstallFlow::kNoticeText =
-    QStringLiteral("Brief install will commence when you hit OK");
-const QString DriverInstallFlow::kFailedTitle =
-    QStringLiteral("USB Serial driver information install appears to have failed.");
-const QString DriverInstallFlow::kFailedText =
-    QStringLiteral("Ignore this if preamp connects successfully");
+const char* const DriverInstallFlow::kNoticeTitle =
+    QT_TRANSLATE_NOOP("hpm::DriverInstallFlow", "USB Serial driver, ignore warnings please.");
+const char* const DriverInstallFlow::kNoticeText =
+    QT_TRANSLATE_NOOP("hpm::DriverInstallFlow", "Brief install will commence when you hit OK");
+const char* const DriverInstallFlow::kFailedTitle = QT_TRANSLATE_NOOP(
+    "hpm::DriverInstallFlow", "USB Serial driver information install appears to have failed.");
+const char* const DriverInstallFlow::kFailedText =
+    QT_TRANSLATE_NOOP("hpm::DriverInstallFlow", "Ignore this if preamp connects successfully");
 
 DriverInstallFlow::DriverInstallFlow(SerialLink& link, std::unique_ptr<MessageBoxes> boxes,
                                      std::unique_ptr<UsbDriverInstaller> installer, QObject* parent)
@@ -54,7 +54,7 @@ void DriverInstallFlow::driverButtonClicked() {
     // No port is scanned while the user reads the box or the platform installs: a scan
     // would send the handshake to a device that is being set up.
     link_.setEnabled(false);
-    boxes_->inform(kNoticeTitle, kNoticeText, [this, gone = gone_] {
+    boxes_->inform(tr(kNoticeTitle), tr(kNoticeText), [this, gone = gone_] {
         if (!*gone) installUsbDriver();
     });
 }
@@ -71,7 +71,7 @@ void DriverInstallFlow::installUsbDriver() {
             return;
         }
         qCWarning(lcDriver, "the USB serial set-up failed");
-        boxes_->inform(kFailedTitle, kFailedText, [this, gone] {
+        boxes_->inform(tr(kFailedTitle), tr(kFailedText), [this, gone] {
             if (!*gone) restartLink();
         });
     });

@@ -63,10 +63,11 @@ public:
     void driverButtonClicked();
     bool running() const { return running_; }
 
-    static const QString kNoticeTitle; // "USB Serial driver, ignore warnings please."
-    static const QString kNoticeText;  // "Brief install will commence when you hit OK"
-    static const QString kFailedTitle; // "USB Serial driver information install appears..."
-    static const QString kFailedText;  // "Ignore this if preamp connects successfully"
+    // The boxes' words, translated when shown.
+    static const char* const kNoticeTitle; // "USB Serial driver, ignore warnings please."
+    static const char* const kNoticeText;  // "Brief install will commence when you hit OK"
+    static const char* const kFailedTitle; // "USB Serial driver information install appears..."
+    static const char* const kFailedText;  // "Ignore this if preamp connects successfully"
 
 signals:
     // The link runs again.

@@ -90,18 +90,24 @@ public:
         const QFileInfo info(path);
         // The path as given and where its links lead: both must be root's alone.
         for (QString p : {info.absoluteFilePath(), info.canonicalFilePath()}) {
-            if (p.isEmpty()) return QStringLiteral("%1 does not exist").arg(path);
+            if (p.isEmpty())
+                return QCoreApplication::translate("LinuxDriverInstaller", "%1 does not exist")
+                    .arg(path);
             for (;;) {
                 struct stat st {};
                 if (::stat(QFile::encodeName(p).constData(), &st) != 0)
-                    return QStringLiteral("%1 cannot be looked at").arg(p);
+                    return QCoreApplication::translate("LinuxDriverInstaller",
+                                                       "%1 cannot be looked at")
+                        .arg(p);
                 const bool byGroup = (st.st_mode & S_IWGRP) && st.st_gid != 0;
                 // A world-writable folder with the sticky bit (/tmp) lets only the owner
                 // of an entry replace it, and the entry below is checked in its turn.
                 const bool byAll =
                     (st.st_mode & S_IWOTH) && !(S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX));
                 if (st.st_uid != 0 || byGroup || byAll)
-                    return QStringLiteral("%1 can be changed by users other than root").arg(p);
+                    return QCoreApplication::translate("LinuxDriverInstaller",
+                                                       "%1 can be changed by users other than root")
+                        .arg(p);
                 if (p == QLatin1String("/")) break;
                 p = QFileInfo(p).absolutePath();
             }
@@ -149,8 +155,10 @@ LinuxDriverInstaller::~LinuxDriverInstaller() {
 }
 
 QString LinuxDriverInstaller::addedNote(const QString& user, const QString& group) {
-    return QStringLiteral("Added %1 to the group %2 that may use serial ports. This takes effect "
-                          "for programs started after the next login.")
+    return QCoreApplication::translate(
+               "LinuxDriverInstaller",
+               "Added %1 to the group %2 that may use serial ports. This takes effect "
+               "for programs started after the next login.")
         .arg(user, group);
 }
 
@@ -163,8 +171,10 @@ QString LinuxDriverInstaller::untrustedNote(const QString& why, const QString& g
 }
 
 QString LinuxDriverInstaller::nextLoginNote(const QString& user, const QString& group) {
-    return QStringLiteral("%1 is in the group %2 that may use serial ports. This takes effect "
-                          "for programs started after the next login.")
+    return QCoreApplication::translate(
+               "LinuxDriverInstaller",
+               "%1 is in the group %2 that may use serial ports. This takes effect "
+               "for programs started after the next login.")
         .arg(user, group);
 }
 

@@ -43,7 +43,7 @@ constexpr int kHeight = 81;
 
 } // namespace
 
-InfoFrame::InfoFrame(QWidget* parent) : QGroupBox(QStringLiteral("Information"), parent) {
+InfoFrame::InfoFrame(QWidget* parent) : QGroupBox(tr("Information"), parent) {
     setObjectName(QStringLiteral("FrameInfo"));
     setGeometry(555, 620, kWidth, kHeight);
     setStyleSheet(QStringLiteral(
@@ -64,14 +64,16 @@ InfoFrame::InfoFrame(QWidget* parent) : QGroupBox(QStringLiteral("Information"),
         bool visible;
     };
     const LineRow rows[] = {
-        {Line::MixedPeak, "lblPeakMixed", "Mixed Peak: -(infinity)dB", 16, true},
-        {Line::OutputPeak, "lblPeakOut", "Output Peak: -(infinity)dB", 32, true},
-        {Line::Battery, "lblBattery", "Batttery: nV", 56, true},
-        {Line::ProcessingPeak, "lblPeakProc", "Audio Processing Peak Usage: x%", 40, false},
-        {Line::MemoryPeak, "lblPeakMemory", "Audio Memory Block Peak: n", 40, false},
+        // What each line says before the preamp's first reading.
+        {Line::MixedPeak, "lblPeakMixed", QT_TR_NOOP("Mixed Peak: -(infinity)dB"), 16, true},
+        {Line::OutputPeak, "lblPeakOut", QT_TR_NOOP("Output Peak: -(infinity)dB"), 32, true},
+        {Line::Battery, "lblBattery", QT_TR_NOOP("Batttery: nV"), 56, true},
+        {Line::ProcessingPeak, "lblPeakProc", QT_TR_NOOP("Audio Processing Peak Usage: x%"), 40,
+         false},
+        {Line::MemoryPeak, "lblPeakMemory", QT_TR_NOOP("Audio Memory Block Peak: n"), 40, false},
     };
     for (const LineRow& row : rows) {
-        auto* label = new QLabel(QString::fromLatin1(row.text), this);
+        auto* label = new QLabel(tr(row.text), this);
         label->setObjectName(QString::fromLatin1(row.name));
         label->move(8, row.y);
         label->setVisible(row.visible);
@@ -84,8 +86,7 @@ InfoFrame::InfoFrame(QWidget* parent) : QGroupBox(QStringLiteral("Information"),
 void InfoFrame::fitFont() {
     if (fitted_) return;
     fitted_ = true;
-    const QStringList widest = {QStringLiteral("Mixed Peak: -(infinity)dB"),
-                                QStringLiteral("Output Peak: -(infinity)dB")};
+    const QStringList widest = {tr("Mixed Peak: -(infinity)dB"), tr("Output Peak: -(infinity)dB")};
     const QFont lineFont = mainwindow::fittingFont(baseFont_, 11, kWidth - 8 - 3, widest);
     QFont titleFont = lineFont;
     titleFont.setBold(true);

@@ -73,7 +73,7 @@ protected:
 MainWindow::MainWindow(PreampConnection& connection, QString configDir, QWidget* parent)
     : QWidget(parent), connection_(connection), session_(connection.session()),
       configDir_(std::move(configDir)) {
-    setWindowTitle(QStringLiteral("Harlowe Digital Preamp Manager"));
+    setWindowTitle(tr("Harlowe Digital Preamp Manager"));
     // Fixed size: a close box, but neither minimize nor maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -215,8 +215,8 @@ void MainWindow::buildParts() {
         if (infoFrame_->isVisible() != wanted) infoFrame_->setVisible(wanted);
     });
 
-    userProfileButton = new WrappingButton(
-        QStringLiteral("Switch back to user profile please (Click\u00A0Here)"), this);
+    userProfileButton =
+        new WrappingButton(tr("Switch back to user profile please (Click\u00A0Here)"), this);
     userProfileButton->setObjectName(QStringLiteral("cmdUserProfile"));
     userProfileButton->resize(107, 78);
     userProfileButton->setStyleSheet(mainwindow::buttonStyleSheet());

@@ -29,29 +29,32 @@ struct PartRow {
 
 // Tab visits the parts in this order.
 const PartRow kParts[] = {
-    {PlateView::Part::Usb, "hitBoxUSB", PlateLayout::Usb, "Click here for a popup menu",
+    {PlateView::Part::Usb, "hitBoxUSB", PlateLayout::Usb,
+     QT_TRANSLATE_NOOP("hpm::PlateView", "Click here for a popup menu"),
      QT_TRANSLATE_NOOP("hpm::PlateView", "USB socket"),
      QT_TRANSLATE_NOOP("hpm::PlateView", "Opens the menu: profiles, traffic, exit"),
      HitBox::Outline::Box},
     {PlateView::Part::MixB_F, "hitBoxMixB_F", PlateLayout::MixB_F,
-     "Click here to adjust Bridge/Face Mix parameters",
+     QT_TRANSLATE_NOOP("hpm::PlateView", "Click here to adjust Bridge/Face Mix parameters"),
      QT_TRANSLATE_NOOP("hpm::PlateView", "Bridge/Face mix"),
      QT_TRANSLATE_NOOP("hpm::PlateView", "Opens the Bridge/Face mix editor"),
      HitBox::Outline::Round},
-    {PlateView::Part::Led, "hitBoxLED", PlateLayout::Led, "Hover here to see Information",
+    {PlateView::Part::Led, "hitBoxLED", PlateLayout::Led,
+     QT_TRANSLATE_NOOP("hpm::PlateView", "Hover here to see Information"),
      QT_TRANSLATE_NOOP("hpm::PlateView", "Status light"),
      QT_TRANSLATE_NOOP("hpm::PlateView", "Peak levels and battery"), HitBox::Outline::Round},
     {PlateView::Part::Volume, "hitBoxVolume", PlateLayout::Volume,
-     "Click here to adjust Volume Control parameters.",
+     QT_TRANSLATE_NOOP("hpm::PlateView", "Click here to adjust Volume Control parameters."),
      QT_TRANSLATE_NOOP("hpm::PlateView", "Volume"),
      QT_TRANSLATE_NOOP("hpm::PlateView", "Opens the Volume editor"), HitBox::Outline::Round},
     {PlateView::Part::MixOrCurve, "hitBoxMixOrCurve", PlateLayout::MixOrCurve,
-     "Click here to adjust <THIS> parameters",
+     QT_TRANSLATE_NOOP("hpm::PlateView", "Click here to adjust <THIS> parameters"),
      QT_TRANSLATE_NOOP("hpm::PlateView", "Midrange curve"),
      QT_TRANSLATE_NOOP("hpm::PlateView", "Opens the Midrange curve editor"),
      HitBox::Outline::Round},
     {PlateView::Part::Tone, "hitBoxTone", PlateLayout::Tone,
-     "Click here to adjust Tone Control parameters", QT_TRANSLATE_NOOP("hpm::PlateView", "Tone"),
+     QT_TRANSLATE_NOOP("hpm::PlateView", "Click here to adjust Tone Control parameters"),
+     QT_TRANSLATE_NOOP("hpm::PlateView", "Tone"),
      QT_TRANSLATE_NOOP("hpm::PlateView", "Opens the Tone editor"), HitBox::Outline::Box},
 };
 
@@ -72,7 +75,7 @@ PlateView::PlateView(QWidget* parent) : QWidget(parent) {
         auto* box = new HitBox(this);
         box->setObjectName(QString::fromLatin1(row.name));
         box->setGeometry(row.rect);
-        box->setToolTip(QString::fromLatin1(row.toolTip));
+        box->setToolTip(tr(row.toolTip));
         box->setAccessibleName(tr(row.accessibleName));
         box->setAccessibleDescription(tr(row.description));
         box->setOutline(row.outline);

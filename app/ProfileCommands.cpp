@@ -8,6 +8,7 @@
 #include "settings/PreampSession.h"
 #include "settings/ProfileSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 
@@ -16,7 +17,8 @@
 namespace hpm {
 
 namespace {
-const char* const kErrorTitle = "Harlowe Digital Preamp Manager";
+const char* const kErrorTitle =
+    QT_TRANSLATE_NOOP("hpm::MainWindow", "Harlowe Digital Preamp Manager");
 } // namespace
 
 ProfileCommands::ProfileCommands(PreampSession& session, QWidget* parent)
@@ -57,12 +59,16 @@ void ProfileCommands::run(int profileIndex, Op op) {
     bool cancelled = true;
     const QString path =
         fileDialog_(parent_, save ? 1 : 0, cancelled, save ? OverwritePrompt : FileMustExist,
-                    QString::fromLatin1(kDefaultName), QString::fromLatin1(kFilter), 0);
+                    QString::fromLatin1(kDefaultName),
+                    QCoreApplication::translate("hpm::ProfileCommands", kFilter), 0);
     if (cancelled || path.isEmpty()) return;
 
     const QString shown = QDir::toNativeSeparators(path);
-    const QString action = save ? QStringLiteral("The profile could not be saved to\n%1\n\n%2")
-                                : QStringLiteral("The profile could not be loaded from\n%1\n\n%2");
+    const QString action =
+        save ? QCoreApplication::translate("hpm::ProfileCommands",
+                                           "The profile could not be saved to\n%1\n\n%2")
+             : QCoreApplication::translate("hpm::ProfileCommands",
+                                           "The profile could not be loaded from\n%1\n\n%2");
     // A failure ends the command, never the program: the record and the preamp stay
     // as the operation left them (a file error changes nothing).
     try {
@@ -82,11 +88,12 @@ void ProfileCommands::run(int profileIndex, Op op) {
         }
     } catch (const FileError& e) {
         if (messageBox_)
-            messageBox_(QString::fromLatin1(kErrorTitle),
-                        action.arg(shown, QString::fromStdString(e.reason())));
+            messageBox_(
+                QCoreApplication::translate("hpm::MainWindow", kErrorTitle),
+                action.arg(shown, QCoreApplication::translate("FileError", e.reason().c_str())));
     } catch (const std::exception& e) {
         if (messageBox_)
-            messageBox_(QString::fromLatin1(kErrorTitle),
+            messageBox_(QCoreApplication::translate("hpm::MainWindow", kErrorTitle),
                         action.arg(shown, QString::fromStdString(e.what())));
     }
 }

@@ -36,7 +36,8 @@ public:
     void saveFactoryProfile();  // "Save Factory Profile": factory mode only
     void switchToUserProfile(); // userProfileButton
 
-    static constexpr const char* kFilter = "Preamp profiles|*.pmprf";
+    static constexpr const char* kFilter =
+        QT_TRANSLATE_NOOP("hpm::ProfileCommands", "Preamp profiles|*.pmprf");
     static constexpr const char* kDefaultName = "profile.pmprf";
 
 private:

@@ -18,13 +18,15 @@ QString latin1(const std::string& s) {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("StatusText", text);
-}
+// The context the translations file them under.
+class StatusText {
+    Q_DECLARE_TR_FUNCTIONS(StatusText)
+};
 
 } // namespace
 
 std::optional<QString> StatusFieldText(StatusField field, double value) {
+    // The labels: %1 is the reading with its unit ("-12.5dB", "7.1V").
     switch (field) {
     case StatusField::MixedPeak:
     case StatusField::OutputPeak: {
@@ -32,15 +34,15 @@ std::optional<QString> StatusFieldText(StatusField field, double value) {
         // No signal at all has no level: shown as at start.
         const QString level = value == 0 ? QStringLiteral("-(infinity)dB")
                                          : latin1(EngFormat(TenLog(value)) + "dB");
-        return (field == StatusField::MixedPeak ? tr("Mixed Peak: ") : tr("Output Peak: ")) +
-               level;
+        return (field == StatusField::MixedPeak ? StatusText::tr("Mixed Peak: %1") : StatusText::tr("Output Peak: %1"))
+            .arg(level);
     }
     case StatusField::ProcessorPeak:
-        return tr("Audio Processing Peak Usage: ") + latin1(EngFormat(value) + "%");
+        return StatusText::tr("Audio Processing Peak Usage: %1").arg(latin1(EngFormat(value) + "%"));
     case StatusField::MemoryPeak:
-        return tr("Audio Memory Block Peak: ") + latin1(NumberText(value));
+        return StatusText::tr("Audio Memory Block Peak: %1").arg(latin1(NumberText(value)));
     case StatusField::Battery:
-        return tr("Battery: ") + latin1(EngFormat(value) + "V");
+        return StatusText::tr("Battery: %1").arg(latin1(EngFormat(value) + "V"));
     }
     return std::nullopt;
 }

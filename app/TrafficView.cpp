@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -32,7 +33,7 @@ TrafficView::TrafficView(LineTraffic& traffic, std::function<int64_t()> msSinceC
                          QWidget* parent)
     : QWidget(parent, Qt::Window), traffic_(traffic), clock_(std::move(msSinceConnect)) {
     setObjectName(QStringLiteral("TrafficView"));
-    setWindowTitle(QStringLiteral("Preamp Traffic"));
+    setWindowTitle(tr("Preamp Traffic"));
 
     textView_ = new QPlainTextEdit(this);
     textView_->setObjectName(QStringLiteral("txtTraffic"));
@@ -117,7 +118,7 @@ void TrafficView::flush() {
         text += TrafficLog::format(entries[i]);
     }
     if (!text.isEmpty()) textView_->appendPlainText(text);
-    countLabel_->setText(QStringLiteral("%1 lines").arg(entries.size()));
+    countLabel_->setText(tr("%n lines", nullptr, int(entries.size())));
 }
 
 void TrafficView::rebuild() {
@@ -142,7 +143,7 @@ bool TrafficView::saveTo(const QString& path) {
                        {bytes.constData(), static_cast<size_t>(bytes.size())},
                        WriteRule::NamedFile);
     } catch (const FileWriteError& e) {
-        error = QString::fromLocal8Bit(e.reason().c_str());
+        error = QCoreApplication::translate("FileError", e.reason().c_str());
     }
     if (error.isEmpty()) return true;
     // Window-modal and not waited for: the view goes on showing the traffic meanwhile.
@@ -157,9 +158,8 @@ bool TrafficView::saveTo(const QString& path) {
 }
 
 void TrafficView::save() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Traffic"),
-                                                      QStringLiteral("preamp-traffic.txt"),
-                                                      QStringLiteral("Text files (*.txt)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save Traffic"), QStringLiteral("preamp-traffic.txt"), tr("Text files (*.txt)"));
     if (!path.isEmpty()) saveTo(path);
 }
 

@@ -71,7 +71,7 @@ WaitingPanel::WaitingPanel(QWidget* host) : QObject(host), host_(host) {
 }
 
 void WaitingPanel::buildNotice() {
-    pleaseConnectLabel = new QLabel(QStringLiteral("Please connect a preamp"), host_);
+    pleaseConnectLabel = new QLabel(tr("Please connect a preamp"), host_);
     pleaseConnectLabel->setObjectName(QStringLiteral("lblPleaseConnect"));
     QFont notice = pleaseConnectLabel->font();
     notice.setBold(true);
@@ -89,7 +89,7 @@ void WaitingPanel::buildNotice() {
 }
 
 void WaitingPanel::buildStatus() {
-    statusLabel = new QLabel(QStringLiteral("Scanning... (not connected)"), host_);
+    statusLabel = new QLabel(tr("Scanning... (not connected)"), host_);
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setProperty("Index", 0);
     statusLabel->move(kStatusAt);
@@ -139,17 +139,16 @@ void WaitingPanel::buildDemoOffer() {
 }
 
 void WaitingPanel::buildDriverButton() {
-    driverButton = new QPushButton(QStringLiteral("Install/Update USB Driver"), host_);
+    driverButton = new QPushButton(tr("Install/Update USB Driver"), host_);
     driverButton->setObjectName(QStringLiteral("driverButton"));
     // As rich text the tip wraps to a few lines; as plain text it is one line wider than
     // the window.
     driverButton->setToolTip(
         QStringLiteral("<p>%1</p>")
-            .arg(QStringLiteral(
-                     "We use the generic driver which is built into Windows but it will not be "
-                     "used unless "
-                     "it is specified, ignore warnings (if any)... (Don't click if driver already "
-                     "installed).")
+            .arg(tr("We use the generic driver which is built into Windows but it will not be "
+                    "used unless "
+                    "it is specified, ignore warnings (if any)... (Don't click if driver already "
+                    "installed).")
                      .toHtmlEscaped()));
     driverButton->setFixedSize(193, 17);
     driverButton->setFont(

@@ -8,6 +8,7 @@
 #include "common/process/CommandLine.h"
 #include "common/process/ProcessSetup.h"
 #include "common/process/SingleInstance.h"
+#include "common/process/Translations.h"
 #include "library/ProfileLibrary.h"
 #include "library/SetList.h"
 #include "library/StoreGuard.h"
@@ -88,7 +89,13 @@ Parsed Parse(const QStringList& arguments, Options& o) {
                                     "Show this set list of the library on stage, full screen, "
                                     "and switch its songs as the preamp answers."),
         QStringLiteral("NAME"));
-    parser.addOptions({version, port, demo, demoModel, verbose, stage});
+    // Read before the parser runs (InstallTranslations in main); listed for the help.
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QCoreApplication::translate("main", "Speak this language (de, fr, es, ja, en) instead of "
+                                            "the system's; LANGUAGE=CODE does the same."),
+        QStringLiteral("CODE"));
+    parser.addOptions({version, port, demo, demoModel, verbose, stage, language});
 
     // QCommandLineParser has no option with an optional value: --demo=N is split in two.
     QStringList args;
@@ -214,8 +221,12 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
         if (sim.start({QStringLiteral("--model"), options.demoModel}))
             options.ports.prepend(sim.path());
         else
-            std::fprintf(stderr, "harlowe-preamp-manager: the simulated preamp did not start: %s\n",
-                         sim.errorText().toLocal8Bit().constData());
+            std::fprintf(
+                stderr, "harlowe-preamp-manager: %s\n",
+                QCoreApplication::translate("main", "the simulated preamp did not start: %1")
+                    .arg(sim.errorText())
+                    .toLocal8Bit()
+                    .constData());
     }
 
     auto ports = std::make_unique<hpm::PlatformSerialSeam>(options.ports);
@@ -288,6 +299,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("harlowe-preamp-manager"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HPM_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("harlowe-preamp-manager"));
+    hpm::InstallTranslations(hpm::ChosenLanguage(QCoreApplication::arguments()));
 
     Options options;
     switch (Parse(QCoreApplication::arguments(), options)) {

@@ -3,6 +3,7 @@
 
 // The help texts. The manual page harlowe-preamp.1 says the same at more length.
 #include "cli/CliOptions.h"
+#include "cli/CliWords.h"
 #include "cli/HistoryCommand.h"
 #include "cli/LibraryCommand.h"
 #include "cli/SetListCommand.h"
@@ -13,7 +14,8 @@ namespace hpm::cli {
 
 namespace {
 
-const char* const kProgramHelp = R"(usage: harlowe-preamp [options] COMMAND [ARGS]
+const char* const kProgramHelp =
+    QT_TRANSLATE_NOOP("CliWords", R"(usage: harlowe-preamp [options] COMMAND [ARGS]
 
 Backs up, restores, inspects and compares the profiles of a Harlowe preamp from
 a terminal, with the link, settings model and profile files of
@@ -60,20 +62,21 @@ Options:
                   standard error
   -h, --help      show this help; COMMAND --help shows the command's
   --version       show the program's version
+  --language L    speak language L (de, ja, en, ...) instead of the system's
 
 Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
 2 no preamp found; 3 file refused or unreadable; 4 link to the preamp lost
 midway; 5 the preamp's answers were incomplete, or it did not keep what was
 restored.
-)";
+)");
 
-const char* const kPreampOptions = R"(
+const char* const kPreampOptions = QT_TRANSLATE_NOOP("CliWords", R"(
 Options: --port PATH (repeatable), --no-scan, --demo[=2|3], --timeout S,
 --verbose; see harlowe-preamp --help.
-)";
+)");
 
-const std::map<std::string, std::string> kCommandHelp = {
-    {"ports", R"(usage: harlowe-preamp ports [options]
+const std::map<std::string, const char*> kCommandHelp = {
+    {"ports", QT_TRANSLATE_NOOP("CliWords", R"(usage: harlowe-preamp ports [options]
 
 Lists the serial ports that a scan tries, in scan order: first the devices
 named with --port, then the USB serial ports. Tries them in turn, as the
@@ -82,15 +85,16 @@ tab: the device, then "preamp" and the model text for the port a preamp
 answers on, "unknown-model" and the text for a device that answers with a
 model the program does not know, "no-answer" for a port tried without
 success, and "not-tried" for ports after the preamp.
-)"},
-    {"info", R"(usage: harlowe-preamp info [options]
+)")},
+    {"info", QT_TRANSLATE_NOOP("CliWords", R"(usage: harlowe-preamp info [options]
 
 Finds the preamp and shows its port, model text, option bits (the codec it
 carries and whether it has the extended group) and the profile it runs
 (0 factory, 1 user). Reads no profile back and leaves the preamp on the
 profile it runs.
-)"},
-    {"dump", R"(usage: harlowe-preamp dump [--profile P] [--format F] [options]
+)")},
+    {"dump", QT_TRANSLATE_NOOP("CliWords",
+                               R"(usage: harlowe-preamp dump [--profile P] [--format F] [options]
 
 Reads both profiles back, as the window does on connecting, and prints one or
 both on standard output.
@@ -104,8 +108,9 @@ both on standard output.
 When a reply of the preamp could not be used (a value out of range) or a
 setting stayed unread, what was read is printed all the same, the settings
 missing are named on standard error, and the exit status is 5.
-)"},
-    {"backup", R"(usage: harlowe-preamp backup FILE.pmprf [--factory] [options]
+)")},
+    {"backup",
+     QT_TRANSLATE_NOOP("CliWords", R"(usage: harlowe-preamp backup FILE.pmprf [--factory] [options]
 
 Reads the profiles back and saves the user profile to FILE, signed as a user
 profile, exactly as the window's "Save Profile". With --factory, saves the
@@ -114,8 +119,10 @@ which needs factory mode (the file wyrm.flg in
 ~/.config/harlowe-preamp-manager). When a reply of the preamp could not be
 used or a setting stayed unread, nothing is written: the settings missing are
 named and the exit status is 5.
-)"},
-    {"restore", R"(usage: harlowe-preamp restore FILE.pmprf [--factory] [--no-snapshot]
+)")},
+    {"restore",
+     QT_TRANSLATE_NOOP("CliWords",
+                       R"(usage: harlowe-preamp restore FILE.pmprf [--factory] [--no-snapshot]
                                [options]
 
 Loads FILE into the preamp as the window's "Load Profile" does: the profile's
@@ -132,8 +139,8 @@ library's history (see harlowe-preamp history --help), and the command says
 where; when it cannot be kept (a read-only or full disk, a read-back that was
 not whole), nothing is sent and the exit status is 3. --no-snapshot keeps
 nothing.
-)"},
-    {"export", R"(usage: harlowe-preamp export FILE.pmprf
+)")},
+    {"export", QT_TRANSLATE_NOOP("CliWords", R"(usage: harlowe-preamp export FILE.pmprf
 
 Prints the profile file FILE as JSON on standard output: every field by name,
 filter types with their names, the signature with its state (unsigned, user or
@@ -141,8 +148,8 @@ factory), and the bytes the file carries without using them. import turns the
 JSON back into the same 1053 bytes. A file that is no profile (shorter than
 1053 bytes, or a signature that matches nothing) is refused (exit status 3).
 No preamp is needed.
-)"},
-    {"import", R"(usage: harlowe-preamp import FILE.json OUT.pmprf
+)")},
+    {"import", QT_TRANSLATE_NOOP("CliWords", R"(usage: harlowe-preamp import FILE.json OUT.pmprf
 
 Writes the profile file OUT from a JSON profile as export writes it. Every
 field must be present, once; a field that is missing, repeated, unknown or of
@@ -151,8 +158,8 @@ give "typeName" in place of "type". Leaving out "signature.bytes" signs the
 profile as "signature.state" says: "user", "factory" or "unsigned". Reals that
 a JSON number cannot carry are the texts "-0", "inf", "-inf" and "nan". OUT
 must not be FILE itself. No preamp is needed.
-)"},
-    {"try", R"(usage: harlowe-preamp try NAME [options]
+)")},
+    {"try", QT_TRANSLATE_NOOP("CliWords", R"(usage: harlowe-preamp try NAME [options]
 
 Plays the library's profile NAME on the preamp, as Try in the window's library
 does: the preamp is read back, and only the levels, crossovers, filters and
@@ -162,8 +169,8 @@ when it is switched on. What it plays is then read back; a field it does not
 play as sent is named (exit status 5). A profile of the other model keeps the
 preamp's bridge+face and microphone settings, and says so on standard error.
 Prints the number of changes sent.
-)"},
-    {"diff", R"(usage: harlowe-preamp diff A B [options]
+)")},
+    {"diff", QT_TRANSLATE_NOOP("CliWords", R"(usage: harlowe-preamp diff A B [options]
 
 Lists the fields in which two profiles differ, one line each with the field,
 its value in A and its value in B, separated by tabs; nothing when they
@@ -174,19 +181,20 @@ preamp (./user is a file of that name, library:user a library profile). When
 the preamp takes part, only the fields that its read-back fills in are
 compared. As diff and cmp do, the exit status is 0 when the profiles agree and
 1 when they differ.
-)"},
+)")},
 };
 
 } // namespace
 
 std::string HelpText(const std::string& command) {
-    if (command == "library") return std::string(LibraryHelp()) + kPreampOptions;
-    if (command == "setlist") return SetListHelp();
-    if (command == "history") return std::string(HistoryHelp()) + kPreampOptions;
+    const auto said = [](const char* text) { return Fill(CliWords::tr(text)); };
+    if (command == "library") return said(LibraryHelp()) + said(kPreampOptions);
+    if (command == "setlist") return said(SetListHelp());
+    if (command == "history") return said(HistoryHelp()) + said(kPreampOptions);
     const auto it = kCommandHelp.find(command);
-    if (it == kCommandHelp.end()) return kProgramHelp;
+    if (it == kCommandHelp.end()) return said(kProgramHelp);
     const bool preamp = command != "export" && command != "import";
-    return it->second + (preamp ? kPreampOptions : "");
+    return said(it->second) + (preamp ? said(kPreampOptions) : "");
 }
 
 } // namespace hpm::cli

@@ -4,6 +4,7 @@
 #include "cli/CliOptions.h"
 
 #include "cli/CliError.h"
+#include "cli/CliWords.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -65,7 +66,8 @@ const Command* FindCommand(const std::string& name) {
 }
 
 [[noreturn]] void Usage(const std::string& problem) {
-    throw CliError(ExitStatus::Usage, problem + " (see harlowe-preamp --help)");
+    throw CliError(ExitStatus::Usage,
+                   Fill(CliWords::tr("%1 (see harlowe-preamp --help)"), {problem}));
 }
 
 std::string Text(const QString& s) {
@@ -79,8 +81,9 @@ int TimeoutMs(const QString& text) {
     const double s = text.toDouble(&ok); // C locale: "2.5" whatever the user's settings
     // A millisecond is the link's finest step; a day is more than any preamp needs.
     if (!ok || !(s >= 0.001) || s > kMaxSeconds)
-        Usage("--timeout takes a number of seconds from 0.001 to 86400, not \"" + Text(text) +
-              "\"");
+        Usage(Fill(
+            CliWords::tr("--timeout takes a number of seconds from 0.001 to 86400, not \"%1\""),
+            {Text(text)}));
     return static_cast<int>(std::lround(s * 1000));
 }
 
@@ -97,7 +100,8 @@ int TakeDemo(QStringList& args) {
         } else if (args[i].startsWith(QLatin1String("--demo="))) {
             const QString value = args[i].mid(7);
             if (value != QLatin1String("2") && value != QLatin1String("3"))
-                Usage("--demo takes the model 2 or 3, not \"" + Text(value) + "\"");
+                Usage(
+                    Fill(CliWords::tr("--demo takes the model 2 or 3, not \"%1\""), {Text(value)}));
             model = value.toInt();
             args.removeAt(i--);
         }
@@ -114,23 +118,25 @@ void CheckCommandOptions(const CliOptions& o, const QCommandLineParser& parser) 
         if (!parser.isSet(QLatin1String(option))) continue;
         const std::string name = std::string("--") + option;
         if (extras.find(" " + name + " ") == std::string::npos)
-            Usage(name + " is not an option of " + o.command);
+            Usage(Fill(CliWords::tr("%1 is not an option of %2"), {name, o.command}));
     }
 }
 
 std::string Problem(const QCommandLineParser& parser) {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().first();
-        return "unknown option " + Text((name.size() == 1 ? "-" : "--") + name);
+        return Fill(CliWords::tr("unknown option %1"),
+                    {Text((name.size() == 1 ? "-" : "--") + name)});
     }
     // "Missing value after '--profile'." and the like: Qt's words, made ours.
     const QString text = parser.errorText();
     const qsizetype open = text.indexOf('\'');
     const qsizetype close = text.indexOf('\'', open + 1);
     if (text.startsWith(QLatin1String("Missing value")) && open >= 0 && close > open)
-        return Text(text.mid(open + 1, close - open - 1)) + " needs a value";
+        return Fill(CliWords::tr("%1 needs a value"), {Text(text.mid(open + 1, close - open - 1))});
     if (text.startsWith(QLatin1String("Unexpected value")) && open >= 0 && close > open)
-        return Text(text.mid(open + 1, close - open - 1)) + " takes no value";
+        return Fill(CliWords::tr("%1 takes no value"),
+                    {Text(text.mid(open + 1, close - open - 1))});
     return Text(text);
 }
 
@@ -150,13 +156,14 @@ CliOptions ParseOptions(const QStringList& arguments) {
     const QCommandLineOption profile("profile", {}, "P");
     const QCommandLineOption format("format", {}, "F");
     const QCommandLineOption factory("factory");
-    const QCommandLineOption notes("notes", {}, "TEXT");   // library
-    const QCommandLineOption guitar("guitar", {}, "TEXT"); // library
-    const QCommandLineOption name("name", {}, "NAME");     // library
-    const QCommandLineOption noSnapshot("no-snapshot");    // restore, history restore
-    const QCommandLineOption at("at", {}, "N");            // setlist
+    const QCommandLineOption notes("notes", {}, "TEXT");       // library
+    const QCommandLineOption guitar("guitar", {}, "TEXT");     // library
+    const QCommandLineOption name("name", {}, "NAME");         // library
+    const QCommandLineOption noSnapshot("no-snapshot");        // restore, history restore
+    const QCommandLineOption at("at", {}, "N");                // setlist
+    const QCommandLineOption language("language", {}, "CODE"); // read by main before this
     parser.addOptions({help, version, verbose, port, noScan, timeout, profile, format, factory,
-                       notes, guitar, name, noSnapshot, at});
+                       notes, guitar, name, noSnapshot, at, language});
 
     // With --help nothing else counts: neither an unknown option nor a missing value.
     for (qsizetype i = 1; i < args.size() && args[i] != QLatin1String("--"); ++i)
@@ -178,18 +185,19 @@ CliOptions ParseOptions(const QStringList& arguments) {
     o.verbose = parser.isSet(verbose);
     o.noScan = parser.isSet(noScan);
     for (const QString& path : parser.values(port)) {
-        if (path.isEmpty()) Usage("--port needs a device path");
+        if (path.isEmpty()) Usage(Fill(CliWords::tr("--port needs a device path")));
         o.ports << path;
     }
     if (parser.isSet(timeout)) o.timeoutMs = TimeoutMs(parser.values(timeout).constLast());
     if (parser.isSet(profile)) {
         o.profile = Text(parser.values(profile).constLast());
         if (o.profile != "user" && o.profile != "factory" && o.profile != "both")
-            Usage("--profile takes user, factory or both");
+            Usage(Fill(CliWords::tr("--profile takes user, factory or both")));
     }
     if (parser.isSet(format)) {
         o.format = Text(parser.values(format).constLast());
-        if (o.format != "text" && o.format != "json") Usage("--format takes text or json");
+        if (o.format != "text" && o.format != "json")
+            Usage(Fill(CliWords::tr("--format takes text or json")));
     }
     o.factory = parser.isSet(factory);
     o.noSnapshot = parser.isSet(noSnapshot);
@@ -197,22 +205,24 @@ CliOptions ParseOptions(const QStringList& arguments) {
         if (parser.isSet(*own))
             o.libraryOptions << "--" + own->names().constFirst() << parser.values(*own).constLast();
 
-    if (positional.isEmpty()) Usage("a command is needed");
-    if (o.command.empty()) Usage("unknown command " + Text(positional[0]));
+    if (positional.isEmpty()) Usage(Fill(CliWords::tr("a command is needed")));
+    if (o.command.empty()) Usage(Fill(CliWords::tr("unknown command %1"), {Text(positional[0])}));
     o.operands = positional.mid(1);
     const Command* c = FindCommand(o.command);
     CheckCommandOptions(o, parser);
     if (c->operands >= 0 && o.operands.size() != c->operands)
-        Usage(o.command + " takes " + std::to_string(c->operands) +
-              (c->operands == 1 ? " operand" : " operands") + ", not " +
-              std::to_string(o.operands.size()));
+        Usage(Fill(c->operands == 1
+                       ? CliWords::tr("%1 takes %n operand, not %2", nullptr, c->operands)
+                       : CliWords::tr("%1 takes %n operands, not %2", nullptr, c->operands),
+                   {o.command, std::to_string(o.operands.size())}));
     // The library checks its own: a library name may be empty, its file names may not.
     if (o.command != "library" && o.command != "history" && o.command != "setlist")
         for (const QString& operand : o.operands)
-            if (operand.isEmpty()) Usage(o.command + ": a file name is empty");
+            if (operand.isEmpty())
+                Usage(Fill(CliWords::tr("%1: a file name is empty"), {o.command}));
     if (o.command == "import" && SameFile(o.operands[0], o.operands[1]))
-        Usage("import would write over its own input " + Text(o.operands[0]) +
-              ": give another OUT");
+        Usage(Fill(CliWords::tr("import would write over its own input %1: give another OUT"),
+                   {Text(o.operands[0])}));
     return o;
 }
 

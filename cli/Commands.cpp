@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CliError.h"
+#include "cli/CliWords.h"
 #include "cli/HistoryCommand.h"
 #include "cli/ProfileFiles.h"
 #include "cli/Progress.h"
@@ -52,8 +53,9 @@ int RunCommand(const CliOptions& o) {
         ClientOptions client{o.ports, !o.noScan, o.timeoutMs, o.verbose, !o.noSnapshot, {}};
         if (o.demoModel != 0) {
             if (!sim.start({QStringLiteral("--model"), QString::number(o.demoModel)}))
-                throw CliError(ExitStatus::NoPreamp, "the simulated preamp did not start: " +
-                                                         sim.errorText().toStdString());
+                throw CliError(ExitStatus::NoPreamp,
+                               Fill(CliWords::tr("the simulated preamp did not start: %1"),
+                                    {sim.errorText().toLocal8Bit().toStdString()}));
             client.ports.prepend(sim.path());
         }
         Progress progress(::isatty(STDERR_FILENO) == 1 && !o.verbose);

@@ -3,6 +3,7 @@
 
 // export and import: profile files and JSON, without a preamp.
 #include "cli/CliError.h"
+#include "cli/CliWords.h"
 #include "cli/Commands.h"
 #include "cli/ProfileFiles.h"
 #include "profile/ProfileJson.h"
@@ -22,15 +23,18 @@ void RunExport(const CliOptions& o) {
     // bytes make no profile at all. Values that are not numbers are shown as such.
     if (bytes.size() < kProfileFileSize)
         throw CliError(ExitStatus::FileRefused,
-                       "cannot export " + Shown(path) + ": it is " + std::to_string(bytes.size()) +
-                           " bytes long, shorter than a profile (1053 bytes): cut off");
+                       Fill(CliWords::tr("cannot export %1: it is %2 bytes long, shorter than a "
+                                         "profile (1053 bytes): cut off"),
+                            {Shown(path), std::to_string(bytes.size())}));
     if (SignatureState(rec) == "invalid")
         throw CliError(ExitStatus::FileRefused,
-                       "cannot export " + Shown(path) +
-                           ": its signature matches no profile (damaged, or not a profile file)");
+                       Fill(CliWords::tr("cannot export %1: its signature matches no profile "
+                                         "(damaged, or not a profile file)"),
+                            {Shown(path)}));
     if (longer)
-        Warn("warning: " + Shown(path) +
-             " is longer than a profile file (1053 bytes): only the first 1053 bytes count");
+        Warn(Fill(CliWords::tr("warning: %1 is longer than a profile file (1053 bytes): only the "
+                               "first 1053 bytes count"),
+                  {Shown(path)}));
     Print(ProfileToJson(rec));
 }
 
@@ -42,13 +46,14 @@ void RunImport(const CliOptions& o) {
         rec = ProfileFromJson(ReadJsonFile(in));
     } catch (const JsonFieldError& e) {
         throw CliError(ExitStatus::FileRefused,
-                       "cannot import " + Shown(in) + ": " + std::string(e.what()));
+                       Fill(CliWords::tr("cannot import %1: %2"), {Shown(in), e.what()}));
     }
     WriteProfileFile(out, rec);
     if (!HasProfileSignature(rec))
-        Warn("warning: the signature of " + Shown(out) +
-             " does not match its values, so loading it will be refused (leave out "
-             "\"signature.bytes\" to sign it as \"signature.state\" says)");
+        Warn(Fill(CliWords::tr("warning: the signature of %1 does not match its values, so "
+                               "loading it will be refused (leave out \"signature.bytes\" to "
+                               "sign it as \"signature.state\" says)"),
+                  {Shown(out)}));
 }
 
 } // namespace hpm::cli

@@ -5,6 +5,7 @@
 #include "cli/HistoryCommand.h"
 
 #include "cli/CliError.h"
+#include "cli/CliWords.h"
 #include "cli/Commands.h"
 #include "cli/ProfileFiles.h"
 #include "library/ProfileCompare.h"
@@ -20,7 +21,8 @@ namespace hpm::cli {
 namespace {
 
 [[noreturn]] void Usage(const std::string& problem) {
-    throw CliError(ExitStatus::Usage, problem + " (see harlowe-preamp history --help)");
+    throw CliError(ExitStatus::Usage,
+                   Fill(CliWords::tr("%1 (see harlowe-preamp history --help)"), {problem}));
 }
 
 std::string Text(const QString& s) {
@@ -52,11 +54,16 @@ Snapshot Nth(const std::vector<Snapshot>& all, const QString& given) {
     bool ok = false;
     const int n = given.toInt(&ok);
     if (!ok || n < 1)
-        Usage("history: N is a number from 1 (the newest), not \"" + Text(given) + "\"");
+        Usage(Fill(CliWords::tr("history: N is a number from 1 (the newest), not \"%1\""),
+                   {Text(given)}));
     if (n > static_cast<int>(all.size()))
-        throw CliError(ExitStatus::FileRefused, "the history holds " + std::to_string(all.size()) +
-                                                    (all.size() == 1 ? " snapshot" : " snapshots") +
-                                                    ", no number " + std::to_string(n));
+        throw CliError(ExitStatus::FileRefused,
+                       Fill(all.size() == 1
+                                ? CliWords::tr("the history holds %n snapshot, no number %1",
+                                               nullptr, int(all.size()))
+                                : CliWords::tr("the history holds %n snapshots, no number %1",
+                                               nullptr, int(all.size())),
+                            {std::to_string(n)}));
     const Snapshot& s = all[size_t(n - 1)];
     return s;
 }
@@ -88,7 +95,7 @@ void PrintJson(const QJsonDocument& doc) {
 } // namespace
 
 const char* HistoryHelp() {
-    return R"(usage: harlowe-preamp history ACTION [options]
+    return QT_TRANSLATE_NOOP("CliWords", R"(usage: harlowe-preamp history ACTION [options]
 
 Before every store into the preamp (the window's Apply, Load Profile, Load
 Factory Profile, Keep, Put Back, and restore here), what the preamp held in
@@ -110,7 +117,7 @@ The history keeps the newest 200 snapshots, and every snapshot of the last
 written twice.
 Exit status: 0 done, 1 wrong command line, 2 no preamp found (restore), 3
 refused by the library or the history, 4 and 5 as for restore.
-)";
+)");
 }
 
 void RunHistoryCommand(const CliOptions& o, const ClientOptions& client, Progress& progress) {
@@ -169,8 +176,8 @@ void RunHistoryCommand(const CliOptions& o, const ClientOptions& client, Progres
         const Snapshot s = Nth(all, operands[0]);
         if (!s.usable)
             throw CliError(ExitStatus::FileRefused,
-                           "snapshot " + Text(operands[0]) +
-                               " cannot be restored: " + CliSentence(s.problem));
+                           Fill(CliWords::tr("snapshot %1 cannot be restored: %2"),
+                                {Text(operands[0]), CliSentence(s.problem)}));
         PreampClient preamp(client, progress);
         PrintWhereSnapshotsGo(preamp);
         preamp.identify();
@@ -183,13 +190,19 @@ void RunHistoryCommand(const CliOptions& o, const ClientOptions& client, Progres
 void PrintWhereSnapshotsGo(PreampClient& client) {
     StoreGuard& guard = client.storeGuard();
     if (!guard.snapshots()) {
-        Print("no snapshot: what the preamp held is not kept (--no-snapshot)\n");
+        Print(Fill(CliWords::tr("no snapshot: what the preamp held is not kept (--no-snapshot)")) +
+              "\n");
         return;
     }
     QObject::connect(&guard, &StoreGuard::snapshotTaken, &client,
                      [](const Snapshot& before, const StoreCause&) {
-                         Print(std::string("what the preamp held in its ") + before.profileKey() +
-                               " profile is kept in " + Shown(before.profilePath) + "\n");
+                         Print(Fill(before.profile == 0
+                                        ? CliWords::tr("what the preamp held in its factory "
+                                                       "profile is kept in %1")
+                                        : CliWords::tr("what the preamp held in its user profile "
+                                                       "is kept in %1"),
+                                    {Shown(before.profilePath)}) +
+                               "\n");
                      });
 }
 

@@ -5,6 +5,7 @@
 #include "cli/LibraryCommand.h"
 
 #include "cli/CliError.h"
+#include "cli/CliWords.h"
 #include "cli/Commands.h"
 #include "cli/LibraryText.h"
 #include "cli/ProfileFiles.h"
@@ -25,7 +26,8 @@ namespace hpm::cli {
 namespace {
 
 [[noreturn]] void Usage(const std::string& problem) {
-    throw CliError(ExitStatus::Usage, problem + " (see harlowe-preamp library --help)");
+    throw CliError(ExitStatus::Usage,
+                   Fill(CliWords::tr("%1 (see harlowe-preamp library --help)"), {problem}));
 }
 
 std::string Text(const QString& s) {
@@ -69,8 +71,9 @@ QJsonObject EntryJson(const LibraryEntry& e, bool withValues) {
 LibraryEntry Require(const ProfileLibrary& lib, const QString& name) {
     std::optional<LibraryEntry> e = Refused([&] { return lib.find(name); });
     if (!e)
-        throw CliError(ExitStatus::FileRefused,
-                       "the library has no profile named \"" + Shown(name) + "\"");
+        throw CliError(
+            ExitStatus::FileRefused,
+            Fill(CliWords::tr("the library has no profile named \"%1\""), {Shown(name)}));
     return std::move(*e);
 }
 
@@ -91,7 +94,7 @@ void PrintJson(const QJsonValue& v) {
 }
 
 const char* LibraryHelp() {
-    return R"(usage: harlowe-preamp library ACTION [options]
+    return QT_TRANSLATE_NOOP("CliWords", R"(usage: harlowe-preamp library ACTION [options]
 
 The profile library of harlowe-preamp-manager (the window's "Profile
 Library").
@@ -113,7 +116,7 @@ Names are written with control characters escaped (\n, \t, \xHH). A NAME
 that begins with "-" follows "--": library show -- -dash.
 Exit status: 0 done, 1 wrong command line, 2 no preamp found (add), 3 refused
 by the library.
-)";
+)");
 }
 
 void RunLibrary(const QStringList& args, const ClientOptions& client, Progress& progress,
@@ -130,16 +133,17 @@ void RunLibrary(const QStringList& args, const ClientOptions& client, Progress& 
     if (!parser.parse(QStringList{QStringLiteral("library")} + args))
         Usage(Text(parser.errorText()));
     if (parser.isSet(name) && ProfileLibrary::normalName(parser.value(name)).isEmpty())
-        Usage("--name needs a name");
+        Usage(Fill(CliWords::tr("--name needs a name")));
     if (parser.isSet(format)) {
         const QString f = parser.value(format);
         if (f != QLatin1String("json") && f != QLatin1String("text"))
-            Usage("--format takes text or json");
+            Usage(Fill(CliWords::tr("--format takes text or json")));
         json = f == QLatin1String("json");
     }
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty())
-        Usage("library needs an action: list, add, show, export, import or remove");
+        Usage(Fill(
+            CliWords::tr("library needs an action: list, add, show, export, import or remove")));
     const QString action = words[0];
     const QStringList operands = words.mid(1);
     struct Shape {
@@ -153,18 +157,20 @@ void RunLibrary(const QStringList& args, const ClientOptions& client, Progress& 
     const Shape* shape = nullptr;
     for (const Shape& s : shapes)
         if (action == QLatin1String(s.action)) shape = &s;
-    if (!shape) Usage("unknown library action " + Text(action));
+    if (!shape) Usage(Fill(CliWords::tr("unknown library action %1"), {Text(action)}));
     if (operands.size() != shape->operands)
-        Usage("library " + Text(action) + " takes " + std::to_string(shape->operands) +
-              (shape->operands == 1 ? " operand" : " operands") + ", not " +
-              std::to_string(operands.size()));
+        Usage(
+            Fill(shape->operands == 1 ? CliWords::tr("library %1 takes %2 operand, not %3")
+                                      : CliWords::tr("library %1 takes %2 operands, not %3"),
+                 {Text(action), std::to_string(shape->operands), std::to_string(operands.size())}));
     for (const QCommandLineOption* o : {&notes, &guitar, &name, &factory, &format})
         if (parser.isSet(*o) && !shape->options.contains(o))
-            Usage("--" + Text(o->names().front()) + " is not an option of library " + Text(action));
+            Usage(Fill(CliWords::tr("%1 is not an option of library %2"),
+                       {"--" + Text(o->names().front()), Text(action)}));
     // Only a file name must not be empty: a name may be (a file dropped in as ".pmprf").
     if ((action == QLatin1String("import") && operands[0].isEmpty()) ||
         (action == QLatin1String("export") && operands[1].isEmpty()))
-        Usage("library " + Text(action) + ": a file name is empty");
+        Usage(Fill(CliWords::tr("library %1: a file name is empty"), {Text(action)}));
 
     ProfileLibrary lib(ProfileLibrary::defaultFolder());
     if (action == QLatin1String("list")) {
@@ -196,19 +202,19 @@ void RunLibrary(const QStringList& args, const ClientOptions& client, Progress& 
         Refused([&] { lib.exportEntry(e, operands[1]); });
     } else if (action == QLatin1String("import")) {
         const LibraryEntry e = Refused([&] {
-            return lib.importFile(operands[0],
-                                  parser.isSet(name) ? std::optional(parser.value(name))
-                                                     : std::nullopt,
-                                  {parser.value(notes), parser.value(guitar)});
+            return lib.importFile(
+                operands[0], parser.isSet(name) ? std::optional(parser.value(name)) : std::nullopt,
+                {parser.value(notes), parser.value(guitar)});
         });
         Print(Shown(e.name) + "\n");
     } else if (action == QLatin1String("remove")) {
         const LibraryEntry e = Require(lib, operands[0]);
         const LibraryRemoval r = Refused([&] { return lib.remove(e); });
         // Where it went, for the player who wants it back.
-        Print(r.trashed ? "moved to the trash: " + Text(r.trashFolder) + "\n"
-                        : "deleted (the trash could not take it: " + CliSentence(r.whyDeleted) +
-                              ")\n");
+        Print(r.trashed ? Fill(CliWords::tr("moved to the trash: %1"), {Text(r.trashFolder)}) + "\n"
+                        : Fill(CliWords::tr("deleted (the trash could not take it: %1)"),
+                               {CliSentence(r.whyDeleted)}) +
+                              "\n");
     } else { // add
         const bool asFactory = parser.isSet(factory);
         // A name that is taken costs no read-back.
@@ -218,8 +224,9 @@ void RunLibrary(const QStringList& args, const ClientOptions& client, Progress& 
             QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                 .filePath(QStringLiteral("harlowe-preamp-manager/wyrm.flg"));
         if (asFactory && !QFileInfo::exists(marker))
-            throw CliError(ExitStatus::FileRefused,
-                           "the factory profile is stored in factory mode only");
+            throw CliError(
+                ExitStatus::FileRefused,
+                Fill(CliWords::tr("the factory profile is stored in factory mode only")));
         PreampClient preamp(client, progress);
         preamp.identify();
         preamp.readBack();
@@ -242,12 +249,13 @@ void RunLibraryCommand(const CliOptions& o, const ClientOptions& client, Progres
 }
 
 std::optional<PreampSettings> LibraryProfile(const QString& name) {
-    const std::optional<LibraryEntry> e = Refused(
-        [&] { return ProfileLibrary(ProfileLibrary::defaultFolder()).find(name); });
+    const std::optional<LibraryEntry> e =
+        Refused([&] { return ProfileLibrary(ProfileLibrary::defaultFolder()).find(name); });
     if (!e) return std::nullopt;
     if (!e->usable())
-        throw CliError(ExitStatus::FileRefused, "the library's \"" + Shown(name) +
-                                                    "\" is refused: " + CliSentence(e->problem));
+        throw CliError(ExitStatus::FileRefused,
+                       Fill(CliWords::tr("the library's \"%1\" is refused: %2"),
+                            {Shown(name), CliSentence(e->problem)}));
     return e->settings;
 }
 

@@ -3,6 +3,7 @@
 
 #include "cli/PreampClient.h"
 
+#include "cli/CliWords.h"
 #include "cli/ProfileFiles.h"
 #include "common/Helpers.h"
 #include "common/process/StopSignal.h"
@@ -62,9 +63,10 @@ PreampClient::PreampClient(ClientOptions options, Progress& progress)
             &StoreGuard::connectionLost);
     connect(guard_.get(), &StoreGuard::storeRefused, this,
             [this](const QString& reason) { storeRefusal_ = reason; });
-    connect(
-        connection_.get(), &PreampConnection::messageForUser, this,
-        [this](const QString&, const QString& text) { refusal_ = text.toLatin1().toStdString(); });
+    connect(connection_.get(), &PreampConnection::messageForUser, this,
+            [this](const QString&, const QString& text) {
+                refusal_ = text.toLocal8Bit().toStdString();
+            });
     connectLink();
 }
 
@@ -183,14 +185,17 @@ void PreampClient::waitFor(const std::function<bool()>& done, int timeoutMs, Exi
     QTimer wake; // looks at the deadline now and then
     wake.start(50);
     while (!done()) {
-        if (StopSignal() != 0) throw CliError(ExitStatus::Interrupted, "interrupted");
+        if (StopSignal() != 0)
+            throw CliError(ExitStatus::Interrupted, Fill(CliWords::tr("interrupted")));
         if (lost_) {
             // A device that is still there but no longer answers has not been unplugged.
             const bool there = !link_->portWentAway() && QFileInfo::exists(devicePath_);
+            const std::string what = Fill(CliWords::tr(doing));
             throw CliError(ExitStatus::LinkLost,
-                           (there ? "the preamp on " + Shown(devicePath_) + " stopped answering"
-                                  : "lost the preamp on " + Shown(devicePath_)) +
-                               " while " + doing);
+                           there ? Fill(CliWords::tr("the preamp on %1 stopped answering while %2"),
+                                        {Shown(devicePath_), what})
+                                 : Fill(CliWords::tr("lost the preamp on %1 while %2"),
+                                        {Shown(devicePath_), what}));
         }
         if (deadline.hasExpired()) throw CliError(status, failure());
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -132,7 +132,7 @@ private:
     int roundsDone_ = 0;
     int lastPortTried_ = 0;
     bool markerPending_ = false;
-    std::string refusal_; // what the profile operation refused, if it did
+    std::string refusal_;  // what the profile operation refused, if it did
     QString storeRefusal_; // why the store guard refused, if it did
     std::unique_ptr<StoreGuard> guard_;
     ReadBackAudit audit_;

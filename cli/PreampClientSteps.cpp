@@ -5,6 +5,7 @@
 // find and identify it, scan the ports once, read the profiles back, restore a file.
 #include "cli/PreampClient.h"
 
+#include "cli/CliWords.h"
 #include "cli/ProfileFiles.h"
 #include "cli/Progress.h"
 #include "common/Errors.h"
@@ -62,10 +63,15 @@ std::string HeldReason(const QString& device) {
     const PortLock lock = FindPortLock(device);
     if (lock.file.isEmpty() || lock.pid == ::getpid()) return {};
     if (!lock.running)
-        return Shown(device) + " is locked by a program that has ended: remove " +
-               Shown(lock.file) + " (as root) and try again";
-    return Shown(device) + " is in use by another program: process " + std::to_string(lock.pid) +
-           (lock.program.isEmpty() ? "" : " (" + OneLine(lock.program.toStdString()) + ")");
+        return Fill(CliWords::tr("%1 is locked by a program that has ended: remove %2 (as root) "
+                                 "and try again"),
+                    {Shown(device), Shown(lock.file)});
+    return lock.program.isEmpty()
+               ? Fill(CliWords::tr("%1 is in use by another program: process %2"),
+                      {Shown(device), std::to_string(lock.pid)})
+               : Fill(CliWords::tr("%1 is in use by another program: process %2 (%3)"),
+                      {Shown(device), std::to_string(lock.pid),
+                       OneLine(lock.program.toStdString())});
 }
 #endif
 
@@ -105,7 +111,7 @@ bool WindowRunning() {
 void PreampClient::identify() {
     startScan();
     waitFor([this] { return identified_; }, options_.timeoutMs, ExitStatus::NoPreamp,
-            [this] { return noPreampReason(); }, "identifying it");
+            [this] { return noPreampReason(); }, QT_TRANSLATE_NOOP("CliWords", "identifying it"));
 }
 
 std::vector<PortReport> PreampClient::scanRound() {
@@ -124,7 +130,7 @@ std::vector<PortReport> PreampClient::scanRound() {
     try {
         waitFor(
             done, options_.timeoutMs, ExitStatus::NoPreamp, [] { return std::string(); },
-            "identifying it");
+            QT_TRANSLATE_NOOP("CliWords", "identifying it"));
     } catch (const CliError& e) {
         if (e.status() != ExitStatus::NoPreamp) throw;
     }
@@ -134,7 +140,7 @@ std::vector<PortReport> PreampClient::scanRound() {
 void PreampClient::readBack() {
     const int total = 2 * static_cast<int>(ReadBackCommands(session_.preampOptions).size());
     const int start = linesSeen_;
-    progress_.begin("reading the profiles", total);
+    progress_.begin(Fill(CliWords::tr("reading the profiles")), total);
     finished_ = false;
     releaseHeld();
     waitFor(
@@ -143,8 +149,10 @@ void PreampClient::readBack() {
             return finished_;
         },
         options_.timeoutMs + kWorkMs, ExitStatus::LinkLost,
-        [this] { return stoppedAnswering("reading back its profiles"); },
-        "reading back its profiles");
+        [this] {
+            return stoppedAnswering(QT_TRANSLATE_NOOP("CliWords", "reading back its profiles"));
+        },
+        QT_TRANSLATE_NOOP("CliWords", "reading back its profiles"));
     progress_.end();
 }
 
@@ -162,7 +170,9 @@ void PreampClient::restore(const std::string& bytes, const QString& path, bool f
     const StoreCause cause =
         given ? *given : StoreCause{StoreCause::Kind::Restore, QFileInfo(path).fileName()};
     target->loadBytes(bytes, path, factory, cause);
-    if (!refusal_.empty()) throw CliError(ExitStatus::FileRefused, Shown(path) + ": " + refusal_);
+    if (!refusal_.empty())
+        throw CliError(ExitStatus::FileRefused,
+                       Fill(CliWords::tr("%1: %2"), {Shown(path), refusal_}));
     if (!storeRefusal_.isEmpty()) {
         // The guard's sentence in the command line's style: lower case, no closing stop.
         QString why = storeRefusal_;
@@ -181,7 +191,8 @@ void PreampClient::restore(const std::string& bytes, const QString& path, bool f
         markerPending_ = true;
         session_.transmit("get profile");
     }
-    progress_.begin(factory ? "restoring the factory profile" : "restoring the user profile",
+    progress_.begin(Fill(factory ? CliWords::tr("restoring the factory profile")
+                                 : CliWords::tr("restoring the user profile")),
                     factory ? 42 + 2 * lines : 40);
     try {
         waitFor(
@@ -190,27 +201,35 @@ void PreampClient::restore(const std::string& bytes, const QString& path, bool f
                 return factory ? finished_ : !markerPending_;
             },
             options_.timeoutMs + kWorkMs, ExitStatus::LinkLost,
-            [this] { return stoppedAnswering("taking the profile"); }, "restoring the profile");
+            [this] {
+                return stoppedAnswering(QT_TRANSLATE_NOOP("CliWords", "taking the profile"));
+            },
+            QT_TRANSLATE_NOOP("CliWords", "restoring the profile"));
         progress_.end();
         verify(factory ? 0 : 1, want, sent);
     } catch (const CliError& e) {
         progress_.end();
         if (e.status() != ExitStatus::LinkLost) throw;
-        const std::string lost = "lost the preamp on " + Shown(devicePath_) + " ";
+        const std::string device = Shown(devicePath_);
         switch (store_) {
         case Store::None:
             throw CliError(e.status(),
-                           lost + "before it stored " + Shown(path) +
-                               ": its stored profile is unchanged, but it plays a mix of the "
-                               "two until it is power-cycled or the restore is run again");
+                           Fill(CliWords::tr("lost the preamp on %1 before it stored %2: its "
+                                             "stored profile is unchanged, but it plays a mix of "
+                                             "the two until it is power-cycled or the restore is "
+                                             "run again"),
+                                {device, Shown(path)}));
         case Store::Asked:
-            throw CliError(e.status(), lost + "just after asking it to store " + Shown(path) +
-                                           ": whether it did is not known; run the restore "
-                                           "again");
+            throw CliError(e.status(),
+                           Fill(CliWords::tr("lost the preamp on %1 just after asking it to store "
+                                             "%2: whether it did is not known; run the restore "
+                                             "again"),
+                                {device, Shown(path)}));
         case Store::Done:
-            throw CliError(e.status(), lost + "after it stored " + Shown(path) +
-                                           ", before the profile could be read back to "
-                                           "confirm it");
+            throw CliError(e.status(),
+                           Fill(CliWords::tr("lost the preamp on %1 after it stored %2, before the "
+                                             "profile could be read back to confirm it"),
+                                {device, Shown(path)}));
         }
         throw;
     }
@@ -252,28 +271,33 @@ void PreampClient::readProfileAgain(int profile) {
     session_.transmit("get profile");
     const int lines = static_cast<int>(ReadBackCommands(session_.preampOptions).size());
     const int start = linesSeen_;
-    progress_.begin("reading the profile back", (profile == 0 ? 2 : 1) * lines);
+    progress_.begin(Fill(CliWords::tr("reading the profile back")), (profile == 0 ? 2 : 1) * lines);
     waitFor(
         [&] {
             progress_.update(linesSeen_ - start);
             return finished_;
         },
         options_.timeoutMs + kWorkMs, ExitStatus::LinkLost,
-        [this] { return stoppedAnswering("reading its profile back"); },
-        "reading the profile back");
+        [this] {
+            return stoppedAnswering(QT_TRANSLATE_NOOP("CliWords", "reading its profile back"));
+        },
+        QT_TRANSLATE_NOOP("CliWords", "reading the profile back"));
     progress_.end();
 }
 
 void PreampClient::verify(int profile, const PreampSettings& want, const std::string& sent) {
     readProfileAgain(profile);
 
-    const char* const name = profile == 0 ? "factory" : "user";
     const std::vector<std::string> unread = audit_.unread(profile, session_.preampOptions);
     if (audit_.skipped(profile) > 0 || !unread.empty())
-        throw CliError(ExitStatus::Unconfirmed, std::string("the ") + name +
-                                                    " profile was stored but could not be "
-                                                    "confirmed: the preamp's answers left " +
-                                                    FieldList(unread) + " unread");
+        throw CliError(ExitStatus::Unconfirmed,
+                       Fill(profile == 0 ? CliWords::tr("the factory profile was stored but could "
+                                                        "not be confirmed: the preamp's answers "
+                                                        "left %1 unread")
+                                         : CliWords::tr("the user profile was stored but could not "
+                                                        "be confirmed: the preamp's answers left "
+                                                        "%1 unread"),
+                            {FieldList(unread)}));
     std::vector<std::string> covered = FieldsSetBy(sent, session_.modelImage);
     // A channel the preamp's reply did not carry cannot confirm or deny what was sent.
     for (const std::string& field : audit_.untold(profile, session_.preampOptions))
@@ -285,65 +309,75 @@ void PreampClient::verify(int profile, const PreampSettings& want, const std::st
          }))
         if (!SameNumber(d.a, d.b)) differ.push_back(d.field);
     if (!differ.empty())
-        throw CliError(ExitStatus::Unconfirmed, std::string("the preamp does not hold the ") +
-                                                    name + " profile as sent, in " +
-                                                    FieldList(differ));
+        throw CliError(ExitStatus::Unconfirmed,
+                       Fill(profile == 0
+                                ? CliWords::tr("the preamp does not hold the factory profile as "
+                                               "sent, in %1")
+                                : CliWords::tr("the preamp does not hold the user profile as sent, "
+                                               "in %1"),
+                            {FieldList(differ)}));
 }
 
 std::string PreampClient::stoppedAnswering(const char* doing) const {
     // The link is still up, but replies are lost faster than it can ask again.
-    return "the preamp on " + Shown(devicePath_) + " stopped answering while " + doing +
-           ": it did not finish within " + NumberText((options_.timeoutMs + kWorkMs) / 1000.0) +
-           " s";
+    return Fill(CliWords::tr("the preamp on %1 stopped answering while %2: it did not finish "
+                             "within %3 s"),
+                {Shown(devicePath_), Fill(CliWords::tr(doing)),
+                 NumberText((options_.timeoutMs + kWorkMs) / 1000.0)});
 }
 
 std::string PreampClient::noPreampReason() const {
-    std::string reason = "no preamp found: ";
+    std::string reason;
     if (reports_.empty()) {
-        reason += "there is no serial port to scan (plug the preamp in, or name its device "
-                  "with --port)";
+        reason = Fill(CliWords::tr("there is no serial port to scan (plug the preamp in, or name "
+                                   "its device with --port)"));
     } else {
         const auto strange =
             std::find_if(reports_.begin(), reports_.end(), [](const PortReport& r) {
                 return r.outcome == PortReport::Outcome::Answered && !r.accepted;
             });
         if (strange != reports_.end()) {
-            reason += Shown(strange->path) + " answered as \"" + strange->idText +
-                      "\", which is no known preamp model";
+            reason = Fill(CliWords::tr("%1 answered as \"%2\", which is no known preamp model"),
+                          {Shown(strange->path), strange->idText});
         }
 #ifdef _WIN32
         // Windows gives a COM port to one program at a time, and says no more than that.
         else if (const QStringList busy = seam_ ? seam_->busyDevices() : QStringList();
                  !busy.isEmpty()) {
-            reason += Shown(busy.front()) + " is in use by another program";
+            reason = Fill(CliWords::tr("%1 is in use by another program"), {Shown(busy.front())});
         }
 #else
         else if (const QStringList denied = seam_ ? seam_->deniedDevices() : QStringList();
                  !denied.isEmpty()) {
             const std::string group = DeviceGroup(denied.front()).toStdString();
-            reason += "permission denied on " + Shown(denied.front()) +
-                      (group.empty() ? std::string(": this user may not read and write it")
-                                     : ": join the group " + group + " (sudo usermod -aG " + group +
-                                           " $USER) and log in again");
+            reason = group.empty()
+                         ? Fill(CliWords::tr("permission denied on %1: this user may not read "
+                                             "and write it"),
+                                {Shown(denied.front())})
+                         : Fill(CliWords::tr("permission denied on %1: join the group %2 (sudo "
+                                             "usermod -aG %2 $USER) and log in again"),
+                                {Shown(denied.front()), group});
         } else if (const auto held = std::find_if(
                        reports_.begin(), reports_.end(),
                        [](const PortReport& r) { return !HeldReason(r.path).empty(); });
                    held != reports_.end()) {
-            reason += HeldReason(held->path);
+            reason = HeldReason(held->path);
         }
 #endif
         else {
             std::string list;
             for (const PortReport& r : reports_)
                 list += (list.empty() ? "" : ", ") + Shown(r.path);
-            reason += "nothing answered on " + list;
-            if (roundsDone_ == 0)
-                reason += " within " + NumberText(options_.timeoutMs / 1000.0) + " s";
+            reason = roundsDone_ == 0 ? Fill(CliWords::tr("nothing answered on %1 within %2 s"),
+                                             {list, NumberText(options_.timeoutMs / 1000.0)})
+                                      : Fill(CliWords::tr("nothing answered on %1"), {list});
         }
     }
     if (WindowRunning())
-        reason += " (the window harlowe-preamp-manager is running and may hold the preamp)";
-    return reason;
+        reason = Fill(CliWords::tr("%1 (the window harlowe-preamp-manager is running and may "
+                                   "hold the preamp)"),
+                      {reason});
+    return Fill(CliWords::tr("no preamp found: %1"), {reason});
 }
 
 } // namespace hpm::cli

@@ -3,6 +3,7 @@
 
 // The commands that talk to a preamp: ports, info, dump, backup, restore, diff.
 #include "cli/CliError.h"
+#include "cli/CliWords.h"
 #include "cli/Commands.h"
 #include "cli/HistoryCommand.h"
 #include "cli/LibraryCommand.h"
@@ -56,10 +57,21 @@ std::string Incomplete(PreampClient& client, const std::vector<int>& profiles) {
             client.audit().unread(p, client.session().preampOptions);
         const int skipped = client.audit().skipped(p);
         if (unread.empty() && skipped == 0) continue;
-        why += std::string(why.empty() ? "" : "; ") + "the " + (p == 0 ? "factory" : "user") +
-               " profile was not read back whole: " + FieldList(unread) + " unread, " +
-               std::to_string(skipped) + (skipped == 1 ? " reply" : " replies") +
-               " out of range skipped";
+        // %1: the fields unread, %n: the replies skipped.
+        const QString text =
+            p == 0 ? (skipped == 1 ? CliWords::tr("the factory profile was not read back whole: "
+                                                  "%1 unread, %n reply out of range skipped",
+                                                  nullptr, skipped)
+                                   : CliWords::tr("the factory profile was not read back whole: "
+                                                  "%1 unread, %n replies out of range skipped",
+                                                  nullptr, skipped))
+                   : (skipped == 1 ? CliWords::tr("the user profile was not read back whole: %1 "
+                                                  "unread, %n reply out of range skipped",
+                                                  nullptr, skipped)
+                                   : CliWords::tr("the user profile was not read back whole: %1 "
+                                                  "unread, %n replies out of range skipped",
+                                                  nullptr, skipped));
+        why += std::string(why.empty() ? "" : "; ") + Fill(text, {FieldList(unread)});
     }
     return why;
 }
@@ -149,19 +161,24 @@ void RunBackup(const CliOptions& o, const ClientOptions& options, Progress& prog
     const bool factoryMode = QFileInfo::exists(FactoryMarker());
     if (o.factory && !factoryMode)
         throw CliError(ExitStatus::FileRefused,
-                       "factory profiles are saved in factory mode only, and there is no " +
-                           Shown(FactoryMarker()));
+                       Fill(CliWords::tr("factory profiles are saved in factory mode only, "
+                                         "and there is no %1"),
+                            {Shown(FactoryMarker())}));
     CheckWritable(path);
     PreampClient client(options, progress);
     ReadPreamp(client);
     // A backup is a promise that every value came from the preamp.
     if (const std::string why = Incomplete(client, {o.factory ? 0 : 1}); !why.empty())
-        throw CliError(ExitStatus::Unconfirmed, why + "; nothing was written");
+        throw CliError(ExitStatus::Unconfirmed,
+                       Fill(CliWords::tr("%1; nothing was written"), {why}));
     client.session().factoryMode = factoryMode;
     try {
         client.session().profiles[o.factory ? 0 : 1]->saveAs(path, o.factory);
     } catch (const FileError& e) {
-        throw CliError(ExitStatus::FileRefused, "cannot write " + Shown(path) + ": " + e.reason());
+        throw CliError(ExitStatus::FileRefused,
+                       Fill(CliWords::tr("cannot write %1: %2"),
+                            {Shown(path),
+                             Fill(QCoreApplication::translate("FileError", e.reason().c_str()))}));
     }
 }
 
@@ -174,10 +191,16 @@ void RunRestore(const CliOptions& o, const ClientOptions& options, Progress& pro
     try {
         bytes = ProfileSettings::readFile(path);
     } catch (const FileError& e) {
-        throw CliError(ExitStatus::FileRefused, "cannot read " + Shown(path) + ": " + e.reason());
+        throw CliError(ExitStatus::FileRefused,
+                       Fill(CliWords::tr("cannot read %1: %2"),
+                            {Shown(path),
+                             Fill(QCoreApplication::translate("FileError", e.reason().c_str()))}));
     }
     if (const std::string refusal = ProfileSettings::refusal(bytes, o.factory); !refusal.empty())
-        throw CliError(ExitStatus::FileRefused, "cannot load " + Shown(path) + ": " + refusal);
+        throw CliError(
+            ExitStatus::FileRefused,
+            Fill(CliWords::tr("cannot load %1: %2"),
+                 {Shown(path), Fill(QCoreApplication::translate("ProfileOps", refusal.c_str()))}));
     PreampClient client(options, progress);
     PrintWhereSnapshotsGo(client);
     ReadPreamp(client);
@@ -219,22 +242,23 @@ int RunDiff(const CliOptions& o, const ClientOptions& options, Progress& progres
         if (x.startsWith(kLibrary)) {
             files[i] = LibraryProfile(x.mid(kLibrary.size()));
             if (!files[i])
-                throw CliError(ExitStatus::FileRefused, "the library has no profile named \"" +
-                                                            Shown(x.mid(kLibrary.size())) +
-                                                            "\"");
+                throw CliError(ExitStatus::FileRefused,
+                               Fill(CliWords::tr("the library has no profile named \"%1\""),
+                                    {Shown(x.mid(kLibrary.size()))}));
             continue;
         }
         const bool isFile = QFileInfo::exists(x) || QFileInfo(x).isSymLink();
         files[i] = LibraryProfile(x);
         if (files[i] && isFile)
             throw CliError(ExitStatus::FileRefused,
-                           Shown(x) + " is both a file and a library profile: write ./" +
-                               Shown(x) + " for the file or library:" + Shown(x) +
-                               " for the profile");
+                           Fill(CliWords::tr("%1 is both a file and a library profile: write "
+                                             "./%1 for the file or library:%1 for the profile"),
+                                {Shown(x)}));
         if (!files[i] && !isFile)
             throw CliError(ExitStatus::FileRefused,
-                           "cannot read " + Shown(x) +
-                               ": no such file, and the library has no profile of that name");
+                           Fill(CliWords::tr("cannot read %1: no such file, and the library has "
+                                             "no profile of that name"),
+                                {Shown(x)}));
         if (!files[i]) files[i] = ReadProfileFile(x);
     }
     std::optional<PreampClient> client;

@@ -4,6 +4,7 @@
 #include "cli/ProfileFiles.h"
 
 #include "cli/CliError.h"
+#include "cli/CliWords.h"
 #include "common/Errors.h"
 #include "common/FileWrite.h"
 #include "settings/ProfileFile.h"
@@ -20,20 +21,30 @@ namespace {
 
 constexpr qint64 kJsonLimit = 1 << 20;
 
-[[noreturn]] void Refuse(const QString& path, const std::string& what, const QString& reason) {
-    throw CliError(ExitStatus::FileRefused, "cannot " + what + " " + Shown(path) + ": " +
-                                                reason.toLocal8Bit().toStdString());
+enum class Doing { Read, Write };
+
+[[noreturn]] void Refuse(const QString& path, Doing doing, const QString& reason) {
+    const std::string why = reason.toLocal8Bit().toStdString();
+    throw CliError(ExitStatus::FileRefused,
+                   Fill(doing == Doing::Read ? CliWords::tr("cannot read %1: %2")
+                                             : CliWords::tr("cannot write %1: %2"),
+                        {Shown(path), why}));
+}
+
+// A reason the file layer gives, in the player's language when it is one of its own.
+QString Reason(const std::string& reason) {
+    return QCoreApplication::translate("FileError", reason.c_str());
 }
 
 // Only regular files: a named pipe would block the read forever, a device has effects
 // of its own when opened. Refused before anything is opened.
 QByteArray ReadUpTo(const QString& path, qint64 limit, bool& more) {
-    if (path.isEmpty()) Refuse(path, "read", QStringLiteral("no file name given"));
+    if (path.isEmpty()) Refuse(path, Doing::Read, CliWords::tr("no file name given"));
     std::string bytes;
     try {
         bytes = ReadRegularFile(path, static_cast<std::size_t>(limit) + 1);
     } catch (const FileError& e) {
-        Refuse(path, "read", QString::fromLocal8Bit(e.reason()));
+        Refuse(path, Doing::Read, Reason(e.reason()));
     }
     more = static_cast<qint64>(bytes.size()) > limit;
     bytes.resize(std::min(bytes.size(), static_cast<std::size_t>(limit)));
@@ -81,7 +92,7 @@ PreampSettings ReadProfileFile(const QString& path) {
 QByteArray ReadJsonFile(const QString& path) {
     bool more = false;
     QByteArray bytes = ReadUpTo(path, kJsonLimit, more);
-    if (more) Refuse(path, "read", QStringLiteral("larger than 1 MiB, too large for a profile"));
+    if (more) Refuse(path, Doing::Read, CliWords::tr("larger than 1 MiB, too large for a profile"));
     return bytes;
 }
 
@@ -91,20 +102,21 @@ void WriteProfileFile(const QString& path, const PreampSettings& rec) {
     try {
         WriteFileWhole(QFile::encodeName(path).toStdString(), bytes, WriteRule::NamedFile);
     } catch (const FileWriteError& e) {
-        Refuse(path, "write", QString::fromLocal8Bit(e.reason().c_str()));
+        Refuse(path, Doing::Write, Reason(e.reason()));
     }
 }
 
 void CheckWritable(const QString& path) {
     const QFileInfo info(path);
-    if (info.isDir()) Refuse(path, "write", QStringLiteral("it is a folder"));
+    if (info.isDir()) Refuse(path, Doing::Write, CliWords::tr("it is a folder"));
     // A named pipe or a device would be replaced by a file, or written to as it is.
     if (info.exists() && !info.isFile())
-        Refuse(path, "write", QStringLiteral("it is not a regular file"));
+        Refuse(path, Doing::Write, CliWords::tr("it is not a regular file"));
     const QFileInfo folder(info.absolutePath());
-    if (!folder.isDir()) Refuse(path, "write", QStringLiteral("no such folder"));
+    if (!folder.isDir()) Refuse(path, Doing::Write, CliWords::tr("no such folder"));
     // The file is replaced by a new one made in its folder.
-    if (!folder.isWritable()) Refuse(path, "write", QStringLiteral("the folder is not writable"));
+    if (!folder.isWritable())
+        Refuse(path, Doing::Write, CliWords::tr("the folder is not writable"));
 }
 
 } // namespace hpm::cli

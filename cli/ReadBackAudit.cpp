@@ -3,6 +3,8 @@
 
 #include "cli/ReadBackAudit.h"
 
+#include "cli/CliWords.h"
+
 #include "profile/ProfileDiff.h"
 #include "settings/PreampSession.h"
 #include "settings/ProfileFields.h"
@@ -75,15 +77,16 @@ std::vector<std::string_view> Split(std::string_view s) {
 
 std::string_view GroupWords(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kGroups = {{
-        {"bridge", "Bridge"},
-        {"face", "Face"},
-        {"bridgeFace", "Bridge+Face"},
-        {"microphone", "Microphone"},
-        {"output", "Volume"},
-        {"bass", "Bass"},
-        {"midrange", "Midrange"},
-        {"treble", "Treble"},
-        {"final", "Final"},
+        {"bridge", QT_TRANSLATE_NOOP("CliWords", "Bridge")},
+        //: the soundboard pickup (under the guitar's top), not a human face
+        {"face", QT_TRANSLATE_NOOP("CliWords", "Face")},
+        {"bridgeFace", QT_TRANSLATE_NOOP("CliWords", "Bridge+Face")},
+        {"microphone", QT_TRANSLATE_NOOP("CliWords", "Microphone")},
+        {"output", QT_TRANSLATE_NOOP("CliWords", "Volume")},
+        {"bass", QT_TRANSLATE_NOOP("CliWords", "Bass")},
+        {"midrange", QT_TRANSLATE_NOOP("CliWords", "Midrange")},
+        {"treble", QT_TRANSLATE_NOOP("CliWords", "Treble")},
+        {"final", QT_TRANSLATE_NOOP("CliWords", "Final")},
     }};
     for (const auto& [key, words] : kGroups)
         if (key == name) return words;
@@ -91,10 +94,11 @@ std::string_view GroupWords(std::string_view name) {
 }
 
 std::string_view FilterPart(std::string_view name) {
-    if (name == "type") return "type";
-    if (name == "freq") return "frequency";
+    if (name == "type") return QT_TRANSLATE_NOOP("CliWords", "type");
+    if (name == "freq") return QT_TRANSLATE_NOOP("CliWords", "frequency");
     if (name == "q") return "Q";
-    if (name == "dB") return "gain";
+    //: a filter's boost or cut in dB
+    if (name == "dB") return QT_TRANSLATE_NOOP("CliWords", "gain");
     return {};
 }
 
@@ -166,8 +170,8 @@ void Sort(const std::vector<std::string>& missing, std::vector<std::string>* unr
         for (const auto& group : kOneOfRequests) {
             if (std::find(group.begin(), group.end(), field) == group.end()) continue;
             for (std::string_view sibling : group)
-                answered = answered ||
-                           std::find(missing.begin(), missing.end(), sibling) == missing.end();
+                answered =
+                    answered || std::find(missing.begin(), missing.end(), sibling) == missing.end();
         }
         if (answered) {
             if (untold) untold->push_back(field);
@@ -217,59 +221,80 @@ std::vector<std::string> FieldsSetBy(const std::string& text, uint8_t model) {
     return set;
 }
 
+namespace {
+
+// A word of the tables above in the player's language.
+std::string Said(std::string_view words) {
+    return Fill(CliWords::tr(std::string(words).c_str()));
+}
+
+} // namespace
+
 std::string PlayerWords(std::string_view field) {
     const std::vector<std::string_view> parts = Split(field);
     const std::string whole(field);
     if (parts.size() == 3 && parts[0] == "levels") {
         const std::string_view group = GroupWords(parts[1]);
         if (group.empty()) return whole;
-        if (parts[2] == "low") return std::string(group) + " Minimum";
-        if (parts[2] == "high") return std::string(group) + " Maximum";
+        //: the bottom of a knob's range, as in "Bass Minimum"
+        if (parts[2] == "low") return Fill(CliWords::tr("%1 Minimum"), {Said(group)});
+        //: the top of a knob's range, as in "Bass Maximum"
+        if (parts[2] == "high") return Fill(CliWords::tr("%1 Maximum"), {Said(group)});
         return whole;
     }
-    if (parts.size() == 1 && parts[0] == "virtualCentre") return "Volume Virtual Centre";
+    if (parts.size() == 1 && parts[0] == "virtualCentre")
+        return Fill(CliWords::tr("Volume Virtual Centre"));
     if (parts.size() == 2 && StartsWith(parts[0], "crossovers[")) {
         static constexpr std::array<std::string_view, 3> kCrossovers = {
-            "Input crossover", "Bass to Midrange crossover", "Midrange to Treble crossover"};
+            QT_TRANSLATE_NOOP("CliWords", "Input crossover"),
+            QT_TRANSLATE_NOOP("CliWords", "Bass to Midrange crossover"),
+            QT_TRANSLATE_NOOP("CliWords", "Midrange to Treble crossover")};
         const auto [name, n] = Indexed(parts[0]);
         if (n < 0 || n >= int(kCrossovers.size())) return whole;
-        return std::string(kCrossovers[size_t(n)]) + (parts[1] == "freq" ? " frequency"
-                                                      : parts[1] == "q"  ? " Q"
-                                                                         : "");
+        const std::string crossover = Said(kCrossovers[size_t(n)]);
+        return parts[1] == "freq" ? Fill(CliWords::tr("%1 frequency"), {crossover})
+               : parts[1] == "q"  ? Fill(CliWords::tr("%1 Q"), {crossover})
+                                  : crossover;
     }
     if (parts.size() == 3 && parts[0] == "filters") {
         const auto [set, n] = Indexed(parts[1]);
         const std::string_view group = GroupWords(set);
         const std::string_view part = FilterPart(parts[2]);
         if (group.empty() || part.empty() || n < 0) return whole;
-        return std::string(group) + " filter " + Number(n) + " " + std::string(part);
+        //: %1 the group ("Bass"), %2 the filter's number, %3 its part ("frequency")
+        return Fill(CliWords::tr("%1 filter %2 %3"), {Said(group), Number(n), Said(part)});
     }
     if (parts.size() >= 2 && parts[0] == "battery") {
         const auto [name, n] = Indexed(parts[1]);
-        const std::string base = "Battery " + std::string(name);
-        return n < 0 ? base : base + " " + Number(n);
+        return n < 0 ? Fill(CliWords::tr("Battery %1"), {std::string(name)})
+                     : Fill(CliWords::tr("Battery %1 %2"), {std::string(name), Number(n)});
     }
-    if (parts.size() == 2 && parts[0] == "tuner") return "Tuner " + std::string(parts[1]);
+    if (parts.size() == 2 && parts[0] == "tuner")
+        return Fill(CliWords::tr("Tuner %1"), {std::string(parts[1])});
     if (parts.size() == 1 && StartsWith(parts[0], "labels[")) {
         const auto [name, n] = Indexed(parts[0]);
-        return "Label " + Number(n);
+        return Fill(CliWords::tr("Label %1"), {Number(n)});
     }
     if (parts.size() >= 3 && parts[0] == "codec") {
         const auto [name, n] = Indexed(parts[2]);
-        const std::string base = "Codec " + std::string(name);
-        return n < 0 ? base : base + " " + Number(n);
+        return n < 0 ? Fill(CliWords::tr("Codec %1"), {std::string(name)})
+                     : Fill(CliWords::tr("Codec %1 %2"), {std::string(name), Number(n)});
     }
     return whole;
 }
 
 std::string FieldList(const std::vector<std::string>& fields, size_t shown) {
-    std::string out = std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields");
+    const int count = int(fields.size());
+    const std::string out = Fill(count == 1 ? CliWords::tr("%n field", nullptr, count)
+                                            : CliWords::tr("%n fields", nullptr, count));
     if (fields.empty()) return out;
-    out += " (";
+    std::string names;
     for (size_t i = 0; i < fields.size() && i < shown; ++i)
-        out += (i == 0 ? "" : ", ") + PlayerWords(fields[i]);
-    if (fields.size() > shown) out += " and " + std::to_string(fields.size() - shown) + " more";
-    return out + ")";
+        names += (i == 0 ? "" : Fill(CliWords::tr(", "))) + PlayerWords(fields[i]);
+    if (fields.size() > shown)
+        names =
+            Fill(CliWords::tr("%1 and %2 more"), {names, std::to_string(fields.size() - shown)});
+    return Fill(CliWords::tr("%1 (%2)"), {out, names});
 }
 
 } // namespace hpm::cli

@@ -3,6 +3,7 @@
 
 #include "cli/SetListCommand.h"
 
+#include "cli/CliWords.h"
 #include "cli/Commands.h"
 #include "cli/LibraryText.h"
 #include "cli/ProfileFiles.h"
@@ -17,7 +18,8 @@ namespace hpm::cli {
 namespace {
 
 [[noreturn]] void Usage(const std::string& problem) {
-    throw CliError(ExitStatus::Usage, problem + " (see harlowe-preamp setlist --help)");
+    throw CliError(ExitStatus::Usage,
+                   Fill(CliWords::tr("%1 (see harlowe-preamp setlist --help)"), {problem}));
 }
 
 std::string Text(const QString& s) {
@@ -29,8 +31,8 @@ int Place(const QString& word, int highest) {
     bool ok = false;
     const int n = word.toInt(&ok);
     if (!ok || n < 1 || n > highest)
-        Usage("a song's place is a number from 1 to " + std::to_string(highest) + ", not " +
-              Text(word));
+        Usage(Fill(CliWords::tr("a song's place is a number from 1 to %1, not %2"),
+                   {std::to_string(highest), Text(word)}));
     return n - 1;
 }
 
@@ -89,23 +91,26 @@ void CheckShape(const QString& action, const QStringList& operands, const OwnOpt
     const Shape* shape = nullptr;
     for (const Shape& s : shapes)
         if (action == QLatin1String(s.action)) shape = &s;
-    if (!shape) Usage("unknown setlist action " + Text(action));
+    if (!shape) Usage(Fill(CliWords::tr("unknown setlist action %1"), {Text(action)}));
     if (operands.size() < shape->least || operands.size() > shape->most)
-        Usage("setlist " + Text(action) + " takes " + std::to_string(shape->least) +
-              (shape->most != shape->least ? " or " + std::to_string(shape->most) : "") +
-              (shape->most == 1 ? " operand" : " operands") + ", not " +
-              std::to_string(operands.size()));
+        Usage(Fill(shape->most != shape->least
+                       ? CliWords::tr("setlist %1 takes %2 or %3 operands, not %4")
+                   : shape->most == 1 ? CliWords::tr("setlist %1 takes %2 operand, not %4")
+                                      : CliWords::tr("setlist %1 takes %2 operands, not %4"),
+                   {Text(action), std::to_string(shape->least), std::to_string(shape->most),
+                    std::to_string(operands.size())}));
     if (!shape->notesAndAt && (own.notes || own.at))
-        Usage(std::string(own.notes ? "--notes" : "--at") + " is not an option of setlist " +
-              Text(action));
+        Usage(Fill(CliWords::tr("%1 is not an option of setlist %2"),
+                   {own.notes ? "--notes" : "--at", Text(action)}));
     if (!shape->format && formatGiven)
-        Usage("--format is not an option of setlist " + Text(action));
+        Usage(Fill(CliWords::tr("%1 is not an option of setlist %2"), {"--format", Text(action)}));
 }
 
 // How many songs the set list has; one without songs has no place to name.
 int SongCount(const SetLists& lists, const QString& name) {
     const SetList list = Refused([&] { return lists.load(name); });
-    if (list.songs.empty()) Usage("the set list \"" + Shown(list.name) + "\" has no songs");
+    if (list.songs.empty())
+        Usage(Fill(CliWords::tr("the set list \"%1\" has no songs"), {Shown(list.name)}));
     return int(list.songs.size());
 }
 
@@ -118,15 +123,17 @@ void AddSong(SetLists& lists, const QString& name, const QString& entryName,
     const ProfileLibrary library(ProfileLibrary::defaultFolder());
     const std::optional<LibraryEntry> entry = Refused([&] { return library.find(entryName); });
     if (!entry)
-        throw CliError(ExitStatus::FileRefused,
-                       "the library has no profile named \"" + Shown(entryName) + "\"");
+        throw CliError(
+            ExitStatus::FileRefused,
+            Fill(CliWords::tr("the library has no profile named \"%1\""), {Shown(entryName)}));
     Refused([&] { lists.addSong(name, {entry->name, own.notes.value_or(QString())}, at); });
 }
 
 } // namespace
 
 const char* SetListHelp() {
-    return R"(Usage: harlowe-preamp setlist ACTION [OPERANDS] [OPTIONS]
+    return QT_TRANSLATE_NOOP("CliWords",
+                             R"(Usage: harlowe-preamp setlist ACTION [OPERANDS] [OPTIONS]
 
 The library's set lists: the profiles of a gig in the order of its songs.
   list [--format json]           the set lists' names
@@ -140,12 +147,13 @@ The library's set lists: the profiles of a gig in the order of its songs.
   move NAME FROM TO              moves the song at place FROM to place TO
   remove NAME [N]                removes song N, or without N the whole set list
 Nothing of this talks to the preamp.
-)";
+)");
 }
 
 void RunSetList(const CliOptions& o) {
     if (o.operands.isEmpty())
-        Usage("setlist needs an action: list, show, create, rename, add, move or remove");
+        Usage(Fill(CliWords::tr("setlist needs an action: list, show, create, rename, add, move or "
+                                "remove")));
     const QString action = o.operands[0];
     const QStringList operands = o.operands.mid(1);
     const OwnOptions own = ReadOwnOptions(o.libraryOptions);

@@ -6,9 +6,11 @@
 // manual page harlowe-preamp.1.
 #include "cli/CliError.h"
 #include "cli/CliOptions.h"
+#include "cli/CliWords.h"
 #include "cli/Commands.h"
 #include "common/logging/Logging.h"
 #include "common/process/StopSignal.h"
+#include "common/process/Translations.h"
 
 #include <QCoreApplication>
 
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("harlowe-preamp"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HPM_VERSION));
+    hpm::InstallTranslations(hpm::ChosenLanguage(QCoreApplication::arguments()));
     hpm::cli::CatchStopSignals();
 #ifdef _WIN32
     // The output is the same bytes as on Linux (a JSON dump redirected to a file, say):
@@ -55,7 +58,8 @@ int main(int argc, char** argv) {
     }
     // Output to a full disk or a closed pipe is a failure too.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        hpm::cli::Warn(std::string("cannot write the output: ") + std::strerror(errno));
+        hpm::cli::Warn(hpm::cli::Fill(hpm::cli::CliWords::tr("cannot write the output: %1"),
+                                      {std::strerror(errno)}));
         return static_cast<int>(ExitStatus::FileRefused);
     }
     return status;

@@ -15,6 +15,12 @@
 #include <climits>
 #endif
 
+// Marks a refusal for lupdate in this plain C++ library; the window translates the reason
+// where it shows it (context "FileError").
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace hpm {
 
 namespace {
@@ -26,10 +32,11 @@ using Kind = FileWriteError::Kind;
 }
 
 [[noreturn]] void Refuse(Kind kind, const std::string& path) {
-    const char* why = kind == Kind::Folder       ? "it is a folder"
-                      : kind == Kind::Link       ? "it is a link"
-                      : kind == Kind::NotRegular ? "it is not a regular file"
-                                                 : "it exists";
+    const char* why = kind == Kind::Folder ? QT_TRANSLATE_NOOP("FileError", "it is a folder")
+                      : kind == Kind::Link ? QT_TRANSLATE_NOOP("FileError", "it is a link")
+                      : kind == Kind::NotRegular
+                          ? QT_TRANSLATE_NOOP("FileError", "it is not a regular file")
+                          : QT_TRANSLATE_NOOP("FileError", "it exists");
     throw FileWriteError(kind, path, why);
 }
 

@@ -13,8 +13,10 @@
 
 namespace hpm {
 
-const char* const ApplyCheck::kStored = "Stored in the preamp";
-const char* const ApplyCheck::kNotStored = "Not stored in the preamp";
+const char* const ApplyCheck::kStored =
+    QT_TRANSLATE_NOOP("hpm::ApplyCheck", "Stored in the preamp");
+const char* const ApplyCheck::kNotStored =
+    QT_TRANSLATE_NOOP("hpm::ApplyCheck", "Not stored in the preamp");
 
 namespace {
 
@@ -89,7 +91,7 @@ QString GroupDifferences(const std::string& applied, const std::string& answered
             if (got == wantFields[k].second) continue;
             const std::string& key = wantFields[k].first;
             if (!words.name && !words.value) {
-                out << QStringLiteral("%1: applied %2, preamp %3")
+                out << QCoreApplication::translate("hpm::ApplyCheck", "%1: applied %2, preamp %3")
                            .arg(QString::fromLatin1(key), QString::fromLatin1(wantFields[k].second),
                                 QString::fromLatin1(got));
                 continue;

@@ -24,16 +24,16 @@ CurveEditor::CurveEditor(PreampSession& session, QWidget* parent)
                           .closeAfterApply = true},
                    parent) {
     setObjectName(QStringLiteral("CurveEditor"));
-    setWindowTitle(QStringLiteral("EQ Curve Controls"));
+    setWindowTitle(tr("EQ Curve Controls"));
 
-    auto* typeFrame = new QGroupBox(QStringLiteral("Filter Type"), this);
+    auto* typeFrame = new QGroupBox(tr("Filter Type"), this);
     typeFrame->setObjectName(QStringLiteral("Frame3"));
     filterType_ = MakeFilterTypeList(QStringLiteral("cmbFirstFilterType"), typeFrame);
     filterType_->setAccessibleName(tr("Filter type"));
     (new QHBoxLayout(typeFrame))->addWidget(filterType_);
 
-    QGroupBox* ccw = makeEnd(0, "Frame2", "Anti-Clockwise Parameters");
-    QGroupBox* cw = makeEnd(4, "Frame1", "Clockwise Parameters");
+    QGroupBox* ccw = makeEnd(0, "Frame2", QT_TR_NOOP("Anti-Clockwise Parameters"));
+    QGroupBox* cw = makeEnd(4, "Frame1", QT_TR_NOOP("Clockwise Parameters"));
 
     plot_ = new ResponsePlot(this);
     plot_->setObjectName(QStringLiteral("plotResponse"));
@@ -58,7 +58,7 @@ CurveEditor::CurveEditor(PreampSession& session, QWidget* parent)
 }
 
 QGroupBox* CurveEditor::makeEnd(int position, const char* name, const char* caption) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), this);
+    auto* frame = new QGroupBox(tr(caption), this);
     frame->setObjectName(QString::fromLatin1(name));
     auto* layout = new QHBoxLayout(frame);
     const size_t k = index(position);
@@ -147,10 +147,10 @@ void CurveEditor::showResponse() {
     const QVector<double> freqs =
         PlotFrequencies(plot_->columns(), {ends[0].filterFreq, ends[1].filterFreq});
     QVector<ResponsePlot::Curve> curves;
-    const char* labels[2] = {"Anti-clockwise", "Clockwise"};
+    const char* labels[2] = {QT_TR_NOOP("Anti-clockwise"), QT_TR_NOOP("Clockwise")};
     for (int end = 0; end < 2; ++end) {
         const FilterRec& f = ends[end];
-        curves.push_back({QString::fromLatin1(labels[end]),
+        curves.push_back({tr(labels[end]),
                           MagnitudeDb({f.filterType, f.filterFreq, f.filterQ, f.filterdB}, freqs),
                           end,
                           Qt::SolidLine,

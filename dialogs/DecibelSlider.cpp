@@ -118,7 +118,7 @@ DecibelSlider::DecibelSlider(QWidget* parent) : QWidget(parent) {
     // Inverted); keys and the wheel then move the handle the way they point.
     track_->setInvertedAppearance(true);
     track_->setInvertedControls(true);
-    enableBox_ = new QCheckBox(QStringLiteral("Enabled"), frame_);
+    enableBox_ = new QCheckBox(tr("Enabled"), frame_);
     enableBox_->setVisible(false);
     endSaid_ = new Announcer(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -6,6 +6,7 @@
 #include "dialogs/DecibelSlider.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSlider>
@@ -43,7 +44,7 @@ void SliderStep::redo() {
 TypeStep::TypeStep(QComboBox* list, Codes before, Codes after, int context, Replay replay, Put put)
     : list_(list), before_(before), after_(after), context_(context), replay_(std::move(replay)),
       put_(std::move(put)) {
-    setText(QStringLiteral("Filter Type"));
+    setText(QCoreApplication::translate("hpm::EditHistory", "Filter Type"));
 }
 
 void TypeStep::undo() {

@@ -457,8 +457,9 @@ QWidget* EditorDialog::withQButton(DecibelSlider* qSlider) {
     layout->addWidget(qSlider, 1);
     auto* button = new QToolButton(box);
     button->setObjectName(qSlider->objectName() + QStringLiteral("_bw"));
-    button->setText(QStringLiteral("BW…"));
-    button->setToolTip(QStringLiteral("Enter this Q as a bandwidth in octaves"));
+    //: short for bandwidth, on a small button beside a Q box
+    button->setText(tr("BW…"));
+    button->setToolTip(tr("Enter this Q as a bandwidth in octaves"));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     layout->addWidget(button);
     // The button follows its slider's enabled state (a disabled frame disables both). A Q

@@ -8,6 +8,7 @@
 #include "settings/ProfileSettings.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QVariant>
 
 namespace hpm {
@@ -20,7 +21,7 @@ QComboBox* MakeFilterTypeList(const QString& objectName, QWidget* parent) {
     list->setObjectName(objectName);
     for (int code : kShownOrder) {
         const std::string_view name = FilterTypeName(code);
-        list->addItem(QString::fromLatin1(name.data(), qsizetype(name.size())), code);
+        list->addItem(QCoreApplication::translate("FilterType", name.data()), code);
     }
     list->setCurrentIndex(-1);
     DescribeByCurrentEntry(list);
@@ -29,7 +30,7 @@ QComboBox* MakeFilterTypeList(const QString& objectName, QWidget* parent) {
 
 QString FilterTypeLabel(int code) {
     const std::string_view name = FilterTypeName(code);
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return name.empty() ? QString() : QCoreApplication::translate("FilterType", name.data());
 }
 
 std::optional<int> SelectedTypeCode(const QComboBox* list) {
@@ -54,7 +55,7 @@ std::pair<std::string, std::string> FilterTypeCommands(int set, const std::array
 
 DecibelSlider::Config LevelSliderConfig() {
     DecibelSlider::Config c;
-    c.title = QStringLiteral("Level");
+    c.title = QCoreApplication::translate("FilterControls", "Level");
     return c;
 }
 
@@ -65,7 +66,7 @@ DecibelSlider::Config FreqSliderConfig(double min, double max, double ticks, int
     c.small = 10;
     c.large = 100;
     c.ticks = ticks;
-    c.title = QStringLiteral("Frequency");
+    c.title = QCoreApplication::translate("FilterControls", "Frequency");
     c.units = QStringLiteral("Hz");
     c.value = shownValue;
     return c;
@@ -81,7 +82,7 @@ DecibelSlider::Config QSliderConfig(const char* title) {
     c.max = 14.14;
     c.small = 0.001;
     c.ticks = 1;
-    c.title = QString::fromLatin1(title);
+    c.title = QCoreApplication::translate("FilterControls", title);
     c.units = QString();
     c.value = -707;
     return c;
@@ -89,7 +90,7 @@ DecibelSlider::Config QSliderConfig(const char* title) {
 
 DecibelSlider::Config PowerSliderConfig() {
     DecibelSlider::Config c;
-    c.title = QStringLiteral("Power");
+    c.title = QCoreApplication::translate("FilterControls", "Power");
     return c;
 }
 

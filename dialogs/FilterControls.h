@@ -34,9 +34,12 @@ std::pair<std::string, std::string> FilterTypeCommands(int set, const std::array
 // Points of a response curve: about one a semitone across 20 Hz .. 20 kHz.
 inline constexpr int kPlotPoints = 129;
 
-DecibelSlider::Config LevelSliderConfig();                           // "Level", -90 to 10 dB
-DecibelSlider::Config FreqSliderConfig(int shownValue);              // "Frequency", 350 to 24000 Hz
-DecibelSlider::Config QSliderConfig(const char* title = "Q Factor"); // 0.07 to 14.14
+DecibelSlider::Config LevelSliderConfig();              // "Level", -90 to 10 dB
+DecibelSlider::Config FreqSliderConfig(int shownValue); // "Frequency", 350 to 24000 Hz
+// title: English, translated in the context "FilterControls".
+DecibelSlider::Config
+QSliderConfig(const char* title = QT_TRANSLATE_NOOP("FilterControls",
+                                                    "Q Factor")); // 0.07 to 14.14
 // A frequency slider on a 10 Hz grid, page 100 Hz; shownValue is the inner position.
 DecibelSlider::Config FreqSliderConfig(double min, double max, double ticks, int shownValue);
 DecibelSlider::Config PowerSliderConfig(); // "Power", -90 to 10 dB

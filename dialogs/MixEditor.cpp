@@ -30,20 +30,30 @@ struct ModeTexts {
     const char* source[2];   // plot legend
 };
 
+// "Face" is the pickup under the soundboard (the top), "Bridge" the one under the saddle,
+// "Mic" the internal microphone.
 constexpr ModeTexts kModes[2] = {
-    {"Bridge/Face Mix Controls",
-     {"Ctr-Clockwise (Favors Bridge)", "Clockwise (Favors Face)"},
-     {{"Bridge Parameters (Intention: Bridge louder)", "Face Parameters (Intention: Face quieter)"},
-      {"Bridge Parameters (Intention: Bridge quieter)",
-       "Face Parameters (Intention: Face louder)"}},
-     {"Bridge", "Face"}},
-    {"Bridge+Face/Microphone Mix Controls",
-     {"Ctr-Clockwise (Favors Br/Fa)", "Clockwise (Favors Mic)"},
-     {{"Bridge/Face Parameters (Intention: Bridge/Face louder)",
-       "Mic Parameters (Intention: Mic quieter)"},
-      {"Bridge/Face Parameters (Intention: Bridge/Face quieter)",
-       "Mic Parameters (Intention: Mic louder)"}},
-     {"Bridge/Face", "Mic"}},
+    {QT_TRANSLATE_NOOP("hpm::MixEditor", "Bridge/Face Mix Controls"),
+     {QT_TRANSLATE_NOOP("hpm::MixEditor", "Ctr-Clockwise (Favors Bridge)"),
+      QT_TRANSLATE_NOOP("hpm::MixEditor", "Clockwise (Favors Face)")},
+     {{QT_TRANSLATE_NOOP("hpm::MixEditor", "Bridge Parameters (Intention: Bridge louder)"),
+       QT_TRANSLATE_NOOP("hpm::MixEditor", "Face Parameters (Intention: Face quieter)")},
+      {QT_TRANSLATE_NOOP("hpm::MixEditor", "Bridge Parameters (Intention: Bridge quieter)"),
+       QT_TRANSLATE_NOOP("hpm::MixEditor", "Face Parameters (Intention: Face louder)")}},
+     {QT_TRANSLATE_NOOP("hpm::MixEditor", "Bridge"),
+      //: the soundboard pickup (on the guitar's face, the top), not a human face
+      QT_TRANSLATE_NOOP("hpm::MixEditor", "Face")}},
+    {QT_TRANSLATE_NOOP("hpm::MixEditor", "Bridge+Face/Microphone Mix Controls"),
+     {QT_TRANSLATE_NOOP("hpm::MixEditor", "Ctr-Clockwise (Favors Br/Fa)"),
+      QT_TRANSLATE_NOOP("hpm::MixEditor", "Clockwise (Favors Mic)")},
+     {{QT_TRANSLATE_NOOP("hpm::MixEditor",
+                         "Bridge/Face Parameters (Intention: Bridge/Face louder)"),
+       QT_TRANSLATE_NOOP("hpm::MixEditor", "Mic Parameters (Intention: Mic quieter)")},
+      {QT_TRANSLATE_NOOP("hpm::MixEditor",
+                         "Bridge/Face Parameters (Intention: Bridge/Face quieter)"),
+       QT_TRANSLATE_NOOP("hpm::MixEditor", "Mic Parameters (Intention: Mic louder)")}},
+     {QT_TRANSLATE_NOOP("hpm::MixEditor", "Bridge/Face"),
+      QT_TRANSLATE_NOOP("hpm::MixEditor", "Mic")}},
 };
 
 } // namespace
@@ -57,7 +67,7 @@ MixEditor::MixEditor(PreampSession& session, bool micMixMode, QWidget* parent)
       micMixMode_(micMixMode) {
     setObjectName(QStringLiteral("MixEditor"));
     const ModeTexts& texts = kModes[micMixMode_ ? 1 : 0];
-    setWindowTitle(QString::fromLatin1(texts.caption));
+    setWindowTitle(tr(texts.caption));
 
     knobTabs_ = new QTabBar(this);
     knobTabs_->setObjectName(QStringLiteral("SSTab1"));
@@ -67,7 +77,7 @@ MixEditor::MixEditor(PreampSession& session, bool micMixMode, QWidget* parent)
     knobTabs_->addTab(QString());
     for (int tab : {1, 0}) {
         knobTabs_->setCurrentIndex(tab);
-        knobTabs_->setTabText(tab, QString::fromLatin1(texts.knobTab[tab]));
+        knobTabs_->setTabText(tab, tr(texts.knobTab[tab]));
     }
 
     sources_ = {makeSource(0), makeSource(1)};
@@ -116,7 +126,7 @@ MixEditor::Source MixEditor::makeSource(int i) {
     s.note->setWordWrap(true);
 
     auto* typeColumn = new QVBoxLayout;
-    auto* typeCaption = new QLabel(QStringLiteral("Filter Type"), s.frame);
+    auto* typeCaption = new QLabel(tr("Filter Type"), s.frame);
     typeCaption->setBuddy(s.type); // a screen reader names the list by its caption
     typeColumn->addWidget(typeCaption);
     typeColumn->addWidget(s.type);
@@ -193,8 +203,8 @@ QString MixEditor::fieldName(const std::string& key) const {
     const ModeTexts& texts = kModes[micMixMode_ ? 1 : 0];
     for (int i = 0; i < 2; ++i) {
         const std::string n(1, setOf(i));
-        const QString source = QString::fromLatin1(texts.source[i]);
-        auto end = [&](int tab) { return QString::fromLatin1(texts.knobTab[tab]); };
+        const QString source = tr(texts.source[i]);
+        auto end = [&](int tab) { return tr(texts.knobTab[tab]); };
         if (key == "level " + n + "l" || key == "level " + n + "h")
             return tr("%1 Level, %2").arg(source, end(key.back() == 'l' ? 0 : 1));
         for (int tab = 0; tab < 2; ++tab) {
@@ -223,7 +233,7 @@ void MixEditor::setFrameCaptions() {
     const ModeTexts& texts = kModes[micMixMode_ ? 1 : 0];
     for (int i = 0; i < 2; ++i) {
         const Source& src = sources_[static_cast<size_t>(i)];
-        src.frame->setTitle(QString::fromLatin1(texts.frame[knobTab()][i]));
+        src.frame->setTitle(tr(texts.frame[knobTab()][i]));
         // Both frames have a "Filter Type" list: a screen reader tells them apart.
         src.type->setAccessibleName(tr("%1 filter type").arg(GroupWord(src.frame->title())));
     }
@@ -291,7 +301,7 @@ void MixEditor::showResponse() {
     QVector<ResponsePlot::Curve> curves;
     for (int i = 0; i < 2; ++i) {
         const FilterRec& f = filters[static_cast<size_t>(i)];
-        curves.push_back({QString::fromLatin1(texts.source[i]),
+        curves.push_back({tr(texts.source[i]),
                           MagnitudeDb({f.filterType, f.filterFreq, f.filterQ, f.filterdB}, freqs),
                           i,
                           Qt::SolidLine,

@@ -20,22 +20,23 @@ double luminance(const QColor& c) {
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PlotWords", text);
-}
+// The file's words, under one context that lupdate and Words::tr() agree on.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(PlotWords)
+};
 
 QString dbText(double db) {
     // One decimal, and no "-0": a level that rounds to nothing is 0 dB.
     const double r = std::round(db * 10) / 10;
-    return tr("%1 dB").arg(QString::number(r == 0 ? 0.0 : r, 'g', 4));
+    return Words::tr("%1 dB").arg(QString::number(r == 0 ? 0.0 : r, 'g', 4));
 }
 
 QString hzText(double hz) {
     if (hz >= 1000) {
         const double k = std::round(hz / 100) / 10;
-        return tr("%1 kHz").arg(QString::number(k, 'g', 3));
+        return Words::tr("%1 kHz").arg(QString::number(k, 'g', 3));
     }
-    return tr("%1 Hz").arg(QString::number(std::round(hz), 'f', 0));
+    return Words::tr("%1 Hz").arg(QString::number(std::round(hz), 'f', 0));
 }
 
 } // namespace
@@ -72,9 +73,9 @@ QString DescribeCurve(const QString& label, const QVector<double>& db) {
         if (high < 0 || db[i] > db[high]) high = i;
         if (low < 0 || db[i] < db[low]) low = i;
     }
-    if (first < 0) return tr("%1: nothing to show.").arg(label);
-    if (db[high] - db[low] < 0.05) return tr("%1: flat at %2.").arg(label, dbText(db[high]));
-    return tr("%1: %2 at %3, %4 at %5, highest %6 at %7, lowest %8 at %9.")
+    if (first < 0) return Words::tr("%1: nothing to show.").arg(label);
+    if (db[high] - db[low] < 0.05) return Words::tr("%1: flat at %2.").arg(label, dbText(db[high]));
+    return Words::tr("%1: %2 at %3, %4 at %5, highest %6 at %7, lowest %8 at %9.")
         .arg(label, dbText(db[first]), hzText(hz[first]), dbText(db[last]), hzText(hz[last]),
              dbText(db[high]), hzText(hz[high]), dbText(db[low]), hzText(hz[low]));
 }

@@ -34,7 +34,7 @@ bool hasFocusTag(const QLineEdit* box) {
 } // namespace
 
 QFactorDialog::QFactorDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Q <--> Bandwidth "));
+    setWindowTitle(tr("Q <--> Bandwidth "));
     setObjectName(QStringLiteral("QFactorDialog"));
 
     createParts();
@@ -57,26 +57,24 @@ QFactorDialog::QFactorDialog(QWidget* parent) : QDialog(parent) {
 
 void QFactorDialog::createParts() {
     promptLabel_ = new QLabel(
-        QStringLiteral(
-            "Enter a new value for Q in Octaves (bandwidth) or enter Q values to see BW"),
-        this);
+        tr("Enter a new value for Q in Octaves (bandwidth) or enter Q values to see BW"), this);
     promptLabel_->setObjectName(QStringLiteral("Label1"));
     promptLabel_->setWordWrap(true);
-    bandwidthCaption_ = new QLabel(QStringLiteral("BW/Bandwidth:"), this);
+    bandwidthCaption_ = new QLabel(tr("BW/Bandwidth:"), this);
     bandwidthCaption_->setObjectName(QStringLiteral("Label2"));
     bandwidthBox_ = new QLineEdit(QStringLiteral("0"), this);
     bandwidthBox_->setObjectName(QStringLiteral("txtBandwidth"));
-    qCaption_ = new QLabel(QStringLiteral("Q Factor:"), this);
+    qCaption_ = new QLabel(tr("Q Factor:"), this);
     qCaption_->setObjectName(QStringLiteral("Label3"));
     qBox_ = new QLineEdit(QStringLiteral("0"), this);
     qBox_->setObjectName(QStringLiteral("txtQ"));
     rangeLabel_ = new QLabel(this);
     rangeLabel_->setObjectName(QStringLiteral("lblRange"));
     rangeLabel_->setWordWrap(true);
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("OKButton"));
     okButton_->setDefault(true);
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_ = new QPushButton(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("CancelButton"));
     bandwidthCaption_->setBuddy(bandwidthBox_);
     qCaption_->setBuddy(qBox_);
@@ -101,8 +99,13 @@ void QFactorDialog::layOut() {
     const int boxWidth = qBox_->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000000"));
     bandwidthBox_->setMinimumWidth(boxWidth);
     qBox_->setMinimumWidth(boxWidth);
-    promptLabel_->setMaximumWidth(boxWidth * 3);
-    rangeLabel_->setMaximumWidth(boxWidth * 3);
+    // The wrapped texts get a width of their own, and the lines they need at it: a fixed-size
+    // layout keeps a wrapped label at the height of its size hint, which cuts off the
+    // third line of a longer language.
+    for (QLabel* wrapped : {promptLabel_, rangeLabel_}) {
+        wrapped->setFixedWidth(boxWidth * 3);
+        fitHeight(wrapped);
+    }
     // The window takes the size its parts ask for: a wrapped instruction otherwise lets
     // the window system make it narrower than the row of boxes and buttons.
     outer->setSizeConstraint(QLayout::SetFixedSize);
@@ -156,6 +159,12 @@ void QFactorDialog::showRange() {
     QFont font = this->font();
     font.setBold(invalid);
     rangeLabel_->setFont(font);
+    fitHeight(rangeLabel_);
+}
+
+void QFactorDialog::fitHeight(QLabel* label) {
+    const int height = label->heightForWidth(label->width());
+    if (height > 0) label->setMinimumHeight(height);
 }
 
 void QFactorDialog::showEvent(QShowEvent* event) {
@@ -210,8 +219,7 @@ void QFactorDialog::okClicked() {
     }
     qCDebug(lcDialogs) << "Q text" << qBox_->text() << "is not a Q from" << range_.min << "to"
                        << range_.max;
-    if (askYesNo(QStringLiteral("Q factor is invalid"),
-                 QStringLiteral("Do you want to cancel editing this item?")))
+    if (askYesNo(tr("Q factor is invalid"), tr("Do you want to cancel editing this item?")))
         reject();
 }
 

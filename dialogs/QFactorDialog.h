@@ -77,6 +77,8 @@ private:
     void bandwidthBoxChanged();
     void okClicked();
     void showRange();
+    // The height a wrapped label needs at its width.
+    static void fitHeight(QLabel* label);
 
     QLabel* promptLabel_;
     QLabel* bandwidthCaption_;

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QSlider>
 #include <QStringList>
@@ -158,7 +159,9 @@ QString SliderValueText(const DecibelSlider& slider) {
         text = title.startsWith(QLatin1Char('Q')) ? QStringLiteral("Q ") + number : number;
     }
     // A value held beyond the track is told as such, as the mark beside it shows.
-    return slider.holdsValueBeyondRange() ? text + QStringLiteral(", beyond the slider") : text;
+    return slider.holdsValueBeyondRange()
+               ? text + QCoreApplication::translate("SliderAccess", ", beyond the slider")
+               : text;
 }
 
 } // namespace hpm

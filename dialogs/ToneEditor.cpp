@@ -10,6 +10,7 @@
 #include "settings/ProfileSettings.h"
 #include "settings/Requests.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,13 +28,13 @@ DecibelSlider::Config LevelConfig(double min, double max, const char* title, int
     c.min = min;
     c.max = max;
     c.ticks = 2;
-    c.title = QString::fromLatin1(title);
+    c.title = QCoreApplication::translate("hpm::ToneEditor", title);
     if (value != 0) c.value = value;
     return c;
 }
 
 QGroupBox* Frame(const char* name, const char* caption, QWidget* parent) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+    auto* frame = new QGroupBox(QCoreApplication::translate("hpm::ToneEditor", caption), parent);
     frame->setObjectName(QString::fromLatin1(name));
     new QHBoxLayout(frame);
     return frame;
@@ -47,13 +48,14 @@ ToneEditor::ToneEditor(PreampSession& session, QWidget* parent)
                           .tabChangeEnablesAndSends = true,
                           .closeAfterApply = false},
                    parent) {
-    setWindowTitle(QStringLiteral("Tone Controls"));
+    setWindowTitle(tr("Tone Controls"));
     setObjectName(QStringLiteral("ToneEditor"));
 
-    frames_ = {Frame("Frame1", "Bass Control", this),
-               Frame("Frame2", "Bass to Midrange Xover", this),
-               Frame("Frame3", "Midrange Control", this), Frame("Frame4", "Treble Control", this),
-               Frame("Frame5", "Midrange to Treble Xover", this)};
+    frames_ = {Frame("Frame1", QT_TR_NOOP("Bass Control"), this),
+               Frame("Frame2", QT_TR_NOOP("Bass to Midrange Xover"), this),
+               Frame("Frame3", QT_TR_NOOP("Midrange Control"), this),
+               Frame("Frame4", QT_TR_NOOP("Treble Control"), this),
+               Frame("Frame5", QT_TR_NOOP("Midrange to Treble Xover"), this)};
     createSliders();
     connectBands();
     connectCrossovers();
@@ -61,12 +63,14 @@ ToneEditor::ToneEditor(PreampSession& session, QWidget* parent)
 }
 
 void ToneEditor::createSliders() {
-    bassLevels_ = {addSlider("sldBassLevel", 0, LevelConfig(-45, -15, "Bass Min", 80)),
-                   addSlider("sldBassLevel", 1, LevelConfig(-25, 0, "Bass Max"))};
-    midsLevels_ = {addSlider("sldMidsLevel", 0, LevelConfig(-45, -15, "Minimum", 80)),
-                   addSlider("sldMidsLevel", 1, LevelConfig(-25, 0, "Maximum"))};
-    trebleLevels_ = {addSlider("sldTrebLevel", 0, LevelConfig(-45, -15, "Minimum", 80)),
-                     addSlider("sldTrebLevel", 1, LevelConfig(-25, 0, "Maximum"))};
+    bassLevels_ = {addSlider("sldBassLevel", 0, LevelConfig(-45, -15, QT_TR_NOOP("Bass Min"), 80)),
+                   addSlider("sldBassLevel", 1, LevelConfig(-25, 0, QT_TR_NOOP("Bass Max")))};
+    //: the bottom of a tone knob's range: the level with the knob turned fully down
+    midsLevels_ = {addSlider("sldMidsLevel", 0, LevelConfig(-45, -15, QT_TR_NOOP("Minimum"), 80)),
+                   //: the top of a tone knob's range: the level with the knob turned fully up
+                   addSlider("sldMidsLevel", 1, LevelConfig(-25, 0, QT_TR_NOOP("Maximum")))};
+    trebleLevels_ = {addSlider("sldTrebLevel", 0, LevelConfig(-45, -15, QT_TR_NOOP("Minimum"), 80)),
+                     addSlider("sldTrebLevel", 1, LevelConfig(-25, 0, QT_TR_NOOP("Maximum")))};
     crossoverFrequencies_[1] = addSlider("sldSvFiltFreq", 1, FreqSliderConfig(80, 440, 15, -32));
     crossoverQs_[1] = addSlider("sldSvFiltQ", 1, QSliderConfig("Q"));
     crossoverFrequencies_[2] =
@@ -166,16 +170,16 @@ std::string ToneEditor::groupText(const ProfileSettings& s) const {
 QString ToneEditor::fieldName(const std::string& key) const {
     // As the frames and sliders are titled.
     static const std::pair<const char*, const char*> kNames[] = {
-        {"level 5l", "Bass Minimum"},
-        {"level 5h", "Bass Maximum"},
-        {"level 6l", "Midrange Minimum"},
-        {"level 6h", "Midrange Maximum"},
-        {"level 7l", "Treble Minimum"},
-        {"level 7h", "Treble Maximum"},
-        {"svfilt 1f", "Bass to Midrange Xover Frequency"},
-        {"svfilt 1q", "Bass to Midrange Xover Q"},
-        {"svfilt 2f", "Midrange to Treble Xover Frequency"},
-        {"svfilt 2q", "Midrange to Treble Xover Q"},
+        {"level 5l", QT_TR_NOOP("Bass Minimum")},
+        {"level 5h", QT_TR_NOOP("Bass Maximum")},
+        {"level 6l", QT_TR_NOOP("Midrange Minimum")},
+        {"level 6h", QT_TR_NOOP("Midrange Maximum")},
+        {"level 7l", QT_TR_NOOP("Treble Minimum")},
+        {"level 7h", QT_TR_NOOP("Treble Maximum")},
+        {"svfilt 1f", QT_TR_NOOP("Bass to Midrange Xover Frequency")},
+        {"svfilt 1q", QT_TR_NOOP("Bass to Midrange Xover Q")},
+        {"svfilt 2f", QT_TR_NOOP("Midrange to Treble Xover Frequency")},
+        {"svfilt 2q", QT_TR_NOOP("Midrange to Treble Xover Q")},
     };
     for (const auto& [k, name] : kNames)
         if (key == k) return tr(name);

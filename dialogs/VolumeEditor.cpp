@@ -19,7 +19,7 @@ VolumeEditor::VolumeEditor(PreampSession& session, QWidget* parent)
                           .tabChangeEnablesAndSends = true,
                           .closeAfterApply = false},
                    parent) {
-    setWindowTitle(QStringLiteral("Volume Level"));
+    setWindowTitle(tr("Volume Level"));
     setObjectName(QStringLiteral("VolumeEditor"));
 
     DecibelSlider::Config minimum;
@@ -27,13 +27,15 @@ VolumeEditor::VolumeEditor(PreampSession& session, QWidget* parent)
     minimum.max = -40;
     minimum.small = 0.1;
     minimum.ticks = 2.5;
-    minimum.title = QStringLiteral("Minimum");
+    //: the lowest volume the knob reaches (the bottom of its range)
+    minimum.title = tr("Minimum");
     minimum.value = 400;
     DecibelSlider::Config maximum;
     maximum.min = -10;
     maximum.small = 0.1;
     maximum.ticks = 2.5;
-    maximum.title = QStringLiteral("Maximum");
+    //: the highest volume the knob reaches (the top of its range)
+    maximum.title = tr("Maximum");
 
     auto* row = new QHBoxLayout;
     const std::array<DecibelSlider::Config, 2> configs{minimum, maximum};

@@ -16,9 +16,10 @@ namespace hpm {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ProfileCompare", text);
-}
+// The file's words, under one context that lupdate and Words::tr() agree on.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ProfileCompare)
+};
 
 // One value of the walk over the record, by its path ("filters", "face", "4", "type").
 struct Value {
@@ -108,41 +109,42 @@ QString Source(const std::string& key) {
         {"treble", QT_TRANSLATE_NOOP("ProfileCompare", "Treble")},
         {"final", QT_TRANSLATE_NOOP("ProfileCompare", "Output EQ")}};
     const auto it = names.find(key);
-    return it == names.end() ? QString::fromStdString(key) : tr(it->second);
+    return it == names.end() ? QString::fromStdString(key) : Words::tr(it->second);
 }
 
 QString Part(const std::string& part) {
-    if (part == "freq") return tr("Frequency");
-    if (part == "q") return tr("Q");
-    if (part == "dB") return tr("Gain");
-    if (part == "type") return tr("Type");
+    if (part == "freq") return Words::tr("Frequency");
+    if (part == "q") return Words::tr("Q");
+    if (part == "dB") return Words::tr("Gain");
+    if (part == "type") return Words::tr("Type");
     return QString::fromStdString(part);
 }
 
 QString FieldName(const std::vector<std::string>& p) {
     if (p[0] == "levels")
-        return Source(p[1]) + QLatin1Char(' ') + (p[2] == "low" ? tr("Minimum") : tr("Maximum"));
-    if (p[0] == "virtualCentre") return tr("Volume Centre");
+        return Source(p[1]) + QLatin1Char(' ') +
+               (p[2] == "low" ? Words::tr("Minimum") : Words::tr("Maximum"));
+    if (p[0] == "virtualCentre") return Words::tr("Volume Centre");
     if (p[0] == "crossovers") {
         static const char* const xovers[] = {
             QT_TRANSLATE_NOOP("ProfileCompare", "Input Xover"),
             QT_TRANSLATE_NOOP("ProfileCompare", "Bass to Midrange Xover"),
             QT_TRANSLATE_NOOP("ProfileCompare", "Midrange to Treble Xover")};
         const int i = std::stoi(p[1]);
-        return (i >= 0 && i < 3 ? tr(xovers[i]) : tr("Xover %1").arg(i + 1)) + QLatin1Char(' ') +
-               Part(p[2]);
+        return (i >= 0 && i < 3 ? Words::tr(xovers[i]) : Words::tr("Xover %1").arg(i + 1)) +
+               QLatin1Char(' ') + Part(p[2]);
     }
     // filters.<set>.<position>.<part>
     const int position = std::stoi(p[2]);
     QString where;
     if (p[1] == "final")
-        where = tr("Filter %1").arg(position + 1);
+        where = Words::tr("Filter %1").arg(position + 1);
     else if (position == 0)
-        where = tr("Anti-Clockwise");
+        where = Words::tr("Anti-Clockwise");
     else if (position == kFilterPositions - 1)
-        where = tr("Clockwise");
+        where = Words::tr("Clockwise");
     else
-        where = tr("Knob Step %1").arg(position);
+        where = Words::tr("Knob Step %1").arg(position);
     return Source(p[1]) + QLatin1Char(' ') + where + QLatin1Char(' ') + Part(p[3]);
 }
 
@@ -150,7 +152,7 @@ QString valueText(const Value& v) {
     const QString n = QString::fromStdString(NumberText(v.number));
     if (v.isType) {
         const std::string_view name = FilterTypeName(static_cast<uint8_t>(v.number));
-        return name.empty() ? n : QString::fromLatin1(name.data(), static_cast<int>(name.size()));
+        return name.empty() ? n : QCoreApplication::translate("FilterType", name.data());
     }
     const std::string& last = v.path.back();
     if (v.path[0] == "levels" || last == "dB") return n + QStringLiteral("dB");
@@ -218,9 +220,9 @@ std::string ChangeCommands(const PreampSettings& playing, const PreampSettings& 
 }
 
 QString ModelName(int model) {
-    if (model == 2) return tr("two-way");
-    if (model == 3) return tr("three-way");
-    return tr("unknown model");
+    if (model == 2) return Words::tr("two-way");
+    if (model == 3) return Words::tr("three-way");
+    return Words::tr("unknown model");
 }
 
 } // namespace hpm

@@ -12,9 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QHash>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -37,9 +37,10 @@ namespace hpm {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ProfileLibrary", text);
-}
+// The file's words, under one context that lupdate and Words::tr() agree on.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ProfileLibrary)
+};
 
 // A metadata file larger than this is not ours: read no further.
 constexpr qint64 kMetaLimit = 64 * 1024;
@@ -67,22 +68,25 @@ QByteArray ReadRegular(const QString& path, qint64 limit) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        throw LibraryError(tr("%1 is not a regular file.").arg(Shown(path)));
+        throw LibraryError(Words::tr("%1 is not a regular file.").arg(Shown(path)));
     const int fd = OpenForReading(name.constData());
     if (fd < 0)
-        throw UnreadableError(tr("%1 cannot be read: %2.").arg(Shown(path), SystemReason(errno)));
+        throw UnreadableError(
+            Words::tr("%1 cannot be read: %2.").arg(Shown(path), SystemReason(errno)));
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw LibraryError(tr("%1 is not a regular file.").arg(Shown(path)));
+        throw LibraryError(Words::tr("%1 is not a regular file.").arg(Shown(path)));
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        throw UnreadableError(tr("%1 cannot be read: %2.").arg(Shown(path), file.errorString()));
+        throw UnreadableError(
+            Words::tr("%1 cannot be read: %2.").arg(Shown(path), file.errorString()));
     }
     QByteArray bytes = file.read(limit);
     if (file.error() != QFileDevice::NoError)
-        throw UnreadableError(tr("%1 cannot be read: %2.").arg(Shown(path), file.errorString()));
+        throw UnreadableError(
+            Words::tr("%1 cannot be read: %2.").arg(Shown(path), file.errorString()));
     return bytes;
 }
 
@@ -113,20 +117,21 @@ std::string Local(const QString& path) {
 LibraryError WriteRefusal(const FileWriteError& e, const QString& path) {
     switch (e.kind()) {
     case FileWriteError::Kind::Folder:
-        return LibraryError(tr("%1 is a folder; nothing was written.").arg(Shown(path)));
+        return LibraryError(Words::tr("%1 is a folder; nothing was written.").arg(Shown(path)));
     case FileWriteError::Kind::NotRegular:
         return LibraryError(
-            tr("%1 is not a regular file; nothing was written.").arg(Shown(path)));
+            Words::tr("%1 is not a regular file; nothing was written.").arg(Shown(path)));
     case FileWriteError::Kind::Link:
         return LibraryError(
-            tr("%1 is a link; the library does not write through links.").arg(Shown(path)));
+            Words::tr("%1 is a link; the library does not write through links.").arg(Shown(path)));
     case FileWriteError::Kind::Exists:
-        return LibraryError(tr("The library already has a file %1.").arg(Shown(path)));
+        return LibraryError(Words::tr("The library already has a file %1.").arg(Shown(path)));
     case FileWriteError::Kind::System:
         break;
     }
-    return LibraryError(tr("%1 cannot be written: %2.")
-                            .arg(Shown(path), QString::fromLocal8Bit(e.reason().c_str())));
+    return LibraryError(
+        Words::tr("%1 cannot be written: %2.")
+            .arg(Shown(path), QCoreApplication::translate("FileError", e.reason().c_str())));
 }
 
 void WriteKept(const QString& path, const QByteArray& bytes, WriteRule rule) {
@@ -272,21 +277,21 @@ LibraryEntry ProfileLibrary::readProfile(const QString& path) {
     e.model = e.settings.model;
     if (raw.size() > kProfileFileSize) {
         e.state = LibraryEntry::State::Foreign;
-        e.problem = tr("Not a profile file: longer than a profile.");
+        e.problem = Words::tr("Not a profile file: longer than a profile.");
     } else if (e.settings.model != 0 && e.settings.model != 2 && e.settings.model != 3) {
         e.state = LibraryEntry::State::Foreign;
-        e.problem = tr("Not a profile file: no preamp model %1.").arg(e.settings.model);
+        e.problem = Words::tr("Not a profile file: no preamp model %1.").arg(e.settings.model);
     } else if (raw.size() < kProfileFileSize) {
         e.state = LibraryEntry::State::Damaged;
-        e.problem = tr("Damaged: the file is cut off (%1 of %2 bytes).")
+        e.problem = Words::tr("Damaged: the file is cut off (%1 of %2 bytes).")
                         .arg(raw.size())
                         .arg(kProfileFileSize);
     } else if (!AllValuesFinite(e.settings)) {
         e.state = LibraryEntry::State::Damaged;
-        e.problem = tr("Damaged: it holds a value that is not a number.");
+        e.problem = Words::tr("Damaged: it holds a value that is not a number.");
     } else if (!HasProfileSignature(e.settings)) {
         e.state = LibraryEntry::State::Damaged;
-        e.problem = tr("Damaged: its values no longer match its signature.");
+        e.problem = Words::tr("Damaged: its values no longer match its signature.");
     }
     if (e.state == LibraryEntry::State::Good) e.bytes = bytes;
     if (e.state != LibraryEntry::State::Good) {
@@ -313,7 +318,7 @@ LibraryEntry ProfileLibrary::entryFor(const QString& profilePath) const {
         QJsonParseError error{};
         const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
         if (!doc.isObject()) {
-            e.metaProblem = tr("Its notes file is damaged: %1").arg(error.errorString());
+            e.metaProblem = Words::tr("Its notes file is damaged: %1").arg(error.errorString());
             return e;
         }
         const QJsonObject o = doc.object();
@@ -346,7 +351,7 @@ std::vector<LibraryEntry> ProfileLibrary::entries(const std::vector<LibraryEntry
     if (DIR* d = ::opendir(local.constData())) {
         ::closedir(d);
     } else if (errno != ENOENT) {
-        throw LibraryError(tr("The library folder %1 cannot be read: %2.")
+        throw LibraryError(Words::tr("The library folder %1 cannot be read: %2.")
                                .arg(Shown(folder_), SystemReason(errno)));
     } else {
         return out;
@@ -381,7 +386,7 @@ std::vector<LibraryEntry> ProfileLibrary::entries(const std::vector<LibraryEntry
         e.profilePath = dir.path() + QLatin1Char('/') + file;
         e.name = nameFromStem(file.chopped(static_cast<qsizetype>(std::strlen(kProfileSuffix))));
         e.state = LibraryEntry::State::Unreadable;
-        e.problem = tr("Its file name is not UTF-8 text: rename the file to use it.");
+        e.problem = Words::tr("Its file name is not UTF-8 text: rename the file to use it.");
         out.push_back(std::move(e));
     }
     std::stable_sort(out.begin(), out.end(), [](const LibraryEntry& a, const LibraryEntry& b) {
@@ -423,29 +428,30 @@ QString ProfileLibrary::normalName(const QString& name) {
 
 LibraryEntry ProfileLibrary::require(const QString& name) const {
     std::optional<LibraryEntry> e = find(name);
-    if (!e) throw LibraryError(tr("The library has no profile named \"%1\".").arg(name));
+    if (!e) throw LibraryError(Words::tr("The library has no profile named \"%1\".").arg(name));
     return std::move(*e);
 }
 
 void ProfileLibrary::checkNewName(const QString& given) const {
     const QString name = normalName(given);
-    if (name.isEmpty()) throw LibraryError(tr("A profile needs a name."));
+    if (name.isEmpty()) throw LibraryError(Words::tr("A profile needs a name."));
     if (find(name))
-        throw LibraryError(tr("The library already has a profile named \"%1\".").arg(name));
+        throw LibraryError(Words::tr("The library already has a profile named \"%1\".").arg(name));
     const QString path = QDir(folder_).filePath(fileStem(name) + QLatin1String(kProfileSuffix));
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) == 0)
-        throw LibraryError(tr("The library already has a file %1.").arg(Shown(path)));
+        throw LibraryError(Words::tr("The library already has a file %1.").arg(Shown(path)));
     // A notes file left without its profile is replaced, but never one that is a link.
     const QString meta = MetaPathOf(path);
     if (::lstat(QFile::encodeName(meta).constData(), &st) == 0 && S_ISLNK(st.st_mode))
         throw LibraryError(
-            tr("%1 is a link; the library does not write through links.").arg(Shown(meta)));
+            Words::tr("%1 is a link; the library does not write through links.").arg(Shown(meta)));
 }
 
 void ProfileLibrary::ensureFolder() const {
     if (!QDir().mkpath(folder_))
-        throw LibraryError(tr("The library folder %1 cannot be created.").arg(Shown(folder_)));
+        throw LibraryError(
+            Words::tr("The library folder %1 cannot be created.").arg(Shown(folder_)));
 }
 
 void ProfileLibrary::writeMeta(const QString& path, const LibraryEntry& e) const {
@@ -473,12 +479,11 @@ LibraryEntry ProfileLibrary::store(const QString& given, const std::string& byte
     // in one step, so of two adds of one name at once exactly one gets it. Its notes
     // follow; the other add never touches them.
     try {
-        WriteFileWhole(Local(e.profilePath),
-                       {bytes.data(), bytes.size()}, WriteRule::KeptCreate);
+        WriteFileWhole(Local(e.profilePath), {bytes.data(), bytes.size()}, WriteRule::KeptCreate);
     } catch (const FileWriteError& error) {
         if (error.kind() == FileWriteError::Kind::Exists)
             throw LibraryError(
-                tr("The library already has a profile named \"%1\".").arg(name));
+                Words::tr("The library already has a profile named \"%1\".").arg(name));
         throw WriteRefusal(error, e.profilePath);
     }
     try {
@@ -495,7 +500,8 @@ LibraryEntry ProfileLibrary::store(const QString& given, const std::string& byte
 LibraryEntry ProfileLibrary::add(const QString& name, const PreampSettings& rec,
                                  const LibraryDetails& details, bool asFactory) {
     if (!AllValuesFinite(rec))
-        throw LibraryError(tr("The profile holds a value that is not a number; it is not stored."));
+        throw LibraryError(
+            Words::tr("The profile holds a value that is not a number; it is not stored."));
     return store(name, SignedProfileBytes(rec, asFactory), details);
 }
 
@@ -504,7 +510,7 @@ LibraryEntry ProfileLibrary::importFile(const QString& path, const std::optional
     // One read: what is checked is what is stored, even if the file changes meanwhile.
     const LibraryEntry read = readProfile(path);
     if (!read.usable())
-        throw LibraryError(tr("%1 is not imported. %2").arg(Shown(path), read.problem));
+        throw LibraryError(Words::tr("%1 is not imported. %2").arg(Shown(path), read.problem));
     const QString given = name ? *name : QFileInfo(path).completeBaseName();
     return store(given, std::string(read.bytes.constData(), static_cast<size_t>(read.bytes.size())),
                  details);
@@ -544,9 +550,10 @@ void ProfileLibrary::rename(const LibraryEntry& entry, const QString& given) {
         QFile::remove(newMeta);
         if (error.kind() == FileWriteError::Kind::Exists)
             throw LibraryError(
-                tr("The library already has a profile named \"%1\".").arg(newName));
-        throw LibraryError(tr("\"%1\" cannot be renamed: %2.")
-                               .arg(entry.name, QString::fromLocal8Bit(error.reason().c_str())));
+                Words::tr("The library already has a profile named \"%1\".").arg(newName));
+        throw LibraryError(
+            Words::tr("\"%1\" cannot be renamed: %2.")
+                .arg(entry.name, QCoreApplication::translate("FileError", error.reason().c_str())));
     }
     QFile::remove(oldMeta);
 }
@@ -577,11 +584,12 @@ void MoveToTrash(const QString& path, const QString& trash) {
     const QString files = trash + QStringLiteral("/files");
     const QString info = trash + QStringLiteral("/info");
     if (!QDir().mkpath(files) || !QDir().mkpath(info))
-        throw LibraryError(tr("the trash folder %1 cannot be made").arg(Shown(trash)));
-    struct stat in {}, there {};
+        throw LibraryError(Words::tr("the trash folder %1 cannot be made").arg(Shown(trash)));
+    struct stat in {
+    }, there{};
     if (::lstat(QFile::encodeName(path).constData(), &in) != 0 ||
         ::stat(QFile::encodeName(files).constData(), &there) != 0 || in.st_dev != there.st_dev)
-        throw LibraryError(tr("the trash is on another disk"));
+        throw LibraryError(Words::tr("the trash is on another disk"));
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const QByteArray text =
         "[Trash Info]\nPath=" + QUrl::toPercentEncoding(absolute, "/") + "\nDeletionDate=" +
@@ -596,9 +604,9 @@ void MoveToTrash(const QString& path, const QString& trash) {
                            WriteRule::KeptCreate);
         } catch (const FileWriteError& error) {
             if (error.kind() == FileWriteError::Kind::Exists) continue;
-            throw LibraryError(tr("%1 cannot be written: %2")
-                                   .arg(Shown(infoPath),
-                                        QString::fromLocal8Bit(error.reason().c_str())));
+            throw LibraryError(Words::tr("%1 cannot be written: %2")
+                                   .arg(Shown(infoPath), QCoreApplication::translate(
+                                                             "FileError", error.reason().c_str())));
         }
         try {
             RenameToFreeName(Local(path), Local(files + QLatin1Char('/') + name));
@@ -606,10 +614,10 @@ void MoveToTrash(const QString& path, const QString& trash) {
         } catch (const FileWriteError& error) {
             QFile::remove(infoPath);
             if (error.kind() == FileWriteError::Kind::Exists) continue;
-            throw LibraryError(QString::fromLocal8Bit(error.reason().c_str()));
+            throw LibraryError(QCoreApplication::translate("FileError", error.reason().c_str()));
         }
     }
-    throw LibraryError(tr("the trash has no free name for %1").arg(base));
+    throw LibraryError(Words::tr("the trash has no free name for %1").arg(base));
 }
 
 } // namespace
@@ -625,7 +633,7 @@ LibraryRemoval ProfileLibrary::remove(const LibraryEntry& e) {
     struct stat st {};
     if (::lstat(QFile::encodeName(e.metaPath).constData(), &st) == 0) paths << e.metaPath;
     if (::lstat(QFile::encodeName(e.profilePath).constData(), &st) != 0)
-        throw LibraryError(tr("The library has no profile named \"%1\".").arg(e.name));
+        throw LibraryError(Words::tr("The library has no profile named \"%1\".").arg(e.name));
     out.trashed = true;
     for (const QString& path : paths) {
         if (out.trashed) {
@@ -645,7 +653,7 @@ LibraryRemoval ProfileLibrary::remove(const LibraryEntry& e) {
             }
         }
         if (!QFile::remove(path))
-            throw LibraryError(tr("\"%1\" cannot be deleted.").arg(e.name));
+            throw LibraryError(Words::tr("\"%1\" cannot be deleted.").arg(e.name));
     }
     if (out.trashed) out.trashFolder = trash + QStringLiteral("/files");
     return out;

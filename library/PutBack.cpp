@@ -15,9 +15,10 @@ namespace hpm {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PutBack", text);
-}
+// The file's words, under one context that lupdate and Words::tr() agree on.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(PutBack)
+};
 
 } // namespace
 
@@ -27,7 +28,7 @@ PutBack::PutBack(PreampSession& session, StoreGuard& guard, Snapshot snapshot, Q
 bool PutBack::start() {
     const size_t p = size_t(snapshot_.profile);
     if (!snapshot_.usable || !session_.profiles[p]) {
-        refusal_ = snapshot_.usable ? tr("No preamp is connected.") : snapshot_.problem;
+        refusal_ = snapshot_.usable ? Words::tr("No preamp is connected.") : snapshot_.problem;
         return false;
     }
     QString refused;
@@ -44,7 +45,8 @@ bool PutBack::start() {
     }
     disconnect(connection);
     if (!sent) {
-        refusal_ = refused.isEmpty() ? tr("The snapshot was not taken as a profile.") : refused;
+        refusal_ =
+            refused.isEmpty() ? Words::tr("The snapshot was not taken as a profile.") : refused;
         return false;
     }
     sent_ = target.settings();
@@ -55,7 +57,7 @@ bool PutBack::start() {
 
 void PutBack::answered(bool stored) {
     if (step_ != Step::Storing) return;
-    if (!stored) return finish(false, tr("Not stored in the preamp"));
+    if (!stored) return finish(false, Words::tr("Not stored in the preamp"));
     step_ = Step::Checking;
     // A factory profile is read back by the load's own switch back to the user profile;
     // the user profile is asked for here.
@@ -68,19 +70,20 @@ void PutBack::answered(bool stored) {
 void PutBack::readBackFinished() {
     if (step_ != Step::Checking) return;
     const size_t p = size_t(snapshot_.profile);
-    if (!session_.profiles[p]) return finish(false, tr("Not stored in the preamp"));
+    if (!session_.profiles[p]) return finish(false, Words::tr("Not stored in the preamp"));
     const std::vector<ProfileChange> changes =
         CompareProfiles(sent_, session_.profiles[p]->settings());
-    if (changes.empty()) return finish(true, tr("Stored in the preamp"));
+    if (changes.empty()) return finish(true, Words::tr("Stored in the preamp"));
     QStringList differ;
     for (const ProfileChange& c : changes)
         differ << c.text();
-    finish(false, tr("The preamp holds otherwise: %1").arg(differ.join(QStringLiteral("; "))));
+    finish(false,
+           Words::tr("The preamp holds otherwise: %1").arg(differ.join(QStringLiteral("; "))));
 }
 
 void PutBack::connectionLost() {
     if (step_ == Step::Storing || step_ == Step::Checking)
-        finish(false, tr("The preamp went away before it confirmed the store"));
+        finish(false, Words::tr("The preamp went away before it confirmed the store"));
 }
 
 void PutBack::finish(bool stored, const QString& verdict) {

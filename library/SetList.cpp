@@ -22,9 +22,10 @@ constexpr char kSuffix[] = ".setlist.json";
 constexpr char kFormat[] = "harlowe-preamp-setlist";
 constexpr int kVersion = 1;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("SetLists", text);
-}
+// The file's words, under one context that lupdate and Words::tr() agree on.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(SetLists)
+};
 
 QString Shown(const QString& name) {
     return QStringLiteral("\u201c%1\u201d").arg(name);
@@ -32,7 +33,7 @@ QString Shown(const QString& name) {
 
 void CheckIndex(const SetList& list, int index) {
     if (index < 0 || index >= int(list.songs.size()))
-        throw LibraryError(tr("The set list %1 has no song %2; it has %3.")
+        throw LibraryError(Words::tr("The set list %1 has no song %2; it has %3.")
                                .arg(Shown(list.name))
                                .arg(index + 1)
                                .arg(list.songs.size()));
@@ -52,7 +53,7 @@ QStringList SetLists::names() const {
     const QDir dir(folder_);
     if (!dir.exists()) return {};
     if (!QFileInfo(folder_).isReadable())
-        throw LibraryError(tr("The set lists' folder %1 cannot be read.").arg(folder_));
+        throw LibraryError(Words::tr("The set lists' folder %1 cannot be read.").arg(folder_));
     QStringList names;
     for (const QString& file :
          dir.entryList({QStringLiteral("*") + QLatin1String(kSuffix)}, QDir::Files)) {
@@ -72,19 +73,20 @@ QStringList SetLists::names() const {
 SetList SetLists::load(const QString& name) const {
     const QString path = pathOf(name);
     QFile file(path);
-    if (!file.exists()) throw LibraryError(tr("There is no set list %1.").arg(Shown(name)));
+    if (!file.exists()) throw LibraryError(Words::tr("There is no set list %1.").arg(Shown(name)));
     if (!file.open(QIODevice::ReadOnly))
         throw LibraryError(
-            tr("The set list %1 cannot be read: %2.").arg(Shown(name), file.errorString()));
+            Words::tr("The set list %1 cannot be read: %2.").arg(Shown(name), file.errorString()));
     // A set list is a few kilobytes; a file far bigger is not one.
     constexpr qint64 kMostBytes = 1 << 20;
     const QByteArray bytes = file.read(kMostBytes + 1);
     if (bytes.size() > kMostBytes)
-        throw LibraryError(tr("The set list %1 is damaged: it is too big.").arg(Shown(name)));
+        throw LibraryError(
+            Words::tr("The set list %1 is damaged: it is too big.").arg(Shown(name)));
     try {
         return parse(bytes);
     } catch (const LibraryError& e) {
-        throw LibraryError(tr("The set list %1 is damaged: %2").arg(Shown(name), e.text()));
+        throw LibraryError(Words::tr("The set list %1 is damaged: %2").arg(Shown(name), e.text()));
     }
 }
 
@@ -106,17 +108,17 @@ SetList SetLists::parse(const QByteArray& bytes) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
-        throw LibraryError(tr("it is not a set list file."));
+        throw LibraryError(Words::tr("it is not a set list file."));
     const QJsonObject top = doc.object();
     if (top.value(QStringLiteral("format")).toString() != QLatin1String(kFormat))
-        throw LibraryError(tr("it is not a set list file."));
+        throw LibraryError(Words::tr("it is not a set list file."));
     if (top.value(QStringLiteral("version")).toInt(-1) != kVersion)
-        throw LibraryError(tr("it was written by another version of the program."));
+        throw LibraryError(Words::tr("it was written by another version of the program."));
     const QJsonValue name = top.value(QStringLiteral("name"));
     const QJsonValue songs = top.value(QStringLiteral("songs"));
     if (!name.isString() || ProfileLibrary::normalName(name.toString()).isEmpty() ||
         !songs.isArray())
-        throw LibraryError(tr("its name or its songs are missing."));
+        throw LibraryError(Words::tr("its name or its songs are missing."));
     SetList list{name.toString(), {}};
     for (const QJsonValue& v : songs.toArray()) {
         const QJsonObject o = v.toObject();
@@ -124,7 +126,7 @@ SetList SetLists::parse(const QByteArray& bytes) {
         const QJsonValue notes = o.value(QStringLiteral("notes"));
         if (!v.isObject() || !entry.isString() || !(notes.isUndefined() || notes.isString()))
             throw LibraryError(
-                tr("song %1 is not a library entry's name.").arg(list.songs.size() + 1));
+                Words::tr("song %1 is not a library entry's name.").arg(list.songs.size() + 1));
         list.songs.push_back({entry.toString(), notes.toString()});
     }
     return list;
@@ -132,9 +134,9 @@ SetList SetLists::parse(const QByteArray& bytes) {
 
 void SetLists::save(const SetList& list) {
     const QString name = ProfileLibrary::normalName(list.name);
-    if (name.isEmpty()) throw LibraryError(tr("A set list needs a name."));
+    if (name.isEmpty()) throw LibraryError(Words::tr("A set list needs a name."));
     if (!QDir().mkpath(folder_))
-        throw LibraryError(tr("The folder %1 cannot be made.").arg(folder_));
+        throw LibraryError(Words::tr("The folder %1 cannot be made.").arg(folder_));
     SetList named = list;
     named.name = name;
     WriteLibraryFile(pathOf(name), serialize(named), WriteRule::KeptReplace);
@@ -142,11 +144,11 @@ void SetLists::save(const SetList& list) {
 
 void SetLists::create(const QString& name) {
     const QString normal = ProfileLibrary::normalName(name);
-    if (normal.isEmpty()) throw LibraryError(tr("A set list needs a name."));
+    if (normal.isEmpty()) throw LibraryError(Words::tr("A set list needs a name."));
     if (!QDir().mkpath(folder_))
-        throw LibraryError(tr("The folder %1 cannot be made.").arg(folder_));
+        throw LibraryError(Words::tr("The folder %1 cannot be made.").arg(folder_));
     if (QFileInfo::exists(pathOf(normal)))
-        throw LibraryError(tr("There is a set list %1 already.").arg(Shown(normal)));
+        throw LibraryError(Words::tr("There is a set list %1 already.").arg(Shown(normal)));
     // Of two made at once under one name, one is made and the other is told.
     WriteLibraryFile(pathOf(normal), serialize({normal, {}}), WriteRule::KeptCreate);
 }
@@ -154,9 +156,9 @@ void SetLists::create(const QString& name) {
 void SetLists::rename(const QString& name, const QString& newName) {
     SetList list = load(name);
     const QString normal = ProfileLibrary::normalName(newName);
-    if (normal.isEmpty()) throw LibraryError(tr("A set list needs a name."));
+    if (normal.isEmpty()) throw LibraryError(Words::tr("A set list needs a name."));
     if (pathOf(normal) != pathOf(name) && QFileInfo::exists(pathOf(normal)))
-        throw LibraryError(tr("There is a set list %1 already.").arg(Shown(normal)));
+        throw LibraryError(Words::tr("There is a set list %1 already.").arg(Shown(normal)));
     list.name = normal;
     // The new file is whole before the old one goes: a failure leaves the old name.
     WriteLibraryFile(pathOf(normal), serialize(list),
@@ -168,14 +170,14 @@ void SetLists::rename(const QString& name, const QString& newName) {
 void SetLists::remove(const QString& name) {
     load(name); // only a set list that is there, and is one
     if (!QFile::remove(pathOf(name)))
-        throw LibraryError(tr("The set list %1 cannot be removed.").arg(Shown(name)));
+        throw LibraryError(Words::tr("The set list %1 cannot be removed.").arg(Shown(name)));
 }
 
 void SetLists::addSong(const QString& name, const SetListSong& song, std::optional<int> at) {
     SetList list = load(name);
     const int position = at.value_or(int(list.songs.size()));
     if (position < 0 || position > int(list.songs.size()))
-        throw LibraryError(tr("A song can go at places 1 to %1 of the set list %2.")
+        throw LibraryError(Words::tr("A song can go at places 1 to %1 of the set list %2.")
                                .arg(list.songs.size() + 1)
                                .arg(Shown(list.name)));
     list.songs.insert(list.songs.begin() + position,
@@ -206,9 +208,9 @@ std::vector<ResolvedSong> SetLists::resolve(const SetList& list, const ProfileLi
         ResolvedSong r{song, std::nullopt, {}};
         const std::optional<LibraryEntry> entry = library.find(song.entry);
         if (!entry)
-            r.missing = tr("not in the library");
+            r.missing = Words::tr("not in the library");
         else if (!entry->usable())
-            r.missing = entry->problem.isEmpty() ? tr("damaged") : entry->problem;
+            r.missing = entry->problem.isEmpty() ? Words::tr("damaged") : entry->problem;
         else
             r.entry = entry;
         resolved.push_back(std::move(r));

@@ -17,12 +17,13 @@ namespace hpm {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("StoreGuard", text);
-}
+// The file's words, under one context that lupdate and Words::tr() agree on.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(StoreGuard)
+};
 
 QString ProfileWord(int profile) {
-    return profile == 0 ? tr("factory") : tr("user");
+    return profile == 0 ? Words::tr("factory") : Words::tr("user");
 }
 
 // The preamp's answer to "saveall" that says it did not store.
@@ -84,12 +85,13 @@ QString StoreGuard::secure(int profile, const StoreCause& cause) {
     if (queued && session_.profiles[p]) held = session_.profiles[p]->settings();
     QString refusal;
     if (!held) {
-        refusal = tr("Not stored: what the preamp holds in its %1 profile is not known, because "
-                     "its profiles have not been read back whole since it was connected.")
-                      .arg(ProfileWord(profile));
+        refusal =
+            Words::tr("Not stored: what the preamp holds in its %1 profile is not known, because "
+                      "its profiles have not been read back whole since it was connected.")
+                .arg(ProfileWord(profile));
     } else if (!AllValuesFinite(*held)) {
-        refusal = tr("Not stored: what the preamp holds in its %1 profile cannot be kept, "
-                     "because it holds a value that is not a number.")
+        refusal = Words::tr("Not stored: what the preamp holds in its %1 profile cannot be kept, "
+                            "because it holds a value that is not a number.")
                       .arg(ProfileWord(profile));
     } else {
         try {
@@ -97,10 +99,10 @@ QString StoreGuard::secure(int profile, const StoreCause& cause) {
             last_ = history_.record(SignedProfileBytes(*held, profile == 0), model, profile, cause);
             history_.noteStoreAsked(last_, cause);
         } catch (const LibraryError& e) {
-            refusal =
-                tr("Not stored: what the preamp held could not be kept first. %1").arg(e.text());
+            refusal = Words::tr("Not stored: what the preamp held could not be kept first. %1")
+                          .arg(e.text());
         } catch (const std::exception& e) {
-            refusal = tr("Not stored: what the preamp held could not be kept first. %1")
+            refusal = Words::tr("Not stored: what the preamp held could not be kept first. %1")
                           .arg(QString::fromLocal8Bit(e.what()));
         }
     }

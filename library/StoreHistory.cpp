@@ -27,9 +27,10 @@ namespace hpm {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("StoreHistory", text);
-}
+// The file's words, under one context that lupdate and Words::tr() agree on.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(StoreHistory)
+};
 
 constexpr qint64 kMetaLimit = 64 * 1024;
 const char* const kNoteName = "store-in-progress.json";
@@ -44,16 +45,17 @@ LibraryError Refusal(const FileWriteError& e, const QString& path) {
     switch (e.kind()) {
     case FileWriteError::Kind::Link:
         return LibraryError(
-            tr("%1 is a link; the history does not write through links.").arg(shown));
+            Words::tr("%1 is a link; the history does not write through links.").arg(shown));
     case FileWriteError::Kind::Folder:
     case FileWriteError::Kind::NotRegular:
-        return LibraryError(tr("%1 is in the way of the history.").arg(shown));
+        return LibraryError(Words::tr("%1 is in the way of the history.").arg(shown));
     case FileWriteError::Kind::Exists:
     case FileWriteError::Kind::System:
         break;
     }
     return LibraryError(
-        tr("%1 cannot be written: %2.").arg(shown, QString::fromLocal8Bit(e.reason().c_str())));
+        Words::tr("%1 cannot be written: %2.")
+            .arg(shown, QCoreApplication::translate("FileError", e.reason().c_str())));
 }
 
 void Write(const QString& path, const QByteArray& bytes, WriteRule rule,
@@ -166,7 +168,7 @@ std::vector<Snapshot> StoreHistory::snapshots() const {
     } else if (errno == ENOENT) {
         return out;
     } else {
-        throw LibraryError(tr("The history folder %1 cannot be read: %2.")
+        throw LibraryError(Words::tr("The history folder %1 cannot be read: %2.")
                                .arg(QDir::toNativeSeparators(folder_),
                                     QString::fromLocal8Bit(std::strerror(errno))));
     }
@@ -198,8 +200,8 @@ Snapshot StoreHistory::record(const std::string& bytes, int model, int profile,
     }
 
     if (!QDir().mkpath(folder_))
-        throw LibraryError(
-            tr("The history folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder_)));
+        throw LibraryError(Words::tr("The history folder %1 cannot be made.")
+                               .arg(QDir::toNativeSeparators(folder_)));
     Snapshot s;
     s.taken = when.toUTC();
     s.model = model;
@@ -220,7 +222,7 @@ Snapshot StoreHistory::record(const std::string& bytes, int model, int profile,
             Write(s.profilePath, s.bytes, WriteRule::KeptCreate);
             break;
         } catch (const FileWriteError&) {
-            if (n > 100) throw LibraryError(tr("The history has no free file name."));
+            if (n > 100) throw LibraryError(Words::tr("The history has no free file name."));
         }
     }
     s.metaPath = MetaPathOf(s.profilePath);
@@ -267,8 +269,8 @@ void StoreHistory::pruneNames(const QStringList& names, const QDateTime& now, co
 LibraryEntry StoreHistory::name(const Snapshot& snapshot, const QString& name,
                                 ProfileLibrary& library) {
     LibraryDetails details;
-    details.notes = tr("What the preamp held in its %1 profile before %2 (%3).")
-                        .arg(snapshot.profile == 0 ? tr("factory") : tr("user"),
+    details.notes = Words::tr("What the preamp held in its %1 profile before %2 (%3).")
+                        .arg(snapshot.profile == 0 ? Words::tr("factory") : Words::tr("user"),
                              snapshot.cause.text(), SnapshotTimeText(snapshot.taken));
     LibraryEntry e = library.importFile(snapshot.profilePath, name, details);
     RemoveSnapshot(snapshot);
@@ -285,8 +287,8 @@ void StoreHistory::noteStoreAsked(const Snapshot& before, const StoreCause& caus
     o[QStringLiteral("profile")] = QLatin1String(before.profileKey());
     o[QStringLiteral("asked")] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
     if (!QDir().mkpath(folder_))
-        throw LibraryError(
-            tr("The history folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder_)));
+        throw LibraryError(Words::tr("The history folder %1 cannot be made.")
+                               .arg(QDir::toNativeSeparators(folder_)));
     // It tells of a program killed or a cable pulled, which a cached write outlives.
     Write(notePath(), QJsonDocument(o).toJson(QJsonDocument::Indented), WriteRule::KeptReplace,
           Flush::Cached);

@@ -172,7 +172,8 @@ void SerialLink::restartTick() {
 }
 
 QString SerialLink::scanText(const char* tail) const {
-    return QStringLiteral("Scanning Port ") + QString::number(portNum_) + QLatin1String(tail);
+    //: %1 is the port's number in the scan; dots that count the attempts follow
+    return tr("Scanning Port %1").arg(portNum_) + QLatin1String(tail);
 }
 
 void SerialLink::linkTick() {
@@ -287,7 +288,8 @@ void SerialLink::answerWaitStep() {
 void SerialLink::connectStep() {
     connected_ = true;
     portWentAway_ = false;
-    emit status(QStringLiteral("Connected: "));
+    //: the preamp's own model text follows, as the preamp sends it
+    emit status(tr("Connected: "));
     timer_->setInterval(kConnectedInterval);
     scanState_ = ScanState::Connected;
     qCInfo(lcLink) << "connected on port" << portNum_;

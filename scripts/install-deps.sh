@@ -17,6 +17,7 @@ packages=(
   libudev-dev libfontconfig-dev desktop-file-utils file
   libgtest-dev libgmock-dev
   locales fonts-dejavu-core
+  qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic
   dpkg-dev lintian appstream reuse bash-completion g++-mingw-w64-x86-64-posix
   qemu-system-x86
   busybox-static

@@ -8,15 +8,9 @@
 #include "link/SerialPortSeam.h"
 #include "session/MessageRouter.h"
 
+#include <QCoreApplication>
+
 namespace hpm {
-
-namespace {
-
-QString latin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
 
 PreampConnection::PreampConnection(std::unique_ptr<SerialPortSeam> port,
                                    std::function<double()> clock, QObject* parent)
@@ -33,7 +27,10 @@ PreampConnection::PreampConnection(std::unique_ptr<SerialPortSeam> port,
         if (held_.empty() || held_.back() != '\n') held_ += '\n';
     };
     session_.showMessage = [this](const std::string& title, const std::string& text) {
-        emit messageForUser(latin1(title), latin1(text));
+        // The settings' refusals arrive in English and are translated here; a text that
+        // is already the player's (UTF-8) passes unchanged.
+        emit messageForUser(QCoreApplication::translate("ProfileOps", title.c_str()),
+                            QCoreApplication::translate("ProfileOps", text.c_str()));
     };
 
     // The routing hears the link first; whoever listens to this connection hears what

@@ -26,7 +26,7 @@ constexpr std::array<std::pair<StoreCause::Kind, const char*>, 6> kCauseKeys = {
 
 QString StoreCause::text() const {
     const auto tr = [](const char* text) {
-        return QCoreApplication::translate("StoreCause", text);
+        return QCoreApplication::translate("hpm::StoreCause", text);
     };
     switch (kind) {
     case Kind::Apply:

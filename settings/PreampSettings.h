@@ -3,6 +3,8 @@
 
 #pragma once
 // One complete profile of the preamp. Field order is the order of the profile file.
+#include <QtGlobal>
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -43,9 +45,14 @@ enum FilterType : int {
     kHighShelf = 6,
     kNotUsed = 7
 };
+// English, as the JSON form writes them; shown translated (context "FilterType").
 inline constexpr std::array<std::string_view, 8> kFilterTypeNames = {
-    "Low Pass",      "High Pass", "Band Pass",  "Notch",
-    "Parametric EQ", "Low Shelf", "High Shelf", "Not Used"};
+    QT_TRANSLATE_NOOP("FilterType", "Low Pass"), QT_TRANSLATE_NOOP("FilterType", "High Pass"),
+    QT_TRANSLATE_NOOP("FilterType", "Band Pass"),
+    //: a filter that cuts one narrow band (to tame a feedback frequency)
+    QT_TRANSLATE_NOOP("FilterType", "Notch"), QT_TRANSLATE_NOOP("FilterType", "Parametric EQ"),
+    QT_TRANSLATE_NOOP("FilterType", "Low Shelf"), QT_TRANSLATE_NOOP("FilterType", "High Shelf"),
+    QT_TRANSLATE_NOOP("FilterType", "Not Used")};
 // "Low Pass" .. "High Shelf" for 0..6, "Not Used" for 7; empty for any other code.
 constexpr std::string_view FilterTypeName(int code) {
     return code >= 0 && code < int(kFilterTypeNames.size()) ? kFilterTypeNames[size_t(code)]

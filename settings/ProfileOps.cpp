@@ -9,6 +9,7 @@
 #include "settings/ProfileFile.h"
 #include "settings/ProfileSettings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,8 +24,12 @@ namespace hpm {
 
 namespace {
 
-const char* const kRefusedTitle = "Sorry. Cannot load that.";
-const char* const kNotValid = "File does not hold valid info.";
+// The words a refusal shows, in English; the window and the command line translate them
+// (context "ProfileOps") where they show them.
+const char* const kRefusedTitle = QT_TRANSLATE_NOOP("ProfileOps", "Sorry. Cannot load that.");
+const char* const kNotValid = QT_TRANSLATE_NOOP("ProfileOps", "File does not hold valid info.");
+const char* const kNotFactory =
+    QT_TRANSLATE_NOOP("ProfileOps", "File is not marked for Factory profile");
 
 [[noreturn]] void ThrowFileError(const QString& path, const QFileDevice& file) {
     qCInfo(lcProfile).noquote() << path << "-" << file.errorString();
@@ -42,7 +47,8 @@ const char* const kNotValid = "File does not hold valid info.";
 // before it is opened, and what was opened is checked again, so nothing swapped in
 // between gets through; the open itself never waits.
 std::string NotRegular(const struct stat& st) {
-    return S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+    return S_ISDIR(st.st_mode) ? std::strerror(EISDIR)
+                               : QT_TRANSLATE_NOOP("FileError", "Not a regular file");
 }
 
 int OpenRegularFile(const QString& path) {
@@ -151,7 +157,7 @@ Checked CheckProfileBytes(const std::string& bytes, bool asFactory) {
         c.text = kNotValid;
     } else if (asFactory ? !HasFactorySignature(c.rec) : !HasProfileSignature(c.rec)) {
         c.why = asFactory ? "not signed as a factory profile" : "the signature does not match";
-        c.text = asFactory ? "File is not marked for Factory profile" : kNotValid;
+        c.text = asFactory ? kNotFactory : kNotValid;
     }
     return c;
 }

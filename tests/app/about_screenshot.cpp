@@ -6,6 +6,7 @@
 #include "../support/DarkPalette.h"
 #include "../support/Screenshot.h"
 #include "app/MainWindow.h"
+#include "common/process/Translations.h"
 #include "link/QtSerialPortSeam.h"
 #include "session/PreampConnection.h"
 
@@ -23,6 +24,8 @@ namespace {} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // In the language of LANGUAGE (or the locale), as the program itself starts.
+    hpm::InstallTranslations(hpm::ChosenLanguage({}));
     if (argc < 2) {
         std::fputs("usage: about_screenshot OUTDIR [--dark]\n", stderr);
         return 2;

@@ -8,6 +8,7 @@
 #include "../support/DarkPalette.h"
 #include "../support/Screenshot.h"
 #include "app/LibraryWindow.h"
+#include "common/process/Translations.h"
 #include "library/StoreHistory.h"
 #include "settings/PreampSession.h"
 #include "settings/ProfileSettings.h"
@@ -35,6 +36,8 @@ bool save(QWidget& w, const QString& file) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // In the language of LANGUAGE (or the locale), as the program itself starts.
+    hpm::InstallTranslations(hpm::ChosenLanguage({}));
     if (argc < 2) {
         std::fputs("usage: library_screenshot OUTDIR [--dark]\n", stderr);
         return 2;

@@ -11,6 +11,7 @@
 #include "../support/Screenshot.h"
 #include "app/MainWindow.h"
 #include "app/TrafficView.h"
+#include "common/process/Translations.h"
 #include "dialogs/DecibelSlider.h"
 #include "dialogs/MixEditor.h"
 #include "link/QtSerialPortSeam.h"
@@ -102,6 +103,8 @@ int saveEditors(hpm::MainWindow& w, const QDir& out, const char* model) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // In the language of LANGUAGE (or the locale), as the program itself starts.
+    hpm::InstallTranslations(hpm::ChosenLanguage({}));
     if (argc < 2) {
         std::fputs("usage: main_window_screenshot OUTDIR [--dark]\n", stderr);
         return 2;

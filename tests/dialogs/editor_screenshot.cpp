@@ -4,9 +4,11 @@
 // Renders pictures of the editors against a simulated two-way preamp in this process, for
 // the docs and for a look at the layout: the volume editor with a stored value beyond its
 // slider, the tone editor with its legend (and with its plot given the focus), the EQ
-// curve with a narrow notch, and what Apply reports. Usage: editor_screenshot OUTDIR [--dark] (QT_SCALE_FACTOR scales them).
+// curve with a narrow notch, and what Apply reports. Usage: editor_screenshot OUTDIR [--dark]
+// (QT_SCALE_FACTOR scales them).
 #include "../support/DarkPalette.h"
 #include "../support/Screenshot.h"
+#include "common/process/Translations.h"
 #include "dialogs/CurveEditor.h"
 #include "dialogs/DecibelSlider.h"
 #include "dialogs/ToneEditor.h"
@@ -111,6 +113,8 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // In the language of LANGUAGE (or the locale), as the program itself starts.
+    hpm::InstallTranslations(hpm::ChosenLanguage({}));
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: editor_screenshot OUTDIR [--dark]\n");
@@ -184,7 +188,8 @@ int main(int argc, char** argv) {
         QApplication::setActiveWindow(&d);
         if (auto* plot = d.findChild<QWidget*>(QStringLiteral("plotResponse")))
             plot->setFocus(Qt::TabFocusReason);
-        ok &= hpm::test::SaveScreenshot(d, out.filePath("dialog-tone-2way-plot-focus" + suffix + ".png"));
+        ok &= hpm::test::SaveScreenshot(
+            d, out.filePath("dialog-tone-2way-plot-focus" + suffix + ".png"));
         d.close();
         link.settle(50);
     }

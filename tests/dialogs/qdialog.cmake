@@ -10,8 +10,8 @@ hpm_add_test(NAME dialogs_response_test LABEL dialogs
 # Not a test: renders pictures of the dialog and of response plots (see the source).
 add_executable(qdialog_screenshot ${CMAKE_CURRENT_LIST_DIR}/qdialog_screenshot.cpp)
 set_target_properties(qdialog_screenshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-target_link_libraries(qdialog_screenshot PRIVATE hpm_dialogs Qt6::Test)
+target_link_libraries(qdialog_screenshot PRIVATE hpm_dialogs hpm_process Qt6::Test)
 # Not a test: renders pictures of the editors against a simulated preamp (see the source).
 add_executable(editor_screenshot ${CMAKE_CURRENT_LIST_DIR}/editor_screenshot.cpp)
 set_target_properties(editor_screenshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-target_link_libraries(editor_screenshot PRIVATE hpm_dialogs hpm_sim_process Qt6::Test)
+target_link_libraries(editor_screenshot PRIVATE hpm_dialogs hpm_sim_process hpm_process Qt6::Test)

@@ -5,6 +5,7 @@
 // for a look at the layout. Usage: qdialog_screenshot OUTDIR [--dark]
 #include "../support/DarkPalette.h"
 #include "../support/Screenshot.h"
+#include "common/process/Translations.h"
 #include "dialogs/FilterResponse.h"
 #include "dialogs/QFactorDialog.h"
 #include "dialogs/ResponsePlot.h"
@@ -21,6 +22,8 @@ namespace {} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // In the language of LANGUAGE (or the locale), as the program itself starts.
+    hpm::InstallTranslations(hpm::ChosenLanguage({}));
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: qdialog_screenshot OUTDIR [--dark]\n");
