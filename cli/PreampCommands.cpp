@@ -213,21 +213,26 @@ void RunTry(const CliOptions& o, const ClientOptions& options, Progress& progres
     const std::optional<PreampSettings> entry = LibraryProfile(name);
     if (!entry)
         throw CliError(ExitStatus::FileRefused,
-                       "the library has no profile named \"" + Shown(name) + "\"");
+                       Fill(CliWords::tr("the library has no profile named \"%1\""), {Shown(name)}));
     PreampClient client(options, progress);
     ReadPreamp(client);
     const int model = client.session().modelImage;
     if (OtherModel(entry->model, model))
-        Warn("\"" + Shown(name) + "\" is a profile for the " +
-             ModelName(entry->model).toStdString() + " model; this preamp is " +
-             ModelName(model).toStdString() +
-             ": its bridge+face and microphone settings stay as the preamp has them");
+        Warn(Fill(CliWords::tr("\"%1\" is a profile for the %2 model; this preamp is %3: its "
+                               "bridge+face and microphone settings stay as the preamp has them"),
+                  {Shown(name), ModelName(entry->model).toStdString(),
+                   ModelName(model).toStdString()}));
     // As Try in the library window: from what the preamp plays (the read-back's user
     // profile) to the entry as loading it here would take it.
     const int sent = client.tryProfile(AsLoadedOn(*entry, Profile(client, 1), model));
-    Print(std::to_string(sent) + (sent == 1 ? " change" : " changes") +
-          " sent; nothing stored: the preamp plays its stored user profile again when it is "
-          "switched on\n");
+    // English has no plural form of its own here: each count has its source text.
+    Print(Fill(sent == 1 ? CliWords::tr("%n change sent; nothing stored: the preamp plays its "
+                                        "stored user profile again when it is switched on",
+                                        nullptr, sent)
+                         : CliWords::tr("%n changes sent; nothing stored: the preamp plays its "
+                                        "stored user profile again when it is switched on",
+                                        nullptr, sent)) +
+          "\n");
 }
 
 int RunDiff(const CliOptions& o, const ClientOptions& options, Progress& progress) {

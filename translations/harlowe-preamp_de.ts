@@ -133,111 +133,6 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>usage: harlowe-preamp [options] COMMAND [ARGS]
-
-Backs up, restores, inspects and compares the profiles of a Harlowe preamp from
-a terminal, with the link, settings model and profile files of
-harlowe-preamp-manager.
-
-Commands:
-  ports                     list the serial ports in scan order, and the one a
-                            preamp answers on, with its model
-  info                      show the preamp&apos;s model, options, active profile
-  dump [--profile P] [--format F]
-                            read the profiles back and print them
-  backup FILE [--factory]   save the user (or factory) profile to FILE
-  restore FILE [--factory] [--no-snapshot]
-                            load FILE into the preamp&apos;s user (or factory)
-                            profile, then read it back to confirm it
-  export FILE               print the profile file FILE as JSON
-  import JSON OUT           write the profile file OUT from a JSON profile
-  diff A B                  list the fields in which two profiles differ; A
-                            and B are profile files, library names, or user
-                            or factory of the preamp
-  library ACTION            the window&apos;s profile library: list, add NAME,
-                            show NAME, export NAME FILE, import FILE,
-                            remove NAME
-  setlist ACTION            the library&apos;s set lists: list, show NAME,
-                            create NAME, rename NAME NEW, add NAME ENTRY,
-                            move NAME FROM TO, remove NAME [N]
-  history ACTION            what every store replaced: list, show N,
-                            restore N, name N NAME
-
-Before every store (restore, history restore) what the preamp held in that
-profile is kept in the library&apos;s history, and the command says where;
---no-snapshot keeps nothing.
-
-Options:
-  --port PATH     scan this serial device first (repeatable, in order)
-  --no-scan       scan only the devices named with --port, no USB port
-  --demo[=2|3]    start a simulated preamp, model 2 (default) or 3, and scan
-                  it first
-  --timeout S     seconds to wait for a preamp to answer (default 10)
-  -v, --verbose   report the link&apos;s progress and the program&apos;s log on
-                  standard error
-  -h, --help      show this help; COMMAND --help shows the command&apos;s
-  --version       show the program&apos;s version
-  --language L    speak language L (de, ja, en, ...) instead of the system&apos;s
-
-Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
-2 no preamp found; 3 file refused or unreadable; 4 link to the preamp lost
-midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
-restored.
-</source>
-        <translation>Aufruf: harlowe-preamp [Optionen] BEFEHL [ARGUMENTE]
-
-Sichert, lädt, zeigt und vergleicht die Profile eines Harlowe-Vorverstärkers im
-Terminal, mit der Verbindung, dem Einstellungsmodell und den Profildateien von
-harlowe-preamp-manager.
-
-Befehle:
-  ports                     die seriellen Anschlüsse in Suchreihenfolge, und
-                            der, an dem ein Vorverstärker antwortet, mit Modell
-  info                      Modell, Optionen und aktives Profil zeigen
-  dump [--profile P] [--format F]
-                            die Profile zurücklesen und ausgeben
-  backup FILE [--factory]   das Benutzer- (oder Werks-)profil in FILE sichern
-  restore FILE [--factory] [--no-snapshot]
-                            FILE ins Benutzer- (oder Werks-)profil laden und
-                            zur Bestätigung zurücklesen
-  export FILE               die Profildatei FILE als JSON ausgeben
-  import JSON OUT           die Profildatei OUT aus einem JSON-Profil schreiben
-  diff A B                  die Felder nennen, in denen zwei Profile abweichen;
-                            A und B sind Profildateien, Bibliotheksnamen oder
-                            user bzw. factory des Vorverstärkers
-  library ACTION            die Profilbibliothek des Fensters: list, add NAME,
-                            show NAME, export NAME FILE, import FILE,
-                            remove NAME
-  setlist ACTION            die Setlisten der Bibliothek: list, show NAME,
-                            create NAME, rename NAME NEW, add NAME ENTRY,
-                            move NAME FROM TO, remove NAME [N]
-  history ACTION            was jedes Speichern ersetzt hat: list, show N,
-                            restore N, name N NAME
-
-Vor jedem Speichern (restore, history restore) wird, was der Vorverstärker in
-diesem Profil hatte, im Verlauf der Bibliothek aufbewahrt, und der Befehl sagt
-wo; --no-snapshot bewahrt nichts auf.
-
-Optionen:
-  --port PATH     dieses serielle Gerät zuerst durchsuchen (mehrfach, in
-                  Reihenfolge)
-  --no-scan       nur die mit --port genannten Geräte, keinen USB-Anschluss
-  --demo[=2|3]    einen simulierten Vorverstärker starten, Modell 2 (Vorgabe)
-                  oder 3, und ihn zuerst durchsuchen
-  --timeout S     Sekunden, die auf eine Antwort gewartet wird (Vorgabe 10)
-  -v, --verbose   den Fortschritt der Verbindung und das Protokoll des
-                  Programms auf der Standardfehlerausgabe melden
-  -h, --help      diese Hilfe; BEFEHL --help zeigt die des Befehls
-  --version       die Version des Programms zeigen
-  --language L    Sprache L (de, ja, en, ...) statt der des Systems sprechen
-
-Rückgabewert: 0 erledigt; 1 falsche Befehlszeile, oder bei diff: die Profile
-unterscheiden sich; 2 kein Vorverstärker gefunden; 3 Datei abgelehnt oder nicht
-lesbar; 4 Verbindung zum Vorverstärker mittendrin verloren; 5 die Antworten des
-Vorverstärkers waren unvollständig, oder er hat das Geladene nicht behalten.
-</translation>
-    </message>
-    <message>
         <source>
 Options: --port PATH (repeatable), --no-scan, --demo[=2|3], --timeout S,
 --verbose; see harlowe-preamp --help.
@@ -1023,6 +918,99 @@ Nichts davon spricht mit dem Vorverstärker.
         <source>setlist needs an action: list, show, create, rename, add, move or remove</source>
         <translation>setlist braucht eine Aktion: list, show, create, rename, add, move oder remove</translation>
     </message>
+    <message>
+        <source>usage: harlowe-preamp [options] COMMAND [ARGS]
+
+Backs up, restores, inspects and compares the profiles of a Harlowe preamp from
+a terminal, with the link, settings model and profile files of
+harlowe-preamp-manager.
+
+Commands:
+  ports                     list the serial ports in scan order, and the one a
+                            preamp answers on, with its model
+  info                      show the preamp&apos;s model, options, active profile
+  dump [--profile P] [--format F]
+                            read the profiles back and print them
+  backup FILE [--factory]   save the user (or factory) profile to FILE
+  restore FILE [--factory] [--no-snapshot]
+                            load FILE into the preamp&apos;s user (or factory)
+                            profile, then read it back to confirm it
+  export FILE               print the profile file FILE as JSON
+  import JSON OUT           write the profile file OUT from a JSON profile
+  diff A B                  list the fields in which two profiles differ; A
+                            and B are profile files, library names, or user
+                            or factory of the preamp
+  try NAME                  play the library&apos;s profile NAME on the preamp:
+                            only the fields that differ are sent, nothing
+                            is stored
+  library ACTION            the window&apos;s profile library: list, add NAME,
+                            show NAME, export NAME FILE, import FILE,
+                            remove NAME
+  setlist ACTION            the library&apos;s set lists: list, show NAME,
+                            create NAME, rename NAME NEW, add NAME ENTRY,
+                            move NAME FROM TO, remove NAME [N]
+  history ACTION            what every store replaced: list, show N,
+                            restore N, name N NAME
+
+Before every store (restore, history restore) what the preamp held in that
+profile is kept in the library&apos;s history, and the command says where;
+--no-snapshot keeps nothing.
+
+Options:
+  --port PATH     scan this serial device first (repeatable, in order)
+  --no-scan       scan only the devices named with --port, no USB port
+  --demo[=2|3]    start a simulated preamp, model 2 (default) or 3, and scan
+                  it first
+  --timeout S     seconds to wait for a preamp to answer (default 10)
+  -v, --verbose   report the link&apos;s progress and the program&apos;s log on
+                  standard error
+  -h, --help      show this help; COMMAND --help shows the command&apos;s
+  --version       show the program&apos;s version
+  --language L    speak language L (de, ja, en, ...) instead of the system&apos;s
+
+Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
+2 no preamp found; 3 file refused or unreadable; 4 link to the preamp lost
+midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
+restored.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: harlowe-preamp try NAME [options]
+
+Plays the library&apos;s profile NAME on the preamp, as Try in the window&apos;s library
+does: the preamp is read back, and only the levels, crossovers, filters and
+volume centre in which NAME differs from what it plays are sent, as live
+changes. Nothing is stored: the preamp plays its stored user profile again
+when it is switched on. What it plays is then read back; a field it does not
+play as sent is named (exit status 5). A profile of the other model keeps the
+preamp&apos;s bridge+face and microphone settings, and says so on standard error.
+Prints the number of changes sent.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a profile for the %2 model; this preamp is %3: its bridge+face and microphone settings stay as the preamp has them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change sent; nothing stored: the preamp plays its stored user profile again when it is switched on</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes sent; nothing stored: the preamp plays its stored user profile again when it is switched on</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -1519,6 +1507,29 @@ Nichts davon spricht mit dem Vorverstärker.
     <message>
         <source>, beyond the slider</source>
         <translation>, jenseits des Schiebereglers</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Mixed Peak: %1</source>
+        <translation>Spitze Mix: %1</translation>
+    </message>
+    <message>
+        <source>Output Peak: %1</source>
+        <translation>Spitze Ausgang: %1</translation>
+    </message>
+    <message>
+        <source>Audio Processing Peak Usage: %1</source>
+        <translation>Spitzenlast Audioverarbeitung: %1</translation>
+    </message>
+    <message>
+        <source>Audio Memory Block Peak: %1</source>
+        <translation>Spitze Audiospeicherblöcke: %1</translation>
+    </message>
+    <message>
+        <source>Battery: %1</source>
+        <translation>Batterie: %1</translation>
     </message>
 </context>
 <context>
@@ -2396,6 +2407,26 @@ Nichts davon spricht mit dem Vorverstärker.
         <source>&quot;%1&quot; was not stored.</source>
         <translation>„%1“ wurde nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>Set list:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Sta&amp;ge…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the set list full screen and switch its songs with a pedal or the keyboard; nothing is stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set list yet: harlowe-preamp setlist create makes one</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hpm::MainWindow</name>
@@ -2491,28 +2522,17 @@ Nichts davon spricht mit dem Vorverstärker.
         <source>Switch back to user profile please (Click&#xa0;Here)</source>
         <translation>Bitte zurück zum Benutzerprofil (hier&#xa0;klicken)</translation>
     </message>
-</context>
-<context>
-    <name>hpm::MessageRouter</name>
     <message>
-        <source>Mixed Peak: %1</source>
-        <translation>Spitze Mix: %1</translation>
+        <source>On Stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Output Peak: %1</source>
-        <translation>Spitze Ausgang: %1</translation>
+        <source>The library has no set list yet. Make one with &quot;harlowe-preamp setlist create NAME&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Audio Processing Peak Usage: %1</source>
-        <translation>Spitzenlast Audioverarbeitung: %1</translation>
-    </message>
-    <message>
-        <source>Audio Memory Block Peak: %1</source>
-        <translation>Spitze Audiospeicherblöcke: %1</translation>
-    </message>
-    <message>
-        <source>Battery: %1</source>
-        <translation>Batterie: %1</translation>
+        <source>&amp;Set list:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2868,6 +2888,192 @@ Nichts davon spricht mit dem Vorverstärker.
         <source>Show Traffic…</source>
         <translation>Verkehr zeigen…</translation>
     </message>
+    <message>
+        <source>Set List on Stage…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>hpm::StageWindow</name>
+    <message>
+        <source>On Stage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song %1 of %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preamp is disconnected. The song is sent again when it is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preamp is back; reading it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished">Batterie</translation>
+    </message>
+    <message>
+        <source>Battery warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preamp disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song number typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · Leave: Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — no songs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This set list has no songs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — song %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes: %1</source>
+        <translation type="unfinished">Notizen: %1</translation>
+    </message>
+    <message>
+        <source>◀ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous song: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ▶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next song: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent: no preamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No preamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preamp is back: reading it, then the song is sent again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the preamp…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending to the preamp…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✔ Playing: the preamp has taken it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing (%1): the preamp goes on with what it played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plug it in again: the song is sent again by itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery low: %1 V — change it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to song %1 — Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no song %1; the set list has %n song(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave the Stage View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave the stage view? The preamp goes on playing &quot;%1&quot; until it is switched off; what it stores is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hpm::StatusGauge</name>
@@ -3175,6 +3381,14 @@ Nichts davon spricht mit dem Vorverstärker.
     <message>
         <source>the simulated preamp did not start: %1</source>
         <translation>der simulierte Vorverstärker ist nicht gestartet: %1</translation>
+    </message>
+    <message>
+        <source>Show this set list of the library on stage, full screen, and switch its songs as the preamp answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--stage needs a set list&apos;s name</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

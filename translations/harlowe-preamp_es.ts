@@ -4,113 +4,6 @@
 <context>
     <name>CliWords</name>
     <message>
-        <source>usage: harlowe-preamp [options] COMMAND [ARGS]
-
-Backs up, restores, inspects and compares the profiles of a Harlowe preamp from
-a terminal, with the link, settings model and profile files of
-harlowe-preamp-manager.
-
-Commands:
-  ports                     list the serial ports in scan order, and the one a
-                            preamp answers on, with its model
-  info                      show the preamp&apos;s model, options, active profile
-  dump [--profile P] [--format F]
-                            read the profiles back and print them
-  backup FILE [--factory]   save the user (or factory) profile to FILE
-  restore FILE [--factory] [--no-snapshot]
-                            load FILE into the preamp&apos;s user (or factory)
-                            profile, then read it back to confirm it
-  export FILE               print the profile file FILE as JSON
-  import JSON OUT           write the profile file OUT from a JSON profile
-  diff A B                  list the fields in which two profiles differ; A
-                            and B are profile files, library names, or user
-                            or factory of the preamp
-  library ACTION            the window&apos;s profile library: list, add NAME,
-                            show NAME, export NAME FILE, import FILE,
-                            remove NAME
-  setlist ACTION            the library&apos;s set lists: list, show NAME,
-                            create NAME, rename NAME NEW, add NAME ENTRY,
-                            move NAME FROM TO, remove NAME [N]
-  history ACTION            what every store replaced: list, show N,
-                            restore N, name N NAME
-
-Before every store (restore, history restore) what the preamp held in that
-profile is kept in the library&apos;s history, and the command says where;
---no-snapshot keeps nothing.
-
-Options:
-  --port PATH     scan this serial device first (repeatable, in order)
-  --no-scan       scan only the devices named with --port, no USB port
-  --demo[=2|3]    start a simulated preamp, model 2 (default) or 3, and scan
-                  it first
-  --timeout S     seconds to wait for a preamp to answer (default 10)
-  -v, --verbose   report the link&apos;s progress and the program&apos;s log on
-                  standard error
-  -h, --help      show this help; COMMAND --help shows the command&apos;s
-  --version       show the program&apos;s version
-  --language L    speak language L (de, ja, en, ...) instead of the system&apos;s
-
-Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
-2 no preamp found; 3 file refused or unreadable; 4 link to the preamp lost
-midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
-restored.
-</source>
-        <translation>uso: harlowe-preamp [opciones] ORDEN [ARGUMENTOS]
-
-Guarda, restaura, examina y compara los perfiles de un preamplificador Harlowe
-desde una terminal, con el enlace, el modelo de ajustes y los archivos de
-perfil de harlowe-preamp-manager.
-
-Órdenes:
-  ports                     lista los puertos serie en orden de búsqueda, y
-                            aquel en que responde un preamplificador, con su
-                            modelo
-  info                      muestra el modelo, las opciones y el perfil activo
-  dump [--profile P] [--format F]
-                            relee los perfiles y los muestra
-  backup FILE [--factory]   guarda el perfil de usuario (o de fábrica) en FILE
-  restore FILE [--factory] [--no-snapshot]
-                            carga FILE en el perfil de usuario (o de fábrica)
-                            y lo relee para confirmarlo
-  export FILE               muestra el archivo de perfil FILE en JSON
-  import JSON OUT           escribe el archivo de perfil OUT desde un JSON
-  diff A B                  lista los campos en que dos perfiles difieren; A y
-                            B son archivos de perfil, nombres de la
-                            biblioteca, o user o factory del preamplificador
-  library ACTION            la biblioteca de perfiles de la ventana: list,
-                            add NAME, show NAME, export NAME FILE,
-                            import FILE, remove NAME
-  setlist ACTION            los repertorios de la biblioteca: list, show NAME,
-                            create NAME, rename NAME NEW, add NAME ENTRY,
-                            move NAME FROM TO, remove NAME [N]
-  history ACTION            lo que cada guardado reemplazó: list, show N,
-                            restore N, name N NAME
-
-Antes de cada guardado (restore, history restore), lo que el preamplificador
-tenía en ese perfil se conserva en el historial de la biblioteca, y la orden
-dice dónde; --no-snapshot no conserva nada.
-
-Opciones:
-  --port PATH     busca primero en este dispositivo serie (repetible, en
-                  orden)
-  --no-scan       solo los dispositivos nombrados con --port, ningún puerto USB
-  --demo[=2|3]    inicia un preamplificador simulado, modelo 2 (por defecto) o
-                  3, y lo busca primero
-  --timeout S     segundos de espera de la respuesta (10 por defecto)
-  -v, --verbose   informa del progreso del enlace y del registro del programa
-                  en la salida de errores
-  -h, --help      esta ayuda; ORDEN --help muestra la de la orden
-  --version       muestra la versión del programa
-  --language L    habla el idioma L (de, es, ja, en, ...) en lugar del del
-                  sistema
-
-Estado de salida: 0 hecho; 1 línea de órdenes errónea, o en diff: los perfiles
-difieren; 2 no se encontró preamplificador; 3 archivo rechazado o ilegible;
-4 enlace con el preamplificador perdido a medio camino; 5 las respuestas del
-preamplificador fueron incompletas, o no conservó lo restaurado.
-</translation>
-    </message>
-    <message>
         <source>
 Options: --port PATH (repeatable), --no-scan, --demo[=2|3], --timeout S,
 --verbose; see harlowe-preamp --help.
@@ -1027,6 +920,99 @@ Nada de esto habla con el preamplificador.
         <source>setlist needs an action: list, show, create, rename, add, move or remove</source>
         <translation>setlist necesita una acción: list, show, create, rename, add, move o remove</translation>
     </message>
+    <message>
+        <source>usage: harlowe-preamp [options] COMMAND [ARGS]
+
+Backs up, restores, inspects and compares the profiles of a Harlowe preamp from
+a terminal, with the link, settings model and profile files of
+harlowe-preamp-manager.
+
+Commands:
+  ports                     list the serial ports in scan order, and the one a
+                            preamp answers on, with its model
+  info                      show the preamp&apos;s model, options, active profile
+  dump [--profile P] [--format F]
+                            read the profiles back and print them
+  backup FILE [--factory]   save the user (or factory) profile to FILE
+  restore FILE [--factory] [--no-snapshot]
+                            load FILE into the preamp&apos;s user (or factory)
+                            profile, then read it back to confirm it
+  export FILE               print the profile file FILE as JSON
+  import JSON OUT           write the profile file OUT from a JSON profile
+  diff A B                  list the fields in which two profiles differ; A
+                            and B are profile files, library names, or user
+                            or factory of the preamp
+  try NAME                  play the library&apos;s profile NAME on the preamp:
+                            only the fields that differ are sent, nothing
+                            is stored
+  library ACTION            the window&apos;s profile library: list, add NAME,
+                            show NAME, export NAME FILE, import FILE,
+                            remove NAME
+  setlist ACTION            the library&apos;s set lists: list, show NAME,
+                            create NAME, rename NAME NEW, add NAME ENTRY,
+                            move NAME FROM TO, remove NAME [N]
+  history ACTION            what every store replaced: list, show N,
+                            restore N, name N NAME
+
+Before every store (restore, history restore) what the preamp held in that
+profile is kept in the library&apos;s history, and the command says where;
+--no-snapshot keeps nothing.
+
+Options:
+  --port PATH     scan this serial device first (repeatable, in order)
+  --no-scan       scan only the devices named with --port, no USB port
+  --demo[=2|3]    start a simulated preamp, model 2 (default) or 3, and scan
+                  it first
+  --timeout S     seconds to wait for a preamp to answer (default 10)
+  -v, --verbose   report the link&apos;s progress and the program&apos;s log on
+                  standard error
+  -h, --help      show this help; COMMAND --help shows the command&apos;s
+  --version       show the program&apos;s version
+  --language L    speak language L (de, ja, en, ...) instead of the system&apos;s
+
+Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
+2 no preamp found; 3 file refused or unreadable; 4 link to the preamp lost
+midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
+restored.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: harlowe-preamp try NAME [options]
+
+Plays the library&apos;s profile NAME on the preamp, as Try in the window&apos;s library
+does: the preamp is read back, and only the levels, crossovers, filters and
+volume centre in which NAME differs from what it plays are sent, as live
+changes. Nothing is stored: the preamp plays its stored user profile again
+when it is switched on. What it plays is then read back; a field it does not
+play as sent is named (exit status 5). A profile of the other model keeps the
+preamp&apos;s bridge+face and microphone settings, and says so on standard error.
+Prints the number of changes sent.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a profile for the %2 model; this preamp is %3: its bridge+face and microphone settings stay as the preamp has them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change sent; nothing stored: the preamp plays its stored user profile again when it is switched on</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes sent; nothing stored: the preamp plays its stored user profile again when it is switched on</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -1523,6 +1509,29 @@ Nada de esto habla con el preamplificador.
     <message>
         <source>, beyond the slider</source>
         <translation>, fuera del deslizador</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Mixed Peak: %1</source>
+        <translation>Pico mezcla: %1</translation>
+    </message>
+    <message>
+        <source>Output Peak: %1</source>
+        <translation>Pico salida: %1</translation>
+    </message>
+    <message>
+        <source>Audio Processing Peak Usage: %1</source>
+        <translation>Uso máx. del proceso de audio: %1</translation>
+    </message>
+    <message>
+        <source>Audio Memory Block Peak: %1</source>
+        <translation>Bloques de memoria de audio máx.: %1</translation>
+    </message>
+    <message>
+        <source>Battery: %1</source>
+        <translation>Batería: %1</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2409,26 @@ Nada de esto habla con el preamplificador.
         <source>&quot;%1&quot; was not stored.</source>
         <translation>«%1» no se guardó.</translation>
     </message>
+    <message>
+        <source>Set list:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Sta&amp;ge…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the set list full screen and switch its songs with a pedal or the keyboard; nothing is stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set list yet: harlowe-preamp setlist create makes one</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hpm::MainWindow</name>
@@ -2495,28 +2524,17 @@ Nada de esto habla con el preamplificador.
         <source>About Harlowe Digital Preamp Manager</source>
         <translation>Acerca de Harlowe Digital Preamp Manager</translation>
     </message>
-</context>
-<context>
-    <name>hpm::MessageRouter</name>
     <message>
-        <source>Mixed Peak: %1</source>
-        <translation>Pico mezcla: %1</translation>
+        <source>On Stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Output Peak: %1</source>
-        <translation>Pico salida: %1</translation>
+        <source>The library has no set list yet. Make one with &quot;harlowe-preamp setlist create NAME&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Audio Processing Peak Usage: %1</source>
-        <translation>Uso máx. del proceso de audio: %1</translation>
-    </message>
-    <message>
-        <source>Audio Memory Block Peak: %1</source>
-        <translation>Bloques de memoria de audio máx.: %1</translation>
-    </message>
-    <message>
-        <source>Battery: %1</source>
-        <translation>Batería: %1</translation>
+        <source>&amp;Set list:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2872,6 +2890,192 @@ Nada de esto habla con el preamplificador.
         <source>About Harlowe Digital Preamp Manager…</source>
         <translation>Acerca de Harlowe Digital Preamp Manager…</translation>
     </message>
+    <message>
+        <source>Set List on Stage…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>hpm::StageWindow</name>
+    <message>
+        <source>On Stage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song %1 of %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preamp is disconnected. The song is sent again when it is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preamp is back; reading it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished">Batería</translation>
+    </message>
+    <message>
+        <source>Battery warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preamp disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song number typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · Leave: Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — no songs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This set list has no songs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — song %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes: %1</source>
+        <translation type="unfinished">Notas: %1</translation>
+    </message>
+    <message>
+        <source>◀ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous song: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ▶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next song: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent: no preamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No preamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preamp is back: reading it, then the song is sent again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the preamp…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending to the preamp…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✔ Playing: the preamp has taken it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing (%1): the preamp goes on with what it played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plug it in again: the song is sent again by itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery low: %1 V — change it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to song %1 — Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no song %1; the set list has %n song(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave the Stage View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave the stage view? The preamp goes on playing &quot;%1&quot; until it is switched off; what it stores is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hpm::StatusGauge</name>
@@ -3179,6 +3383,14 @@ Nada de esto habla con el preamplificador.
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Show this set list of the library on stage, full screen, and switch its songs as the preamp answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--stage needs a set list&apos;s name</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

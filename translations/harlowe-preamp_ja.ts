@@ -127,111 +127,6 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>usage: harlowe-preamp [options] COMMAND [ARGS]
-
-Backs up, restores, inspects and compares the profiles of a Harlowe preamp from
-a terminal, with the link, settings model and profile files of
-harlowe-preamp-manager.
-
-Commands:
-  ports                     list the serial ports in scan order, and the one a
-                            preamp answers on, with its model
-  info                      show the preamp&apos;s model, options, active profile
-  dump [--profile P] [--format F]
-                            read the profiles back and print them
-  backup FILE [--factory]   save the user (or factory) profile to FILE
-  restore FILE [--factory] [--no-snapshot]
-                            load FILE into the preamp&apos;s user (or factory)
-                            profile, then read it back to confirm it
-  export FILE               print the profile file FILE as JSON
-  import JSON OUT           write the profile file OUT from a JSON profile
-  diff A B                  list the fields in which two profiles differ; A
-                            and B are profile files, library names, or user
-                            or factory of the preamp
-  library ACTION            the window&apos;s profile library: list, add NAME,
-                            show NAME, export NAME FILE, import FILE,
-                            remove NAME
-  setlist ACTION            the library&apos;s set lists: list, show NAME,
-                            create NAME, rename NAME NEW, add NAME ENTRY,
-                            move NAME FROM TO, remove NAME [N]
-  history ACTION            what every store replaced: list, show N,
-                            restore N, name N NAME
-
-Before every store (restore, history restore) what the preamp held in that
-profile is kept in the library&apos;s history, and the command says where;
---no-snapshot keeps nothing.
-
-Options:
-  --port PATH     scan this serial device first (repeatable, in order)
-  --no-scan       scan only the devices named with --port, no USB port
-  --demo[=2|3]    start a simulated preamp, model 2 (default) or 3, and scan
-                  it first
-  --timeout S     seconds to wait for a preamp to answer (default 10)
-  -v, --verbose   report the link&apos;s progress and the program&apos;s log on
-                  standard error
-  -h, --help      show this help; COMMAND --help shows the command&apos;s
-  --version       show the program&apos;s version
-  --language L    speak language L (de, ja, en, ...) instead of the system&apos;s
-
-Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
-2 no preamp found; 3 file refused or unreadable; 4 link to the preamp lost
-midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
-restored.
-</source>
-        <translation>使い方: harlowe-preamp [オプション] コマンド [引数]
-
-Harlowe プリアンプのプロファイルを端末からバックアップ・復元・表示・比較
-します。harlowe-preamp-manager と同じ接続、設定モデル、プロファイル
-ファイルを使います。
-
-コマンド:
-  ports                     シリアルポートを検索順に一覧し、プリアンプが
-                            応答したポートとそのモデルを示す
-  info                      プリアンプのモデル、オプション、使用中の
-                            プロファイルを表示
-  dump [--profile P] [--format F]
-                            プロファイルを読み戻して出力
-  backup FILE [--factory]   ユーザー (または工場) プロファイルを FILE に保存
-  restore FILE [--factory] [--no-snapshot]
-                            FILE をユーザー (または工場) プロファイルに
-                            読み込み、読み戻して確認
-  export FILE               プロファイルファイル FILE を JSON で出力
-  import JSON OUT           JSON プロファイルから OUT を書き出す
-  diff A B                  二つのプロファイルの異なる項目を一覧。A と B は
-                            プロファイルファイル、ライブラリ名、または
-                            プリアンプの user か factory
-  library ACTION            ウィンドウのプロファイルライブラリ: list,
-                            add NAME, show NAME, export NAME FILE,
-                            import FILE, remove NAME
-  setlist ACTION            ライブラリのセットリスト: list, show NAME,
-                            create NAME, rename NAME NEW, add NAME ENTRY,
-                            move NAME FROM TO, remove NAME [N]
-  history ACTION            保存のたびに置き換えられた内容: list, show N,
-                            restore N, name N NAME
-
-保存の前 (restore, history restore) には、そのプロファイルにあった内容を
-ライブラリの履歴に残し、その場所を表示します。--no-snapshot では何も
-残しません。
-
-オプション:
-  --port PATH     このシリアルデバイスを先に検索 (複数可、指定順)
-  --no-scan       --port で指定したデバイスだけを検索し、USB ポートは
-                  検索しない
-  --demo[=2|3]    模擬プリアンプ (モデル 2 (既定) または 3) を起動し、
-                  先に検索する
-  --timeout S     プリアンプの応答を待つ秒数 (既定 10)
-  -v, --verbose   接続の進行状況とプログラムのログを標準エラーに出力
-  -h, --help      このヘルプ。COMMAND --help でコマンドのヘルプ
-  --version       プログラムのバージョンを表示
-  --language L    システムの言語の代わりに言語 L (de, ja, en など) を使う
-
-終了ステータス: 0 完了、1 コマンドラインの誤り (diff ではプロファイルが
-異なる)、2 プリアンプが見つからない、3 ファイルが拒否された・読めない、
-4 途中でプリアンプとの接続が切れた、5 プリアンプの応答が不完全、または
-復元した内容が保持されていない。
-</translation>
-    </message>
-    <message>
         <source>
 Options: --port PATH (repeatable), --no-scan, --demo[=2|3], --timeout S,
 --verbose; see harlowe-preamp --help.
@@ -1006,6 +901,97 @@ Nothing of this talks to the preamp.
         <source>setlist needs an action: list, show, create, rename, add, move or remove</source>
         <translation>setlist には操作が必要です: list, show, create, rename, add, move, remove</translation>
     </message>
+    <message>
+        <source>usage: harlowe-preamp [options] COMMAND [ARGS]
+
+Backs up, restores, inspects and compares the profiles of a Harlowe preamp from
+a terminal, with the link, settings model and profile files of
+harlowe-preamp-manager.
+
+Commands:
+  ports                     list the serial ports in scan order, and the one a
+                            preamp answers on, with its model
+  info                      show the preamp&apos;s model, options, active profile
+  dump [--profile P] [--format F]
+                            read the profiles back and print them
+  backup FILE [--factory]   save the user (or factory) profile to FILE
+  restore FILE [--factory] [--no-snapshot]
+                            load FILE into the preamp&apos;s user (or factory)
+                            profile, then read it back to confirm it
+  export FILE               print the profile file FILE as JSON
+  import JSON OUT           write the profile file OUT from a JSON profile
+  diff A B                  list the fields in which two profiles differ; A
+                            and B are profile files, library names, or user
+                            or factory of the preamp
+  try NAME                  play the library&apos;s profile NAME on the preamp:
+                            only the fields that differ are sent, nothing
+                            is stored
+  library ACTION            the window&apos;s profile library: list, add NAME,
+                            show NAME, export NAME FILE, import FILE,
+                            remove NAME
+  setlist ACTION            the library&apos;s set lists: list, show NAME,
+                            create NAME, rename NAME NEW, add NAME ENTRY,
+                            move NAME FROM TO, remove NAME [N]
+  history ACTION            what every store replaced: list, show N,
+                            restore N, name N NAME
+
+Before every store (restore, history restore) what the preamp held in that
+profile is kept in the library&apos;s history, and the command says where;
+--no-snapshot keeps nothing.
+
+Options:
+  --port PATH     scan this serial device first (repeatable, in order)
+  --no-scan       scan only the devices named with --port, no USB port
+  --demo[=2|3]    start a simulated preamp, model 2 (default) or 3, and scan
+                  it first
+  --timeout S     seconds to wait for a preamp to answer (default 10)
+  -v, --verbose   report the link&apos;s progress and the program&apos;s log on
+                  standard error
+  -h, --help      show this help; COMMAND --help shows the command&apos;s
+  --version       show the program&apos;s version
+  --language L    speak language L (de, ja, en, ...) instead of the system&apos;s
+
+Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
+2 no preamp found; 3 file refused or unreadable; 4 link to the preamp lost
+midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
+restored.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: harlowe-preamp try NAME [options]
+
+Plays the library&apos;s profile NAME on the preamp, as Try in the window&apos;s library
+does: the preamp is read back, and only the levels, crossovers, filters and
+volume centre in which NAME differs from what it plays are sent, as live
+changes. Nothing is stored: the preamp plays its stored user profile again
+when it is switched on. What it plays is then read back; a field it does not
+play as sent is named (exit status 5). A profile of the other model keeps the
+preamp&apos;s bridge+face and microphone settings, and says so on standard error.
+Prints the number of changes sent.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a profile for the %2 model; this preamp is %3: its bridge+face and microphone settings stay as the preamp has them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change sent; nothing stored: the preamp plays its stored user profile again when it is switched on</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes sent; nothing stored: the preamp plays its stored user profile again when it is switched on</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -1502,6 +1488,29 @@ Nothing of this talks to the preamp.
     <message>
         <source>, beyond the slider</source>
         <translation>、スライダーの範囲外</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Mixed Peak: %1</source>
+        <translation>ミックスのピーク: %1</translation>
+    </message>
+    <message>
+        <source>Output Peak: %1</source>
+        <translation>出力のピーク: %1</translation>
+    </message>
+    <message>
+        <source>Audio Processing Peak Usage: %1</source>
+        <translation>音声処理のピーク使用率: %1</translation>
+    </message>
+    <message>
+        <source>Audio Memory Block Peak: %1</source>
+        <translation>音声メモリブロックのピーク: %1</translation>
+    </message>
+    <message>
+        <source>Battery: %1</source>
+        <translation>バッテリー: %1</translation>
     </message>
 </context>
 <context>
@@ -2376,6 +2385,26 @@ Nothing of this talks to the preamp.
         <source>&quot;%1&quot; was not stored.</source>
         <translation>「%1」は保存されませんでした。</translation>
     </message>
+    <message>
+        <source>Set list:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Sta&amp;ge…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the set list full screen and switch its songs with a pedal or the keyboard; nothing is stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set list yet: harlowe-preamp setlist create makes one</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hpm::MainWindow</name>
@@ -2471,28 +2500,17 @@ Nothing of this talks to the preamp.
         <source>About Harlowe Digital Preamp Manager</source>
         <translation>Harlowe Digital Preamp Manager について</translation>
     </message>
-</context>
-<context>
-    <name>hpm::MessageRouter</name>
     <message>
-        <source>Mixed Peak: %1</source>
-        <translation>ミックスのピーク: %1</translation>
+        <source>On Stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Output Peak: %1</source>
-        <translation>出力のピーク: %1</translation>
+        <source>The library has no set list yet. Make one with &quot;harlowe-preamp setlist create NAME&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Audio Processing Peak Usage: %1</source>
-        <translation>音声処理のピーク使用率: %1</translation>
-    </message>
-    <message>
-        <source>Audio Memory Block Peak: %1</source>
-        <translation>音声メモリブロックのピーク: %1</translation>
-    </message>
-    <message>
-        <source>Battery: %1</source>
-        <translation>バッテリー: %1</translation>
+        <source>&amp;Set list:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2848,6 +2866,191 @@ Nothing of this talks to the preamp.
         <source>About Harlowe Digital Preamp Manager…</source>
         <translation>Harlowe Digital Preamp Manager について…</translation>
     </message>
+    <message>
+        <source>Set List on Stage…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>hpm::StageWindow</name>
+    <message>
+        <source>On Stage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song %1 of %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preamp is disconnected. The song is sent again when it is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preamp is back; reading it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished">バッテリー</translation>
+    </message>
+    <message>
+        <source>Battery warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preamp disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song number typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · Leave: Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — no songs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This set list has no songs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — song %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes: %1</source>
+        <translation type="unfinished">メモ: %1</translation>
+    </message>
+    <message>
+        <source>◀ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous song: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ▶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next song: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent: no preamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No preamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preamp is back: reading it, then the song is sent again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the preamp…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending to the preamp…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✔ Playing: the preamp has taken it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing (%1): the preamp goes on with what it played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plug it in again: the song is sent again by itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery low: %1 V — change it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to song %1 — Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no song %1; the set list has %n song(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave the Stage View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave the stage view? The preamp goes on playing &quot;%1&quot; until it is switched off; what it stores is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hpm::StatusGauge</name>
@@ -3154,6 +3357,14 @@ Nothing of this talks to the preamp.
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>予期しない引数 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Show this set list of the library on stage, full screen, and switch its songs as the preamp answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--stage needs a set list&apos;s name</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
