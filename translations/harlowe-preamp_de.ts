@@ -973,7 +973,61 @@ Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
 midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
 restored.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: harlowe-preamp [Optionen] BEFEHL [ARGUMENTE]
+
+Sichert, lädt, zeigt und vergleicht die Profile eines Harlowe-Vorverstärkers im
+Terminal, mit der Verbindung, dem Einstellungsmodell und den Profildateien von
+harlowe-preamp-manager.
+
+Befehle:
+  ports                     die seriellen Anschlüsse in Suchreihenfolge, und
+                            der, an dem ein Vorverstärker antwortet, mit Modell
+  info                      Modell, Optionen und aktives Profil zeigen
+  dump [--profile P] [--format F]
+                            die Profile zurücklesen und ausgeben
+  backup FILE [--factory]   das Benutzer- (oder Werks-)profil in FILE sichern
+  restore FILE [--factory] [--no-snapshot]
+                            FILE ins Benutzer- (oder Werks-)profil laden und
+                            zur Bestätigung zurücklesen
+  export FILE               die Profildatei FILE als JSON ausgeben
+  import JSON OUT           die Profildatei OUT aus einem JSON-Profil schreiben
+  diff A B                  die Felder nennen, in denen zwei Profile abweichen;
+                            A und B sind Profildateien, Bibliotheksnamen oder
+                            user bzw. factory des Vorverstärkers
+  try NAME                  das Profil NAME der Bibliothek auf dem
+                            Vorverstärker ausprobieren: nur abweichende
+                            Felder werden gesendet, nichts wird gespeichert
+  library ACTION            die Profilbibliothek des Fensters: list, add NAME,
+                            show NAME, export NAME FILE, import FILE,
+                            remove NAME
+  setlist ACTION            die Setlisten der Bibliothek: list, show NAME,
+                            create NAME, rename NAME NEW, add NAME ENTRY,
+                            move NAME FROM TO, remove NAME [N]
+  history ACTION            was jedes Speichern ersetzt hat: list, show N,
+                            restore N, name N NAME
+
+Vor jedem Speichern (restore, history restore) wird, was der Vorverstärker in
+diesem Profil hatte, im Verlauf der Bibliothek aufbewahrt, und der Befehl sagt
+wo; --no-snapshot bewahrt nichts auf.
+
+Optionen:
+  --port PATH     dieses serielle Gerät zuerst durchsuchen (mehrfach, in
+                  Reihenfolge)
+  --no-scan       nur die mit --port genannten Geräte, keinen USB-Anschluss
+  --demo[=2|3]    einen simulierten Vorverstärker starten, Modell 2 (Vorgabe)
+                  oder 3, und ihn zuerst durchsuchen
+  --timeout S     Sekunden, die auf eine Antwort gewartet wird (Vorgabe 10)
+  -v, --verbose   den Fortschritt der Verbindung und das Protokoll des
+                  Programms auf der Standardfehlerausgabe melden
+  -h, --help      diese Hilfe; BEFEHL --help zeigt die des Befehls
+  --version       die Version des Programms zeigen
+  --language L    Sprache L (de, ja, en, ...) statt der des Systems sprechen
+
+Rückgabewert: 0 erledigt; 1 falsche Befehlszeile, oder bei diff: die Profile
+unterscheiden sich; 2 kein Vorverstärker gefunden; 3 Datei abgelehnt oder nicht
+lesbar; 4 Verbindung zum Vorverstärker mittendrin verloren; 5 die Antworten des
+Vorverstärkers waren unvollständig, oder er hat das Geladene nicht behalten.
+</translation>
     </message>
     <message>
         <source>usage: harlowe-preamp try NAME [options]
@@ -987,28 +1041,41 @@ play as sent is named (exit status 5). A profile of the other model keeps the
 preamp&apos;s bridge+face and microphone settings, and says so on standard error.
 Prints the number of changes sent.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: harlowe-preamp try NAME [Optionen]
+
+Probiert das Profil NAME der Bibliothek auf dem Vorverstärker aus, wie
+&quot;Ausprobieren&quot; in der Bibliothek des Fensters: der Vorverstärker wird
+zurückgelesen, und nur die Pegel, Weichen, Filter und Lautstärke Mitte, in
+denen NAME von dem abweicht, was er spielt, werden als Live-Änderungen
+gesendet. Nichts wird gespeichert: der Vorverstärker spielt beim Einschalten
+wieder sein gespeichertes Benutzerprofil. Was er spielt, wird danach
+zurückgelesen; ein Feld, das er nicht wie gesendet spielt, wird genannt
+(Rückgabewert 5). Ein Profil des anderen Modells lässt die Einstellungen für
+Steg+Decke und Mikrofon des Vorverstärkers, wie sie sind, und sagt das auf der
+Standardfehlerausgabe.
+Gibt die Zahl der gesendeten Änderungen aus.
+</translation>
     </message>
     <message>
         <source>%1 is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm benutzt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a profile for the %2 model; this preamp is %3: its bridge+face and microphone settings stay as the preamp has them</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist ein Profil für das %2-Modell; dieser Vorverstärker ist %3: seine Einstellungen für Steg+Decke und Mikrofon bleiben, wie der Vorverstärker sie hat</translation>
     </message>
     <message numerus="yes">
         <source>%n change sent; nothing stored: the preamp plays its stored user profile again when it is switched on</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Änderung gesendet; nichts gespeichert: der Vorverstärker spielt beim Einschalten wieder sein gespeichertes Benutzerprofil</numerusform>
+            <numerusform>%n Änderungen gesendet; nichts gespeichert: der Vorverstärker spielt beim Einschalten wieder sein gespeichertes Benutzerprofil</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changes sent; nothing stored: the preamp plays its stored user profile again when it is switched on</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Änderung gesendet; nichts gespeichert: der Vorverstärker spielt beim Einschalten wieder sein gespeichertes Benutzerprofil</numerusform>
+            <numerusform>%n Änderungen gesendet; nichts gespeichert: der Vorverstärker spielt beim Einschalten wieder sein gespeichertes Benutzerprofil</numerusform>
         </translation>
     </message>
 </context>
@@ -2409,23 +2476,23 @@ Prints the number of changes sent.
     </message>
     <message>
         <source>Set list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Setliste:</translation>
     </message>
     <message>
         <source>Set list</source>
-        <translation type="unfinished"></translation>
+        <translation>Setliste</translation>
     </message>
     <message>
         <source>On Sta&amp;ge…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der &amp;Bühne…</translation>
     </message>
     <message>
         <source>Show the set list full screen and switch its songs with a pedal or the keyboard; nothing is stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Setliste im Vollbild zeigen und ihre Songs mit einem Pedal oder der Tastatur umschalten; nichts wird gespeichert</translation>
     </message>
     <message>
         <source>No set list yet: harlowe-preamp setlist create makes one</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Setliste: harlowe-preamp setlist create legt eine an</translation>
     </message>
 </context>
 <context>
@@ -2524,15 +2591,15 @@ Prints the number of changes sent.
     </message>
     <message>
         <source>On Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Bühne</translation>
     </message>
     <message>
         <source>The library has no set list yet. Make one with &quot;harlowe-preamp setlist create NAME&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek hat noch keine Setliste. Mit „harlowe-preamp setlist create NAME“ eine anlegen.</translation>
     </message>
     <message>
         <source>&amp;Set list:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Setliste:</translation>
     </message>
 </context>
 <context>
@@ -2890,189 +2957,189 @@ Prints the number of changes sent.
     </message>
     <message>
         <source>Set List on Stage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Setliste auf der Bühne…</translation>
     </message>
 </context>
 <context>
     <name>hpm::StageWindow</name>
     <message>
         <source>On Stage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Bühne: %1</translation>
     </message>
     <message>
         <source>Song %1 of %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Song %1 von %2: %3.</translation>
     </message>
     <message>
         <source>Missing: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlt: %1.</translation>
     </message>
     <message>
         <source>The preamp is disconnected. The song is sent again when it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorverstärker ist getrennt. Der Song wird erneut gesendet, sobald er wieder da ist.</translation>
     </message>
     <message>
         <source>The preamp is back; reading it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorverstärker ist wieder da; er wird gelesen.</translation>
     </message>
     <message>
         <source>Set list</source>
-        <translation type="unfinished"></translation>
+        <translation>Setliste</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished">Batterie</translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Battery warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriewarnung</translation>
     </message>
     <message>
         <source>Preamp disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorverstärker getrennt</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalten</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Previous song</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Song</translation>
     </message>
     <message>
         <source>Next song</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Song</translation>
     </message>
     <message>
         <source>Song number typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingetippte Songnummer</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · Leave: Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster: Bild ab, Rechts, Leertaste, Eingabe · Vorheriger: Bild auf, Links · Erster: Pos1 · Ein Song: seine Nummer, dann Eingabe · Verlassen: Esc</translation>
     </message>
     <message>
         <source>%1 — no songs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — keine Songs</translation>
     </message>
     <message>
         <source>This set list has no songs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Setliste hat keine Songs.</translation>
     </message>
     <message>
         <source>%1 — song %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Song %2 von %3</translation>
     </message>
     <message>
         <source>Song %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Song %1: %2</translation>
     </message>
     <message>
         <source>No notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Notizen</translation>
     </message>
     <message>
         <source>Notes: %1</source>
-        <translation type="unfinished">Notizen: %1</translation>
+        <translation>Notizen: %1</translation>
     </message>
     <message>
         <source>◀ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>◀ %1</translation>
     </message>
     <message>
         <source>First song</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Song</translation>
     </message>
     <message>
         <source>Previous song: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Song: %1</translation>
     </message>
     <message>
         <source>%1 ▶</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ▶</translation>
     </message>
     <message>
         <source>Last song</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Song</translation>
     </message>
     <message>
         <source>Next song: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Song: %1</translation>
     </message>
     <message>
         <source>Not sent: no preamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesendet: kein Vorverstärker</translation>
     </message>
     <message>
         <source>No preamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Vorverstärker</translation>
     </message>
     <message>
         <source>The preamp is back: reading it, then the song is sent again</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorverstärker ist wieder da: er wird gelesen, dann wird der Song erneut gesendet</translation>
     </message>
     <message>
         <source>Reading the preamp…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorverstärker wird gelesen…</translation>
     </message>
     <message>
         <source>Sending to the preamp…</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden an den Vorverstärker…</translation>
     </message>
     <message>
         <source>✔ Playing: the preamp has taken it</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ Spielt: der Vorverstärker hat es übernommen</translation>
     </message>
     <message>
         <source>Missing (%1): the preamp goes on with what it played</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlt (%1): der Vorverstärker spielt weiter, was er spielte</translation>
     </message>
     <message>
         <source>Connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden: %1</translation>
     </message>
     <message>
         <source>Connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung: %1</translation>
     </message>
     <message>
         <source>Plug it in again: the song is sent again by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder anschließen: der Song wird von selbst erneut gesendet.</translation>
     </message>
     <message>
         <source>Battery low: %1 V — change it</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie schwach: %1 V — wechseln</translation>
     </message>
     <message>
         <source>Go to song %1 — Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Song %1 — Eingabe</translation>
     </message>
     <message numerus="yes">
         <source>There is no song %1; the set list has %n song(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Es gibt keinen Song %1; die Setliste hat %n Song.</numerusform>
+            <numerusform>Es gibt keinen Song %1; die Setliste hat %n Songs.</numerusform>
         </translation>
     </message>
     <message>
         <source>Leave the Stage View</source>
-        <translation type="unfinished"></translation>
+        <translation>Bühnenansicht verlassen</translation>
     </message>
     <message>
         <source>Leave the stage view? The preamp goes on playing &quot;%1&quot; until it is switched off; what it stores is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bühnenansicht verlassen? Der Vorverstärker spielt „%1“ weiter, bis er ausgeschaltet wird; was er gespeichert hat, bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -3384,11 +3451,11 @@ Prints the number of changes sent.
     </message>
     <message>
         <source>Show this set list of the library on stage, full screen, and switch its songs as the preamp answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Setliste der Bibliothek auf der Bühne zeigen, im Vollbild, und ihre Songs umschalten, wie der Vorverstärker antwortet.</translation>
     </message>
     <message>
         <source>--stage needs a set list&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>--stage braucht den Namen einer Setliste</translation>
     </message>
 </context>
 </TS>

@@ -975,7 +975,63 @@ Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
 midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
 restored.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: harlowe-preamp [opciones] ORDEN [ARGUMENTOS]
+
+Guarda, restaura, examina y compara los perfiles de un preamplificador Harlowe
+desde una terminal, con el enlace, el modelo de ajustes y los archivos de
+perfil de harlowe-preamp-manager.
+
+Órdenes:
+  ports                     lista los puertos serie en orden de búsqueda, y
+                            aquel en que responde un preamplificador, con su
+                            modelo
+  info                      muestra el modelo, las opciones y el perfil activo
+  dump [--profile P] [--format F]
+                            relee los perfiles y los muestra
+  backup FILE [--factory]   guarda el perfil de usuario (o de fábrica) en FILE
+  restore FILE [--factory] [--no-snapshot]
+                            carga FILE en el perfil de usuario (o de fábrica)
+                            y lo relee para confirmarlo
+  export FILE               muestra el archivo de perfil FILE en JSON
+  import JSON OUT           escribe el archivo de perfil OUT desde un JSON
+  diff A B                  lista los campos en que dos perfiles difieren; A y
+                            B son archivos de perfil, nombres de la
+                            biblioteca, o user o factory del preamplificador
+  try NAME                  prueba el perfil NAME de la biblioteca en el
+                            preamplificador: solo se envían los campos que
+                            difieren, no se guarda nada
+  library ACTION            la biblioteca de perfiles de la ventana: list,
+                            add NAME, show NAME, export NAME FILE,
+                            import FILE, remove NAME
+  setlist ACTION            los repertorios de la biblioteca: list, show NAME,
+                            create NAME, rename NAME NEW, add NAME ENTRY,
+                            move NAME FROM TO, remove NAME [N]
+  history ACTION            lo que cada guardado reemplazó: list, show N,
+                            restore N, name N NAME
+
+Antes de cada guardado (restore, history restore), lo que el preamplificador
+tenía en ese perfil se conserva en el historial de la biblioteca, y la orden
+dice dónde; --no-snapshot no conserva nada.
+
+Opciones:
+  --port PATH     busca primero en este dispositivo serie (repetible, en
+                  orden)
+  --no-scan       solo los dispositivos nombrados con --port, ningún puerto USB
+  --demo[=2|3]    inicia un preamplificador simulado, modelo 2 (por defecto) o
+                  3, y lo busca primero
+  --timeout S     segundos de espera de la respuesta (10 por defecto)
+  -v, --verbose   informa del progreso del enlace y del registro del programa
+                  en la salida de errores
+  -h, --help      esta ayuda; ORDEN --help muestra la de la orden
+  --version       muestra la versión del programa
+  --language L    habla el idioma L (de, es, ja, en, ...) en lugar del del
+                  sistema
+
+Estado de salida: 0 hecho; 1 línea de órdenes errónea, o en diff: los perfiles
+difieren; 2 no se encontró preamplificador; 3 archivo rechazado o ilegible;
+4 enlace con el preamplificador perdido a medio camino; 5 las respuestas del
+preamplificador fueron incompletas, o no conservó lo restaurado.
+</translation>
     </message>
     <message>
         <source>usage: harlowe-preamp try NAME [options]
@@ -989,28 +1045,39 @@ play as sent is named (exit status 5). A profile of the other model keeps the
 preamp&apos;s bridge+face and microphone settings, and says so on standard error.
 Prints the number of changes sent.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: harlowe-preamp try NAME [opciones]
+
+Prueba el perfil NAME de la biblioteca en el preamplificador, como &quot;Probar&quot; en
+la biblioteca de la ventana: se relee el preamplificador, y solo se envían,
+como cambios en vivo, los niveles, cruces, filtros y volumen centro en que NAME
+difiere de lo que suena. No se guarda nada: el preamplificador vuelve a sonar
+con su perfil de usuario guardado al encenderse. Después se relee lo que suena;
+se nombra un campo que no suene tal como se envió (estado de salida 5). Un
+perfil del otro modelo conserva los ajustes de puente+tapa y micrófono del
+preamplificador, y lo dice en la salida de errores.
+Imprime el número de cambios enviados.
+</translation>
     </message>
     <message>
         <source>%1 is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lo usa otro programa</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a profile for the %2 model; this preamp is %3: its bridge+face and microphone settings stay as the preamp has them</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; es un perfil para el modelo %2; este preamplificador es %3: sus ajustes de puente+tapa y micrófono quedan como los tiene el preamplificador</translation>
     </message>
     <message numerus="yes">
         <source>%n change sent; nothing stored: the preamp plays its stored user profile again when it is switched on</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cambio enviado; no se guarda nada: el preamplificador vuelve a sonar con su perfil de usuario guardado al encenderse</numerusform>
+            <numerusform>%n cambios enviados; no se guarda nada: el preamplificador vuelve a sonar con su perfil de usuario guardado al encenderse</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changes sent; nothing stored: the preamp plays its stored user profile again when it is switched on</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cambio enviado; no se guarda nada: el preamplificador vuelve a sonar con su perfil de usuario guardado al encenderse</numerusform>
+            <numerusform>%n cambios enviados; no se guarda nada: el preamplificador vuelve a sonar con su perfil de usuario guardado al encenderse</numerusform>
         </translation>
     </message>
 </context>
@@ -2411,23 +2478,23 @@ Prints the number of changes sent.
     </message>
     <message>
         <source>Set list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repertorio:</translation>
     </message>
     <message>
         <source>Set list</source>
-        <translation type="unfinished"></translation>
+        <translation>Repertorio</translation>
     </message>
     <message>
         <source>On Sta&amp;ge…</source>
-        <translation type="unfinished"></translation>
+        <translation>En &amp;escena…</translation>
     </message>
     <message>
         <source>Show the set list full screen and switch its songs with a pedal or the keyboard; nothing is stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el repertorio a pantalla completa y cambiar sus canciones con un pedal o el teclado; no se guarda nada</translation>
     </message>
     <message>
         <source>No set list yet: harlowe-preamp setlist create makes one</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay repertorios: harlowe-preamp setlist create crea uno</translation>
     </message>
 </context>
 <context>
@@ -2526,15 +2593,15 @@ Prints the number of changes sent.
     </message>
     <message>
         <source>On Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>En escena</translation>
     </message>
     <message>
         <source>The library has no set list yet. Make one with &quot;harlowe-preamp setlist create NAME&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca aún no tiene repertorios. Cree uno con «harlowe-preamp setlist create NAME».</translation>
     </message>
     <message>
         <source>&amp;Set list:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repertorio:</translation>
     </message>
 </context>
 <context>
@@ -2892,189 +2959,189 @@ Prints the number of changes sent.
     </message>
     <message>
         <source>Set List on Stage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Repertorio en escena…</translation>
     </message>
 </context>
 <context>
     <name>hpm::StageWindow</name>
     <message>
         <source>On Stage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En escena: %1</translation>
     </message>
     <message>
         <source>Song %1 of %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canción %1 de %2: %3.</translation>
     </message>
     <message>
         <source>Missing: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta: %1.</translation>
     </message>
     <message>
         <source>The preamp is disconnected. The song is sent again when it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>El preamplificador está desconectado. La canción se vuelve a enviar cuando regrese.</translation>
     </message>
     <message>
         <source>The preamp is back; reading it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El preamplificador ha vuelto; se está leyendo.</translation>
     </message>
     <message>
         <source>Set list</source>
-        <translation type="unfinished"></translation>
+        <translation>Repertorio</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished">Batería</translation>
+        <translation>Batería</translation>
     </message>
     <message>
         <source>Battery warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de batería</translation>
     </message>
     <message>
         <source>Preamp disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Preamplificador desconectado</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Previous song</source>
-        <translation type="unfinished"></translation>
+        <translation>Canción anterior</translation>
     </message>
     <message>
         <source>Next song</source>
-        <translation type="unfinished"></translation>
+        <translation>Canción siguiente</translation>
     </message>
     <message>
         <source>Song number typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de canción tecleado</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · Leave: Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente: Av Pág, Derecha, Espacio, Intro · Anterior: Re Pág, Izquierda · Primera: Inicio · Una canción: su número y luego Intro · Salir: Esc</translation>
     </message>
     <message>
         <source>%1 — no songs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — sin canciones</translation>
     </message>
     <message>
         <source>This set list has no songs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este repertorio no tiene canciones.</translation>
     </message>
     <message>
         <source>%1 — song %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — canción %2 de %3</translation>
     </message>
     <message>
         <source>Song %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Canción %1: %2</translation>
     </message>
     <message>
         <source>No notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin notas</translation>
     </message>
     <message>
         <source>Notes: %1</source>
-        <translation type="unfinished">Notas: %1</translation>
+        <translation>Notas: %1</translation>
     </message>
     <message>
         <source>◀ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>◀ %1</translation>
     </message>
     <message>
         <source>First song</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera canción</translation>
     </message>
     <message>
         <source>Previous song: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canción anterior: %1</translation>
     </message>
     <message>
         <source>%1 ▶</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ▶</translation>
     </message>
     <message>
         <source>Last song</source>
-        <translation type="unfinished"></translation>
+        <translation>Última canción</translation>
     </message>
     <message>
         <source>Next song: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canción siguiente: %1</translation>
     </message>
     <message>
         <source>Not sent: no preamp</source>
-        <translation type="unfinished"></translation>
+        <translation>No enviado: no hay preamplificador</translation>
     </message>
     <message>
         <source>No preamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin preamplificador</translation>
     </message>
     <message>
         <source>The preamp is back: reading it, then the song is sent again</source>
-        <translation type="unfinished"></translation>
+        <translation>El preamplificador ha vuelto: se lee y luego se vuelve a enviar la canción</translation>
     </message>
     <message>
         <source>Reading the preamp…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el preamplificador…</translation>
     </message>
     <message>
         <source>Sending to the preamp…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando al preamplificador…</translation>
     </message>
     <message>
         <source>✔ Playing: the preamp has taken it</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ Sonando: el preamplificador lo ha tomado</translation>
     </message>
     <message>
         <source>Missing (%1): the preamp goes on with what it played</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta (%1): el preamplificador sigue con lo que sonaba</translation>
     </message>
     <message>
         <source>Connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado: %1</translation>
     </message>
     <message>
         <source>Connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión: %1</translation>
     </message>
     <message>
         <source>Plug it in again: the song is sent again by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva a conectarlo: la canción se envía de nuevo sola.</translation>
     </message>
     <message>
         <source>Battery low: %1 V — change it</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería baja: %1 V — cámbiela</translation>
     </message>
     <message>
         <source>Go to song %1 — Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la canción %1 — Intro</translation>
     </message>
     <message numerus="yes">
         <source>There is no song %1; the set list has %n song(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No hay canción %1; el repertorio tiene %n canción.</numerusform>
+            <numerusform>No hay canción %1; el repertorio tiene %n canciones.</numerusform>
         </translation>
     </message>
     <message>
         <source>Leave the Stage View</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la vista de escenario</translation>
     </message>
     <message>
         <source>Leave the stage view? The preamp goes on playing &quot;%1&quot; until it is switched off; what it stores is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir de la vista de escenario? El preamplificador sigue sonando con «%1» hasta que se apague; lo que tiene guardado no cambia.</translation>
     </message>
 </context>
 <context>
@@ -3386,11 +3453,11 @@ Prints the number of changes sent.
     </message>
     <message>
         <source>Show this set list of the library on stage, full screen, and switch its songs as the preamp answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra este repertorio de la biblioteca en escena, a pantalla completa, y cambia sus canciones según responde el preamplificador.</translation>
     </message>
     <message>
         <source>--stage needs a set list&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>--stage necesita el nombre de un repertorio</translation>
     </message>
 </context>
 </TS>

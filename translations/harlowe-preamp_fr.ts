@@ -975,7 +975,63 @@ Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
 midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
 restored.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>utilisation : harlowe-preamp [options] COMMANDE [ARGUMENTS]
+
+Sauvegarde, restaure, examine et compare les profils d&apos;un préampli Harlowe
+depuis un terminal, avec la liaison, le modèle de réglages et les fichiers de
+profil de harlowe-preamp-manager.
+
+Commandes :
+  ports                     liste les ports série dans l&apos;ordre de recherche,
+                            et celui où un préampli répond, avec son modèle
+  info                      montre le modèle, les options, le profil actif
+  dump [--profile P] [--format F]
+                            relit les profils et les affiche
+  backup FILE [--factory]   enregistre le profil utilisateur (ou d&apos;usine)
+                            dans FILE
+  restore FILE [--factory] [--no-snapshot]
+                            charge FILE dans le profil utilisateur (ou
+                            d&apos;usine), puis le relit pour le confirmer
+  export FILE               affiche le fichier de profil FILE en JSON
+  import JSON OUT           écrit le fichier de profil OUT d&apos;après un JSON
+  diff A B                  liste les champs où deux profils diffèrent ; A et
+                            B sont des fichiers de profil, des noms de la
+                            bibliothèque, ou user ou factory du préampli
+  try NAME                  essaie le profil NAME de la bibliothèque sur le
+                            préampli : seuls les champs qui diffèrent sont
+                            envoyés, rien n&apos;est enregistré
+  library ACTION            la bibliothèque de profils de la fenêtre : list,
+                            add NAME, show NAME, export NAME FILE,
+                            import FILE, remove NAME
+  setlist ACTION            les setlists de la bibliothèque : list, show NAME,
+                            create NAME, rename NAME NEW, add NAME ENTRY,
+                            move NAME FROM TO, remove NAME [N]
+  history ACTION            ce que chaque enregistrement a remplacé : list,
+                            show N, restore N, name N NAME
+
+Avant chaque enregistrement (restore, history restore), ce que le préampli
+avait dans ce profil est gardé dans l&apos;historique de la bibliothèque, et la
+commande dit où ; --no-snapshot ne garde rien.
+
+Options :
+  --port PATH     cherche d&apos;abord sur ce périphérique série (répétable, dans
+                  l&apos;ordre)
+  --no-scan       seulement les périphériques nommés par --port, aucun port USB
+  --demo[=2|3]    lance un préampli simulé, modèle 2 (par défaut) ou 3, et le
+                  cherche d&apos;abord
+  --timeout S     secondes d&apos;attente de la réponse d&apos;un préampli (10 par défaut)
+  -v, --verbose   signale la progression de la liaison et le journal du
+                  programme sur la sortie d&apos;erreur
+  -h, --help      cette aide ; COMMANDE --help donne celle de la commande
+  --version       affiche la version du programme
+  --language L    parle la langue L (de, fr, ja, en, ...) au lieu de celle
+                  du système
+
+Code de sortie : 0 fait ; 1 ligne de commande erronée, ou pour diff : les
+profils diffèrent ; 2 aucun préampli trouvé ; 3 fichier refusé ou illisible ;
+4 liaison avec le préampli perdue en route ; 5 les réponses du préampli étaient
+incomplètes, ou il n&apos;a pas gardé ce qui a été restauré.
+</translation>
     </message>
     <message>
         <source>usage: harlowe-preamp try NAME [options]
@@ -989,28 +1045,39 @@ play as sent is named (exit status 5). A profile of the other model keeps the
 preamp&apos;s bridge+face and microphone settings, and says so on standard error.
 Prints the number of changes sent.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>utilisation : harlowe-preamp try NAME [options]
+
+Essaie le profil NAME de la bibliothèque sur le préampli, comme &quot;Essayer&quot; dans
+la bibliothèque de la fenêtre : le préampli est relu, et seuls les niveaux,
+séparations, filtres et volume centre où NAME diffère de ce qu&apos;il joue sont
+envoyés, comme modifications en direct. Rien n&apos;est enregistré : le préampli
+rejoue son profil utilisateur enregistré quand on le rallume. Ce qu&apos;il joue est
+ensuite relu ; un champ qu&apos;il ne joue pas tel qu&apos;envoyé est nommé (code de
+sortie 5). Un profil de l&apos;autre modèle garde les réglages chevalet+table et
+micro du préampli, et le dit sur la sortie d&apos;erreur.
+Affiche le nombre de modifications envoyées.
+</translation>
     </message>
     <message>
         <source>%1 is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par un autre programme</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a profile for the %2 model; this preamp is %3: its bridge+face and microphone settings stay as the preamp has them</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; est un profil pour le modèle %2 ; ce préampli est %3 : ses réglages chevalet+table et micro restent tels que le préampli les a</translation>
     </message>
     <message numerus="yes">
         <source>%n change sent; nothing stored: the preamp plays its stored user profile again when it is switched on</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modification envoyée ; rien n&apos;est enregistré : le préampli rejoue son profil utilisateur enregistré quand on le rallume</numerusform>
+            <numerusform>%n modifications envoyées ; rien n&apos;est enregistré : le préampli rejoue son profil utilisateur enregistré quand on le rallume</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changes sent; nothing stored: the preamp plays its stored user profile again when it is switched on</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modification envoyée ; rien n&apos;est enregistré : le préampli rejoue son profil utilisateur enregistré quand on le rallume</numerusform>
+            <numerusform>%n modifications envoyées ; rien n&apos;est enregistré : le préampli rejoue son profil utilisateur enregistré quand on le rallume</numerusform>
         </translation>
     </message>
 </context>
@@ -2411,23 +2478,23 @@ Prints the number of changes sent.
     </message>
     <message>
         <source>Set list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Setlist :</translation>
     </message>
     <message>
         <source>Set list</source>
-        <translation type="unfinished"></translation>
+        <translation>Setlist</translation>
     </message>
     <message>
         <source>On Sta&amp;ge…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur &amp;scène…</translation>
     </message>
     <message>
         <source>Show the set list full screen and switch its songs with a pedal or the keyboard; nothing is stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la setlist en plein écran et changer de morceau avec une pédale ou le clavier ; rien n&apos;est enregistré</translation>
     </message>
     <message>
         <source>No set list yet: harlowe-preamp setlist create makes one</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de setlist : harlowe-preamp setlist create en crée une</translation>
     </message>
 </context>
 <context>
@@ -2526,15 +2593,15 @@ Prints the number of changes sent.
     </message>
     <message>
         <source>On Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur scène</translation>
     </message>
     <message>
         <source>The library has no set list yet. Make one with &quot;harlowe-preamp setlist create NAME&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque n&apos;a pas encore de setlist. Créez-en une avec « harlowe-preamp setlist create NAME ».</translation>
     </message>
     <message>
         <source>&amp;Set list:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Setlist :</translation>
     </message>
 </context>
 <context>
@@ -2892,189 +2959,189 @@ Prints the number of changes sent.
     </message>
     <message>
         <source>Set List on Stage…</source>
-        <translation type="unfinished"></translation>
+        <translation>Setlist sur scène…</translation>
     </message>
 </context>
 <context>
     <name>hpm::StageWindow</name>
     <message>
         <source>On Stage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur scène : %1</translation>
     </message>
     <message>
         <source>Song %1 of %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morceau %1 sur %2 : %3.</translation>
     </message>
     <message>
         <source>Missing: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manquant : %1.</translation>
     </message>
     <message>
         <source>The preamp is disconnected. The song is sent again when it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préampli est déconnecté. Le morceau est renvoyé à son retour.</translation>
     </message>
     <message>
         <source>The preamp is back; reading it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préampli est de retour ; il est lu.</translation>
     </message>
     <message>
         <source>Set list</source>
-        <translation type="unfinished"></translation>
+        <translation>Setlist</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished">Pile</translation>
+        <translation>Pile</translation>
     </message>
     <message>
         <source>Battery warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte pile</translation>
     </message>
     <message>
         <source>Preamp disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Préampli déconnecté</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Previous song</source>
-        <translation type="unfinished"></translation>
+        <translation>Morceau précédent</translation>
     </message>
     <message>
         <source>Next song</source>
-        <translation type="unfinished"></translation>
+        <translation>Morceau suivant</translation>
     </message>
     <message>
         <source>Song number typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de morceau tapé</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · Leave: Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant : Pg suiv, Droite, Espace, Entrée · Précédent : Pg préc, Gauche · Premier : Début · Un morceau : son numéro, puis Entrée · Quitter : Échap</translation>
     </message>
     <message>
         <source>%1 — no songs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — aucun morceau</translation>
     </message>
     <message>
         <source>This set list has no songs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette setlist n&apos;a pas de morceaux.</translation>
     </message>
     <message>
         <source>%1 — song %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — morceau %2 sur %3</translation>
     </message>
     <message>
         <source>Song %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Morceau %1 : %2</translation>
     </message>
     <message>
         <source>No notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de notes</translation>
     </message>
     <message>
         <source>Notes: %1</source>
-        <translation type="unfinished">Notes : %1</translation>
+        <translation>Notes : %1</translation>
     </message>
     <message>
         <source>◀ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>◀ %1</translation>
     </message>
     <message>
         <source>First song</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier morceau</translation>
     </message>
     <message>
         <source>Previous song: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Morceau précédent : %1</translation>
     </message>
     <message>
         <source>%1 ▶</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ▶</translation>
     </message>
     <message>
         <source>Last song</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier morceau</translation>
     </message>
     <message>
         <source>Next song: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Morceau suivant : %1</translation>
     </message>
     <message>
         <source>Not sent: no preamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Non envoyé : pas de préampli</translation>
     </message>
     <message>
         <source>No preamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de préampli</translation>
     </message>
     <message>
         <source>The preamp is back: reading it, then the song is sent again</source>
-        <translation type="unfinished"></translation>
+        <translation>Le préampli est de retour : il est lu, puis le morceau est renvoyé</translation>
     </message>
     <message>
         <source>Reading the preamp…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du préampli…</translation>
     </message>
     <message>
         <source>Sending to the preamp…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi au préampli…</translation>
     </message>
     <message>
         <source>✔ Playing: the preamp has taken it</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ En jeu : le préampli l&apos;a pris</translation>
     </message>
     <message>
         <source>Missing (%1): the preamp goes on with what it played</source>
-        <translation type="unfinished"></translation>
+        <translation>Manquant (%1) : le préampli continue avec ce qu&apos;il jouait</translation>
     </message>
     <message>
         <source>Connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté : %1</translation>
     </message>
     <message>
         <source>Connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion : %1</translation>
     </message>
     <message>
         <source>Plug it in again: the song is sent again by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebranchez-le : le morceau est renvoyé tout seul.</translation>
     </message>
     <message>
         <source>Battery low: %1 V — change it</source>
-        <translation type="unfinished"></translation>
+        <translation>Pile faible : %1 V — changez-la</translation>
     </message>
     <message>
         <source>Go to song %1 — Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au morceau %1 — Entrée</translation>
     </message>
     <message numerus="yes">
         <source>There is no song %1; the set list has %n song(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il n&apos;y a pas de morceau %1 ; la setlist a %n morceau.</numerusform>
+            <numerusform>Il n&apos;y a pas de morceau %1 ; la setlist a %n morceaux.</numerusform>
         </translation>
     </message>
     <message>
         <source>Leave the Stage View</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter la vue scène</translation>
     </message>
     <message>
         <source>Leave the stage view? The preamp goes on playing &quot;%1&quot; until it is switched off; what it stores is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter la vue scène ? Le préampli continue de jouer « %1 » jusqu&apos;à ce qu&apos;on l&apos;éteigne ; ce qu&apos;il a enregistré est inchangé.</translation>
     </message>
 </context>
 <context>
@@ -3386,11 +3453,11 @@ Prints the number of changes sent.
     </message>
     <message>
         <source>Show this set list of the library on stage, full screen, and switch its songs as the preamp answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette setlist de la bibliothèque sur scène, en plein écran, et change de morceau au fil des réponses du préampli.</translation>
     </message>
     <message>
         <source>--stage needs a set list&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>--stage demande un nom de setlist</translation>
     </message>
 </context>
 </TS>

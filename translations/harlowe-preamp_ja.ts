@@ -956,7 +956,60 @@ Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
 midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
 restored.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: harlowe-preamp [オプション] コマンド [引数]
+
+Harlowe プリアンプのプロファイルを端末からバックアップ・復元・表示・比較
+します。harlowe-preamp-manager と同じ接続、設定モデル、プロファイル
+ファイルを使います。
+
+コマンド:
+  ports                     シリアルポートを検索順に一覧し、プリアンプが
+                            応答したポートとそのモデルを示す
+  info                      プリアンプのモデル、オプション、使用中の
+                            プロファイルを表示
+  dump [--profile P] [--format F]
+                            プロファイルを読み戻して出力
+  backup FILE [--factory]   ユーザー (または工場) プロファイルを FILE に保存
+  restore FILE [--factory] [--no-snapshot]
+                            FILE をユーザー (または工場) プロファイルに
+                            読み込み、読み戻して確認
+  export FILE               プロファイルファイル FILE を JSON で出力
+  import JSON OUT           JSON プロファイルから OUT を書き出す
+  diff A B                  二つのプロファイルの異なる項目を一覧。A と B は
+                            プロファイルファイル、ライブラリ名、または
+                            プリアンプの user か factory
+  try NAME                  ライブラリのプロファイル NAME をプリアンプで
+                            試す。異なる項目だけを送り、何も保存しない
+  library ACTION            ウィンドウのプロファイルライブラリ: list,
+                            add NAME, show NAME, export NAME FILE,
+                            import FILE, remove NAME
+  setlist ACTION            ライブラリのセットリスト: list, show NAME,
+                            create NAME, rename NAME NEW, add NAME ENTRY,
+                            move NAME FROM TO, remove NAME [N]
+  history ACTION            保存のたびに置き換えられた内容: list, show N,
+                            restore N, name N NAME
+
+保存の前 (restore, history restore) には、そのプロファイルにあった内容を
+ライブラリの履歴に残し、その場所を表示します。--no-snapshot では何も
+残しません。
+
+オプション:
+  --port PATH     このシリアルデバイスを先に検索 (複数可、指定順)
+  --no-scan       --port で指定したデバイスだけを検索し、USB ポートは
+                  検索しない
+  --demo[=2|3]    模擬プリアンプ (モデル 2 (既定) または 3) を起動し、
+                  先に検索する
+  --timeout S     プリアンプの応答を待つ秒数 (既定 10)
+  -v, --verbose   接続の進行状況とプログラムのログを標準エラーに出力
+  -h, --help      このヘルプ。COMMAND --help でコマンドのヘルプ
+  --version       プログラムのバージョンを表示
+  --language L    システムの言語の代わりに言語 L (de, ja, en など) を使う
+
+終了ステータス: 0 完了、1 コマンドラインの誤り (diff ではプロファイルが
+異なる)、2 プリアンプが見つからない、3 ファイルが拒否された・読めない、
+4 途中でプリアンプとの接続が切れた、5 プリアンプの応答が不完全、または
+復元した内容が保持されていない。
+</translation>
     </message>
     <message>
         <source>usage: harlowe-preamp try NAME [options]
@@ -970,26 +1023,37 @@ play as sent is named (exit status 5). A profile of the other model keeps the
 preamp&apos;s bridge+face and microphone settings, and says so on standard error.
 Prints the number of changes sent.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: harlowe-preamp try NAME [オプション]
+
+ウィンドウのライブラリの「試す」と同じく、ライブラリのプロファイル NAME
+をプリアンプで鳴らします。プリアンプを読み戻し、鳴っている内容と NAME で
+異なるレベル、クロスオーバー、フィルター、ボリューム センターだけをライブ
+の変更として送ります。何も保存しません: 電源を入れるとプリアンプは保存済み
+のユーザープロファイルを再び鳴らします。その後、鳴っている内容を読み戻し、
+送った通りに鳴っていない項目を示します (終了ステータス 5)。別モデルの
+プロファイルでは、プリアンプのブリッジ+フェイスとマイクの設定をそのまま
+残し、標準エラーにその旨を表示します。
+送った変更の数を出力します。
+</translation>
     </message>
     <message>
         <source>%1 is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は別のプログラムが使用中です</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a profile for the %2 model; this preamp is %3: its bridge+face and microphone settings stay as the preamp has them</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; は %2 モデル用のプロファイルです。このプリアンプは %3 です: ブリッジ+フェイスとマイクの設定はプリアンプの現在の値のままです</translation>
     </message>
     <message numerus="yes">
         <source>%n change sent; nothing stored: the preamp plays its stored user profile again when it is switched on</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件の変更を送りました。何も保存していません: 電源を入れるとプリアンプは保存済みのユーザープロファイルを再び鳴らします</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changes sent; nothing stored: the preamp plays its stored user profile again when it is switched on</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件の変更を送りました。何も保存していません: 電源を入れるとプリアンプは保存済みのユーザープロファイルを再び鳴らします</numerusform>
         </translation>
     </message>
 </context>
@@ -2387,23 +2451,23 @@ Prints the number of changes sent.
     </message>
     <message>
         <source>Set list:</source>
-        <translation type="unfinished"></translation>
+        <translation>セットリスト:</translation>
     </message>
     <message>
         <source>Set list</source>
-        <translation type="unfinished"></translation>
+        <translation>セットリスト</translation>
     </message>
     <message>
         <source>On Sta&amp;ge…</source>
-        <translation type="unfinished"></translation>
+        <translation>ステージ(&amp;G)…</translation>
     </message>
     <message>
         <source>Show the set list full screen and switch its songs with a pedal or the keyboard; nothing is stored</source>
-        <translation type="unfinished"></translation>
+        <translation>セットリストを全画面で表示し、ペダルかキーボードで曲を切り替える。何も保存しない</translation>
     </message>
     <message>
         <source>No set list yet: harlowe-preamp setlist create makes one</source>
-        <translation type="unfinished"></translation>
+        <translation>セットリストはまだありません: harlowe-preamp setlist create で作成できます</translation>
     </message>
 </context>
 <context>
@@ -2502,15 +2566,15 @@ Prints the number of changes sent.
     </message>
     <message>
         <source>On Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>ステージ</translation>
     </message>
     <message>
         <source>The library has no set list yet. Make one with &quot;harlowe-preamp setlist create NAME&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリにはまだセットリストがありません。「harlowe-preamp setlist create NAME」で作成してください。</translation>
     </message>
     <message>
         <source>&amp;Set list:</source>
-        <translation type="unfinished"></translation>
+        <translation>セットリスト(&amp;S):</translation>
     </message>
 </context>
 <context>
@@ -2868,188 +2932,188 @@ Prints the number of changes sent.
     </message>
     <message>
         <source>Set List on Stage…</source>
-        <translation type="unfinished"></translation>
+        <translation>ステージでセットリスト…</translation>
     </message>
 </context>
 <context>
     <name>hpm::StageWindow</name>
     <message>
         <source>On Stage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ステージ: %1</translation>
     </message>
     <message>
         <source>Song %1 of %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 曲中 %1 曲目: %3。</translation>
     </message>
     <message>
         <source>Missing: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかりません: %1。</translation>
     </message>
     <message>
         <source>The preamp is disconnected. The song is sent again when it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリアンプが切断されました。戻ると曲を再送します。</translation>
     </message>
     <message>
         <source>The preamp is back; reading it.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリアンプが戻りました。読み込んでいます。</translation>
     </message>
     <message>
         <source>Set list</source>
-        <translation type="unfinished"></translation>
+        <translation>セットリスト</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished">バッテリー</translation>
+        <translation>バッテリー</translation>
     </message>
     <message>
         <source>Battery warning</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー警告</translation>
     </message>
     <message>
         <source>Preamp disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>プリアンプ切断</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>切り替え</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>メモ</translation>
     </message>
     <message>
         <source>Previous song</source>
-        <translation type="unfinished"></translation>
+        <translation>前の曲</translation>
     </message>
     <message>
         <source>Next song</source>
-        <translation type="unfinished"></translation>
+        <translation>次の曲</translation>
     </message>
     <message>
         <source>Song number typed</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した曲番号</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>キー</translation>
     </message>
     <message>
         <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · Leave: Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>次: PageDown、→、Space、Enter · 前: PageUp、← · 最初: Home · 曲を選ぶ: 番号、続けて Enter · 終了: Esc</translation>
     </message>
     <message>
         <source>%1 — no songs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — 曲なし</translation>
     </message>
     <message>
         <source>This set list has no songs.</source>
-        <translation type="unfinished"></translation>
+        <translation>このセットリストには曲がありません。</translation>
     </message>
     <message>
         <source>%1 — song %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %3 曲中 %2 曲目</translation>
     </message>
     <message>
         <source>Song %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>曲 %1: %2</translation>
     </message>
     <message>
         <source>No notes</source>
-        <translation type="unfinished"></translation>
+        <translation>メモなし</translation>
     </message>
     <message>
         <source>Notes: %1</source>
-        <translation type="unfinished">メモ: %1</translation>
+        <translation>メモ: %1</translation>
     </message>
     <message>
         <source>◀ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>◀ %1</translation>
     </message>
     <message>
         <source>First song</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の曲</translation>
     </message>
     <message>
         <source>Previous song: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>前の曲: %1</translation>
     </message>
     <message>
         <source>%1 ▶</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ▶</translation>
     </message>
     <message>
         <source>Last song</source>
-        <translation type="unfinished"></translation>
+        <translation>最後の曲</translation>
     </message>
     <message>
         <source>Next song: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次の曲: %1</translation>
     </message>
     <message>
         <source>Not sent: no preamp</source>
-        <translation type="unfinished"></translation>
+        <translation>未送信: プリアンプがありません</translation>
     </message>
     <message>
         <source>No preamp</source>
-        <translation type="unfinished"></translation>
+        <translation>プリアンプなし</translation>
     </message>
     <message>
         <source>The preamp is back: reading it, then the song is sent again</source>
-        <translation type="unfinished"></translation>
+        <translation>プリアンプが戻りました: 読み込んでから曲を再送します</translation>
     </message>
     <message>
         <source>Reading the preamp…</source>
-        <translation type="unfinished"></translation>
+        <translation>プリアンプを読み込み中…</translation>
     </message>
     <message>
         <source>Sending to the preamp…</source>
-        <translation type="unfinished"></translation>
+        <translation>プリアンプに送信中…</translation>
     </message>
     <message>
         <source>✔ Playing: the preamp has taken it</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ 鳴っています: プリアンプが受け取りました</translation>
     </message>
     <message>
         <source>Missing (%1): the preamp goes on with what it played</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかりません (%1): プリアンプはそれまでの音のままです</translation>
     </message>
     <message>
         <source>Connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中: %1</translation>
     </message>
     <message>
         <source>Connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>接続: %1</translation>
     </message>
     <message>
         <source>Plug it in again: the song is sent again by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度接続してください: 曲は自動で再送されます。</translation>
     </message>
     <message>
         <source>Battery low: %1 V — change it</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー残量低下: %1 V — 交換してください</translation>
     </message>
     <message>
         <source>Go to song %1 — Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>曲 %1 へ — Enter</translation>
     </message>
     <message numerus="yes">
         <source>There is no song %1; the set list has %n song(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>曲 %1 はありません。セットリストの曲は %n 曲です。</numerusform>
         </translation>
     </message>
     <message>
         <source>Leave the Stage View</source>
-        <translation type="unfinished"></translation>
+        <translation>ステージ表示を終了</translation>
     </message>
     <message>
         <source>Leave the stage view? The preamp goes on playing &quot;%1&quot; until it is switched off; what it stores is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ステージ表示を終了しますか? プリアンプは電源を切るまで「%1」を鳴らし続けます。保存されている内容は変わりません。</translation>
     </message>
 </context>
 <context>
@@ -3360,11 +3424,11 @@ Prints the number of changes sent.
     </message>
     <message>
         <source>Show this set list of the library on stage, full screen, and switch its songs as the preamp answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリのこのセットリストを全画面のステージ表示で示し、プリアンプの応答に合わせて曲を切り替えます。</translation>
     </message>
     <message>
         <source>--stage needs a set list&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>--stage にはセットリストの名前が必要です</translation>
     </message>
 </context>
 </TS>
