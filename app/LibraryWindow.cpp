@@ -113,7 +113,17 @@ LibraryWindow::~LibraryWindow() {
     if (trial_) trial_->close();
 }
 
-void LibraryWindow::build() {
+QPushButton* LibraryWindow::makeButton(const QString& text, const char* name,
+                                       void (LibraryWindow::*slot)()) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(QLatin1String(name));
+    connect(b, &QPushButton::clicked, this, slot);
+    return b;
+}
+
+// The library's page: the search, the list of entries, adding and the file actions, and
+// the set lists for the stage.
+QWidget* LibraryWindow::buildLibraryPage() {
     auto* searchLabel = new QLabel(tr("&Search:"), this);
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("txtSearch"));
@@ -136,22 +146,16 @@ void LibraryWindow::build() {
     connect(list_, &QTreeWidget::currentItemChanged, this, [this] { showEntry(); });
     list_->installEventFilter(this);
 
-    auto button = [this](const QString& text, const char* name, void (LibraryWindow::*slot)()) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        connect(b, &QPushButton::clicked, this, slot);
-        return b;
-    };
     addButton_ = new QPushButton(tr("&Add Preamp Profile…"), this);
     addButton_->setObjectName(QStringLiteral("cmdAdd"));
     connect(addButton_, &QPushButton::clicked, this, [this] { addPreampProfile(false); });
     addFactoryButton_ = new QPushButton(tr("Add &Factory Profile…"), this);
     addFactoryButton_->setObjectName(QStringLiteral("cmdAddFactory"));
     connect(addFactoryButton_, &QPushButton::clicked, this, [this] { addPreampProfile(true); });
-    importButton_ = button(tr("&Import Files…"), "cmdImport", &LibraryWindow::importFiles);
-    exportButton_ = button(tr("E&xport…"), "cmdExport", &LibraryWindow::exportSelected);
-    renameButton_ = button(tr("Re&name…"), "cmdRename", &LibraryWindow::renameSelected);
-    deleteButton_ = button(tr("&Delete"), "cmdDelete", &LibraryWindow::deleteSelected);
+    importButton_ = makeButton(tr("&Import Files…"), "cmdImport", &LibraryWindow::importFiles);
+    exportButton_ = makeButton(tr("E&xport…"), "cmdExport", &LibraryWindow::exportSelected);
+    renameButton_ = makeButton(tr("Re&name…"), "cmdRename", &LibraryWindow::renameSelected);
+    deleteButton_ = makeButton(tr("&Delete"), "cmdDelete", &LibraryWindow::deleteSelected);
 
     auto* fileButtons = new QHBoxLayout;
     for (QPushButton* b : {importButton_, exportButton_, renameButton_, deleteButton_})
@@ -167,7 +171,7 @@ void LibraryWindow::build() {
     setLists_->setObjectName(QStringLiteral("cmbSetLists"));
     setLists_->setAccessibleName(tr("Set list"));
     setListLabel->setBuddy(setLists_);
-    stageButton_ = button(tr("On Sta&ge…"), "cmdStage", &LibraryWindow::openStage);
+    stageButton_ = makeButton(tr("On Sta&ge…"), "cmdStage", &LibraryWindow::openStage);
     stageButton_->setToolTip(tr("Show the set list full screen and switch its songs with a "
                                 "pedal or the keyboard; nothing is stored"));
     auto* stageRow = new QHBoxLayout;
@@ -186,7 +190,12 @@ void LibraryWindow::build() {
     leftLayout->addLayout(addButtons);
     leftLayout->addLayout(fileButtons);
     leftLayout->addLayout(stageRow);
+    return left;
+}
 
+// Beside the pages: the entry's name, its response curves, the comparison and Try, and
+// its values.
+QWidget* LibraryWindow::buildEntryView() {
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("lblProfile"));
     title_->setWordWrap(true);
@@ -230,8 +239,8 @@ void LibraryWindow::build() {
     compareWith_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     compareWith_->setMinimumContentsLength(16);
     compareLabel->setBuddy(compareWith_);
-    compareButton_ = button(tr("&Compare"), "cmdCompare", &LibraryWindow::compareSelected);
-    tryButton_ = button(tr("&Try on the Preamp"), "cmdTry", &LibraryWindow::trySelected);
+    compareButton_ = makeButton(tr("&Compare"), "cmdCompare", &LibraryWindow::compareSelected);
+    tryButton_ = makeButton(tr("&Try on the Preamp"), "cmdTry", &LibraryWindow::trySelected);
     auto* compareRow = new QHBoxLayout;
     compareRow->addWidget(compareLabel);
     compareRow->addWidget(compareWith_, 1);
@@ -247,8 +256,11 @@ void LibraryWindow::build() {
     rightLayout->addLayout(compareRow);
     rightLayout->addWidget(valuesLabel);
     rightLayout->addWidget(values_, 2);
+    return right;
+}
 
-    // The history beside the library: what every store replaced, by day.
+// The history's page: what every store replaced, by day, with Put Back.
+QWidget* LibraryWindow::buildHistoryPage() {
     historyList_ = new QTreeWidget(this);
     historyList_->setObjectName(QStringLiteral("lstHistory"));
     historyList_->setAccessibleName(tr("Store history"));
@@ -257,11 +269,11 @@ void LibraryWindow::build() {
     historyList_->setUniformRowHeights(true);
     historyList_->header()->setStretchLastSection(true);
     connect(historyList_, &QTreeWidget::currentItemChanged, this, [this] { showSnapshot(); });
-    putBackButton_ = button(tr("&Put Back"), "cmdPutBack", &LibraryWindow::putBackSelected);
+    putBackButton_ = makeButton(tr("&Put Back"), "cmdPutBack", &LibraryWindow::putBackSelected);
     putBackButton_->setToolTip(tr("Store this snapshot in the preamp again; what the preamp "
                                   "holds now is kept in the history first"));
     nameSnapshotButton_ =
-        button(tr("Name as &Entry…"), "cmdNameSnapshot", &LibraryWindow::nameSelectedSnapshot);
+        makeButton(tr("Name as &Entry…"), "cmdNameSnapshot", &LibraryWindow::nameSelectedSnapshot);
     nameSnapshotButton_->setToolTip(tr("Keep this snapshot as a library profile of its own"));
     auto* history = new QWidget(this);
     auto* historyLayout = new QVBoxLayout(history);
@@ -272,6 +284,40 @@ void LibraryWindow::build() {
     historyButtons->addWidget(nameSnapshotButton_);
     historyButtons->addStretch();
     historyLayout->addLayout(historyButtons);
+    return history;
+}
+
+// The trying bar: shown only while a profile is tried.
+void LibraryWindow::buildTryBar() {
+    tryBar_ = new QFrame(this);
+    tryBar_->setObjectName(QStringLiteral("barTrying"));
+    tryBar_->setFrameShape(QFrame::StyledPanel);
+    tryBar_->setAutoFillBackground(true);
+    tryBar_->setBackgroundRole(QPalette::AlternateBase);
+    tryLabel_ = new QLabel(tryBar_);
+    tryLabel_->setObjectName(QStringLiteral("lblTrying"));
+    tryLabel_->setTextFormat(Qt::PlainText);
+    keepButton_ = makeButton(tr("&Keep"), "cmdKeep", &LibraryWindow::keepTried);
+    backButton_ = makeButton(tr("&Back"), "cmdBack", &LibraryWindow::backFromTrial);
+    abButton_ = makeButton(tr("A/B (F&5)"), "cmdAB", &LibraryWindow::switchAB);
+    keepButton_->setToolTip(tr("Store the tried profile as the preamp's user profile"));
+    backButton_->setToolTip(tr("Play the stored user profile again and end trying"));
+    abButton_->setToolTip(tr("Switch between the tried and the stored profile (F5)"));
+    auto* barLayout = new QHBoxLayout(tryBar_);
+    barLayout->addWidget(tryLabel_, 1);
+    barLayout->addWidget(abButton_);
+    barLayout->addWidget(keepButton_);
+    barLayout->addWidget(backButton_);
+    tryBar_->hide();
+    auto* ab = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(ab, &QShortcut::activated, this, &LibraryWindow::switchAB);
+}
+
+void LibraryWindow::build() {
+    // Made in the order a screen reader meets them.
+    QWidget* left = buildLibraryPage();
+    QWidget* right = buildEntryView();
+    QWidget* history = buildHistoryPage();
 
     sides_ = new QTabWidget(this);
     sides_->setObjectName(QStringLiteral("tabSides"));
@@ -292,29 +338,7 @@ void LibraryWindow::build() {
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
 
-    // The trying bar: shown only while a profile is tried.
-    tryBar_ = new QFrame(this);
-    tryBar_->setObjectName(QStringLiteral("barTrying"));
-    tryBar_->setFrameShape(QFrame::StyledPanel);
-    tryBar_->setAutoFillBackground(true);
-    tryBar_->setBackgroundRole(QPalette::AlternateBase);
-    tryLabel_ = new QLabel(tryBar_);
-    tryLabel_->setObjectName(QStringLiteral("lblTrying"));
-    tryLabel_->setTextFormat(Qt::PlainText);
-    keepButton_ = button(tr("&Keep"), "cmdKeep", &LibraryWindow::keepTried);
-    backButton_ = button(tr("&Back"), "cmdBack", &LibraryWindow::backFromTrial);
-    abButton_ = button(tr("A/B (F&5)"), "cmdAB", &LibraryWindow::switchAB);
-    keepButton_->setToolTip(tr("Store the tried profile as the preamp's user profile"));
-    backButton_->setToolTip(tr("Play the stored user profile again and end trying"));
-    abButton_->setToolTip(tr("Switch between the tried and the stored profile (F5)"));
-    auto* barLayout = new QHBoxLayout(tryBar_);
-    barLayout->addWidget(tryLabel_, 1);
-    barLayout->addWidget(abButton_);
-    barLayout->addWidget(keepButton_);
-    barLayout->addWidget(backButton_);
-    tryBar_->hide();
-    auto* ab = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    connect(ab, &QShortcut::activated, this, &LibraryWindow::switchAB);
+    buildTryBar();
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("lblMessage"));

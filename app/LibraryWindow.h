@@ -119,6 +119,11 @@ protected:
 
 private:
     void build();
+    QWidget* buildLibraryPage();
+    QWidget* buildEntryView();
+    QWidget* buildHistoryPage();
+    void buildTryBar();
+    QPushButton* makeButton(const QString& text, const char* name, void (LibraryWindow::*slot)());
     void fillList();
     void fillHistory();
     void showSnapshot();

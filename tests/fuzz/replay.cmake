@@ -31,6 +31,6 @@ hpm_add_fuzz_replay(fuzz_session LIBS hpm_session hpm_library hpm_sim_peer
 target_include_directories(fuzz_session_replay PRIVATE ${PROJECT_SOURCE_DIR}/tests/support
   ${PROJECT_SOURCE_DIR}/tests/link)
 hpm_add_fuzz_replay(fuzz_cli_options LIBS Qt6::Core
-  SOURCES ${PROJECT_SOURCE_DIR}/cli/CliOptions.cpp)
+  SOURCES ${PROJECT_SOURCE_DIR}/cli/CliOptions.cpp ${PROJECT_SOURCE_DIR}/cli/CliWords.cpp)
 target_include_directories(fuzz_cli_options_replay PRIVATE ${PROJECT_SOURCE_DIR})
 hpm_add_fuzz_replay(fuzz_library LIBS hpm_library)
