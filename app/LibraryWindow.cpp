@@ -48,6 +48,12 @@ namespace hpm {
 
 namespace {
 
+// English has no plural form in the translations: each count has its own source text, and
+// a language with other plural rules translates both with its own forms.
+QString CountText(int count, const QString& one, const QString& many) {
+    return count == 1 ? one : many;
+}
+
 // The folder is read again this long after it last changed: a command that writes two
 // files is read once, and well within a second.
 constexpr int kReloadDelayMs = 150;
@@ -1026,8 +1032,10 @@ void LibraryWindow::compareSelected() {
     const std::vector<ProfileChange> changes = CompareProfiles(e->settings, other);
     values_->clear();
     values_->addItem(changes.empty() ? tr("\"%1\" and %2 sound the same.").arg(e->name, otherName)
-                                     : tr("%n field(s) differ, \"%1\" → %2:", nullptr,
-                                          static_cast<int>(changes.size()))
+                                     : CountText(static_cast<int>(changes.size()),
+                                                 tr("%n field differs, \"%1\" → %2:", nullptr, 1),
+                                                 tr("%n fields differ, \"%1\" → %2:", nullptr,
+                                                    static_cast<int>(changes.size())))
                                            .arg(e->name, otherName));
     for (const ProfileChange& c : changes)
         values_->addItem(c.text());
@@ -1075,7 +1083,8 @@ void LibraryWindow::trySelected() {
     }
     const int lines =
         static_cast<int>(std::count(trial->lastSent().begin(), trial->lastSent().end(), '\n'));
-    say(tr("%n change(s) sent; nothing is stored until Keep.", nullptr, lines));
+    say(CountText(lines, tr("%n change sent; nothing is stored until Keep.", nullptr, 1),
+                  tr("%n changes sent; nothing is stored until Keep.", nullptr, lines)));
     updateActions();
     abButton_->setFocus();
 }
@@ -1083,7 +1092,8 @@ void LibraryWindow::trySelected() {
 void LibraryWindow::switchAB() {
     if (!trial_ || !trial_->active()) return;
     const int lines = trial_->toggle();
-    say(tr("%n change(s) sent.", nullptr, lines));
+    say(CountText(lines, tr("%n change sent.", nullptr, 1),
+                  tr("%n changes sent.", nullptr, lines)));
 }
 
 bool LibraryWindow::endTrialForEditor() {

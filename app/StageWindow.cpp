@@ -450,9 +450,13 @@ void StageWindow::keyPressEvent(QKeyEvent* event) {
             typed_.clear();
             showTyped();
             if (!stage_->go(number - 1))
-                announcer_->say(tr("There is no song %1; the set list has %n song(s).", nullptr,
-                                   stage_->count())
-                                    .arg(number));
+                // English has no plural form in the translations: a source text each.
+                announcer_->say(
+                    (stage_->count() == 1
+                         ? tr("There is no song %1; the set list has %n song.", nullptr, 1)
+                         : tr("There is no song %1; the set list has %n songs.", nullptr,
+                              stage_->count()))
+                        .arg(number));
             return;
         }
         stage_->next();

@@ -2401,13 +2401,6 @@ Gibt die Zahl der gesendeten Änderungen aus.
         <source>&quot;%1&quot; and %2 sound the same.</source>
         <translation>„%1“ und %2 klingen gleich.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n field(s) differ, &quot;%1&quot; → %2:</source>
-        <translation>
-            <numerusform>%n Feld weicht ab, „%1“ → %2:</numerusform>
-            <numerusform>%n Felder weichen ab, „%1“ → %2:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Model %1 → %2</source>
         <translation>Modell %1 → %2</translation>
@@ -2448,20 +2441,6 @@ Gibt die Zahl der gesendeten Änderungen aus.
         <source>The preamp cannot try a profile now.</source>
         <translation>Der Vorverstärker kann jetzt kein Profil ausprobieren.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n change(s) sent; nothing is stored until Keep.</source>
-        <translation>
-            <numerusform>%n Änderung gesendet; nichts wird gespeichert bis Behalten.</numerusform>
-            <numerusform>%n Änderungen gesendet; nichts wird gespeichert bis Behalten.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n change(s) sent.</source>
-        <translation>
-            <numerusform>%n Änderung gesendet.</numerusform>
-            <numerusform>%n Änderungen gesendet.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Trying &quot;%1&quot; ended so that the editor shows what the preamp plays: the stored user profile.</source>
         <translation>Das Ausprobieren von „%1“ wurde beendet, damit der Editor zeigt, was der Vorverstärker spielt: das gespeicherte Benutzerprofil.</translation>
@@ -2493,6 +2472,48 @@ Gibt die Zahl der gesendeten Änderungen aus.
     <message>
         <source>No set list yet: harlowe-preamp setlist create makes one</source>
         <translation>Noch keine Setliste: harlowe-preamp setlist create legt eine an</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field differs, &quot;%1&quot; → %2:</source>
+        <translation>
+            <numerusform>%n Feld weicht ab, „%1“ → %2:</numerusform>
+            <numerusform>%n Felder weichen ab, „%1“ → %2:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields differ, &quot;%1&quot; → %2:</source>
+        <translation>
+            <numerusform>%n Feld weicht ab, „%1“ → %2:</numerusform>
+            <numerusform>%n Felder weichen ab, „%1“ → %2:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change sent; nothing is stored until Keep.</source>
+        <translation>
+            <numerusform>%n Änderung gesendet; nichts wird gespeichert bis Behalten.</numerusform>
+            <numerusform>%n Änderungen gesendet; nichts wird gespeichert bis Behalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes sent; nothing is stored until Keep.</source>
+        <translation>
+            <numerusform>%n Änderung gesendet; nichts wird gespeichert bis Behalten.</numerusform>
+            <numerusform>%n Änderungen gesendet; nichts wird gespeichert bis Behalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change sent.</source>
+        <translation>
+            <numerusform>%n Änderung gesendet.</numerusform>
+            <numerusform>%n Änderungen gesendet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes sent.</source>
+        <translation>
+            <numerusform>%n Änderung gesendet.</numerusform>
+            <numerusform>%n Änderungen gesendet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3126,13 +3147,6 @@ Gibt die Zahl der gesendeten Änderungen aus.
         <source>Go to song %1 — Enter</source>
         <translation>Zu Song %1 — Eingabe</translation>
     </message>
-    <message numerus="yes">
-        <source>There is no song %1; the set list has %n song(s).</source>
-        <translation>
-            <numerusform>Es gibt keinen Song %1; die Setliste hat %n Song.</numerusform>
-            <numerusform>Es gibt keinen Song %1; die Setliste hat %n Songs.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Leave the Stage View</source>
         <translation>Bühnenansicht verlassen</translation>
@@ -3140,6 +3154,20 @@ Gibt die Zahl der gesendeten Änderungen aus.
     <message>
         <source>Leave the stage view? The preamp goes on playing &quot;%1&quot; until it is switched off; what it stores is unchanged.</source>
         <translation>Die Bühnenansicht verlassen? Der Vorverstärker spielt „%1“ weiter, bis er ausgeschaltet wird; was er gespeichert hat, bleibt unverändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no song %1; the set list has %n song.</source>
+        <translation>
+            <numerusform>Es gibt keinen Song %1; die Setliste hat %n Song.</numerusform>
+            <numerusform>Es gibt keinen Song %1; die Setliste hat %n Songs.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no song %1; the set list has %n songs.</source>
+        <translation>
+            <numerusform>Es gibt keinen Song %1; die Setliste hat %n Song.</numerusform>
+            <numerusform>Es gibt keinen Song %1; die Setliste hat %n Songs.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2403,13 +2403,6 @@ Imprime el número de cambios enviados.
         <source>&quot;%1&quot; and %2 sound the same.</source>
         <translation>«%1» y %2 suenan igual.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n field(s) differ, &quot;%1&quot; → %2:</source>
-        <translation>
-            <numerusform>%n campo difiere, «%1» → %2:</numerusform>
-            <numerusform>%n campos difieren, «%1» → %2:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Model %1 → %2</source>
         <translation>Modelo %1 → %2</translation>
@@ -2450,20 +2443,6 @@ Imprime el número de cambios enviados.
         <source>The preamp cannot try a profile now.</source>
         <translation>El preamplificador no puede probar un perfil ahora.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n change(s) sent; nothing is stored until Keep.</source>
-        <translation>
-            <numerusform>%n cambio enviado; nada se guarda hasta Conservar.</numerusform>
-            <numerusform>%n cambios enviados; nada se guarda hasta Conservar.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n change(s) sent.</source>
-        <translation>
-            <numerusform>%n cambio enviado.</numerusform>
-            <numerusform>%n cambios enviados.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Trying &quot;%1&quot; ended so that the editor shows what the preamp plays: the stored user profile.</source>
         <translation>La prueba de «%1» terminó para que el editor muestre lo que suena en el preamplificador: el perfil de usuario guardado.</translation>
@@ -2495,6 +2474,48 @@ Imprime el número de cambios enviados.
     <message>
         <source>No set list yet: harlowe-preamp setlist create makes one</source>
         <translation>Aún no hay repertorios: harlowe-preamp setlist create crea uno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field differs, &quot;%1&quot; → %2:</source>
+        <translation>
+            <numerusform>%n campo difiere, «%1» → %2:</numerusform>
+            <numerusform>%n campos difieren, «%1» → %2:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields differ, &quot;%1&quot; → %2:</source>
+        <translation>
+            <numerusform>%n campo difiere, «%1» → %2:</numerusform>
+            <numerusform>%n campos difieren, «%1» → %2:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change sent; nothing is stored until Keep.</source>
+        <translation>
+            <numerusform>%n cambio enviado; nada se guarda hasta Conservar.</numerusform>
+            <numerusform>%n cambios enviados; nada se guarda hasta Conservar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes sent; nothing is stored until Keep.</source>
+        <translation>
+            <numerusform>%n cambio enviado; nada se guarda hasta Conservar.</numerusform>
+            <numerusform>%n cambios enviados; nada se guarda hasta Conservar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change sent.</source>
+        <translation>
+            <numerusform>%n cambio enviado.</numerusform>
+            <numerusform>%n cambios enviados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes sent.</source>
+        <translation>
+            <numerusform>%n cambio enviado.</numerusform>
+            <numerusform>%n cambios enviados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3128,13 +3149,6 @@ Imprime el número de cambios enviados.
         <source>Go to song %1 — Enter</source>
         <translation>Ir a la canción %1 — Intro</translation>
     </message>
-    <message numerus="yes">
-        <source>There is no song %1; the set list has %n song(s).</source>
-        <translation>
-            <numerusform>No hay canción %1; el repertorio tiene %n canción.</numerusform>
-            <numerusform>No hay canción %1; el repertorio tiene %n canciones.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Leave the Stage View</source>
         <translation>Salir de la vista de escenario</translation>
@@ -3142,6 +3156,20 @@ Imprime el número de cambios enviados.
     <message>
         <source>Leave the stage view? The preamp goes on playing &quot;%1&quot; until it is switched off; what it stores is unchanged.</source>
         <translation>¿Salir de la vista de escenario? El preamplificador sigue sonando con «%1» hasta que se apague; lo que tiene guardado no cambia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no song %1; the set list has %n song.</source>
+        <translation>
+            <numerusform>No hay canción %1; el repertorio tiene %n canción.</numerusform>
+            <numerusform>No hay canción %1; el repertorio tiene %n canciones.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no song %1; the set list has %n songs.</source>
+        <translation>
+            <numerusform>No hay canción %1; el repertorio tiene %n canción.</numerusform>
+            <numerusform>No hay canción %1; el repertorio tiene %n canciones.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

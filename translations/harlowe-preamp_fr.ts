@@ -2403,13 +2403,6 @@ Affiche le nombre de modifications envoyées.
         <source>&quot;%1&quot; and %2 sound the same.</source>
         <translation>« %1 » et %2 sonnent pareil.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n field(s) differ, &quot;%1&quot; → %2:</source>
-        <translation>
-            <numerusform>%n champ diffère, « %1 » → %2 :</numerusform>
-            <numerusform>%n champs diffèrent, « %1 » → %2 :</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Model %1 → %2</source>
         <translation>Modèle %1 → %2</translation>
@@ -2450,20 +2443,6 @@ Affiche le nombre de modifications envoyées.
         <source>The preamp cannot try a profile now.</source>
         <translation>Le préampli ne peut pas essayer de profil maintenant.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n change(s) sent; nothing is stored until Keep.</source>
-        <translation>
-            <numerusform>%n modification envoyée ; rien n&apos;est enregistré avant Garder.</numerusform>
-            <numerusform>%n modifications envoyées ; rien n&apos;est enregistré avant Garder.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n change(s) sent.</source>
-        <translation>
-            <numerusform>%n modification envoyée.</numerusform>
-            <numerusform>%n modifications envoyées.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Trying &quot;%1&quot; ended so that the editor shows what the preamp plays: the stored user profile.</source>
         <translation>L&apos;essai de « %1 » a pris fin pour que l&apos;éditeur montre ce que joue le préampli : le profil utilisateur enregistré.</translation>
@@ -2495,6 +2474,48 @@ Affiche le nombre de modifications envoyées.
     <message>
         <source>No set list yet: harlowe-preamp setlist create makes one</source>
         <translation>Pas encore de setlist : harlowe-preamp setlist create en crée une</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field differs, &quot;%1&quot; → %2:</source>
+        <translation>
+            <numerusform>%n champ diffère, « %1 » → %2 :</numerusform>
+            <numerusform>%n champs diffèrent, « %1 » → %2 :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields differ, &quot;%1&quot; → %2:</source>
+        <translation>
+            <numerusform>%n champ diffère, « %1 » → %2 :</numerusform>
+            <numerusform>%n champs diffèrent, « %1 » → %2 :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change sent; nothing is stored until Keep.</source>
+        <translation>
+            <numerusform>%n modification envoyée ; rien n&apos;est enregistré avant Garder.</numerusform>
+            <numerusform>%n modifications envoyées ; rien n&apos;est enregistré avant Garder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes sent; nothing is stored until Keep.</source>
+        <translation>
+            <numerusform>%n modification envoyée ; rien n&apos;est enregistré avant Garder.</numerusform>
+            <numerusform>%n modifications envoyées ; rien n&apos;est enregistré avant Garder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change sent.</source>
+        <translation>
+            <numerusform>%n modification envoyée.</numerusform>
+            <numerusform>%n modifications envoyées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes sent.</source>
+        <translation>
+            <numerusform>%n modification envoyée.</numerusform>
+            <numerusform>%n modifications envoyées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3128,13 +3149,6 @@ Affiche le nombre de modifications envoyées.
         <source>Go to song %1 — Enter</source>
         <translation>Aller au morceau %1 — Entrée</translation>
     </message>
-    <message numerus="yes">
-        <source>There is no song %1; the set list has %n song(s).</source>
-        <translation>
-            <numerusform>Il n&apos;y a pas de morceau %1 ; la setlist a %n morceau.</numerusform>
-            <numerusform>Il n&apos;y a pas de morceau %1 ; la setlist a %n morceaux.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Leave the Stage View</source>
         <translation>Quitter la vue scène</translation>
@@ -3142,6 +3156,20 @@ Affiche le nombre de modifications envoyées.
     <message>
         <source>Leave the stage view? The preamp goes on playing &quot;%1&quot; until it is switched off; what it stores is unchanged.</source>
         <translation>Quitter la vue scène ? Le préampli continue de jouer « %1 » jusqu&apos;à ce qu&apos;on l&apos;éteigne ; ce qu&apos;il a enregistré est inchangé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no song %1; the set list has %n song.</source>
+        <translation>
+            <numerusform>Il n&apos;y a pas de morceau %1 ; la setlist a %n morceau.</numerusform>
+            <numerusform>Il n&apos;y a pas de morceau %1 ; la setlist a %n morceaux.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no song %1; the set list has %n songs.</source>
+        <translation>
+            <numerusform>Il n&apos;y a pas de morceau %1 ; la setlist a %n morceau.</numerusform>
+            <numerusform>Il n&apos;y a pas de morceau %1 ; la setlist a %n morceaux.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2379,12 +2379,6 @@ Prints the number of changes sent.
         <source>&quot;%1&quot; and %2 sound the same.</source>
         <translation>「%1」と %2 は同じ音です。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n field(s) differ, &quot;%1&quot; → %2:</source>
-        <translation>
-            <numerusform>%n 項目が異なります、「%1」→ %2:</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Model %1 → %2</source>
         <translation>モデル %1 → %2</translation>
@@ -2425,18 +2419,6 @@ Prints the number of changes sent.
         <source>The preamp cannot try a profile now.</source>
         <translation>プリアンプは今プロファイルを試せません。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n change(s) sent; nothing is stored until Keep.</source>
-        <translation>
-            <numerusform>%n 件の変更を送りました。保持するまで何も保存されません。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n change(s) sent.</source>
-        <translation>
-            <numerusform>%n 件の変更を送りました。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Trying &quot;%1&quot; ended so that the editor shows what the preamp plays: the stored user profile.</source>
         <translation>エディターがプリアンプの鳴らしている内容 (保存済みのユーザープロファイル) を表示するよう、「%1」の試用を終えました。</translation>
@@ -2468,6 +2450,42 @@ Prints the number of changes sent.
     <message>
         <source>No set list yet: harlowe-preamp setlist create makes one</source>
         <translation>セットリストはまだありません: harlowe-preamp setlist create で作成できます</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field differs, &quot;%1&quot; → %2:</source>
+        <translation>
+            <numerusform>%n 項目が異なります、「%1」→ %2:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields differ, &quot;%1&quot; → %2:</source>
+        <translation>
+            <numerusform>%n 項目が異なります、「%1」→ %2:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change sent; nothing is stored until Keep.</source>
+        <translation>
+            <numerusform>%n 件の変更を送りました。保持するまで何も保存されません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes sent; nothing is stored until Keep.</source>
+        <translation>
+            <numerusform>%n 件の変更を送りました。保持するまで何も保存されません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change sent.</source>
+        <translation>
+            <numerusform>%n 件の変更を送りました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes sent.</source>
+        <translation>
+            <numerusform>%n 件の変更を送りました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3101,12 +3119,6 @@ Prints the number of changes sent.
         <source>Go to song %1 — Enter</source>
         <translation>曲 %1 へ — Enter</translation>
     </message>
-    <message numerus="yes">
-        <source>There is no song %1; the set list has %n song(s).</source>
-        <translation>
-            <numerusform>曲 %1 はありません。セットリストの曲は %n 曲です。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Leave the Stage View</source>
         <translation>ステージ表示を終了</translation>
@@ -3114,6 +3126,18 @@ Prints the number of changes sent.
     <message>
         <source>Leave the stage view? The preamp goes on playing &quot;%1&quot; until it is switched off; what it stores is unchanged.</source>
         <translation>ステージ表示を終了しますか? プリアンプは電源を切るまで「%1」を鳴らし続けます。保存されている内容は変わりません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no song %1; the set list has %n song.</source>
+        <translation>
+            <numerusform>曲 %1 はありません。セットリストの曲は %n 曲です。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no song %1; the set list has %n songs.</source>
+        <translation>
+            <numerusform>曲 %1 はありません。セットリストの曲は %n 曲です。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -210,7 +210,7 @@ TEST_F(LibraryWindowTest, TheHistoryPageGroupsByDayAndPutsBackOrNamesASnapshot) 
     child<QPushButton>("cmdCompare")->click();
     auto* values = child<QListWidget>("lstValues");
     ASSERT_GT(values->count(), 0);
-    EXPECT_TRUE(values->item(0)->text().startsWith("1 field(s) differ, \"the snapshot of "))
+    EXPECT_TRUE(values->item(0)->text().startsWith("1 field differs, \"the snapshot of "))
         << values->item(0)->text().toStdString();
 
     // Nothing is put back without a guard of the stores; with one, after a question.

@@ -141,11 +141,12 @@ TEST_F(WindowTest, PopupMenuOffersSaveFactoryProfileOnlyInFactoryMode) {
     };
     const Case cases[] = {
         {false,
-         {"Load Profile", "Save Profile", "-", "Load Factory Profile", "Profile Library…", "-",
-          "Exit Program", "-", "Show Traffic…", "-", "About Harlowe Digital Preamp Manager…"}},
+         {"Load Profile", "Save Profile", "-", "Load Factory Profile", "Profile Library…",
+          "Set List on Stage…", "-", "Exit Program", "-", "Show Traffic…", "-",
+          "About Harlowe Digital Preamp Manager…"}},
         {true,
          {"Load Profile", "Save Profile", "-", "Load Factory Profile", "Save Factory Profile",
-          "Profile Library…", "-", "Exit Program", "-", "Show Traffic…", "-",
+          "Profile Library…", "Set List on Stage…", "-", "Exit Program", "-", "Show Traffic…", "-",
           "About Harlowe Digital Preamp Manager…"}},
     };
     for (const Case& c : cases) {
