@@ -14,6 +14,9 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   export CCACHE_BASEDIR="$PWD"
+  # A checkout elsewhere compiles the same sources: let it share the cache (the debug
+  # information then names the folder that compiled first, which no test reads).
+  export CCACHE_NOHASHDIR=true
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHPM_SANITIZE=ON -DHPM_TESTS=ON "${launcher[@]}"
 cmake --build build -j"$(nproc)"
