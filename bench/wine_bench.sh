@@ -9,6 +9,8 @@
 # 2. The CPU share of the Windows build scanning with no preamp for S seconds (Wine's
 #    server included, which serves each registry read): the command line's scan, the
 #    window's link and seam being the same code.
+# 3. The same for the window, waiting on Xvfb's screen and scanning (the X server's own
+#    share told apart: drawing the scan's status costs it too).
 # Wine adds its own cost: the figures are for watching, not a goal.
 set -uo pipefail
 bin=$(cd "$1" && pwd)
@@ -26,7 +28,8 @@ work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 unset DISPLAY WAYLAND_DISPLAY
 sim_pid=
-trap '[ -n "$sim_pid" ] && kill $sim_pid; wineserver -k; rm -rf "$work"' EXIT
+xvfb_pid=
+trap '[ -n "$sim_pid" ] && kill $sim_pid; wineserver -k; [ -n "$xvfb_pid" ] && kill $xvfb_pid; rm -rf "$work"' EXIT
 wineboot -i >/dev/null 2>&1
 wineserver -w
 "$bin/harlowe-preamp-sim" --model 2 --latency-ms 1 >"$work/sim.out" 2>/dev/null &
@@ -81,3 +84,23 @@ wait
 awk -v t="$tck" -v s="$secs" -v x="$a" -v y="$b" 'BEGIN {
   printf "scanning with no preamp under Wine: %.2f %% of a core over %d s (program and wineserver)\n",
     100 * (y - x) / t / s, s }'
+
+# The window, scanning on a screen of its own.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display.txt" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display.txt" ] && break; sleep 0.1; done
+DISPLAY=:$(cat "$work/display.txt") wine "$win/harlowe-preamp-manager.exe" >/dev/null 2>&1 &
+window=$!
+sleep 10 # its start and first round
+pid=$(pgrep -n -f 'harlowe-preamp-manager.exe')
+server=$(pgrep -n wineserver)
+a=$(($(cpu_of "$pid") + $(cpu_of "$server")))
+ax=$(cpu_of "$xvfb_pid")
+sleep "$secs"
+b=$(($(cpu_of "$pid") + $(cpu_of "$server")))
+bx=$(cpu_of "$xvfb_pid")
+wineserver -k
+wait "$window" 2>/dev/null
+awk -v t="$tck" -v s="$secs" -v x="$a" -v y="$b" -v xa="$ax" -v xb="$bx" 'BEGIN {
+  printf "the window waiting and scanning under Wine: %.2f %% of a core over %d s (program and wineserver), Xvfb %.2f %%\n",
+    100 * (y - x) / t / s, s, 100 * (xb - xa) / t / s }'

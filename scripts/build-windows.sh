@@ -37,9 +37,16 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   export CCACHE_BASEDIR="$PWD"
 fi
+# The icon is drawn from the program's own artwork by a renderer built for this machine.
+cmake -S packaging/windows/icon -B build-windows/icon -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  "${launcher[@]}" >/dev/null
+cmake --build build-windows/icon -j"$jobs" >/dev/null
+QT_QPA_PLATFORM=offscreen build-windows/icon/hpm-render-icon \
+  --ico build-windows/harlowe-preamp-manager.ico 16 24 32 48 64 128 256
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/scripts/windows/mingw-toolchain.cmake" \
   -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${launcher[@]}" >/dev/null
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${launcher[@]}" \
+  -DHPM_WINDOWS_ICON="$PWD/build-windows/harlowe-preamp-manager.ico" >/dev/null
 cmake --build build-windows -j"$jobs"
 bash scripts/windows/package.sh build-windows "$qt"

@@ -2,7 +2,7 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer, made by scripts/windows/package.sh, which defines VERSION, STAGE
 ; (the folder laid out to install), FILELIST (the uninstaller's list of those files) and
-; OUTFILE. "/S" installs silently, "/D=C:\path" (last) chooses the folder.
+; OUTFILE, and ICON when the programs' icon was drawn. "/S" installs silently, "/D=C:\path" (last) chooses the folder.
 ; A 64-bit installer for 64-bit programs (and Wine's 64-bit prefixes run it as they are).
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -22,6 +22,10 @@ VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "${PRODUCT} setup"
 VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 
+!ifdef ICON
+  !define MUI_ICON "${ICON}"
+  !define MUI_UNICON "${ICON}"
+!endif
 !define MUI_FINISHPAGE_RUN "$INSTDIR\harlowe-preamp-manager.exe"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY

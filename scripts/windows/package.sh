@@ -69,7 +69,9 @@ list=$build/stage/uninstall-files.nsh
   find . -type f | sort | sed 's|^\./||; s|/|\\|g; s|^|  Delete "$INSTDIR\\|; s|$|"|'
   find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|^|  RMDir "$INSTDIR\\|; s|$|"|'
 ) >"$list"
-makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILELIST="$list" \
+icon=()
+[ -f "$build/harlowe-preamp-manager.ico" ] && icon=(-DICON="$build/harlowe-preamp-manager.ico")
+makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILELIST="$list" "${icon[@]}" \
   -DOUTFILE="$build/$name-setup.exe" "$root/packaging/windows/harlowe-preamp-manager.nsi"
 echo "$build/$name-setup.exe"
 echo "$build/$name-windows.zip"
