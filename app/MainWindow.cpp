@@ -716,6 +716,11 @@ bool MainWindow::showStage(const QString& name) {
     }
     stageWindow_ = new StageWindow(connection_, std::move(list), std::move(songs), this);
     stageWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    stageWindow_->setMidi(stageMidi_);
+    connect(stageWindow_, &StageWindow::midiChosen, this, [this](const MidiChoice& choice) {
+        stageMidi_ = choice;
+        if (keepStageMidi_) SaveMidiChoice(choice);
+    });
     if (stageFullScreen_)
         stageWindow_->showFullScreen();
     else
@@ -751,6 +756,11 @@ void MainWindow::chooseStage() {
 
 StageWindow* MainWindow::stageWindow() const {
     return stageWindow_;
+}
+
+void MainWindow::setStageMidi(const MidiChoice& choice, bool keep) {
+    stageMidi_ = choice;
+    keepStageMidi_ = keep;
 }
 
 void MainWindow::showTrafficView() {

@@ -7,6 +7,7 @@
 // LED. While no preamp is connected the plate is hidden and the window shows the wooden
 // background, the link status and a "Please connect a preamp" notice.
 #include "app/EditorFactory.h"
+#include "app/MidiChoiceDialog.h"
 #include "app/PlateView.h"
 #include "app/artwork/Artwork.h"
 #include "library/StoreHistory.h"
@@ -90,6 +91,9 @@ public:
     // Asks which set list goes on stage (none asked when there is only one).
     void chooseStage();
     StageWindow* stageWindow() const;
+    // The MIDI input the stage view listens to when it opens; `keep` when the player's
+    // later choices in the view are to be kept for the next start.
+    void setStageMidi(const MidiChoice& choice, bool keep);
     // What the stage view is shown with: full screen, or (tests, pictures) as a window.
     void setStageFullScreen(bool fullScreen) { stageFullScreen_ = fullScreen; }
 
@@ -185,6 +189,8 @@ private:
     QPointer<TrafficView> trafficView_;
     QPointer<LibraryWindow> libraryWindow_;
     QPointer<StageWindow> stageWindow_;
+    MidiChoice stageMidi_;
+    bool keepStageMidi_ = false;
     bool stageFullScreen_ = true;
     QElapsedTimer connectedAt_;
 

@@ -6,6 +6,7 @@
 #include "app/LevelMeter.h"
 #include "common/qt/Announcer.h"
 #include "link/SerialLink.h"
+#include "midi/MidiProgramInput.h"
 #include "session/PreampConnection.h"
 #include "settings/PreampSession.h"
 #include "settings/ProfileSettings.h"
@@ -121,6 +122,19 @@ StageWindow::StageWindow(PreampConnection& connection, SetList list,
     ask_ = [this](const QString& title, const QString& text) {
         return QMessageBox::question(this, title, text) == QMessageBox::Yes;
     };
+    midiAsk_ = [this](MidiChoice& choice) {
+        MidiChoiceDialog dialog(choice, this);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        choice = dialog.choice();
+        return true;
+    };
+    midiInput_ = new MidiProgramInput(this);
+    connect(midiInput_, &MidiProgramInput::programChange, this, &StageWindow::programChange);
+    connect(midiInput_, &MidiProgramInput::sourceLost, this, [this] {
+        const QString trouble = tr("%1 went away").arg(midi_.source);
+        showMidi(trouble);
+        announcer_->say(tr("The MIDI input went away; the keys go on working."));
+    });
     build();
     applyLook();
 
@@ -175,6 +189,44 @@ StageWindow::StageWindow(PreampConnection& connection, SetList list,
         stage_->preampFound();
     showSong();
     showState();
+    showMidi();
+}
+
+void StageWindow::setMidi(const MidiChoice& choice) {
+    midi_ = choice;
+    if (choice.isOff()) {
+        midiInput_->close();
+        showMidi();
+        return;
+    }
+    showMidi(midiInput_->open(choice.source) ? QString() : midiInput_->error());
+}
+
+void StageWindow::showMidi(const QString& trouble) {
+    QString text;
+    if (!trouble.isEmpty())
+        text = tr("MIDI: %1").arg(trouble);
+    else if (!midiInput_->isOpen())
+        text = tr("MIDI: off (M to choose an input)");
+    else if (midi_.map.channel == 0)
+        text = tr("MIDI: %1, all channels, program %2 is song 1")
+                   .arg(midiInput_->sourceName())
+                   .arg(midi_.map.firstProgram);
+    else
+        text = tr("MIDI: %1, channel %2, program %3 is song 1")
+                   .arg(midiInput_->sourceName())
+                   .arg(midi_.map.channel)
+                   .arg(midi_.map.firstProgram);
+    midiLabel_->setText(text);
+    midiLabel_->setAccessibleDescription(text);
+}
+
+void StageWindow::programChange(int channel, int program) {
+    const int index = midi_.map.songFor(channel, program, stage_->count());
+    if (index < 0) return; // another channel's, or beyond the set list: not for us
+    typed_.clear();
+    typedLabel_->hide();
+    stage_->go(index);
 }
 
 void StageWindow::build() {
@@ -220,7 +272,9 @@ void StageWindow::build() {
     keys_ = label("lblStageKeys", tr("Keys"));
     keys_->setAlignment(Qt::AlignCenter);
     keys_->setText(tr("Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · "
-                      "First: Home · A song: its number, then Enter · Leave: Esc"));
+                      "First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc"));
+    midiLabel_ = label("lblStageMidi", tr("MIDI input"));
+    midiLabel_->setAlignment(Qt::AlignCenter);
     announcer_ = new Announcer(this);
     announcer_->setObjectName(QStringLiteral("lblStage_said"));
 
@@ -244,6 +298,7 @@ void StageWindow::build() {
     layout->addWidget(typedLabel_);
     layout->addLayout(ends);
     layout->addWidget(keys_);
+    layout->addWidget(midiLabel_);
     resize(1024, 640);
 }
 
@@ -266,6 +321,7 @@ void StageWindow::applyLook() {
     QPalette soft = look;
     soft.setColor(QPalette::WindowText, dark ? QColor(200, 200, 200) : QColor(60, 60, 60));
     keys_->setPalette(soft);
+    midiLabel_->setPalette(soft);
     showState();
 }
 
@@ -289,6 +345,7 @@ void StageWindow::resizeEvent(QResizeEvent* event) {
     next_->setFont(PixelFont(base, h / 22));
     typedLabel_->setFont(PixelFont(base, h / 14, true));
     keys_->setFont(PixelFont(base, std::max(12, h / 48)));
+    midiLabel_->setFont(keys_->font());
     QWidget::resizeEvent(event);
 }
 
@@ -473,6 +530,14 @@ void StageWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Home:
         stage_->first();
         return;
+    case Qt::Key_M: {
+        MidiChoice choice = midi_;
+        if (midiAsk_(choice)) {
+            setMidi(choice);
+            emit midiChosen(choice);
+        }
+        return;
+    }
     case Qt::Key_Escape:
         if (typing) {
             typed_.clear();

@@ -8,7 +8,9 @@
 // keyboard steps through the songs (Page Down, Right, Space, Enter: next; Page Up, Left:
 // previous; Home: first; a number and Enter: that song); Esc leaves. A screen reader hears
 // each song as it comes. While the preamp is away the view says so in large letters; once
-// it is back and read, the song of the moment is sent again.
+// it is back and read, the song of the moment is sent again. A MIDI source's Program
+// Change messages switch the songs too, once the player has picked one (M).
+#include "app/MidiChoiceDialog.h"
 #include "library/SetListStage.h"
 
 #include <QLabel>
@@ -22,6 +24,7 @@ namespace hpm {
 
 class Announcer;
 class BatteryGauge;
+class MidiProgramInput;
 class PreampConnection;
 
 // A label whose text takes the largest font that fits its room, wrapped at spaces and
@@ -72,6 +75,20 @@ public:
     BatteryGauge* battery() const { return battery_; }
     Announcer* announcer() const { return announcer_; }
 
+    // Listens to this MIDI choice (or to none), and says so on the view. The source that
+    // cannot be heard is named with the reason; the keys go on working.
+    void setMidi(const MidiChoice& choice);
+    const MidiChoice& midi() const { return midi_; }
+    MidiProgramInput* midiInput() const { return midiInput_; }
+    QLabel* midiLabel() const { return midiLabel_; }
+    // Asks for the MIDI choice (M), replaceable so that tests answer.
+    using MidiAskFn = std::function<bool(MidiChoice& choice)>;
+    void setMidiAsk(MidiAskFn fn) { midiAsk_ = std::move(fn); }
+
+signals:
+    // The player picked a MIDI choice in the view: kept for the next time.
+    void midiChosen(const hpm::MidiChoice& choice);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -86,6 +103,8 @@ private:
     void showState();
     void setBattery(double volts);
     QString songName(int index) const;
+    void programChange(int channel, int program);
+    void showMidi(const QString& trouble = QString());
 
     PreampConnection& connection_;
     SetListStage* stage_ = nullptr;
@@ -108,7 +127,11 @@ private:
     QLabel* next_ = nullptr;
     QLabel* typedLabel_ = nullptr;
     QLabel* keys_ = nullptr;
+    QLabel* midiLabel_ = nullptr;
     Announcer* announcer_ = nullptr;
+    MidiProgramInput* midiInput_ = nullptr;
+    MidiChoice midi_;
+    MidiAskFn midiAsk_;
 };
 
 } // namespace hpm

@@ -4,6 +4,7 @@
 // harlowe-preamp-manager: the main window. harlowe-preamp-manager --help lists the options.
 #include "app/DriverInstall.h"
 #include "app/MainWindow.h"
+#include "app/MidiChoiceDialog.h"
 #include "common/logging/Logging.h"
 #include "common/process/CommandLine.h"
 #include "common/process/ProcessSetup.h"
@@ -44,6 +45,8 @@ struct Options {
     QStringList ports;
     QString demoModel; // "2" or "3"; empty without --demo
     QString stage;     // the set list shown on stage at start; empty without --stage
+    // The stage view's MIDI input for this run, from --midi; without it, the one kept.
+    std::optional<hpm::MidiChoice> midi;
     bool verbose = false;
 };
 
@@ -95,7 +98,20 @@ Parsed Parse(const QStringList& arguments, Options& o) {
         QCoreApplication::translate("main", "Speak this language (de, fr, es, ja, en) instead of "
                                             "the system's; LANGUAGE=CODE does the same."),
         QStringLiteral("CODE"));
-    parser.addOptions({version, port, demo, demoModel, verbose, stage, language});
+    const QCommandLineOption midi(
+        QStringLiteral("midi"),
+        QCoreApplication::translate("main",
+                                    "On stage, switch the songs by MIDI Program Change from "
+                                    "this source (an address such as 20:0, or a name); "
+                                    "\"off\" for none. Not kept for the next start."),
+        QStringLiteral("SOURCE"));
+    const QCommandLineOption midiChannel(
+        QStringLiteral("midi-channel"),
+        QCoreApplication::translate("main",
+                                    "With --midi: hear only this channel (1 to 16), not all."),
+        QStringLiteral("N"));
+    parser.addOptions(
+        {version, port, demo, demoModel, verbose, stage, midi, midiChannel, language});
 
     // QCommandLineParser has no option with an optional value: --demo=N is split in two.
     QStringList args;
@@ -129,6 +145,24 @@ Parsed Parse(const QStringList& arguments, Options& o) {
         o.stage = parser.value(stage);
         if (o.stage.trimmed().isEmpty())
             return wrong(QCoreApplication::translate("main", "--stage needs a set list's name"));
+    }
+    if (parser.isSet(midiChannel) && !parser.isSet(midi))
+        return wrong(QCoreApplication::translate("main", "--midi-channel needs --midi"));
+    if (parser.isSet(midi)) {
+        hpm::MidiChoice choice;
+        choice.source = parser.value(midi).trimmed();
+        if (choice.source.isEmpty())
+            return wrong(QCoreApplication::translate("main", "--midi needs a MIDI source"));
+        if (choice.source == QLatin1String("off")) choice.source.clear();
+        if (parser.isSet(midiChannel)) {
+            bool number = false;
+            choice.map.channel = parser.value(midiChannel).toInt(&number);
+            if (!number || choice.map.channel < 1 || choice.map.channel > 16)
+                return wrong(
+                    QCoreApplication::translate("main", "--midi-channel takes 1 to 16, not '%1'")
+                        .arg(parser.value(midiChannel)));
+        }
+        o.midi = choice;
     }
     return Parsed::Run;
 }
@@ -248,6 +282,7 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
         hpm::PlatformDriverInstaller(
             hpm::DriverFolder(), [&window](const QString& note) { window.setStatusNote(note); }));
     window.startUp();
+    window.setStageMidi(options.midi.value_or(hpm::SavedMidiChoice()), !options.midi);
     if (!options.stage.isEmpty()) window.showStage(options.stage);
     // Without --demo the waiting window offers the simulated preamp itself (not on
     // Windows, which has no pseudo-terminal for it to serve).

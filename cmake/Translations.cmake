@@ -15,7 +15,7 @@
 # A language is listed here once its .ts file is complete.
 set(HPM_LANGUAGES de es fr ja)
 # The folders whose strings a person reads (each searched with its subfolders).
-set(HPM_TRANSLATED_FOLDERS app dialogs library settings session link cli profile common)
+set(HPM_TRANSLATED_FOLDERS app dialogs library settings session link cli profile common midi)
 
 set(HPM_TS_DIR ${PROJECT_SOURCE_DIR}/translations)
 set(HPM_TS_FILES)

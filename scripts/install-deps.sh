@@ -22,6 +22,7 @@ packages=(
   qemu-system-x86
   busybox-static
   socat
+  libasound2-dev alsa-utils
   clang-14 libclang-rt-14-dev
 )
 missing=()

@@ -2624,6 +2624,76 @@ Gibt die Zahl der gesendeten Änderungen aus.
     </message>
 </context>
 <context>
+    <name>hpm::MidiChoiceDialog</name>
+    <message>
+        <source>MIDI Program Change</source>
+        <translation>MIDI-Programmwechsel</translation>
+    </message>
+    <message>
+        <source>A MIDI foot controller or another program can switch the songs: Program Change with the first song&apos;s number picks song 1, the next number song 2, and so on.</source>
+        <translation>Ein MIDI-Fußcontroller oder ein anderes Programm kann die Songs umschalten: Ein Programmwechsel mit der Nummer des ersten Songs wählt Song 1, die nächste Nummer Song 2 und so weiter.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (not found now)</source>
+        <translation>%1 (zurzeit nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>All channels</source>
+        <translation>Alle Kanäle</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>The Program Change number, as sent (0 to 127), that picks the first song.</source>
+        <translation>Die Programmwechsel-Nummer, wie gesendet (0 bis 127), die den ersten Song wählt.</translation>
+    </message>
+    <message>
+        <source>MIDI &amp;input:</source>
+        <translation>MIDI-&amp;Eingang:</translation>
+    </message>
+    <message>
+        <source>&amp;Channel:</source>
+        <translation>&amp;Kanal:</translation>
+    </message>
+    <message>
+        <source>&amp;Program for song 1:</source>
+        <translation>&amp;Programm für Song 1:</translation>
+    </message>
+</context>
+<context>
+    <name>hpm::MidiProgramInput</name>
+    <message>
+        <source>MIDI (the ALSA sequencer) is not available here: %1</source>
+        <translation>MIDI (der ALSA-Sequencer) ist hier nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>MIDI input could not be set up: %1</source>
+        <translation>Der MIDI-Eingang ließ sich nicht einrichten: %1</translation>
+    </message>
+    <message>
+        <source>There is no MIDI source &quot;%1&quot;.</source>
+        <translation>Es gibt keine MIDI-Quelle „%1“.</translation>
+    </message>
+    <message>
+        <source>MIDI source &quot;%1&quot; cannot be heard: %2</source>
+        <translation>MIDI-Quelle „%1“ ist nicht zu empfangen: %2</translation>
+    </message>
+    <message>
+        <source>MIDI input is not built into the program on this system.</source>
+        <translation>Der MIDI-Eingang ist auf diesem System nicht in das Programm eingebaut.</translation>
+    </message>
+</context>
+<context>
     <name>hpm::MixEditor</name>
     <message>
         <source>%1 Level, %2</source>
@@ -3048,10 +3118,6 @@ Gibt die Zahl der gesendeten Änderungen aus.
         <translation>Tasten</translation>
     </message>
     <message>
-        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · Leave: Esc</source>
-        <translation>Nächster: Bild ab, Rechts, Leertaste, Eingabe · Vorheriger: Bild auf, Links · Erster: Pos1 · Ein Song: seine Nummer, dann Eingabe · Verlassen: Esc</translation>
-    </message>
-    <message>
         <source>%1 — no songs</source>
         <translation>%1 — keine Songs</translation>
     </message>
@@ -3168,6 +3234,38 @@ Gibt die Zahl der gesendeten Änderungen aus.
             <numerusform>Es gibt keinen Song %1; die Setliste hat %n Song.</numerusform>
             <numerusform>Es gibt keinen Song %1; die Setliste hat %n Songs.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 went away</source>
+        <translation>%1 ist weg</translation>
+    </message>
+    <message>
+        <source>The MIDI input went away; the keys go on working.</source>
+        <translation>Der MIDI-Eingang ist weg; die Tasten funktionieren weiter.</translation>
+    </message>
+    <message>
+        <source>MIDI: %1</source>
+        <translation>MIDI: %1</translation>
+    </message>
+    <message>
+        <source>MIDI: off (M to choose an input)</source>
+        <translation>MIDI: aus (M wählt einen Eingang)</translation>
+    </message>
+    <message>
+        <source>MIDI: %1, all channels, program %2 is song 1</source>
+        <translation>MIDI: %1, alle Kanäle, Programm %2 ist Song 1</translation>
+    </message>
+    <message>
+        <source>MIDI: %1, channel %2, program %3 is song 1</source>
+        <translation>MIDI: %1, Kanal %2, Programm %3 ist Song 1</translation>
+    </message>
+    <message>
+        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc</source>
+        <translation>Nächster: Bild ab, Rechts, Leertaste, Eingabe · Vorheriger: Bild auf, Links · Erster: Pos1 · Ein Song: seine Nummer, dann Eingabe · MIDI: M · Verlassen: Esc</translation>
+    </message>
+    <message>
+        <source>MIDI input</source>
+        <translation>MIDI-Eingang</translation>
     </message>
 </context>
 <context>
@@ -3484,6 +3582,26 @@ Gibt die Zahl der gesendeten Änderungen aus.
     <message>
         <source>--stage needs a set list&apos;s name</source>
         <translation>--stage braucht den Namen einer Setliste</translation>
+    </message>
+    <message>
+        <source>On stage, switch the songs by MIDI Program Change from this source (an address such as 20:0, or a name); &quot;off&quot; for none. Not kept for the next start.</source>
+        <translation>Auf der Bühne die Songs per MIDI-Programmwechsel von dieser Quelle umschalten (eine Adresse wie 20:0 oder ein Name); &quot;off&quot; für keine. Wird nicht für den nächsten Start gemerkt.</translation>
+    </message>
+    <message>
+        <source>With --midi: hear only this channel (1 to 16), not all.</source>
+        <translation>Mit --midi: nur diesen Kanal (1 bis 16) hören, nicht alle.</translation>
+    </message>
+    <message>
+        <source>--midi-channel needs --midi</source>
+        <translation>--midi-channel braucht --midi</translation>
+    </message>
+    <message>
+        <source>--midi needs a MIDI source</source>
+        <translation>--midi braucht eine MIDI-Quelle</translation>
+    </message>
+    <message>
+        <source>--midi-channel takes 1 to 16, not &apos;%1&apos;</source>
+        <translation>--midi-channel nimmt 1 bis 16, nicht &apos;%1&apos;</translation>
     </message>
 </context>
 </TS>

@@ -2626,6 +2626,76 @@ Imprime el número de cambios enviados.
     </message>
 </context>
 <context>
+    <name>hpm::MidiChoiceDialog</name>
+    <message>
+        <source>MIDI Program Change</source>
+        <translation>Cambio de programa MIDI</translation>
+    </message>
+    <message>
+        <source>A MIDI foot controller or another program can switch the songs: Program Change with the first song&apos;s number picks song 1, the next number song 2, and so on.</source>
+        <translation>Un controlador MIDI de pie u otro programa puede cambiar las canciones: el cambio de programa con el número de la primera canción elige la canción 1, el número siguiente la canción 2, y así sucesivamente.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (not found now)</source>
+        <translation>%1 (no encontrado ahora)</translation>
+    </message>
+    <message>
+        <source>All channels</source>
+        <translation>Todos los canales</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>The Program Change number, as sent (0 to 127), that picks the first song.</source>
+        <translation>El número de cambio de programa, tal como se envía (0 a 127), que elige la primera canción.</translation>
+    </message>
+    <message>
+        <source>MIDI &amp;input:</source>
+        <translation>&amp;Entrada MIDI:</translation>
+    </message>
+    <message>
+        <source>&amp;Channel:</source>
+        <translation>&amp;Canal:</translation>
+    </message>
+    <message>
+        <source>&amp;Program for song 1:</source>
+        <translation>&amp;Programa de la canción 1:</translation>
+    </message>
+</context>
+<context>
+    <name>hpm::MidiProgramInput</name>
+    <message>
+        <source>MIDI (the ALSA sequencer) is not available here: %1</source>
+        <translation>MIDI (el secuenciador ALSA) no está disponible aquí: %1</translation>
+    </message>
+    <message>
+        <source>MIDI input could not be set up: %1</source>
+        <translation>No se pudo preparar la entrada MIDI: %1</translation>
+    </message>
+    <message>
+        <source>There is no MIDI source &quot;%1&quot;.</source>
+        <translation>No hay ninguna fuente MIDI «%1».</translation>
+    </message>
+    <message>
+        <source>MIDI source &quot;%1&quot; cannot be heard: %2</source>
+        <translation>No se puede escuchar la fuente MIDI «%1»: %2</translation>
+    </message>
+    <message>
+        <source>MIDI input is not built into the program on this system.</source>
+        <translation>La entrada MIDI no está incluida en el programa en este sistema.</translation>
+    </message>
+</context>
+<context>
     <name>hpm::MixEditor</name>
     <message>
         <source>Bridge/Face Mix Controls</source>
@@ -3050,10 +3120,6 @@ Imprime el número de cambios enviados.
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · Leave: Esc</source>
-        <translation>Siguiente: Av Pág, Derecha, Espacio, Intro · Anterior: Re Pág, Izquierda · Primera: Inicio · Una canción: su número y luego Intro · Salir: Esc</translation>
-    </message>
-    <message>
         <source>%1 — no songs</source>
         <translation>%1 — sin canciones</translation>
     </message>
@@ -3170,6 +3236,38 @@ Imprime el número de cambios enviados.
             <numerusform>No hay canción %1; el repertorio tiene %n canción.</numerusform>
             <numerusform>No hay canción %1; el repertorio tiene %n canciones.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 went away</source>
+        <translation>%1 ha desaparecido</translation>
+    </message>
+    <message>
+        <source>The MIDI input went away; the keys go on working.</source>
+        <translation>La entrada MIDI ha desaparecido; las teclas siguen funcionando.</translation>
+    </message>
+    <message>
+        <source>MIDI: %1</source>
+        <translation>MIDI: %1</translation>
+    </message>
+    <message>
+        <source>MIDI: off (M to choose an input)</source>
+        <translation>MIDI: desactivado (M para elegir una entrada)</translation>
+    </message>
+    <message>
+        <source>MIDI: %1, all channels, program %2 is song 1</source>
+        <translation>MIDI: %1, todos los canales, el programa %2 es la canción 1</translation>
+    </message>
+    <message>
+        <source>MIDI: %1, channel %2, program %3 is song 1</source>
+        <translation>MIDI: %1, canal %2, el programa %3 es la canción 1</translation>
+    </message>
+    <message>
+        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc</source>
+        <translation>Siguiente: Av Pág, Derecha, Espacio, Intro · Anterior: Re Pág, Izquierda · Primera: Inicio · Una canción: su número y luego Intro · MIDI: M · Salir: Esc</translation>
+    </message>
+    <message>
+        <source>MIDI input</source>
+        <translation>Entrada MIDI</translation>
     </message>
 </context>
 <context>
@@ -3486,6 +3584,26 @@ Imprime el número de cambios enviados.
     <message>
         <source>--stage needs a set list&apos;s name</source>
         <translation>--stage necesita el nombre de un repertorio</translation>
+    </message>
+    <message>
+        <source>On stage, switch the songs by MIDI Program Change from this source (an address such as 20:0, or a name); &quot;off&quot; for none. Not kept for the next start.</source>
+        <translation>En el escenario, cambiar las canciones por cambio de programa MIDI desde esta fuente (una dirección como 20:0, o un nombre); &quot;off&quot; para ninguna. No se guarda para el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>With --midi: hear only this channel (1 to 16), not all.</source>
+        <translation>Con --midi: escuchar solo este canal (1 a 16), no todos.</translation>
+    </message>
+    <message>
+        <source>--midi-channel needs --midi</source>
+        <translation>--midi-channel necesita --midi</translation>
+    </message>
+    <message>
+        <source>--midi needs a MIDI source</source>
+        <translation>--midi necesita una fuente MIDI</translation>
+    </message>
+    <message>
+        <source>--midi-channel takes 1 to 16, not &apos;%1&apos;</source>
+        <translation>--midi-channel admite de 1 a 16, no &apos;%1&apos;</translation>
     </message>
 </context>
 </TS>

@@ -2626,6 +2626,76 @@ Affiche le nombre de modifications envoyées.
     </message>
 </context>
 <context>
+    <name>hpm::MidiChoiceDialog</name>
+    <message>
+        <source>MIDI Program Change</source>
+        <translation>Changement de programme MIDI</translation>
+    </message>
+    <message>
+        <source>A MIDI foot controller or another program can switch the songs: Program Change with the first song&apos;s number picks song 1, the next number song 2, and so on.</source>
+        <translation>Un pédalier MIDI ou un autre programme peut changer de morceau : le changement de programme portant le numéro du premier morceau choisit le morceau 1, le numéro suivant le morceau 2, et ainsi de suite.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (not found now)</source>
+        <translation>%1 (introuvable pour l’instant)</translation>
+    </message>
+    <message>
+        <source>All channels</source>
+        <translation>Tous les canaux</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>The Program Change number, as sent (0 to 127), that picks the first song.</source>
+        <translation>Le numéro de changement de programme, tel qu’envoyé (0 à 127), qui choisit le premier morceau.</translation>
+    </message>
+    <message>
+        <source>MIDI &amp;input:</source>
+        <translation>&amp;Entrée MIDI :</translation>
+    </message>
+    <message>
+        <source>&amp;Channel:</source>
+        <translation>&amp;Canal :</translation>
+    </message>
+    <message>
+        <source>&amp;Program for song 1:</source>
+        <translation>&amp;Programme du morceau 1 :</translation>
+    </message>
+</context>
+<context>
+    <name>hpm::MidiProgramInput</name>
+    <message>
+        <source>MIDI (the ALSA sequencer) is not available here: %1</source>
+        <translation>MIDI (le séquenceur ALSA) n’est pas disponible ici : %1</translation>
+    </message>
+    <message>
+        <source>MIDI input could not be set up: %1</source>
+        <translation>L’entrée MIDI n’a pas pu être préparée : %1</translation>
+    </message>
+    <message>
+        <source>There is no MIDI source &quot;%1&quot;.</source>
+        <translation>Il n’y a pas de source MIDI « %1 ».</translation>
+    </message>
+    <message>
+        <source>MIDI source &quot;%1&quot; cannot be heard: %2</source>
+        <translation>La source MIDI « %1 » ne peut pas être écoutée : %2</translation>
+    </message>
+    <message>
+        <source>MIDI input is not built into the program on this system.</source>
+        <translation>L’entrée MIDI n’est pas intégrée au programme sur ce système.</translation>
+    </message>
+</context>
+<context>
     <name>hpm::MixEditor</name>
     <message>
         <source>Bridge/Face Mix Controls</source>
@@ -3050,10 +3120,6 @@ Affiche le nombre de modifications envoyées.
         <translation>Touches</translation>
     </message>
     <message>
-        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · Leave: Esc</source>
-        <translation>Suivant : Pg suiv, Droite, Espace, Entrée · Précédent : Pg préc, Gauche · Premier : Début · Un morceau : son numéro, puis Entrée · Quitter : Échap</translation>
-    </message>
-    <message>
         <source>%1 — no songs</source>
         <translation>%1 — aucun morceau</translation>
     </message>
@@ -3170,6 +3236,38 @@ Affiche le nombre de modifications envoyées.
             <numerusform>Il n&apos;y a pas de morceau %1 ; la setlist a %n morceau.</numerusform>
             <numerusform>Il n&apos;y a pas de morceau %1 ; la setlist a %n morceaux.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 went away</source>
+        <translation>%1 a disparu</translation>
+    </message>
+    <message>
+        <source>The MIDI input went away; the keys go on working.</source>
+        <translation>L’entrée MIDI a disparu ; les touches fonctionnent toujours.</translation>
+    </message>
+    <message>
+        <source>MIDI: %1</source>
+        <translation>MIDI : %1</translation>
+    </message>
+    <message>
+        <source>MIDI: off (M to choose an input)</source>
+        <translation>MIDI : désactivé (M pour choisir une entrée)</translation>
+    </message>
+    <message>
+        <source>MIDI: %1, all channels, program %2 is song 1</source>
+        <translation>MIDI : %1, tous les canaux, le programme %2 est le morceau 1</translation>
+    </message>
+    <message>
+        <source>MIDI: %1, channel %2, program %3 is song 1</source>
+        <translation>MIDI : %1, canal %2, le programme %3 est le morceau 1</translation>
+    </message>
+    <message>
+        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc</source>
+        <translation>Suivant : Pg suiv, Droite, Espace, Entrée · Précédent : Pg préc, Gauche · Premier : Début · Un morceau : son numéro, puis Entrée · MIDI : M · Quitter : Échap</translation>
+    </message>
+    <message>
+        <source>MIDI input</source>
+        <translation>Entrée MIDI</translation>
     </message>
 </context>
 <context>
@@ -3486,6 +3584,26 @@ Affiche le nombre de modifications envoyées.
     <message>
         <source>--stage needs a set list&apos;s name</source>
         <translation>--stage demande un nom de setlist</translation>
+    </message>
+    <message>
+        <source>On stage, switch the songs by MIDI Program Change from this source (an address such as 20:0, or a name); &quot;off&quot; for none. Not kept for the next start.</source>
+        <translation>Sur scène, changer de morceau par changement de programme MIDI depuis cette source (une adresse comme 20:0, ou un nom) ; &quot;off&quot; pour aucune. Non retenu pour le prochain lancement.</translation>
+    </message>
+    <message>
+        <source>With --midi: hear only this channel (1 to 16), not all.</source>
+        <translation>Avec --midi : n’écouter que ce canal (1 à 16), pas tous.</translation>
+    </message>
+    <message>
+        <source>--midi-channel needs --midi</source>
+        <translation>--midi-channel nécessite --midi</translation>
+    </message>
+    <message>
+        <source>--midi needs a MIDI source</source>
+        <translation>--midi nécessite une source MIDI</translation>
+    </message>
+    <message>
+        <source>--midi-channel takes 1 to 16, not &apos;%1&apos;</source>
+        <translation>--midi-channel accepte 1 à 16, pas &apos;%1&apos;</translation>
     </message>
 </context>
 </TS>

@@ -2596,6 +2596,76 @@ Prints the number of changes sent.
     </message>
 </context>
 <context>
+    <name>hpm::MidiChoiceDialog</name>
+    <message>
+        <source>MIDI Program Change</source>
+        <translation>MIDI プログラムチェンジ</translation>
+    </message>
+    <message>
+        <source>A MIDI foot controller or another program can switch the songs: Program Change with the first song&apos;s number picks song 1, the next number song 2, and so on.</source>
+        <translation>MIDI フットコントローラーや他のプログラムで曲を切り替えられます。最初の曲の番号のプログラムチェンジで曲 1、次の番号で曲 2、以下同様に選ばれます。</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (not found now)</source>
+        <translation>%1 (現在見つかりません)</translation>
+    </message>
+    <message>
+        <source>All channels</source>
+        <translation>すべてのチャンネル</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>チャンネル %1</translation>
+    </message>
+    <message>
+        <source>The Program Change number, as sent (0 to 127), that picks the first song.</source>
+        <translation>最初の曲を選ぶプログラムチェンジ番号 (送信される値、0～127)。</translation>
+    </message>
+    <message>
+        <source>MIDI &amp;input:</source>
+        <translation>MIDI 入力(&amp;I):</translation>
+    </message>
+    <message>
+        <source>&amp;Channel:</source>
+        <translation>チャンネル(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Program for song 1:</source>
+        <translation>曲 1 のプログラム(&amp;P):</translation>
+    </message>
+</context>
+<context>
+    <name>hpm::MidiProgramInput</name>
+    <message>
+        <source>MIDI (the ALSA sequencer) is not available here: %1</source>
+        <translation>MIDI (ALSA シーケンサー) はここでは使えません: %1</translation>
+    </message>
+    <message>
+        <source>MIDI input could not be set up: %1</source>
+        <translation>MIDI 入力を準備できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>There is no MIDI source &quot;%1&quot;.</source>
+        <translation>MIDI ソース「%1」はありません。</translation>
+    </message>
+    <message>
+        <source>MIDI source &quot;%1&quot; cannot be heard: %2</source>
+        <translation>MIDI ソース「%1」を受信できません: %2</translation>
+    </message>
+    <message>
+        <source>MIDI input is not built into the program on this system.</source>
+        <translation>このシステムでは、プログラムに MIDI 入力が組み込まれていません。</translation>
+    </message>
+</context>
+<context>
     <name>hpm::MixEditor</name>
     <message>
         <source>Bridge/Face Mix Controls</source>
@@ -3020,10 +3090,6 @@ Prints the number of changes sent.
         <translation>キー</translation>
     </message>
     <message>
-        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · Leave: Esc</source>
-        <translation>次: PageDown、→、Space、Enter · 前: PageUp、← · 最初: Home · 曲を選ぶ: 番号、続けて Enter · 終了: Esc</translation>
-    </message>
-    <message>
         <source>%1 — no songs</source>
         <translation>%1 — 曲なし</translation>
     </message>
@@ -3138,6 +3204,38 @@ Prints the number of changes sent.
         <translation>
             <numerusform>曲 %1 はありません。セットリストの曲は %n 曲です。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 went away</source>
+        <translation>%1 が見つからなくなりました</translation>
+    </message>
+    <message>
+        <source>The MIDI input went away; the keys go on working.</source>
+        <translation>MIDI 入力がなくなりました。キー操作はそのまま使えます。</translation>
+    </message>
+    <message>
+        <source>MIDI: %1</source>
+        <translation>MIDI: %1</translation>
+    </message>
+    <message>
+        <source>MIDI: off (M to choose an input)</source>
+        <translation>MIDI: オフ (M で入力を選択)</translation>
+    </message>
+    <message>
+        <source>MIDI: %1, all channels, program %2 is song 1</source>
+        <translation>MIDI: %1、すべてのチャンネル、プログラム %2 が曲 1</translation>
+    </message>
+    <message>
+        <source>MIDI: %1, channel %2, program %3 is song 1</source>
+        <translation>MIDI: %1、チャンネル %2、プログラム %3 が曲 1</translation>
+    </message>
+    <message>
+        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc</source>
+        <translation>次: PageDown、→、Space、Enter · 前: PageUp、← · 最初: Home · 曲を選ぶ: 番号、続けて Enter · MIDI: M · 終了: Esc</translation>
+    </message>
+    <message>
+        <source>MIDI input</source>
+        <translation>MIDI 入力</translation>
     </message>
 </context>
 <context>
@@ -3453,6 +3551,26 @@ Prints the number of changes sent.
     <message>
         <source>--stage needs a set list&apos;s name</source>
         <translation>--stage にはセットリストの名前が必要です</translation>
+    </message>
+    <message>
+        <source>On stage, switch the songs by MIDI Program Change from this source (an address such as 20:0, or a name); &quot;off&quot; for none. Not kept for the next start.</source>
+        <translation>ステージで、このソース (20:0 のようなアドレスまたは名前) からの MIDI プログラムチェンジで曲を切り替えます。&quot;off&quot; で使いません。次回の起動には引き継がれません。</translation>
+    </message>
+    <message>
+        <source>With --midi: hear only this channel (1 to 16), not all.</source>
+        <translation>--midi と一緒に: すべてではなく、このチャンネル (1～16) だけを受信します。</translation>
+    </message>
+    <message>
+        <source>--midi-channel needs --midi</source>
+        <translation>--midi-channel には --midi が必要です</translation>
+    </message>
+    <message>
+        <source>--midi needs a MIDI source</source>
+        <translation>--midi には MIDI ソースが必要です</translation>
+    </message>
+    <message>
+        <source>--midi-channel takes 1 to 16, not &apos;%1&apos;</source>
+        <translation>--midi-channel には 1～16 を指定します (&apos;%1&apos; ではなく)</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 // size wanted, tests/app/laptop-screens.json or wide-screen.json, and QT_SCALE_FACTOR).
 #include "../support/DarkPalette.h"
 #include "../support/Screenshot.h"
+#include "app/MidiChoiceDialog.h"
 #include "app/StageWindow.h"
 #include "library/ProfileLibrary.h"
 #include "library/SetList.h"
@@ -105,6 +106,14 @@ int main(int argc, char** argv) {
     int failures = 0;
     QTest::keyClick(&w, Qt::Key_PageDown);
     failures += !taken() || !save("song");
+    {
+        // The MIDI input's choice over the stage (on a machine without MIDI it says why).
+        hpm::MidiChoiceDialog midi(w.midi(), &w);
+        midi.show();
+        (void)QTest::qWaitForWindowExposed(&midi);
+        failures += !hpm::test::SaveScreenshot(
+            midi, out.filePath(QStringLiteral("stage-midi-choice-%1.png").arg(tag)));
+    }
     QTest::keyClick(&w, Qt::Key_5);
     QTest::keyClick(&w, Qt::Key_Return);
     failures += !taken() || !save("long-name");

@@ -18,6 +18,7 @@
 #include "library/SetList.h"
 #include "link/QtSerialPortSeam.h"
 #include "link/SerialLink.h"
+#include "midi/MidiProgramInput.h"
 #include "session/PreampConnection.h"
 #include "settings/ProfileSettings.h"
 #include "settings/Requests.h"
@@ -231,6 +232,46 @@ TEST_F(StageWindowWithSim, AKickedCableIsShownAndTheSongIsSentAgainOnceThePreamp
     EXPECT_EQ(ChangeCommands(held, songs[2]), "");
     const std::vector<std::string> all = test::SimLogLines(dir.filePath("second.log"));
     EXPECT_EQ(std::count(all.begin(), all.end(), "saveall"), 0);
+}
+
+// Program Change from the MIDI input the player picked (M): the messages arrive as the
+// sequencer hands them on; the kernel's own MIDI path is the USB guest's test.
+TEST_F(StageWindowWithSim, ProgramChangeOnTheChosenChannelPicksItsSong) {
+    ASSERT_TRUE(waitTaken());
+    EXPECT_TRUE(window->midiLabel()->text().contains("off")) << window->midiLabel()->text().toStdString();
+    MidiChoice offered;
+    window->setMidiAsk([&](MidiChoice& choice) {
+        offered = choice;
+        choice.map = {2, 10}; // channel 2, program 10 is the first song
+        return true;
+    });
+    std::vector<MidiChoice> kept;
+    QObject::connect(window.get(), &StageWindow::midiChosen,
+                     [&](const MidiChoice& choice) { kept.push_back(choice); });
+    press(Qt::Key_M);
+    EXPECT_TRUE(offered.isOff());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.front().map.firstProgram, 10);
+
+    const struct {
+        int channel, program;
+        int song; // 0-based, after the message
+    } messages[] = {
+        {2, 13, 3},
+        {1, 11, 3},  // another channel: not for the stage
+        {2, 9, 3},   // below the first song's program
+        {2, 15, 3},  // beyond the fifth song
+        {2, 10, 0},
+        {2, 14, 4},
+    };
+    for (const auto& m : messages) {
+        emit window->midiInput()->programChange(m.channel, m.program);
+        EXPECT_EQ(window->stage().current(), m.song) << m.channel << "/" << m.program;
+        ASSERT_TRUE(waitTaken());
+    }
+    EXPECT_EQ(window->announcer()->lastWords(), "Song 5 of 5: Song number 5.");
+    const PreampSettings held = readPreamp();
+    EXPECT_EQ(ChangeCommands(held, songs[4]), "");
 }
 
 } // namespace

@@ -24,12 +24,21 @@ say() { # STEP RESULT [DETAIL]
 # The file's lines after a failed step, for the log.
 show() { [ -s "$1" ] && sed 's/^/    | /' "$1" | head -n 40; }
 now_ms() { date +%s%3N; }
+# Waits up to $1 seconds by the clock for the shell condition $2; false when it never held.
+wait_secs() {
+    until_s=$(($(date +%s) + $1))
+    while ! eval "$2"; do
+        [ "$(date +%s)" -ge $until_s ] && return 1
+        sleep 0.5
+    done
+}
 # The process runs (an ended child stays a zombie until waited for, and kill -0 finds it).
 running() {
     st=$(sed 's/.*) //' /proc/$1/stat 2>/dev/null | cut -c1)
     [ -n "$st" ] && [ "$st" != Z ]
 }
 # Waits up to $1 tenths of a second for the shell condition $2; false when it never held.
+# (It counts its rounds: a condition that forks costs more than a tenth under emulation.)
 wait_for() {
     n=0
     while ! eval "$2"; do
@@ -106,8 +115,10 @@ else
 fi
 
 # --- the simulated preamps: A behind the gadget, B on its own pseudo-terminal -----------------
-start_sim() { # NAME: prints the sim's pid; its terminal's path in $T/NAME.path
-    "$BIN/harlowe-preamp-sim" --model 2 >$T/$1.out 2>$T/$1.err &
+start_sim() { # NAME [OPTION...]: the sim's pid in $T/NAME.pid; its terminal's path in $T/NAME.path
+    n=$1; shift
+    "$BIN/harlowe-preamp-sim" --model 2 "$@" >$T/$n.out 2>$T/$n.err &
+    set -- "$n"
     echo $! >$T/$1.pid
     wait_for 300 "[ -s $T/$1.out ]" && head -n1 $T/$1.out >$T/$1.path
 }
@@ -125,6 +136,63 @@ echo $! >$T/bridge.pid
 say simulators ok "A on $pty_a behind /dev/ttyGS0, B on $pty_b"
 
 cli() { "$BIN/harlowe-preamp" "$@"; }
+
+# MIDI Program Change on stage (run after the window's steps, below).
+# The kernel's virtual MIDI card stands for a foot controller: what amidi writes to its raw
+# MIDI device comes out of its sequencer port, which the stage view listens to.
+midi_step() {
+    $BB modprobe snd_virmidi midi_devs=1 2>>$T/modprobe.log || { say "midi" FAIL "no snd_virmidi"; show $T/modprobe.log; return; }
+    wait_for 100 '[ -c /dev/snd/seq ] && [ -c /dev/snd/midiC0D0 ]' || { say "midi" FAIL "no /dev/snd/seq or midiC0D0"; ls -l /dev/snd; return; }
+    start_sim c --log $T/c.log || { say "midi" FAIL "no simulator"; return; }
+    sim_c=$(cat $T/c.pid) pty_c=$(cat $T/c.path)
+    # Three songs that differ in the bridge's low level by a step of 1 dB each.
+    cli --no-scan --port "$pty_c" backup $T/base.prf >/dev/null 2>$T/midi.err &&
+        cli export $T/base.prf >$T/base.json 2>>$T/midi.err || { say "midi" FAIL "no backup"; show $T/midi.err; return; }
+    cli setlist create Gig >/dev/null 2>>$T/midi.err
+    for k in 1 2 3; do
+        python3 -c "import json, sys
+d = json.load(open(sys.argv[1])); d['levels']['bridge']['low'] += int(sys.argv[2])
+del d['signature']['bytes']; json.dump(d, open(sys.argv[3], 'w'))" $T/base.json $k $T/song$k.json &&
+            cli import $T/song$k.json $T/song$k.prf >/dev/null 2>>$T/midi.err &&
+            cli library import $T/song$k.prf --name "Song $k" >/dev/null 2>>$T/midi.err &&
+            cli setlist add Gig "Song $k" >/dev/null 2>>$T/midi.err || { say "midi" FAIL "no set list"; show $T/midi.err; return; }
+    done
+    source=$(aconnect -i 2>/dev/null | sed -n "s/^client \([0-9]*\): 'Virtual Raw MIDI 0-0'.*/\1:0/p")
+    [ -n "$source" ] || { say "midi" FAIL "no sequencer port for the virtual card"; aconnect -i; return; }
+    # Channel 1 only: a Program Change on channel 2 must not switch.
+    QT_QPA_PLATFORM=offscreen "$BIN/harlowe-preamp-manager" --port "$pty_c" --stage Gig \
+        --midi "$source" --midi-channel 1 >$T/stage.out 2>$T/stage.err &
+    stage_pid=$!
+    # What the preamp was last told the bridge's low level is, as a number.
+    bridge_low() { sed -n 's/^set level 0,\([^,]*\),.*/\1/p' $T/c.log | tail -n 1 | awk '{ print $1 + 0 }'; }
+    want() { python3 -c "import json, sys; print(json.load(open(sys.argv[1]))['levels']['bridge']['low'])" $T/song$1.json | awk '{ print $1 + 0 }'; }
+    lines() { grep -c '^set level 0,' $T/c.log 2>/dev/null; }
+    # Song 1 is sent once the preamp has been read: its first level line.
+    if ! wait_secs 240 '[ "$(lines)" -ge 1 ]'; then
+        say "midi" FAIL "the stage view sent no song"; kill $stage_pid; show $T/stage.err; return
+    fi
+    sleep 1
+    heard=$(aconnect -l 2>/dev/null | grep -c 'Harlowe Preamp Manager')
+    before=$(lines)
+    amidi -p hw:0,0 -S 'C1 01' 2>>$T/midi.err # channel 2, program 1: not for the stage
+    sleep 3
+    ignored=$(( $(lines) - before ))
+    t0=$(now_ms)
+    amidi -p hw:0,0 -S 'C0 02' 2>>$T/midi.err # channel 1, program 2: song 3
+    wait_secs 60 '[ "$(lines)" -gt '"$before"' ]'
+    t1=$(now_ms)
+    sleep 2
+    kill $stage_pid; wait $stage_pid 2>/dev/null
+    got=$(bridge_low) expect=$(want 3)
+    [ -n "$got" ] || got=none
+    if [ "$heard" -ge 1 ] && [ "$ignored" -eq 0 ] && [ "$got" = "$expect" ]; then
+        say "midi program change" ok "source $source; channel 2 ignored; Program Change 2 on channel 1 switched to song 3 in $((t1 - t0)) ms; the preamp plays bridge low $got dB"
+    else
+        say "midi program change" FAIL "client seen $heard, lines on channel 2 $ignored, bridge low $got (song 3: $expect)"
+        show $T/stage.err; show $T/midi.err; tail -n 20 $T/c.log
+    fi
+    kill $sim_c 2>/dev/null
+}
 
 # --- the command line ------------------------------------------------------------------------
 cli ports >$T/ports.out 2>$T/ports.err
@@ -246,6 +314,9 @@ else
     say window FAIL "exit $rc"; tail -n 30 $T/window.err
 fi
 wait_for 150 '[ -c /dev/ttyACM0 ]' && udevadm settle -t 30
+
+# --- MIDI Program Change on stage ------------------------------------------------------------
+midi_step
 
 # --- read-back speed: over the USB stack against the pseudo-terminal -------------------------
 median3() { sort -n | sed -n 2p; }

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The programs against the Linux kernel's USB stack: a QEMU guest (software emulation, no
 # KVM needed) boots Debian's own kernel, builds a USB serial gadget on the dummy host
-# controller, and runs the command line and the window against it with udev running.
+# controller, and runs the command line and the window against it with udev running; then
+# the stage view hears MIDI Program Change from the kernel's virtual MIDI card.
 #
 # usage: run-usb-vm.sh --src DIR --bld DIR --usb-id VVVV:PPPP --rules FILE
 #
@@ -28,7 +29,7 @@ done
 here=$(cd "$(dirname "$0")" && pwd)
 cache_root=${HPM_USBTEST_CACHE:-/var/cache/harlowe-preamp-usbtest}
 # A hung guest is ended here, well inside the test's own time limit.
-guest_limit=${HPM_USBTEST_GUEST_SECONDS:-600}
+guest_limit=${HPM_USBTEST_GUEST_SECONDS:-780}
 
 started=$SECONDS
 step() { # NAME RESULT [DETAIL]: one line a step
@@ -82,7 +83,8 @@ build_guest() {
     local mods=$k/lib/modules/$kv want=() m dest
     local -A seen=()
     # The modules the guest loads, and everything they need.
-    for m in virtio_pci 9pnet_virtio 9p overlay configfs dummy_hcd libcomposite usb_f_acm cdc-acm; do
+    for m in virtio_pci 9pnet_virtio 9p overlay configfs dummy_hcd libcomposite usb_f_acm cdc-acm \
+        snd-seq snd-virmidi; do
         want+=("$(cd "$mods" && find kernel -name "$m.ko" | sed -n 1p)")
     done
     while [ ${#want[@]} -gt 0 ]; do
@@ -135,7 +137,8 @@ fi
 if grep -q built "$work/cache.out"; then how="built"; else how="cached"; fi
 step "kernel and initramfs" ok "$kpkg $kver_pkg, $how, $((SECONDS - t0)) s"
 
-for f in "$bld/bin/harlowe-preamp" "$bld/bin/harlowe-preamp-sim" "$bld/tests/usb_window_probe" "$rules"; do
+for f in "$bld/bin/harlowe-preamp" "$bld/bin/harlowe-preamp-manager" "$bld/bin/harlowe-preamp-sim" \
+    "$bld/tests/usb_window_probe" "$rules"; do
     [ -e "$f" ] || die "programs" "$f is not built"
 done
 
