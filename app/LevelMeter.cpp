@@ -5,6 +5,7 @@
 
 #include "common/Helpers.h"
 #include "common/qt/Announcer.h"
+#include "common/qt/ShownNumber.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -50,7 +51,7 @@ QAccessibleInterface* gaugeAccessible(const QString&, QObject* object) {
 }
 
 QString oneDecimal(double v) {
-    return QString::number(v, 'f', 1);
+    return ShownFixed(v, 1);
 }
 
 } // namespace
@@ -269,7 +270,7 @@ void BatteryGauge::refresh() {
     const double from = marked ? dead_ : 0;
     const double to = marked ? full_ : 10;
     const bool low = marked && low_ > 0 && volts_ < low_;
-    QString text = tr("%1 V").arg(QString::number(volts_, 'f', 2));
+    QString text = tr("%1 V").arg(ShownFixed(volts_, 2));
     if (low) text = tr("%1, low").arg(text);
     const bool wasLow = warning();
     display((volts_ - from) / (to - from), -1, low, text);
@@ -309,7 +310,7 @@ void DbScale::paintEvent(QPaintEvent*) {
         const int x =
             bar.left() +
             int(std::lround((dB - LevelMeter::FloorDb) / -LevelMeter::FloorDb * bar.width()));
-        const QString label = QString::number(dB);
+        const QString label = ShownNumber(dB);
         const int w = fm.horizontalAdvance(label);
         // Centred on its mark; the first may reach into the empty caption column (kept
         // inside the bar it would run into the next label), the last stays clear of the

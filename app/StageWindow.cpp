@@ -5,6 +5,7 @@
 
 #include "app/LevelMeter.h"
 #include "common/qt/Announcer.h"
+#include "common/qt/ShownNumber.h"
 #include "link/SerialLink.h"
 #include "session/PreampConnection.h"
 #include "settings/PreampSession.h"
@@ -419,7 +420,7 @@ void StageWindow::setBattery(double volts) {
     // tell its dead and full marks, which the gauge's own warning needs, but a low battery
     // on stage must show whatever the preamp tells.
     const bool low = battery_->warning() || (lowMark > 0 && volts < lowMark);
-    batteryLow_->setText(tr("Battery low: %1 V — change it").arg(QString::number(volts, 'f', 1)));
+    batteryLow_->setText(tr("Battery low: %1 V — change it").arg(ShownFixed(volts, 1)));
     batteryLow_->setAccessibleName(batteryLow_->text());
     if (low && !batteryLow_->isVisibleTo(this)) announcer_->say(batteryLow_->text());
     batteryLow_->setVisible(low);

@@ -3,6 +3,7 @@
 
 #include "dialogs/ResponsePlot.h"
 
+#include "common/qt/ShownNumber.h"
 #include "dialogs/PlotWords.h"
 
 #include "dialogs/FilterResponse.h"
@@ -74,7 +75,7 @@ void drawWideLine(QPainter& p, const QPolygonF& points, const QColor& colour, Qt
 }
 
 QString decadeLabel(double hz) {
-    return hz >= 1000 ? QString::number(hz / 1000) + QLatin1Char('k') : QString::number(hz);
+    return hz >= 1000 ? ShownNumber(hz / 1000) + QLatin1Char('k') : ShownNumber(hz);
 }
 
 // A plot as a screen reader sees it: a picture named for what it shows, described by
@@ -343,7 +344,7 @@ void ResponsePlot::drawGrid(QPainter& p, const QRect& r) const {
         p.setOpacity(1);
         if (!labelled) continue;
         p.setPen(label);
-        const QString text = QString::number(db);
+        const QString text = ShownNumber(db);
         const int w = fm.horizontalAdvance(text);
         p.drawText(r.left() - 4 - w, y + fm.ascent() / 2 - 1, text);
     }
