@@ -58,6 +58,9 @@ QString oneDecimal(double v) {
 
 StatusGauge::StatusGauge(const QString& caption, QWidget* parent)
     : QWidget(parent), caption_(caption) {
+    // An instrument: its bar fills from the left and its numbers read "-17.8 dB" in every
+    // language, also where the stage view stands right to left.
+    setLayoutDirection(Qt::LeftToRight);
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(gaugeAccessible);
         return true;
@@ -170,6 +173,9 @@ QRect StatusGauge::barRect() const {
 
 void StatusGauge::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    // A painter starts in the application's direction, not the widget's: right to left
+    // it would write the value "dB 17.8-".
+    p.setLayoutDirection(layoutDirection());
     p.setRenderHint(QPainter::Antialiasing, false);
     const QRect all = rect();
     // Most updates are a few columns of the bar: the texts, the dearest to draw, are
@@ -288,6 +294,7 @@ QColor BatteryGauge::barColour(double) const {
 // ---------------------------------------------------------------- the strip
 
 DbScale::DbScale(const LevelMeter* meter, QWidget* parent) : QWidget(parent), meter_(meter) {
+    setLayoutDirection(Qt::LeftToRight); // runs as its meter's bar does
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(tr("Level scale"));
     setMouseTracking(true);
@@ -299,6 +306,7 @@ QSize DbScale::sizeHint() const {
 
 void DbScale::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setLayoutDirection(layoutDirection());
     p.fillRect(rect(), kPanel);
     p.setPen(kScaleInk);
     const QRect bar = meter_->barRect();

@@ -59,6 +59,14 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Where two files part, for a failure that says more than two dumps of bytes.
+qsizetype FirstDifference(const QByteArray& a, const QByteArray& b) {
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    return i;
+}
+
 // The lines as the program meant them: the link polls with "peaks" when idle and writes
 // a line again when its reply is late (a busy machine).
 QByteArray Meant(const QByteArray& wire) {
@@ -205,8 +213,9 @@ TEST(LocaleE2E, TheWindowSendsAndWritesAsUnderC) {
             EXPECT_TRUE(wire.contains("saveall")) << wire.toStdString();
             continue;
         }
-        EXPECT_EQ(wire, wireC) << locale;
-        EXPECT_EQ(file, fileC) << locale;
+        EXPECT_EQ(wire.toStdString(), wireC.toStdString()) << locale;
+        EXPECT_TRUE(file == fileC) << locale << ": the profile file differs from C's at byte "
+                                   << FirstDifference(file, fileC);
     }
 }
 
@@ -245,8 +254,10 @@ TEST(LocaleE2E, TheCommandLinesDumpAndBackupAreAsUnderC) {
             EXPECT_TRUE(json.out.contains(".")) << json.out.toStdString();
             continue;
         }
-        EXPECT_EQ(json.out, jsonC.out) << locale;
-        EXPECT_EQ(text.out, textC.out) << locale;
-        EXPECT_EQ(ReadAll(backupPath), backupC) << locale;
+        EXPECT_EQ(json.out.toStdString(), jsonC.out.toStdString()) << locale;
+        EXPECT_EQ(text.out.toStdString(), textC.out.toStdString()) << locale;
+        const QByteArray backupFile = ReadAll(backupPath);
+        EXPECT_TRUE(backupFile == backupC) << locale << ": the backup differs from C's at byte "
+                                           << FirstDifference(backupFile, backupC);
     }
 }
