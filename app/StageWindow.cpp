@@ -331,10 +331,18 @@ void StageWindow::showSong() {
     notes_->setText(s.song.notes);
     notes_->setAccessibleName(s.song.notes.isEmpty() ? tr("No notes")
                                                      : tr("Notes: %1").arg(s.song.notes));
-    previous_->setText(at > 0 ? tr("◀ %1").arg(songName(at - 1)) : tr("First song"));
+    // Right to left the previous song stands on the right and the next on the left: each
+    // arrow points to its own side.
+    const auto outward = [this](QString text) {
+        if (layoutDirection() == Qt::RightToLeft)
+            for (QChar& c : text)
+                c = c == QChar(u'◀') ? QChar(u'▶') : c == QChar(u'▶') ? QChar(u'◀') : c;
+        return text;
+    };
+    previous_->setText(at > 0 ? outward(tr("◀ %1").arg(songName(at - 1))) : tr("First song"));
     previous_->setAccessibleName(at > 0 ? tr("Previous song: %1").arg(songName(at - 1))
                                         : tr("First song"));
-    next_->setText(at + 1 < count ? tr("%1 ▶").arg(songName(at + 1)) : tr("Last song"));
+    next_->setText(at + 1 < count ? outward(tr("%1 ▶").arg(songName(at + 1))) : tr("Last song"));
     next_->setAccessibleName(at + 1 < count ? tr("Next song: %1").arg(songName(at + 1))
                                             : tr("Last song"));
     showState();
