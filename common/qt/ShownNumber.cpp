@@ -5,8 +5,6 @@
 
 #include "common/NumberText.h"
 
-#include <cmath>
-
 namespace hpm {
 
 QString ShownNumberText(const QString& plain, const QLocale& locale) {
@@ -32,8 +30,7 @@ QString ShownNumber(double value, const QLocale& locale) {
 
 QString ShownFixed(double value, int decimals, const QLocale& locale) {
     // Formatted in C's marks first and dressed after, so that no locale brings digits or
-    // group separators of its own; a value that rounds to nothing is never "-0.0".
-    if (std::round(value * std::pow(10.0, decimals)) == 0) value = 0;
+    // group separators of its own. A level a little below 0 dB keeps its sign: "-0.0".
     return ShownNumberText(QString::number(value, 'f', decimals), locale);
 }
 
