@@ -8,3 +8,5 @@ hpm_add_test(NAME locale_e2e_test LABEL e2e TIMEOUT 900
           ${PROJECT_SOURCE_DIR}/tests/support/QtTestApp.cpp
   LIBS hpm_app hpm_sim_process Qt6::Test)
 add_dependencies(locale_e2e_test harlowe-preamp harlowe-preamp-sim)
+# A machine without one of the locales shows the test as skipped, with the reason.
+set_tests_properties(locale_e2e_test PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
