@@ -220,8 +220,7 @@ void StageWindow::build() {
     typedLabel_->hide();
     keys_ = label("lblStageKeys", tr("Keys"));
     keys_->setAlignment(Qt::AlignCenter);
-    keys_->setText(tr("Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · "
-                      "First: Home · A song: its number, then Enter · Leave: Esc"));
+    showKeys();
     announcer_ = new Announcer(this);
     announcer_->setObjectName(QStringLiteral("lblStage_said"));
 
@@ -304,7 +303,24 @@ void StageWindow::changeEvent(QEvent* event) {
         applyLook();
         applyingLook_ = false;
     }
+    if (event->type() == QEvent::LayoutDirectionChange && keys_) {
+        showKeys();
+        showSong();
+    }
     QWidget::changeEvent(event);
+}
+
+bool StageWindow::nextIsLeft() const {
+    return layoutDirection() == Qt::RightToLeft;
+}
+
+void StageWindow::showKeys() {
+    // Right to left the next song stands on the left, and the arrow key toward it goes there.
+    keys_->setText(nextIsLeft()
+                       ? tr("Next: Page Down, Left, Space, Enter · Previous: Page Up, Right · "
+                            "First: Home · A song: its number, then Enter · Leave: Esc")
+                       : tr("Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · "
+                            "First: Home · A song: its number, then Enter · Leave: Esc"));
 }
 
 QString StageWindow::songName(int index) const {
@@ -334,7 +350,7 @@ void StageWindow::showSong() {
     // Right to left the previous song stands on the right and the next on the left: each
     // arrow points to its own side.
     const auto outward = [this](QString text) {
-        if (layoutDirection() == Qt::RightToLeft)
+        if (nextIsLeft())
             for (QChar& c : text)
                 c = c == QChar(u'◀') ? QChar(u'▶') : c == QChar(u'▶') ? QChar(u'◀') : c;
         return text;
@@ -471,13 +487,19 @@ void StageWindow::keyPressEvent(QKeyEvent* event) {
         stage_->next();
         return;
     case Qt::Key_PageDown:
-    case Qt::Key_Right:
     case Qt::Key_Space:
         stage_->next();
         return;
     case Qt::Key_PageUp:
-    case Qt::Key_Left:
         stage_->previous();
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Left:
+        // Toward the side where the song stands.
+        if ((key == Qt::Key_Left) == nextIsLeft())
+            stage_->next();
+        else
+            stage_->previous();
         return;
     case Qt::Key_Home:
         stage_->first();

@@ -3252,6 +3252,10 @@ Gibt die Zahl der gesendeten Änderungen aus.
             <numerusform>Es gibt keinen Song %1; die Setliste hat %n Songs.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Next: Page Down, Left, Space, Enter · Previous: Page Up, Right · First: Home · A song: its number, then Enter · Leave: Esc</source>
+        <translation>Nächster: Bild ab, Links, Leertaste, Eingabe · Vorheriger: Bild auf, Rechts · Erster: Pos1 · Ein Song: seine Nummer, dann Eingabe · Verlassen: Esc</translation>
+    </message>
 </context>
 <context>
     <name>hpm::StatusGauge</name>

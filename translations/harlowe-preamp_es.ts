@@ -3254,6 +3254,10 @@ Imprime el número de cambios enviados.
             <numerusform>No hay canción %1; el repertorio tiene %n canciones.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Next: Page Down, Left, Space, Enter · Previous: Page Up, Right · First: Home · A song: its number, then Enter · Leave: Esc</source>
+        <translation>Siguiente: Av Pág, Izquierda, Espacio, Intro · Anterior: Re Pág, Derecha · Primera: Inicio · Una canción: su número y luego Intro · Salir: Esc</translation>
+    </message>
 </context>
 <context>
     <name>hpm::StatusGauge</name>

@@ -3254,6 +3254,10 @@ Affiche le nombre de modifications envoyées.
             <numerusform>Il n&apos;y a pas de morceau %1 ; la setlist a %n morceaux.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Next: Page Down, Left, Space, Enter · Previous: Page Up, Right · First: Home · A song: its number, then Enter · Leave: Esc</source>
+        <translation>Suivant : Pg suiv, Gauche, Espace, Entrée · Précédent : Pg préc, Droite · Premier : Début · Un morceau : son numéro, puis Entrée · Quitter : Échap</translation>
+    </message>
 </context>
 <context>
     <name>hpm::StatusGauge</name>

@@ -3222,6 +3222,10 @@ Prints the number of changes sent.
             <numerusform>曲 %1 はありません。セットリストの曲は %n 曲です。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Next: Page Down, Left, Space, Enter · Previous: Page Up, Right · First: Home · A song: its number, then Enter · Leave: Esc</source>
+        <translation>次: PageDown、←、Space、Enter · 前: PageUp、→ · 最初: Home · 曲を選ぶ: 番号、続けて Enter · 終了: Esc</translation>
+    </message>
 </context>
 <context>
     <name>hpm::StatusGauge</name>
