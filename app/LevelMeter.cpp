@@ -5,6 +5,7 @@
 
 #include "common/Helpers.h"
 #include "common/qt/Announcer.h"
+#include "common/qt/ShownNumber.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -50,13 +51,16 @@ QAccessibleInterface* gaugeAccessible(const QString&, QObject* object) {
 }
 
 QString oneDecimal(double v) {
-    return QString::number(v, 'f', 1);
+    return ShownFixed(v, 1);
 }
 
 } // namespace
 
 StatusGauge::StatusGauge(const QString& caption, QWidget* parent)
     : QWidget(parent), caption_(caption) {
+    // An instrument: its bar fills from the left and its numbers read "-17.8 dB" in every
+    // language, also where the stage view stands right to left.
+    setLayoutDirection(Qt::LeftToRight);
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(gaugeAccessible);
         return true;
@@ -169,6 +173,9 @@ QRect StatusGauge::barRect() const {
 
 void StatusGauge::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    // A painter starts in the application's direction, not the widget's: right to left
+    // it would write the value "dB 17.8-".
+    p.setLayoutDirection(layoutDirection());
     p.setRenderHint(QPainter::Antialiasing, false);
     const QRect all = rect();
     // Most updates are a few columns of the bar: the texts, the dearest to draw, are
@@ -269,7 +276,7 @@ void BatteryGauge::refresh() {
     const double from = marked ? dead_ : 0;
     const double to = marked ? full_ : 10;
     const bool low = marked && low_ > 0 && volts_ < low_;
-    QString text = tr("%1 V").arg(QString::number(volts_, 'f', 2));
+    QString text = tr("%1 V").arg(ShownFixed(volts_, 2));
     if (low) text = tr("%1, low").arg(text);
     const bool wasLow = warning();
     display((volts_ - from) / (to - from), -1, low, text);
@@ -287,6 +294,7 @@ QColor BatteryGauge::barColour(double) const {
 // ---------------------------------------------------------------- the strip
 
 DbScale::DbScale(const LevelMeter* meter, QWidget* parent) : QWidget(parent), meter_(meter) {
+    setLayoutDirection(Qt::LeftToRight); // runs as its meter's bar does
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(tr("Level scale"));
     setMouseTracking(true);
@@ -298,6 +306,7 @@ QSize DbScale::sizeHint() const {
 
 void DbScale::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setLayoutDirection(layoutDirection());
     p.fillRect(rect(), kPanel);
     p.setPen(kScaleInk);
     const QRect bar = meter_->barRect();
@@ -309,7 +318,7 @@ void DbScale::paintEvent(QPaintEvent*) {
         const int x =
             bar.left() +
             int(std::lround((dB - LevelMeter::FloorDb) / -LevelMeter::FloorDb * bar.width()));
-        const QString label = QString::number(dB);
+        const QString label = ShownNumber(dB);
         const int w = fm.horizontalAdvance(label);
         // Centred on its mark; the first may reach into the empty caption column (kept
         // inside the bar it would run into the next label), the last stays clear of the

@@ -4,6 +4,7 @@
 #include "app/LibraryWindow.h"
 
 #include "common/qt/Announcer.h"
+#include "common/qt/ShownNumber.h"
 #include "common/qt/WidgetHelpers.h"
 #include "dialogs/ApplyCheck.h"
 #include "dialogs/FilterResponse.h"
@@ -80,6 +81,13 @@ std::optional<LibraryWindow::Details> EditDetails(QWidget* parent, const QString
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return LibraryWindow::Details{name->text(), guitar->text(), notes->toPlainText()};
+}
+
+// A value of the lists in the locale's marks: a number with its unit ("-52,5dB" in
+// German); a word (a filter type's name) stays as it is.
+QString ShownValue(const QString& value) {
+    const bool number = !value.isEmpty() && (value[0].isDigit() || value[0] == QLatin1Char('-'));
+    return number ? ShownNumberText(value) : value;
 }
 
 } // namespace
@@ -612,7 +620,7 @@ void LibraryWindow::showEntry() {
         return;
     }
     for (const auto& [field, value] : MainValues(e->settings))
-        values_->addItem(field + QStringLiteral(": ") + value);
+        values_->addItem(field + QStringLiteral(": ") + ShownValue(value));
     showCurves(e->settings, nullptr, QString());
 }
 
@@ -807,7 +815,7 @@ void LibraryWindow::showSnapshot() {
         return;
     }
     for (const auto& [field, value] : MainValues(s->settings))
-        values_->addItem(field + QStringLiteral(": ") + value);
+        values_->addItem(field + QStringLiteral(": ") + ShownValue(value));
     showCurves(s->settings, nullptr, QString());
 }
 
@@ -1038,7 +1046,8 @@ void LibraryWindow::compareSelected() {
                                                     static_cast<int>(changes.size())))
                                            .arg(e->name, otherName));
     for (const ProfileChange& c : changes)
-        values_->addItem(c.text());
+        values_->addItem(c.field + QLatin1Char(' ') + ShownValue(c.from) + QStringLiteral(" → ") +
+                         ShownValue(c.to));
     if (e->model != other.model)
         values_->addItem(tr("Model %1 → %2").arg(ModelName(e->model), ModelName(other.model)));
     showCurves(e->settings, &other, tr("Solid: \"%1\"; dashed: %2.").arg(e->name, otherName));

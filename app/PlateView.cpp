@@ -68,6 +68,9 @@ QRect scaled(const QRect& r, double scale) {
 
 PlateView::PlateView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("plateView"));
+    // A picture of the preamp as it is built: a right-to-left language does not move its
+    // knobs, nor turn its meters round (the strip below inherits this).
+    setLayoutDirection(Qt::LeftToRight);
     setMouseTracking(true);
     setGeometry(0, 0, PlateLayout::Width, PlateLayout::Height);
     QWidget* previous = nullptr;

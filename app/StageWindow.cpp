@@ -5,6 +5,7 @@
 
 #include "app/LevelMeter.h"
 #include "common/qt/Announcer.h"
+#include "common/qt/ShownNumber.h"
 #include "link/SerialLink.h"
 #include "midi/MidiProgramInput.h"
 #include "session/PreampConnection.h"
@@ -271,8 +272,7 @@ void StageWindow::build() {
     typedLabel_->hide();
     keys_ = label("lblStageKeys", tr("Keys"));
     keys_->setAlignment(Qt::AlignCenter);
-    keys_->setText(tr("Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · "
-                      "First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc"));
+    showKeys();
     midiLabel_ = label("lblStageMidi", tr("MIDI input"));
     midiLabel_->setAlignment(Qt::AlignCenter);
     announcer_ = new Announcer(this);
@@ -360,7 +360,24 @@ void StageWindow::changeEvent(QEvent* event) {
         applyLook();
         applyingLook_ = false;
     }
+    if (event->type() == QEvent::LayoutDirectionChange && keys_) {
+        showKeys();
+        showSong();
+    }
     QWidget::changeEvent(event);
+}
+
+bool StageWindow::nextIsLeft() const {
+    return layoutDirection() == Qt::RightToLeft;
+}
+
+void StageWindow::showKeys() {
+    // Right to left the next song stands on the left, and the arrow key toward it goes there.
+    keys_->setText(nextIsLeft()
+                       ? tr("Next: Page Down, Left, Space, Enter · Previous: Page Up, Right · "
+                            "First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc")
+                       : tr("Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · "
+                            "First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc"));
 }
 
 QString StageWindow::songName(int index) const {
@@ -387,10 +404,18 @@ void StageWindow::showSong() {
     notes_->setText(s.song.notes);
     notes_->setAccessibleName(s.song.notes.isEmpty() ? tr("No notes")
                                                      : tr("Notes: %1").arg(s.song.notes));
-    previous_->setText(at > 0 ? tr("◀ %1").arg(songName(at - 1)) : tr("First song"));
+    // Right to left the previous song stands on the right and the next on the left: each
+    // arrow points to its own side.
+    const auto outward = [this](QString text) {
+        if (nextIsLeft())
+            for (QChar& c : text)
+                c = c == QChar(u'◀') ? QChar(u'▶') : c == QChar(u'▶') ? QChar(u'◀') : c;
+        return text;
+    };
+    previous_->setText(at > 0 ? outward(tr("◀ %1").arg(songName(at - 1))) : tr("First song"));
     previous_->setAccessibleName(at > 0 ? tr("Previous song: %1").arg(songName(at - 1))
                                         : tr("First song"));
-    next_->setText(at + 1 < count ? tr("%1 ▶").arg(songName(at + 1)) : tr("Last song"));
+    next_->setText(at + 1 < count ? outward(tr("%1 ▶").arg(songName(at + 1))) : tr("Last song"));
     next_->setAccessibleName(at + 1 < count ? tr("Next song: %1").arg(songName(at + 1))
                                             : tr("Last song"));
     showState();
@@ -476,7 +501,7 @@ void StageWindow::setBattery(double volts) {
     // tell its dead and full marks, which the gauge's own warning needs, but a low battery
     // on stage must show whatever the preamp tells.
     const bool low = battery_->warning() || (lowMark > 0 && volts < lowMark);
-    batteryLow_->setText(tr("Battery low: %1 V — change it").arg(QString::number(volts, 'f', 1)));
+    batteryLow_->setText(tr("Battery low: %1 V — change it").arg(ShownFixed(volts, 1)));
     batteryLow_->setAccessibleName(batteryLow_->text());
     if (low && !batteryLow_->isVisibleTo(this)) announcer_->say(batteryLow_->text());
     batteryLow_->setVisible(low);
@@ -519,13 +544,19 @@ void StageWindow::keyPressEvent(QKeyEvent* event) {
         stage_->next();
         return;
     case Qt::Key_PageDown:
-    case Qt::Key_Right:
     case Qt::Key_Space:
         stage_->next();
         return;
     case Qt::Key_PageUp:
-    case Qt::Key_Left:
         stage_->previous();
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Left:
+        // Toward the side where the song stands.
+        if ((key == Qt::Key_Left) == nextIsLeft())
+            stage_->next();
+        else
+            stage_->previous();
         return;
     case Qt::Key_Home:
         stage_->first();

@@ -101,6 +101,10 @@ private:
     void applyLook();
     void showSong();
     void showState();
+    // The keys' line, for the window's direction.
+    void showKeys();
+    // Right to left: the next song is shown, and reached, on the left.
+    bool nextIsLeft() const;
     void setBattery(double volts);
     QString songName(int index) const;
     void programChange(int channel, int program);

@@ -5,6 +5,7 @@
 
 #include "common/Helpers.h"
 #include "common/NumberText.h"
+#include "common/qt/ShownNumber.h"
 
 #include <QCoreApplication>
 #include <string>
@@ -13,9 +14,10 @@ namespace hpm {
 
 namespace {
 
-// EngFormat writes the micro sign as the Latin-1 byte, like the preamp's own texts.
+// EngFormat writes the micro sign as the Latin-1 byte, like the preamp's own texts; the
+// number is shown in the locale's marks.
 QString latin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    return ShownNumberText(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));
 }
 
 // The context the translations file them under.

@@ -19,12 +19,13 @@ function(hpm_add_test)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HPM_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ASAN_OPTIONS=detect_leaks=0")
 endfunction()
 
-# The tests read the program's English: a player's LANGUAGE or locale must not change what
-# they compare (a test of another language chooses it itself). Called at the end of each
+# The tests read the program's English, with its numbers in "." form: a player's LANGUAGE
+# or locale must not change what they compare (a test of another language or locale
+# chooses it itself). Called at the end of each
 # folder's CMakeLists.txt, for the tests registered there.
 function(hpm_tests_in_english)
   get_property(tests DIRECTORY PROPERTY TESTS)
   foreach(t ${tests})
-    set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "LANGUAGE=en")
+    set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "LANGUAGE=en;LC_ALL=C.UTF-8")
   endforeach()
 endfunction()

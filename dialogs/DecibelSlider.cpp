@@ -5,8 +5,8 @@
 
 #include "common/Errors.h"
 #include "common/Helpers.h"
-#include "common/NumberText.h"
 #include "common/qt/Announcer.h"
+#include "common/qt/ShownNumber.h"
 #include "dialogs/PlotWords.h"
 #include "dialogs/SliderAccess.h"
 
@@ -261,7 +261,7 @@ void DecibelSlider::applyScale() {
 }
 
 QString DecibelSlider::valueText(double value) const {
-    return QString::fromLatin1(NumberText(value)) + unitName_;
+    return ShownNumber(value) + unitName_;
 }
 
 void DecibelSlider::showValue() {

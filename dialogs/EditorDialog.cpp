@@ -5,6 +5,7 @@
 
 #include "common/logging/Logging.h"
 #include "common/qt/Announcer.h"
+#include "common/qt/ShownNumber.h"
 #include "dialogs/ApplyCheck.h"
 #include "dialogs/DecibelSlider.h"
 #include "dialogs/EditHistory.h"
@@ -417,7 +418,8 @@ QString EditorDialog::fieldName(const std::string& key) const {
 }
 
 QString EditorDialog::fieldValue(const std::string& key, const std::string& number) {
-    const QString n = QString::fromLatin1(number);
+    // The preamp's number text, shown in the locale's marks.
+    const QString n = ShownNumberText(QString::fromLatin1(number));
     if (number == "?") return tr("nothing");
     const char letter = key.empty() ? '\0' : key.back();
     if (key.rfind("level ", 0) == 0) return n + QStringLiteral("dB");
@@ -425,7 +427,7 @@ QString EditorDialog::fieldValue(const std::string& key, const std::string& numb
         if (letter == 'f') return n + QStringLiteral("Hz");
         if (letter == 'd') return n + QStringLiteral("dB");
         if (letter == 't') {
-            const QString name = FilterTypeLabel(int(std::lround(NumberAtStart(n))));
+            const QString name = FilterTypeLabel(int(std::lround(NumberAtStart(QString::fromLatin1(number)))));
             return name.isEmpty() ? n : QStringLiteral("\u201c%1\u201d").arg(name);
         }
     }

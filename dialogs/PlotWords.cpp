@@ -3,6 +3,7 @@
 
 #include "dialogs/PlotWords.h"
 
+#include "common/qt/ShownNumber.h"
 #include "dialogs/FilterResponse.h"
 
 #include <QCoreApplication>
@@ -28,15 +29,15 @@ struct Words {
 QString dbText(double db) {
     // One decimal, and no "-0": a level that rounds to nothing is 0 dB.
     const double r = std::round(db * 10) / 10;
-    return Words::tr("%1 dB").arg(QString::number(r == 0 ? 0.0 : r, 'g', 4));
+    return Words::tr("%1 dB").arg(ShownNumberText(QString::number(r == 0 ? 0.0 : r, 'g', 4)));
 }
 
 QString hzText(double hz) {
     if (hz >= 1000) {
         const double k = std::round(hz / 100) / 10;
-        return Words::tr("%1 kHz").arg(QString::number(k, 'g', 3));
+        return Words::tr("%1 kHz").arg(ShownNumberText(QString::number(k, 'g', 3)));
     }
-    return Words::tr("%1 Hz").arg(QString::number(std::round(hz), 'f', 0));
+    return Words::tr("%1 Hz").arg(ShownFixed(std::round(hz), 0));
 }
 
 } // namespace

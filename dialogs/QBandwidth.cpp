@@ -4,7 +4,7 @@
 #include "dialogs/QBandwidth.h"
 
 #include "common/Helpers.h"
-#include "common/NumberText.h"
+#include "common/qt/ShownNumber.h"
 
 #include <QByteArray>
 #include <charconv>
@@ -19,8 +19,9 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// In the locale's marks: the boxes are read back with TypedNumberAtStart.
 QString shown(double value) {
-    return QString::fromLatin1(NumberText(RoundTo4(value)));
+    return ShownNumber(RoundTo4(value));
 }
 
 // A number text that from_chars finds beyond the double range: huge when its first
@@ -113,6 +114,10 @@ double NumberAtStart(const QString& text) {
     else if (result.ec != std::errc())
         value = 0;
     return negative ? -value : value;
+}
+
+double TypedNumberAtStart(const QString& text) {
+    return NumberAtStart(TypedNumberText(text));
 }
 
 } // namespace hpm

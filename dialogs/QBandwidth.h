@@ -39,12 +39,13 @@ double OctavesToQ(double n);
 // True for kQdialogMinQ <= q <= kQdialogMaxQ; false for NaN.
 bool QInDialogRange(double q);
 
-// The bandwidth box's text for a Q: rounded to four decimals, or kInvalidText for a Q
-// outside the range.
+// The bandwidth box's text for a Q: rounded to four decimals, in the locale's marks, or
+// kInvalidText for a Q outside the range.
 QString BandwidthTextForQ(double q, const QRange& range = {});
 
-// The Q box's text for a bandwidth in octaves: rounded to four decimals, or kInvalidText
-// (also for 0 and for bandwidths whose Q cannot be computed, or lies outside the range).
+// The Q box's text for a bandwidth in octaves: rounded to four decimals, in the locale's
+// marks, or kInvalidText (also for 0 and for bandwidths whose Q cannot be computed, or
+// lies outside the range).
 QString QTextForBandwidth(double octaves, const QRange& range = {});
 
 // The number at the start of a box's text: blanks, an optional sign, digits with one
@@ -52,5 +53,10 @@ QString QTextForBandwidth(double octaves, const QRange& range = {});
 // that does not start with a number reads as 0; a number beyond the double range reads
 // as an infinity of its sign, one below it as 0.
 double NumberAtStart(const QString& text);
+
+// The number at the start of what a person typed in a box: as NumberAtStart, with the
+// locale's decimal mark and minus sign read as "." and "-" ("2,5" is 2.5 in German; a
+// "." is read as the decimal mark in every locale).
+double TypedNumberAtStart(const QString& text);
 
 } // namespace hpm

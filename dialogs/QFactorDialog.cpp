@@ -4,8 +4,8 @@
 #include "dialogs/QFactorDialog.h"
 
 #include "common/Helpers.h"
-#include "common/NumberText.h"
 #include "common/logging/Logging.h"
+#include "common/qt/ShownNumber.h"
 #include "dialogs/QBandwidth.h"
 
 #include <QEvent>
@@ -123,7 +123,7 @@ QFactorDialog* QFactorDialog::openForValue(double q, QWidget* parent, const QRan
     auto* dialog = new QFactorDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setRange(range);
-    auto* holder = new QLineEdit(QString::fromLatin1(NumberText(q)), dialog);
+    auto* holder = new QLineEdit(ShownNumber(q), dialog);
     holder->setObjectName(QStringLiteral("valueHolder"));
     holder->hide();
     dialog->setReceiver(holder);
@@ -143,14 +143,14 @@ void QFactorDialog::setRange(const QRange& range) {
     // The boxes follow the new range: the Q box keeps its text, the bandwidth is judged again.
     {
         const QScopedValueRollback follow(following, true);
-        bandwidthBox_->setText(BandwidthTextForQ(NumberAtStart(qBox_->text()), range_));
+        bandwidthBox_->setText(BandwidthTextForQ(TypedNumberAtStart(qBox_->text()), range_));
     }
     showRange();
 }
 
 void QFactorDialog::showRange() {
     // The widest bandwidth belongs to the smallest Q.
-    const auto number = [](double v) { return QString::fromLatin1(NumberText(RoundTo4(v))); };
+    const auto number = [](double v) { return ShownNumber(RoundTo4(v)); };
     rangeLabel_->setText(tr("Q from %1 to %2 (a bandwidth of %3 to %4 octaves)")
                              .arg(number(range_.min), number(range_.max),
                                   number(QToOctaves(range_.max)), number(QToOctaves(range_.min))));
@@ -194,7 +194,7 @@ void QFactorDialog::qBoxChanged() {
     if (hasFocusTag(bandwidthBox_) || following) return;
     {
         const QScopedValueRollback follow(following, true);
-        bandwidthBox_->setText(BandwidthTextForQ(NumberAtStart(qBox_->text()), range_));
+        bandwidthBox_->setText(BandwidthTextForQ(TypedNumberAtStart(qBox_->text()), range_));
     }
     showRange();
 }
@@ -204,13 +204,13 @@ void QFactorDialog::bandwidthBoxChanged() {
     if (hasFocusTag(qBox_) || following) return;
     {
         const QScopedValueRollback follow(following, true);
-        qBox_->setText(QTextForBandwidth(NumberAtStart(bandwidthBox_->text()), range_));
+        qBox_->setText(QTextForBandwidth(TypedNumberAtStart(bandwidthBox_->text()), range_));
     }
     showRange();
 }
 
 void QFactorDialog::okClicked() {
-    const double q = NumberAtStart(qBox_->text());
+    const double q = TypedNumberAtStart(qBox_->text());
     if (range_.contains(q)) {
         if (receiver_) receiver_->setText(qBox_->text());
         emit qAccepted(q);

@@ -3,6 +3,7 @@
 
 #include "dialogs/ResponsePlot.h"
 
+#include "common/qt/ShownNumber.h"
 #include "dialogs/PlotWords.h"
 
 #include "dialogs/FilterResponse.h"
@@ -74,7 +75,7 @@ void drawWideLine(QPainter& p, const QPolygonF& points, const QColor& colour, Qt
 }
 
 QString decadeLabel(double hz) {
-    return hz >= 1000 ? QString::number(hz / 1000) + QLatin1Char('k') : QString::number(hz);
+    return hz >= 1000 ? ShownNumber(hz / 1000) + QLatin1Char('k') : ShownNumber(hz);
 }
 
 // A plot as a screen reader sees it: a picture named for what it shows, described by
@@ -104,6 +105,9 @@ ResponsePlot::ResponsePlot(QWidget* parent) : QWidget(parent) {
         return true;
     }();
     (void)factoryInstalled;
+    // A frequency axis runs from low at the left to high at the right in every language,
+    // and its numbers ("-12", "20k") read left to right.
+    setLayoutDirection(Qt::LeftToRight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Frequency response"));
@@ -211,6 +215,8 @@ double ResponsePlot::yFor(double db, const QRect& r) const {
 
 void ResponsePlot::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // A painter starts in the application's direction, not the widget's.
+    p.setLayoutDirection(layoutDirection());
     const QRect r = plotRect();
     // Everything but the curves changes only with the size, the palette, the font, the dB
     // scale or the legend; a slider moving redraws the curves on a copy of the rest.
@@ -221,6 +227,7 @@ void ResponsePlot::paintEvent(QPaintEvent*) {
         background_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         background_.setDevicePixelRatio(dpr);
         QPainter bp(&background_);
+        bp.setLayoutDirection(layoutDirection());
         bp.fillRect(rect(), palette().color(QPalette::Window));
         if (r.width() >= 10 && r.height() >= 10) {
             bp.fillRect(r, palette().color(QPalette::Base));
@@ -343,7 +350,7 @@ void ResponsePlot::drawGrid(QPainter& p, const QRect& r) const {
         p.setOpacity(1);
         if (!labelled) continue;
         p.setPen(label);
-        const QString text = QString::number(db);
+        const QString text = ShownNumber(db);
         const int w = fm.horizontalAdvance(text);
         p.drawText(r.left() - 4 - w, y + fm.ascent() / 2 - 1, text);
     }

@@ -3,7 +3,7 @@
 
 #include "dialogs/SliderAccess.h"
 
-#include "common/NumberText.h"
+#include "common/qt/ShownNumber.h"
 #include "dialogs/DecibelSlider.h"
 
 #include <QAccessible>
@@ -151,7 +151,7 @@ QString SliderAccessibleName(const DecibelSlider& slider) {
 }
 
 QString SliderValueText(const DecibelSlider& slider) {
-    const QString number = QString::fromLatin1(NumberText(slider.value()));
+    const QString number = ShownNumber(slider.value());
     QString text = number + QLatin1Char(' ') + slider.unitName();
     if (slider.unitName().isEmpty()) {
         // A Q has no unit: it is told as what it is.

@@ -8,6 +8,7 @@
 #include "settings/ProfileFields.h"
 #include "settings/ProfileFile.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +24,20 @@
 namespace hpm::cli {
 
 namespace {
+
+// The complaints in the reader's language. Field names, JSON words and the names of
+// filter types stay as the file must have them.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ProfileJsonReader)
+};
+
+std::string Said(const QString& words) {
+    return words.toStdString();
+}
+
+QString Latin1(std::string_view s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 std::optional<double> SpecialReal(const QString& s) {
     if (s == QLatin1String("-0")) return -0.0;
@@ -66,27 +81,27 @@ public:
 
     void beginObject(std::string_view key) override {
         QJsonValue v = take(key);
-        if (!v.isObject()) fail("an object {...} is needed");
+        if (!v.isObject()) fail(Said(Words::tr("an object {...} is needed")));
         stack_.push_back({std::move(v), path_, 0, {}});
     }
     void endObject() override {
         const Frame& f = stack_.back();
         for (const QString& k : f.value.toObject().keys())
             if (!f.seen.count(k.toStdString()))
-                throw JsonFieldError(Join(f.path, k.toStdString()), "no such field");
+                throw JsonFieldError(Join(f.path, k.toStdString()), Said(Words::tr("no such field")));
         pop();
     }
     void beginArray(std::string_view key) override {
         QJsonValue v = take(key);
-        if (!v.isArray()) fail("a list [...] is needed");
+        if (!v.isArray()) fail(Said(Words::tr("a list [...] is needed")));
         stack_.push_back({std::move(v), path_, 0, {}});
     }
     void endArray() override {
         const Frame& f = stack_.back();
         if (f.value.toArray().size() != f.next)
-            throw JsonFieldError(f.path, "a list of " + std::to_string(f.next) +
-                                             " entries is needed, not " +
-                                             std::to_string(f.value.toArray().size()));
+            throw JsonFieldError(f.path, Said(Words::tr("a list of %1 entries is needed, not %2")
+                                                  .arg(f.next)
+                                                  .arg(f.value.toArray().size())));
         pop();
     }
 
@@ -102,7 +117,7 @@ public:
         const QJsonValue v = take(key);
         const auto got = HexBytes(v.toString());
         if (!v.isString() || !got || got->size() != bytes.size())
-            fail("a text of " + std::to_string(bytes.size() * 2) + " hex digits is needed");
+            fail(Said(Words::tr("a text of %1 hex digits is needed").arg(bytes.size() * 2)));
         std::copy(got->begin(), got->end(), bytes.begin());
     }
     void text(std::string_view key, std::string& s) override;
@@ -131,14 +146,14 @@ private:
         if (f.value.isArray()) {
             path_ = f.path + "[" + std::to_string(f.next) + "]";
             const QJsonArray a = f.value.toArray();
-            if (f.next >= a.size()) fail("missing (the list is too short)");
+            if (f.next >= a.size()) fail(Said(Words::tr("missing (the list is too short)")));
             return a.at(f.next++);
         }
         path_ = Join(f.path, std::string(key));
         f.seen.insert(std::string(key));
         const QJsonObject o = f.value.toObject();
         const auto it = o.find(QLatin1String(key.data(), static_cast<qsizetype>(key.size())));
-        if (it == o.end()) fail("missing");
+        if (it == o.end()) fail(Said(Words::tr("missing")));
         return it.value();
     }
 
@@ -160,13 +175,13 @@ private:
         if (v.isDouble()) return v.toDouble();
         if (v.isString())
             if (const auto special = SpecialReal(v.toString())) return *special;
-        fail("a number is needed");
+        fail(Said(Words::tr("a number is needed")));
     }
 
     int whole(const QJsonValue& v, int max) const {
         const double d = v.toDouble(-1);
         if (!v.isDouble() || d < 0 || d > max || d != std::floor(d))
-            fail("a whole number from 0 to " + std::to_string(max) + " is needed");
+            fail(Said(Words::tr("a whole number from 0 to %1 is needed").arg(max)));
         return static_cast<int>(d);
     }
 
@@ -183,8 +198,8 @@ void TreeReader::text(std::string_view key, std::string& s) {
     for (const QChar c : t)
         latin1 = latin1 && c.unicode() <= 0xFF;
     if (!v.isString() || !latin1 || static_cast<size_t>(t.size()) > length)
-        fail("a text of at most " + std::to_string(length) +
-             " characters, each of code 0 to 255, is needed");
+        fail(Said(Words::tr("a text of at most %1 characters, each of code 0 to 255, is needed")
+                      .arg(length)));
     const QByteArray bytes = t.toLatin1();
     s.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
     s.resize(length, ' ');
@@ -202,20 +217,26 @@ void TreeReader::filterType(std::string_view key, uint8_t& type) {
         }
         const int byName = FilterTypeCode(v.toString().toStdString());
         if (!v.isString() || byName < 0)
-            fail("one of \"Low Pass\", \"High Pass\", \"Band Pass\", \"Notch\", \"Parametric EQ\", "
-                 "\"Low Shelf\", \"High Shelf\" or \"Not Used\" is needed");
+            //: The quoted names are the file's own words: they stay in English.
+            fail(Said(Words::tr("one of \"Low Pass\", \"High Pass\", \"Band Pass\", \"Notch\", "
+                                "\"Parametric EQ\", \"Low Shelf\", \"High Shelf\" or \"Not Used\" "
+                                "is needed")));
         if (code && *code != byName)
-            fail("does not match type " + std::to_string(*code) +
-                 (named ? " (" + std::string(FilterTypeName(static_cast<uint8_t>(*code))) + ")"
-                        : std::string()));
+            fail(named ? Said(Words::tr("does not match type %1 (%2)")
+                                  .arg(*code)
+                                  .arg(Latin1(FilterTypeName(static_cast<uint8_t>(*code)))))
+                       : Said(Words::tr("does not match type %1").arg(*code)));
         code = byName;
     } else if (!named) {
         // Only a code that export wrote for a file that held it (with "typeName":
         // "unknown") may name no type; one typed by hand is most likely a mistake.
         take(key);
-        fail(std::to_string(*code) +
-             " is no filter type: 0 (Low Pass) to 7 (Not Used), or with \"typeName\": \"" +
-             kUnknownTypeName + "\" a code the preamp does not know");
+        //: "typeName", "unknown" and the names of the types are the file's own words: they
+        //: stay in English.
+        fail(Said(Words::tr("%1 is no filter type: 0 (Low Pass) to 7 (Not Used), or with "
+                            "\"typeName\": \"%2\" a code the preamp does not know")
+                      .arg(*code)
+                      .arg(QLatin1String(kUnknownTypeName))));
     }
     type = static_cast<uint8_t>(*code);
 }
@@ -225,7 +246,7 @@ void TreeReader::signature(std::string_view key, std::string& bytes) {
     std::optional<std::string> state;
     if (has("state")) {
         const QJsonValue v = take("state");
-        if (!v.isString()) fail("a text is needed");
+        if (!v.isString()) fail(Said(Words::tr("a text is needed")));
         state = v.toString().toStdString();
     }
     if (has("bytes") || !state) {
@@ -235,7 +256,10 @@ void TreeReader::signature(std::string_view key, std::string& bytes) {
     } else if (*state == "user" || *state == "factory" || *state == "unsigned") {
         signAs = *state;
     } else {
-        fail("without \"bytes\", the state must be \"user\", \"factory\" or \"unsigned\"");
+        //: "bytes", "user", "factory" and "unsigned" are the file's own words: they stay in
+        //: English.
+        fail(Said(Words::tr(
+            "without \"bytes\", the state must be \"user\", \"factory\" or \"unsigned\"")));
     }
     endObject();
 }
@@ -307,7 +331,8 @@ private:
         Level& l = stack_.back();
         l.key = name.toStdString();
         if (!l.keys.insert(name).second)
-            throw JsonFieldError(path(), "given twice; each field must be given once");
+            throw JsonFieldError(path(),
+                                 Said(Words::tr("given twice; each field must be given once")));
     }
 
     const QByteArray& json_;
@@ -324,10 +349,13 @@ void RefuseRepeatedKeys(const QByteArray& json) {
 PreampSettings ProfileFromJson(const QByteArray& json) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError)
-        throw JsonFieldError({}, "not JSON: " + error.errorString().toStdString() +
-                                     " at character " + std::to_string(error.offset));
-    if (!doc.isObject()) throw JsonFieldError({}, "a profile must be a JSON object {...}");
+    if (error.error != QJsonParseError::NoError) {
+        //: %1 is the JSON reader's own reason, %2 a position in the file.
+        const QString words = Words::tr("not JSON: %1 at character %2");
+        throw JsonFieldError({}, Said(words.arg(error.errorString()).arg(error.offset)));
+    }
+    if (!doc.isObject())
+        throw JsonFieldError({}, Said(Words::tr("a profile must be a JSON object {...}")));
     RefuseRepeatedKeys(json);
 
     PreampSettings rec;

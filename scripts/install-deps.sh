@@ -36,9 +36,18 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get "${lock[@]}" update -qq
   apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-# A comma-decimal locale for the tests that prove protocol numbers ignore the locale.
-if ! locale -a 2>/dev/null | grep -i '^de_DE\.utf-\?8$' >/dev/null; then
-  sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
+# The locales the tests run the programs under, to prove that protocol numbers and files
+# ignore them: comma decimals (German, French), a CJK one (Japanese).
+locales=(de_DE.UTF-8 fr_FR.UTF-8 ja_JP.UTF-8)
+generate=0
+for l in "${locales[@]}"; do
+  # `locale -a` lists "de_DE.utf8" for "de_DE.UTF-8".
+  short="${l%%.*}.utf8"
+  locale -a 2>/dev/null | grep -qix "$short" && continue
+  generate=1
+  sed -i "s/^# *\($l UTF-8\)/\1/" /etc/locale.gen
+  grep -q "^$l UTF-8" /etc/locale.gen || echo "$l UTF-8" >> /etc/locale.gen
+done
+if [ "$generate" -eq 1 ]; then
   locale-gen >/dev/null
 fi

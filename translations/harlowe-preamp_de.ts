@@ -1346,6 +1346,89 @@ Gibt die Zahl der gesendeten Änderungen aus.
     </message>
 </context>
 <context>
+    <name>ProfileJsonReader</name>
+    <message>
+        <source>an object {...} is needed</source>
+        <translation>ein Objekt {...} wird erwartet</translation>
+    </message>
+    <message>
+        <source>no such field</source>
+        <translation>dieses Feld gibt es nicht</translation>
+    </message>
+    <message>
+        <source>a list [...] is needed</source>
+        <translation>eine Liste [...] wird erwartet</translation>
+    </message>
+    <message>
+        <source>a list of %1 entries is needed, not %2</source>
+        <translation>eine Liste mit %1 Einträgen wird erwartet, nicht mit %2</translation>
+    </message>
+    <message>
+        <source>a text of %1 hex digits is needed</source>
+        <translation>ein Text aus %1 Hexadezimalziffern wird erwartet</translation>
+    </message>
+    <message>
+        <source>missing (the list is too short)</source>
+        <translation>fehlt (die Liste ist zu kurz)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>a number is needed</source>
+        <translation>eine Zahl wird erwartet</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to %1 is needed</source>
+        <translation>eine ganze Zahl von 0 bis %1 wird erwartet</translation>
+    </message>
+    <message>
+        <source>a text of at most %1 characters, each of code 0 to 255, is needed</source>
+        <translation>ein Text aus höchstens %1 Zeichen, jedes mit einem Code von 0 bis 255, wird erwartet</translation>
+    </message>
+    <message>
+        <source>one of &quot;Low Pass&quot;, &quot;High Pass&quot;, &quot;Band Pass&quot;, &quot;Notch&quot;, &quot;Parametric EQ&quot;, &quot;Low Shelf&quot;, &quot;High Shelf&quot; or &quot;Not Used&quot; is needed</source>
+        <extracomment>The quoted names are the file&apos;s own words: they stay in English.</extracomment>
+        <translation>einer der Namen &quot;Low Pass&quot;, &quot;High Pass&quot;, &quot;Band Pass&quot;, &quot;Notch&quot;, &quot;Parametric EQ&quot;, &quot;Low Shelf&quot;, &quot;High Shelf&quot; oder &quot;Not Used&quot; wird erwartet</translation>
+    </message>
+    <message>
+        <source>does not match type %1 (%2)</source>
+        <translation>passt nicht zu Typ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>does not match type %1</source>
+        <translation>passt nicht zu Typ %1</translation>
+    </message>
+    <message>
+        <source>%1 is no filter type: 0 (Low Pass) to 7 (Not Used), or with &quot;typeName&quot;: &quot;%2&quot; a code the preamp does not know</source>
+        <extracomment>&quot;typeName&quot;, &quot;unknown&quot; and the names of the types are the file&apos;s own words: they stay in English.</extracomment>
+        <translation>%1 ist kein Filtertyp: 0 (Low Pass) bis 7 (Not Used), oder mit &quot;typeName&quot;: &quot;%2&quot; ein Code, den der Vorverstärker nicht kennt</translation>
+    </message>
+    <message>
+        <source>a text is needed</source>
+        <translation>ein Text wird erwartet</translation>
+    </message>
+    <message>
+        <source>without &quot;bytes&quot;, the state must be &quot;user&quot;, &quot;factory&quot; or &quot;unsigned&quot;</source>
+        <extracomment>&quot;bytes&quot;, &quot;user&quot;, &quot;factory&quot; and &quot;unsigned&quot; are the file&apos;s own words: they stay in English.</extracomment>
+        <translation>ohne &quot;bytes&quot; muss der Zustand &quot;user&quot;, &quot;factory&quot; oder &quot;unsigned&quot; sein</translation>
+    </message>
+    <message>
+        <source>given twice; each field must be given once</source>
+        <translation>doppelt angegeben; jedes Feld darf nur einmal vorkommen</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at character %2</source>
+        <extracomment>%1 is the JSON reader&apos;s own reason, %2 a position in the file.</extracomment>
+        <translation>kein JSON: %1 bei Zeichen %2</translation>
+    </message>
+    <message>
+        <source>a profile must be a JSON object {...}</source>
+        <translation>ein Profil muss ein JSON-Objekt {...} sein</translation>
+    </message>
+</context>
+<context>
     <name>ProfileLibrary</name>
     <message>
         <source>%1 is not a regular file.</source>
@@ -3260,12 +3343,16 @@ Gibt die Zahl der gesendeten Änderungen aus.
         <translation>MIDI: %1, Kanal %2, Programm %3 ist Song 1</translation>
     </message>
     <message>
-        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc</source>
-        <translation>Nächster: Bild ab, Rechts, Leertaste, Eingabe · Vorheriger: Bild auf, Links · Erster: Pos1 · Ein Song: seine Nummer, dann Eingabe · MIDI: M · Verlassen: Esc</translation>
-    </message>
-    <message>
         <source>MIDI input</source>
         <translation>MIDI-Eingang</translation>
+    </message>
+    <message>
+        <source>Next: Page Down, Left, Space, Enter · Previous: Page Up, Right · First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc</source>
+        <translation>Nächster: Bild ab, Links, Leertaste, Eingabe · Vorheriger: Bild auf, Rechts · Erster: Pos1 · Ein Song: seine Nummer, dann Eingabe · MIDI: M · Verlassen: Esc</translation>
+    </message>
+    <message>
+        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc</source>
+        <translation>Nächster: Bild ab, Rechts, Leertaste, Eingabe · Vorheriger: Bild auf, Links · Erster: Pos1 · Ein Song: seine Nummer, dann Eingabe · MIDI: M · Verlassen: Esc</translation>
     </message>
 </context>
 <context>

@@ -1348,6 +1348,89 @@ Imprime el número de cambios enviados.
     </message>
 </context>
 <context>
+    <name>ProfileJsonReader</name>
+    <message>
+        <source>an object {...} is needed</source>
+        <translation>se necesita un objeto {...}</translation>
+    </message>
+    <message>
+        <source>no such field</source>
+        <translation>no existe ese campo</translation>
+    </message>
+    <message>
+        <source>a list [...] is needed</source>
+        <translation>se necesita una lista [...]</translation>
+    </message>
+    <message>
+        <source>a list of %1 entries is needed, not %2</source>
+        <translation>se necesita una lista de %1 elementos, no de %2</translation>
+    </message>
+    <message>
+        <source>a text of %1 hex digits is needed</source>
+        <translation>se necesita un texto de %1 dígitos hexadecimales</translation>
+    </message>
+    <message>
+        <source>missing (the list is too short)</source>
+        <translation>falta (la lista es demasiado corta)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>a number is needed</source>
+        <translation>se necesita un número</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to %1 is needed</source>
+        <translation>se necesita un número entero de 0 a %1</translation>
+    </message>
+    <message>
+        <source>a text of at most %1 characters, each of code 0 to 255, is needed</source>
+        <translation>se necesita un texto de %1 caracteres como máximo, cada uno con un código de 0 a 255</translation>
+    </message>
+    <message>
+        <source>one of &quot;Low Pass&quot;, &quot;High Pass&quot;, &quot;Band Pass&quot;, &quot;Notch&quot;, &quot;Parametric EQ&quot;, &quot;Low Shelf&quot;, &quot;High Shelf&quot; or &quot;Not Used&quot; is needed</source>
+        <extracomment>The quoted names are the file&apos;s own words: they stay in English.</extracomment>
+        <translation>se necesita uno de los nombres &quot;Low Pass&quot;, &quot;High Pass&quot;, &quot;Band Pass&quot;, &quot;Notch&quot;, &quot;Parametric EQ&quot;, &quot;Low Shelf&quot;, &quot;High Shelf&quot; o &quot;Not Used&quot;</translation>
+    </message>
+    <message>
+        <source>does not match type %1 (%2)</source>
+        <translation>no coincide con el tipo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>does not match type %1</source>
+        <translation>no coincide con el tipo %1</translation>
+    </message>
+    <message>
+        <source>%1 is no filter type: 0 (Low Pass) to 7 (Not Used), or with &quot;typeName&quot;: &quot;%2&quot; a code the preamp does not know</source>
+        <extracomment>&quot;typeName&quot;, &quot;unknown&quot; and the names of the types are the file&apos;s own words: they stay in English.</extracomment>
+        <translation>%1 no es un tipo de filtro: 0 (Low Pass) a 7 (Not Used), o con &quot;typeName&quot;: &quot;%2&quot; un código que el preamplificador no conoce</translation>
+    </message>
+    <message>
+        <source>a text is needed</source>
+        <translation>se necesita un texto</translation>
+    </message>
+    <message>
+        <source>without &quot;bytes&quot;, the state must be &quot;user&quot;, &quot;factory&quot; or &quot;unsigned&quot;</source>
+        <extracomment>&quot;bytes&quot;, &quot;user&quot;, &quot;factory&quot; and &quot;unsigned&quot; are the file&apos;s own words: they stay in English.</extracomment>
+        <translation>sin &quot;bytes&quot;, el estado debe ser &quot;user&quot;, &quot;factory&quot; o &quot;unsigned&quot;</translation>
+    </message>
+    <message>
+        <source>given twice; each field must be given once</source>
+        <translation>indicado dos veces; cada campo debe indicarse una sola vez</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at character %2</source>
+        <extracomment>%1 is the JSON reader&apos;s own reason, %2 a position in the file.</extracomment>
+        <translation>no es JSON: %1 en el carácter %2</translation>
+    </message>
+    <message>
+        <source>a profile must be a JSON object {...}</source>
+        <translation>un perfil debe ser un objeto JSON {...}</translation>
+    </message>
+</context>
+<context>
     <name>ProfileLibrary</name>
     <message>
         <source>%1 is not a regular file.</source>
@@ -3262,12 +3345,16 @@ Imprime el número de cambios enviados.
         <translation>MIDI: %1, canal %2, el programa %3 es la canción 1</translation>
     </message>
     <message>
-        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc</source>
-        <translation>Siguiente: Av Pág, Derecha, Espacio, Intro · Anterior: Re Pág, Izquierda · Primera: Inicio · Una canción: su número y luego Intro · MIDI: M · Salir: Esc</translation>
-    </message>
-    <message>
         <source>MIDI input</source>
         <translation>Entrada MIDI</translation>
+    </message>
+    <message>
+        <source>Next: Page Down, Left, Space, Enter · Previous: Page Up, Right · First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc</source>
+        <translation>Siguiente: Av Pág, Izquierda, Espacio, Intro · Anterior: Re Pág, Derecha · Primera: Inicio · Una canción: su número y luego Intro · MIDI: M · Salir: Esc</translation>
+    </message>
+    <message>
+        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc</source>
+        <translation>Siguiente: Av Pág, Derecha, Espacio, Intro · Anterior: Re Pág, Izquierda · Primera: Inicio · Una canción: su número y luego Intro · MIDI: M · Salir: Esc</translation>
     </message>
 </context>
 <context>

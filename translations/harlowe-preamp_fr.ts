@@ -1348,6 +1348,89 @@ Affiche le nombre de modifications envoyées.
     </message>
 </context>
 <context>
+    <name>ProfileJsonReader</name>
+    <message>
+        <source>an object {...} is needed</source>
+        <translation>un objet {...} est attendu</translation>
+    </message>
+    <message>
+        <source>no such field</source>
+        <translation>ce champ n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>a list [...] is needed</source>
+        <translation>une liste [...] est attendue</translation>
+    </message>
+    <message>
+        <source>a list of %1 entries is needed, not %2</source>
+        <translation>une liste de %1 éléments est attendue, et non de %2</translation>
+    </message>
+    <message>
+        <source>a text of %1 hex digits is needed</source>
+        <translation>un texte de %1 chiffres hexadécimaux est attendu</translation>
+    </message>
+    <message>
+        <source>missing (the list is too short)</source>
+        <translation>manquant (la liste est trop courte)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manquant</translation>
+    </message>
+    <message>
+        <source>a number is needed</source>
+        <translation>un nombre est attendu</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to %1 is needed</source>
+        <translation>un nombre entier de 0 à %1 est attendu</translation>
+    </message>
+    <message>
+        <source>a text of at most %1 characters, each of code 0 to 255, is needed</source>
+        <translation>un texte d&apos;au plus %1 caractères, chacun de code 0 à 255, est attendu</translation>
+    </message>
+    <message>
+        <source>one of &quot;Low Pass&quot;, &quot;High Pass&quot;, &quot;Band Pass&quot;, &quot;Notch&quot;, &quot;Parametric EQ&quot;, &quot;Low Shelf&quot;, &quot;High Shelf&quot; or &quot;Not Used&quot; is needed</source>
+        <extracomment>The quoted names are the file&apos;s own words: they stay in English.</extracomment>
+        <translation>l&apos;un des noms &quot;Low Pass&quot;, &quot;High Pass&quot;, &quot;Band Pass&quot;, &quot;Notch&quot;, &quot;Parametric EQ&quot;, &quot;Low Shelf&quot;, &quot;High Shelf&quot; ou &quot;Not Used&quot; est attendu</translation>
+    </message>
+    <message>
+        <source>does not match type %1 (%2)</source>
+        <translation>ne correspond pas au type %1 (%2)</translation>
+    </message>
+    <message>
+        <source>does not match type %1</source>
+        <translation>ne correspond pas au type %1</translation>
+    </message>
+    <message>
+        <source>%1 is no filter type: 0 (Low Pass) to 7 (Not Used), or with &quot;typeName&quot;: &quot;%2&quot; a code the preamp does not know</source>
+        <extracomment>&quot;typeName&quot;, &quot;unknown&quot; and the names of the types are the file&apos;s own words: they stay in English.</extracomment>
+        <translation>%1 n&apos;est pas un type de filtre : 0 (Low Pass) à 7 (Not Used), ou avec &quot;typeName&quot;: &quot;%2&quot; un code que le préampli ne connaît pas</translation>
+    </message>
+    <message>
+        <source>a text is needed</source>
+        <translation>un texte est attendu</translation>
+    </message>
+    <message>
+        <source>without &quot;bytes&quot;, the state must be &quot;user&quot;, &quot;factory&quot; or &quot;unsigned&quot;</source>
+        <extracomment>&quot;bytes&quot;, &quot;user&quot;, &quot;factory&quot; and &quot;unsigned&quot; are the file&apos;s own words: they stay in English.</extracomment>
+        <translation>sans &quot;bytes&quot;, l&apos;état doit être &quot;user&quot;, &quot;factory&quot; ou &quot;unsigned&quot;</translation>
+    </message>
+    <message>
+        <source>given twice; each field must be given once</source>
+        <translation>donné deux fois ; chaque champ ne doit figurer qu&apos;une fois</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at character %2</source>
+        <extracomment>%1 is the JSON reader&apos;s own reason, %2 a position in the file.</extracomment>
+        <translation>pas du JSON : %1 au caractère %2</translation>
+    </message>
+    <message>
+        <source>a profile must be a JSON object {...}</source>
+        <translation>un profil doit être un objet JSON {...}</translation>
+    </message>
+</context>
+<context>
     <name>ProfileLibrary</name>
     <message>
         <source>%1 is not a regular file.</source>
@@ -3262,12 +3345,16 @@ Affiche le nombre de modifications envoyées.
         <translation>MIDI : %1, canal %2, le programme %3 est le morceau 1</translation>
     </message>
     <message>
-        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc</source>
-        <translation>Suivant : Pg suiv, Droite, Espace, Entrée · Précédent : Pg préc, Gauche · Premier : Début · Un morceau : son numéro, puis Entrée · MIDI : M · Quitter : Échap</translation>
-    </message>
-    <message>
         <source>MIDI input</source>
         <translation>Entrée MIDI</translation>
+    </message>
+    <message>
+        <source>Next: Page Down, Left, Space, Enter · Previous: Page Up, Right · First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc</source>
+        <translation>Suivant : Pg suiv, Gauche, Espace, Entrée · Précédent : Pg préc, Droite · Premier : Début · Un morceau : son numéro, puis Entrée · MIDI : M · Quitter : Échap</translation>
+    </message>
+    <message>
+        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc</source>
+        <translation>Suivant : Pg suiv, Droite, Espace, Entrée · Précédent : Pg préc, Gauche · Premier : Début · Un morceau : son numéro, puis Entrée · MIDI : M · Quitter : Échap</translation>
     </message>
 </context>
 <context>

@@ -1324,6 +1324,89 @@ Prints the number of changes sent.
     </message>
 </context>
 <context>
+    <name>ProfileJsonReader</name>
+    <message>
+        <source>an object {...} is needed</source>
+        <translation>オブジェクト {...} が必要です</translation>
+    </message>
+    <message>
+        <source>no such field</source>
+        <translation>そのようなフィールドはありません</translation>
+    </message>
+    <message>
+        <source>a list [...] is needed</source>
+        <translation>リスト [...] が必要です</translation>
+    </message>
+    <message>
+        <source>a list of %1 entries is needed, not %2</source>
+        <translation>%1 個の要素のリストが必要です（%2 個ではありません）</translation>
+    </message>
+    <message>
+        <source>a text of %1 hex digits is needed</source>
+        <translation>%1 桁の16進数のテキストが必要です</translation>
+    </message>
+    <message>
+        <source>missing (the list is too short)</source>
+        <translation>ありません（リストが短すぎます）</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ありません</translation>
+    </message>
+    <message>
+        <source>a number is needed</source>
+        <translation>数値が必要です</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to %1 is needed</source>
+        <translation>0 から %1 までの整数が必要です</translation>
+    </message>
+    <message>
+        <source>a text of at most %1 characters, each of code 0 to 255, is needed</source>
+        <translation>最大 %1 文字（各文字のコードは 0 から 255）のテキストが必要です</translation>
+    </message>
+    <message>
+        <source>one of &quot;Low Pass&quot;, &quot;High Pass&quot;, &quot;Band Pass&quot;, &quot;Notch&quot;, &quot;Parametric EQ&quot;, &quot;Low Shelf&quot;, &quot;High Shelf&quot; or &quot;Not Used&quot; is needed</source>
+        <extracomment>The quoted names are the file&apos;s own words: they stay in English.</extracomment>
+        <translation>&quot;Low Pass&quot;、&quot;High Pass&quot;、&quot;Band Pass&quot;、&quot;Notch&quot;、&quot;Parametric EQ&quot;、&quot;Low Shelf&quot;、&quot;High Shelf&quot;、&quot;Not Used&quot; のいずれかが必要です</translation>
+    </message>
+    <message>
+        <source>does not match type %1 (%2)</source>
+        <translation>タイプ %1（%2）と一致しません</translation>
+    </message>
+    <message>
+        <source>does not match type %1</source>
+        <translation>タイプ %1 と一致しません</translation>
+    </message>
+    <message>
+        <source>%1 is no filter type: 0 (Low Pass) to 7 (Not Used), or with &quot;typeName&quot;: &quot;%2&quot; a code the preamp does not know</source>
+        <extracomment>&quot;typeName&quot;, &quot;unknown&quot; and the names of the types are the file&apos;s own words: they stay in English.</extracomment>
+        <translation>%1 はフィルタータイプではありません。0 (Low Pass) から 7 (Not Used)、または &quot;typeName&quot;: &quot;%2&quot; を付けてプリアンプの知らないコードを指定します</translation>
+    </message>
+    <message>
+        <source>a text is needed</source>
+        <translation>テキストが必要です</translation>
+    </message>
+    <message>
+        <source>without &quot;bytes&quot;, the state must be &quot;user&quot;, &quot;factory&quot; or &quot;unsigned&quot;</source>
+        <extracomment>&quot;bytes&quot;, &quot;user&quot;, &quot;factory&quot; and &quot;unsigned&quot; are the file&apos;s own words: they stay in English.</extracomment>
+        <translation>&quot;bytes&quot; がない場合、状態は &quot;user&quot;、&quot;factory&quot;、&quot;unsigned&quot; のいずれかでなければなりません</translation>
+    </message>
+    <message>
+        <source>given twice; each field must be given once</source>
+        <translation>2 回指定されています。各フィールドは 1 回だけ指定してください</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at character %2</source>
+        <extracomment>%1 is the JSON reader&apos;s own reason, %2 a position in the file.</extracomment>
+        <translation>JSON ではありません: %1（%2 文字目）</translation>
+    </message>
+    <message>
+        <source>a profile must be a JSON object {...}</source>
+        <translation>プロファイルは JSON オブジェクト {...} でなければなりません</translation>
+    </message>
+</context>
+<context>
     <name>ProfileLibrary</name>
     <message>
         <source>%1 is not a regular file.</source>
@@ -3230,12 +3313,16 @@ Prints the number of changes sent.
         <translation>MIDI: %1、チャンネル %2、プログラム %3 が曲 1</translation>
     </message>
     <message>
-        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc</source>
-        <translation>次: PageDown、→、Space、Enter · 前: PageUp、← · 最初: Home · 曲を選ぶ: 番号、続けて Enter · MIDI: M · 終了: Esc</translation>
-    </message>
-    <message>
         <source>MIDI input</source>
         <translation>MIDI 入力</translation>
+    </message>
+    <message>
+        <source>Next: Page Down, Left, Space, Enter · Previous: Page Up, Right · First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc</source>
+        <translation>次: PageDown、←、Space、Enter · 前: PageUp、→ · 最初: Home · 曲を選ぶ: 番号、続けて Enter · MIDI: M · 終了: Esc</translation>
+    </message>
+    <message>
+        <source>Next: Page Down, Right, Space, Enter · Previous: Page Up, Left · First: Home · A song: its number, then Enter · MIDI: M · Leave: Esc</source>
+        <translation>次: PageDown、→、Space、Enter · 前: PageUp、← · 最初: Home · 曲を選ぶ: 番号、続けて Enter · MIDI: M · 終了: Esc</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,26 @@ protected:
     bool answer = false;
 };
 
+// Right to left the next song stands on the left: the left arrow key goes to it, its arrow
+// points that way, and the keys' line says so.
+TEST_F(StageWindowWithSim, RightToLeftTheArrowKeysGoTowardTheSongShownThere) {
+    ASSERT_TRUE(waitTaken());
+    window->setLayoutDirection(Qt::RightToLeft);
+    auto* keys = window->findChild<QLabel*>("lblStageKeys");
+    ASSERT_TRUE(keys);
+    EXPECT_TRUE(keys->text().startsWith("Next: Page Down, Left,")) << keys->text().toStdString();
+    press(Qt::Key_Left);
+    EXPECT_EQ(window->stage().current(), 1);
+    ASSERT_TRUE(waitTaken());
+    press(Qt::Key_Right);
+    EXPECT_EQ(window->stage().current(), 0);
+    ASSERT_TRUE(waitTaken());
+    press(Qt::Key_Left);
+    ASSERT_TRUE(waitTaken());
+    EXPECT_EQ(window->findChild<QLabel*>("lblStageNext")->text(), "Song number 3 ◀");
+    EXPECT_EQ(window->findChild<QLabel*>("lblStagePrevious")->text(), "▶ Song number 1");
+}
+
 TEST_F(StageWindowWithSim, PedalKeysStepThroughTheSetAndTheViewShowsWhatThePreampTook) {
     // The view opens on the first song and sends it.
     EXPECT_EQ(window->stage().current(), 0);

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every window and dialog in every language, on a laptop's screen (1366x768; ctest runs
-// it again at QT_SCALE_FACTOR=1.5): no label, button, group or tab shows less room than
-// its text needs, and in the pseudo-language (every string bracketed, accented and 40 %
-// longer) no text a person reads is without its brackets, which would mean it never went
-// through tr().
+// it again at QT_SCALE_FACTOR=1.5, and right to left): no label, button, group or tab
+// shows less room than its text needs, and in the pseudo-language (every string
+// bracketed, accented and 40 % longer) no text a person reads is without its brackets,
+// which would mean it never went through tr().
 #include "FakeSerialPort.h"
 #include "app/LibraryWindow.h"
 #include "app/MainWindow.h"
@@ -221,6 +221,9 @@ protected:
 };
 
 TEST_P(LayoutWalk, NothingCutNothingUntranslated) {
+    // HPM_REVERSE walks the windows right to left, as -reverse or a right-to-left
+    // language lays them out.
+    if (qEnvironmentVariableIsSet("HPM_REVERSE")) QApplication::setLayoutDirection(Qt::RightToLeft);
     ASSERT_TRUE(Install(GetParam())) << GetParam().name;
     const QStringList problems = WalkAll(GetParam());
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems:\n"

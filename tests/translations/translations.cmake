@@ -51,3 +51,7 @@ set_tests_properties(translations_layout_walk_test PROPERTIES ENVIRONMENT
 add_test(NAME translations_layout_walk_scaled_test COMMAND translations_layout_walk_test)
 set_tests_properties(translations_layout_walk_scaled_test PROPERTIES LABELS translations TIMEOUT 300
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/laptop-screen.json;QT_SCALE_FACTOR=1.5;ASAN_OPTIONS=detect_leaks=0")
+# And laid out right to left.
+add_test(NAME translations_layout_walk_reversed_test COMMAND translations_layout_walk_test)
+set_tests_properties(translations_layout_walk_reversed_test PROPERTIES LABELS translations TIMEOUT 300
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/laptop-screen.json;HPM_REVERSE=1;ASAN_OPTIONS=detect_leaks=0")
