@@ -6,6 +6,7 @@
 
 #include "cli/CliError.h"
 #include "cli/CliWords.h"
+#include "cli/CommandTable.h"
 #include "cli/Commands.h"
 #include "cli/LibraryText.h"
 #include "cli/ProfileFiles.h"
@@ -91,32 +92,6 @@ void PrintJson(const QJsonValue& v) {
     const QJsonDocument doc =
         v.isArray() ? QJsonDocument(v.toArray()) : QJsonDocument(v.toObject());
     Print(doc.toJson(QJsonDocument::Indented).toStdString());
-}
-
-const char* LibraryHelp() {
-    return QT_TRANSLATE_NOOP("CliWords", R"(usage: harlowe-preamp library ACTION [options]
-
-The profile library of harlowe-preamp-manager (the window's "Profile
-Library").
-
-  list                      the library's profiles: name, model, guitar,
-                            changed, and why a file cannot be used
-  add NAME [--notes TEXT] [--guitar TEXT] [--factory]
-                            store the preamp's user profile (in factory mode,
-                            with --factory, its factory profile) as NAME
-  show NAME                 an entry's details and main values
-  export NAME FILE          copy the entry's profile file, byte for byte
-  import FILE [--name NAME] copy a profile file into the library (named after
-                            the file unless --name is given)
-  remove NAME               move the entry to the trash (or, where the trash
-                            cannot take it, delete it) and say which
-
-  --format json             list and show in JSON
-Names are written with control characters escaped (\n, \t, \xHH). A NAME
-that begins with "-" follows "--": library show -- -dash.
-Exit status: 0 done, 1 wrong command line, 2 no preamp found (add), 3 refused
-by the library.
-)");
 }
 
 void RunLibrary(const QStringList& args, const ClientOptions& client, Progress& progress,
@@ -238,7 +213,7 @@ void RunLibrary(const QStringList& args, const ClientOptions& client, Progress& 
     }
 }
 
-void RunLibraryCommand(const CliOptions& o, const ClientOptions& client, Progress& progress) {
+int RunLibraryCommand(const CliOptions& o, const ClientOptions& client, Progress& progress) {
     QStringList words = o.libraryOptions;
     // --factory and --format are read by the program's own option parsing.
     if (o.factory) words << QStringLiteral("--factory");
@@ -246,6 +221,7 @@ void RunLibraryCommand(const CliOptions& o, const ClientOptions& client, Progres
     // begins with "-" stays a name.
     words << QStringLiteral("--") << o.operands;
     RunLibrary(words, client, progress, o.format == "json");
+    return 0;
 }
 
 std::optional<PreampSettings> LibraryProfile(const QString& name) {
