@@ -49,14 +49,9 @@ QString StateName(LibraryEntry::State s) {
     return {};
 }
 
+// The library's own JSON of the entry, and what the command line tells besides.
 QJsonObject EntryJson(const LibraryEntry& e, bool withValues) {
-    QJsonObject o;
-    o[QStringLiteral("name")] = e.name;
-    o[QStringLiteral("model")] = e.model;
-    o[QStringLiteral("guitar")] = e.guitar;
-    o[QStringLiteral("notes")] = e.notes;
-    o[QStringLiteral("created")] = e.created.toUTC().toString(Qt::ISODate);
-    o[QStringLiteral("changed")] = e.changed.toUTC().toString(Qt::ISODate);
+    QJsonObject o = LibraryEntryJson(e);
     o[QStringLiteral("state")] = StateName(e.state);
     if (!e.problem.isEmpty()) o[QStringLiteral("problem")] = e.problem;
     o[QStringLiteral("file")] = e.profilePath;
