@@ -5,13 +5,13 @@
 // The commands of harlowe-preamp, one row each: the option parsing (CliOptions.cpp), the
 // help (CliHelp.cpp) and RunCommand (Commands.cpp) all read this table, so that a new
 // command is a row here and its Run function.
-#include "cli/CliOptions.h"
 #include "cli/CliWords.h"
 
 #include <array>
 
 namespace hpm::cli {
 
+struct CliOptions;
 struct ClientOptions;
 class Progress;
 
