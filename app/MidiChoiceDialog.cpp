@@ -70,7 +70,8 @@ MidiChoiceDialog::MidiChoiceDialog(const MidiChoice& now, QWidget* parent) : QDi
     channel_ = new QComboBox(this);
     channel_->setObjectName(QStringLiteral("cboMidiChannel"));
     channel_->addItem(tr("All channels"), 0);
-    for (int c = 1; c <= 16; ++c) channel_->addItem(tr("Channel %1").arg(c), c);
+    for (int c = 1; c <= 16; ++c)
+        channel_->addItem(tr("Channel %1").arg(c), c);
     channel_->setCurrentIndex(std::clamp(now.map.channel, 0, 16));
 
     firstProgram_ = new QSpinBox(this);

@@ -59,61 +59,67 @@ bool OnlyAsksForInformation(int argc, char** argv) {
     return false;
 }
 
-// The arguments left after Qt took its own. --help and --version print and give Done; a
-// wrong option is told on standard error and gives Wrong.
-Parsed Parse(const QStringList& arguments, Options& o) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "main", "Finds the Harlowe digital preamp on a USB serial port and edits its profiles."));
-    parser.addHelpOption();
-    const QCommandLineOption version(QStringLiteral("version"),
-                                     QCoreApplication::translate("main", "Show the version."));
-    const QCommandLineOption port(
-        QStringLiteral("port"),
-        QCoreApplication::translate("main",
-                                    "Scan this serial device first (repeatable, in the order "
-                                    "given)."),
-        QStringLiteral("PATH"));
-    const QCommandLineOption demo(
-        QStringLiteral("demo"),
-        QCoreApplication::translate("main", "Start a simulated preamp and scan it first; --demo=3 "
-                                            "for the three-way model (default 2)."));
-    // --demo=N arrives here as --demo and --demo-model=N (see below); not for the help.
-    QCommandLineOption demoModel(QStringLiteral("demo-model"), QString(), QStringLiteral("N"));
-    demoModel.setFlags(QCommandLineOption::HiddenFromHelp);
-    const QCommandLineOption verbose(
-        {QStringLiteral("v"), QStringLiteral("verbose")},
-        QCoreApplication::translate("main",
-                                    "Log skipped lines, refused files and link trouble on "
-                                    "standard error (or QT_LOGGING_RULES=\"hpm.*=true\")."));
-    const QCommandLineOption stage(
-        QStringLiteral("stage"),
-        QCoreApplication::translate("main",
-                                    "Show this set list of the library on stage, full screen, "
-                                    "and switch its songs as the preamp answers."),
-        QStringLiteral("NAME"));
-    // Read before the parser runs (InstallTranslations in main); listed for the help.
-    const QCommandLineOption language(
-        QStringLiteral("language"),
-        QCoreApplication::translate("main", "Speak this language (de, fr, es, ja, en) instead of "
-                                            "the system's; LANGUAGE=CODE does the same."),
-        QStringLiteral("CODE"));
-    const QCommandLineOption midi(
-        QStringLiteral("midi"),
-        QCoreApplication::translate("main",
-                                    "On stage, switch the songs by MIDI Program Change from "
-                                    "this source (an address such as 20:0, or a name); "
-                                    "\"off\" for none. Not kept for the next start."),
-        QStringLiteral("SOURCE"));
-    const QCommandLineOption midiChannel(
-        QStringLiteral("midi-channel"),
-        QCoreApplication::translate("main",
-                                    "With --midi: hear only this channel (1 to 16), not all."),
-        QStringLiteral("N"));
-    parser.addOptions(
-        {version, port, demo, demoModel, verbose, stage, midi, midiChannel, language});
+// The window's options, as its help lists them.
+struct WindowOptions {
+    QCommandLineOption version;
+    QCommandLineOption port;
+    QCommandLineOption demo;
+    QCommandLineOption demoModel;
+    QCommandLineOption verbose;
+    QCommandLineOption stage;
+    QCommandLineOption midi;
+    QCommandLineOption midiChannel;
+    QCommandLineOption language;
+};
 
-    // QCommandLineParser has no option with an optional value: --demo=N is split in two.
+WindowOptions MakeOptions() {
+    WindowOptions w{
+        QCommandLineOption(QStringLiteral("version"),
+                           QCoreApplication::translate("main", "Show the version.")),
+        QCommandLineOption(QStringLiteral("port"),
+                           QCoreApplication::translate(
+                               "main", "Scan this serial device first (repeatable, in the order "
+                                       "given)."),
+                           QStringLiteral("PATH")),
+        QCommandLineOption(
+            QStringLiteral("demo"),
+            QCoreApplication::translate("main", "Start a simulated preamp and scan it first; "
+                                                "--demo=3 for the three-way model (default 2).")),
+        // --demo=N arrives here as --demo and --demo-model=N (see SplitDemoValue); not for
+        // the help.
+        QCommandLineOption(QStringLiteral("demo-model"), QString(), QStringLiteral("N")),
+        QCommandLineOption({QStringLiteral("v"), QStringLiteral("verbose")},
+                           QCoreApplication::translate(
+                               "main", "Log skipped lines, refused files and link trouble on "
+                                       "standard error (or QT_LOGGING_RULES=\"hpm.*=true\").")),
+        QCommandLineOption(QStringLiteral("stage"),
+                           QCoreApplication::translate(
+                               "main", "Show this set list of the library on stage, full screen, "
+                                       "and switch its songs as the preamp answers."),
+                           QStringLiteral("NAME")),
+        QCommandLineOption(QStringLiteral("midi"),
+                           QCoreApplication::translate(
+                               "main", "On stage, switch the songs by MIDI Program Change from "
+                                       "this source (an address such as 20:0, or a name); "
+                                       "\"off\" for none. Not kept for the next start."),
+                           QStringLiteral("SOURCE")),
+        QCommandLineOption(QStringLiteral("midi-channel"),
+                           QCoreApplication::translate(
+                               "main", "With --midi: hear only this channel (1 to 16), not all."),
+                           QStringLiteral("N")),
+        // Read before the parser runs (InstallTranslations in main); listed for the help.
+        QCommandLineOption(QStringLiteral("language"),
+                           QCoreApplication::translate(
+                               "main", "Speak this language (de, fr, es, ja, en) instead of "
+                                       "the system's; LANGUAGE=CODE does the same."),
+                           QStringLiteral("CODE")),
+    };
+    w.demoModel.setFlags(QCommandLineOption::HiddenFromHelp);
+    return w;
+}
+
+// QCommandLineParser has no option with an optional value: --demo=N is split in two.
+QStringList SplitDemoValue(const QStringList& arguments) {
     QStringList args;
     for (const QString& a : arguments) {
         if (a.startsWith(QLatin1String("--demo="))) {
@@ -122,49 +128,72 @@ Parsed Parse(const QStringList& arguments, Options& o) {
             args << a;
         }
     }
-    const auto wrong = [](const QString& problem) {
-        return hpm::WrongUsage("harlowe-preamp-manager", problem);
-    };
-    if (const Parsed common =
-            hpm::AnswerCommonOptions(parser, args, "harlowe-preamp-manager", version);
+    return args;
+}
+
+Parsed Wrong(const QString& problem) {
+    return hpm::WrongUsage("harlowe-preamp-manager", problem);
+}
+
+// --midi and --midi-channel: a MIDI choice for this run.
+Parsed ReadMidiOptions(const QCommandLineParser& parser, const WindowOptions& w, Options& o) {
+    if (parser.isSet(w.midiChannel) && !parser.isSet(w.midi))
+        return Wrong(QCoreApplication::translate("main", "--midi-channel needs --midi"));
+    if (!parser.isSet(w.midi)) return Parsed::Run;
+    hpm::MidiChoice choice;
+    choice.source = parser.value(w.midi).trimmed();
+    if (choice.source.isEmpty())
+        return Wrong(QCoreApplication::translate("main", "--midi needs a MIDI source"));
+    if (choice.source == QLatin1String("off")) choice.source.clear();
+    if (parser.isSet(w.midiChannel)) {
+        bool number = false;
+        choice.map.channel = parser.value(w.midiChannel).toInt(&number);
+        if (!number || choice.map.channel < 1 || choice.map.channel > 16)
+            return Wrong(
+                QCoreApplication::translate("main", "--midi-channel takes 1 to 16, not '%1'")
+                    .arg(parser.value(w.midiChannel)));
+    }
+    o.midi = choice;
+    return Parsed::Run;
+}
+
+// The options' values, each checked.
+Parsed ReadOptions(const QCommandLineParser& parser, const WindowOptions& w, Options& o) {
+    o.ports = parser.values(w.port);
+    if (o.ports.contains(QString()))
+        return Wrong(QCoreApplication::translate("main", "--port needs a device path"));
+    if (parser.isSet(w.demo)) {
+        o.demoModel = parser.isSet(w.demoModel) ? parser.value(w.demoModel) : QStringLiteral("2");
+        if (o.demoModel != QLatin1String("2") && o.demoModel != QLatin1String("3"))
+            return Wrong(QCoreApplication::translate("main", "--demo takes 2 or 3, not '%1'")
+                             .arg(o.demoModel));
+    } else if (parser.isSet(w.demoModel)) { // only ever given by hand
+        return Wrong(QCoreApplication::translate("main", "Unknown option 'demo-model'."));
+    }
+    o.verbose = parser.isSet(w.verbose);
+    if (parser.isSet(w.stage)) {
+        o.stage = parser.value(w.stage);
+        if (o.stage.trimmed().isEmpty())
+            return Wrong(QCoreApplication::translate("main", "--stage needs a set list's name"));
+    }
+    return ReadMidiOptions(parser, w, o);
+}
+
+// The arguments left after Qt took its own. --help and --version print and give Done; a
+// wrong option is told on standard error and gives Wrong.
+Parsed Parse(const QStringList& arguments, Options& o) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Finds the Harlowe digital preamp on a USB serial port and edits its profiles."));
+    parser.addHelpOption();
+    const WindowOptions w = MakeOptions();
+    parser.addOptions({w.version, w.port, w.demo, w.demoModel, w.verbose, w.stage, w.midi,
+                       w.midiChannel, w.language});
+    if (const Parsed common = hpm::AnswerCommonOptions(parser, SplitDemoValue(arguments),
+                                                       "harlowe-preamp-manager", w.version);
         common != Parsed::Run)
         return common;
-    o.ports = parser.values(port);
-    if (o.ports.contains(QString()))
-        return wrong(QCoreApplication::translate("main", "--port needs a device path"));
-    if (parser.isSet(demo)) {
-        o.demoModel = parser.isSet(demoModel) ? parser.value(demoModel) : QStringLiteral("2");
-        if (o.demoModel != QLatin1String("2") && o.demoModel != QLatin1String("3"))
-            return wrong(QCoreApplication::translate("main", "--demo takes 2 or 3, not '%1'")
-                             .arg(o.demoModel));
-    } else if (parser.isSet(demoModel)) { // only ever given by hand
-        return wrong(QCoreApplication::translate("main", "Unknown option 'demo-model'."));
-    }
-    o.verbose = parser.isSet(verbose);
-    if (parser.isSet(stage)) {
-        o.stage = parser.value(stage);
-        if (o.stage.trimmed().isEmpty())
-            return wrong(QCoreApplication::translate("main", "--stage needs a set list's name"));
-    }
-    if (parser.isSet(midiChannel) && !parser.isSet(midi))
-        return wrong(QCoreApplication::translate("main", "--midi-channel needs --midi"));
-    if (parser.isSet(midi)) {
-        hpm::MidiChoice choice;
-        choice.source = parser.value(midi).trimmed();
-        if (choice.source.isEmpty())
-            return wrong(QCoreApplication::translate("main", "--midi needs a MIDI source"));
-        if (choice.source == QLatin1String("off")) choice.source.clear();
-        if (parser.isSet(midiChannel)) {
-            bool number = false;
-            choice.map.channel = parser.value(midiChannel).toInt(&number);
-            if (!number || choice.map.channel < 1 || choice.map.channel > 16)
-                return wrong(
-                    QCoreApplication::translate("main", "--midi-channel takes 1 to 16, not '%1'")
-                        .arg(parser.value(midiChannel)));
-        }
-        o.midi = choice;
-    }
-    return Parsed::Run;
+    return ReadOptions(parser, w, o);
 }
 
 // Qt aborts with a hint to reinstall when it finds no window system to talk to. Where
@@ -236,35 +265,83 @@ private:
     std::thread thread_;
 };
 
+// A set list that cannot be read is told before any window opens: false then. Otherwise
+// the set list's name as stored.
+bool FindStage(Options& options) {
+    if (options.stage.isEmpty()) return true;
+    try {
+        options.stage =
+            hpm::SetLists(hpm::ProfileLibrary::defaultFolder()).load(options.stage).name;
+        return true;
+    } catch (const hpm::LibraryError& error) {
+        std::fprintf(stderr, "harlowe-preamp-manager: %s\n",
+                     error.text().toLocal8Bit().constData());
+        return false;
+    }
+}
+
+// --demo: the simulated preamp is scanned first; when it does not start, the window
+// scans as usual.
+void StartDemo(hpm::SimProcess& sim, Options& options) {
+    if (options.demoModel.isEmpty()) return;
+    if (sim.start({QStringLiteral("--model"), options.demoModel}))
+        options.ports.prepend(sim.path());
+    else
+        std::fprintf(stderr, "harlowe-preamp-manager: %s\n",
+                     QCoreApplication::translate("main", "the simulated preamp did not start: %1")
+                         .arg(sim.errorText())
+                         .toLocal8Bit()
+                         .constData());
+}
+
+// Serial-port access: why a device cannot be opened, and the driver button's repair.
+void ExplainPortAccess(hpm::MainWindow& window, [[maybe_unused]] hpm::PlatformSerialSeam& seam) {
+#ifndef _WIN32
+    hpm::ExplainUnusableDevices(seam, window);
+#endif
+    hpm::AttachDriverInstall(
+        window, std::make_unique<hpm::QtMessageBoxes>(&window),
+        hpm::PlatformDriverInstaller(
+            hpm::DriverFolder(), [&window](const QString& note) { window.setStatusNote(note); }));
+}
+
+#ifndef _WIN32
+// Without --demo the waiting window offers the simulated preamp itself (not on Windows,
+// which has no pseudo-terminal for it to serve).
+void OfferDemo(hpm::MainWindow& window, hpm::SimProcess& sim, hpm::PlatformSerialSeam& seam) {
+    window.setDemoStarter([&sim, &seam, &window] {
+        if (!sim.running() && !sim.start({QStringLiteral("--model"), QStringLiteral("2")})) {
+            window.setStatusNote(
+                QCoreApplication::translate("main", "The simulated preamp did not start: %1")
+                    .arg(sim.errorText()));
+            return false;
+        }
+        seam.addNamedPathFirst(sim.path());
+        return true;
+    });
+}
+#endif
+
+// A stop signal closes the port at once (QSerialPort removes its lock file, whatever
+// happens after), then leaves every event loop, a message box's too; the rest is taken
+// down as on a normal close.
+void StopOnSignal(hpm::StopSignals& stop, hpm::MainWindow& window,
+                  hpm::PreampConnection& connection) {
+    QObject::connect(&stop, &hpm::StopSignals::caught, &window, [&connection](int signal) {
+        connection.setEnabled(false);
+        connection.link().terminateSession();
+        QCoreApplication::exit(128 + signal);
+    });
+}
+
 // The window and what it talks to, until the event loop ends.
 int RunWindow(Options& options, hpm::StopSignals& stop) {
-    // A set list that cannot be read is told before any window opens.
-    if (!options.stage.isEmpty()) {
-        try {
-            options.stage =
-                hpm::SetLists(hpm::ProfileLibrary::defaultFolder()).load(options.stage).name;
-        } catch (const hpm::LibraryError& error) {
-            std::fprintf(stderr, "harlowe-preamp-manager: %s\n",
-                         error.text().toLocal8Bit().constData());
-            return 1;
-        }
-    }
+    if (!FindStage(options)) return 1;
     // Declared before the window, so the simulated preamp outlives the link that uses it.
     hpm::SimProcess sim;
-    if (!options.demoModel.isEmpty()) {
-        if (sim.start({QStringLiteral("--model"), options.demoModel}))
-            options.ports.prepend(sim.path());
-        else
-            std::fprintf(
-                stderr, "harlowe-preamp-manager: %s\n",
-                QCoreApplication::translate("main", "the simulated preamp did not start: %1")
-                    .arg(sim.errorText())
-                    .toLocal8Bit()
-                    .constData());
-    }
-
+    StartDemo(sim, options);
     auto ports = std::make_unique<hpm::PlatformSerialSeam>(options.ports);
-    [[maybe_unused]] hpm::PlatformSerialSeam& seam = *ports; // not used on Windows
+    hpm::PlatformSerialSeam& seam = *ports;
     // Declared before the window, which draws from it and lends its session to editors.
     hpm::PreampConnection connection(std::move(ports));
     // Every store the window makes first keeps what the preamp held, in the library's
@@ -273,41 +350,14 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
     hpm::MainWindow window(connection,
                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     window.setStoreGuard(&storeGuard);
-    // Serial-port access: why a device cannot be opened, and the driver button's repair.
-#ifndef _WIN32
-    hpm::ExplainUnusableDevices(seam, window);
-#endif
-    hpm::AttachDriverInstall(
-        window, std::make_unique<hpm::QtMessageBoxes>(&window),
-        hpm::PlatformDriverInstaller(
-            hpm::DriverFolder(), [&window](const QString& note) { window.setStatusNote(note); }));
+    ExplainPortAccess(window, seam);
     window.startUp();
     window.setStageMidi(options.midi.value_or(hpm::SavedMidiChoice()), !options.midi);
     if (!options.stage.isEmpty()) window.showStage(options.stage);
-    // Without --demo the waiting window offers the simulated preamp itself (not on
-    // Windows, which has no pseudo-terminal for it to serve).
 #ifndef _WIN32
-    if (options.demoModel.isEmpty()) {
-        window.setDemoStarter([&sim, &seam, &window] {
-            if (!sim.running() && !sim.start({QStringLiteral("--model"), QStringLiteral("2")})) {
-                window.setStatusNote(
-                    QCoreApplication::translate("main", "The simulated preamp did not start: %1")
-                        .arg(sim.errorText()));
-                return false;
-            }
-            seam.addNamedPathFirst(sim.path());
-            return true;
-        });
-    }
+    if (options.demoModel.isEmpty()) OfferDemo(window, sim, seam);
 #endif
-    // A stop signal closes the port at once (QSerialPort removes its lock file, whatever
-    // happens after), then leaves every event loop, a message box's too; the rest is taken
-    // down as on a normal close.
-    QObject::connect(&stop, &hpm::StopSignals::caught, &window, [&connection](int signal) {
-        connection.setEnabled(false);
-        connection.link().terminateSession();
-        QCoreApplication::exit(128 + signal);
-    });
+    StopOnSignal(stop, window, connection);
     return QCoreApplication::exec();
 }
 

@@ -5,6 +5,7 @@
 
 #include "cli/CliError.h"
 #include "cli/CliWords.h"
+#include "cli/CommandTable.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -18,29 +19,22 @@ namespace hpm::cli {
 
 namespace {
 
-struct Command {
+// What the parsing reads of a row of kCommands, taken from the table while compiling (see
+// CommandTable.h).
+struct Shape {
     const char* name;
-    int operands;       // how many operands it takes
-    const char* extras; // its own options, blank-separated
+    int operands;
+    const char* options;
+    Link link;
 };
 
-constexpr std::array<Command, 12> kCommands = {{
-    {"ports", 0, ""},
-    {"info", 0, ""},
-    {"dump", 0, "--profile --format"},
-    {"backup", 1, "--factory"},
-    {"restore", 1, "--factory --no-snapshot"},
-    {"export", 1, ""},
-    {"import", 2, ""},
-    {"diff", 2, ""},
-    {"try", 1, ""},
-    // Its action and operands, read by LibraryCommand.cpp; -1: any number.
-    {"library", -1, "--factory --format --notes --guitar --name"},
-    // Its action and operands, read by SetListCommand.cpp.
-    {"setlist", -1, "--format --notes --at"},
-    // Its action and operands, read by HistoryCommand.cpp.
-    {"history", -1, "--format --no-snapshot"},
-}};
+constexpr auto kShapes = [] {
+    std::array<Shape, kCommands.size()> shapes{};
+    for (std::size_t i = 0; i < kCommands.size(); ++i)
+        shapes[i] = {kCommands[i].name, kCommands[i].operands, kCommands[i].options,
+                     kCommands[i].link};
+    return shapes;
+}();
 
 // Two names of one file (the same name, a link, another path to it), looked at by what
 // the file system holds: a file that does not exist yet is no other file.
@@ -59,8 +53,8 @@ bool SameFile(const QString& a, const QString& b) {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-const Command* FindCommand(const std::string& name) {
-    for (const Command& c : kCommands)
+const Shape* FindCommand(const std::string& name) {
+    for (const Shape& c : kShapes)
         if (name == c.name) return &c;
     return nullptr;
 }
@@ -111,8 +105,8 @@ int TakeDemo(QStringList& args) {
 
 // Options that belong to some commands only; checked once the command is known.
 void CheckCommandOptions(const CliOptions& o, const QCommandLineParser& parser) {
-    const Command* c = FindCommand(o.command);
-    const std::string extras = std::string(" ") + c->extras + " ";
+    const Shape* c = FindCommand(o.command);
+    const std::string extras = std::string(" ") + c->options + " ";
     for (const char* option :
          {"profile", "format", "factory", "notes", "guitar", "name", "no-snapshot", "at"}) {
         if (!parser.isSet(QLatin1String(option))) continue;
@@ -140,100 +134,129 @@ std::string Problem(const QCommandLineParser& parser) {
     return Text(text);
 }
 
-} // namespace
+// The options of every command, each command refusing those that are not its own
+// (CheckCommandOptions).
+struct OptionSet {
+    QCommandLineOption help{QStringList{"h", "help"}};
+    QCommandLineOption version{"version"};
+    QCommandLineOption verbose{QStringList{"v", "verbose"}};
+    QCommandLineOption port{"port", {}, "PATH"};
+    QCommandLineOption noScan{"no-scan"};
+    QCommandLineOption timeout{"timeout", {}, "S"};
+    QCommandLineOption profile{"profile", {}, "P"};
+    QCommandLineOption format{"format", {}, "F"};
+    QCommandLineOption factory{"factory"};
+    QCommandLineOption notes{"notes", {}, "TEXT"};       // library
+    QCommandLineOption guitar{"guitar", {}, "TEXT"};     // library
+    QCommandLineOption name{"name", {}, "NAME"};         // library
+    QCommandLineOption noSnapshot{"no-snapshot"};        // restore, history restore
+    QCommandLineOption at{"at", {}, "N"};                // setlist
+    QCommandLineOption language{"language", {}, "CODE"}; // read by main before this
 
-CliOptions ParseOptions(const QStringList& arguments) {
-    CliOptions o;
-    QStringList args = arguments;
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{"h", "help"});
-    const QCommandLineOption version("version");
-    const QCommandLineOption verbose(QStringList{"v", "verbose"});
-    const QCommandLineOption port("port", {}, "PATH");
-    const QCommandLineOption noScan("no-scan");
-    const QCommandLineOption timeout("timeout", {}, "S");
-    const QCommandLineOption profile("profile", {}, "P");
-    const QCommandLineOption format("format", {}, "F");
-    const QCommandLineOption factory("factory");
-    const QCommandLineOption notes("notes", {}, "TEXT");       // library
-    const QCommandLineOption guitar("guitar", {}, "TEXT");     // library
-    const QCommandLineOption name("name", {}, "NAME");         // library
-    const QCommandLineOption noSnapshot("no-snapshot");        // restore, history restore
-    const QCommandLineOption at("at", {}, "N");                // setlist
-    const QCommandLineOption language("language", {}, "CODE"); // read by main before this
-    parser.addOptions({help, version, verbose, port, noScan, timeout, profile, format, factory,
-                       notes, guitar, name, noSnapshot, at, language});
-
-    // With --help nothing else counts: neither an unknown option nor a missing value.
-    for (qsizetype i = 1; i < args.size() && args[i] != QLatin1String("--"); ++i)
-        o.help = o.help || args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h");
-    if (o.help) {
-        parser.parse(args);
-        const QStringList positional = parser.positionalArguments();
-        if (!positional.isEmpty() && FindCommand(Text(positional[0])))
-            o.command = Text(positional[0]);
-        return o;
+    explicit OptionSet(QCommandLineParser& parser) {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOptions({help, version, verbose, port, noScan, timeout, profile, format, factory,
+                           notes, guitar, name, noSnapshot, at, language});
     }
-    o.demoModel = TakeDemo(args);
-    if (!parser.parse(args)) Usage(Problem(parser));
-    o.version = parser.isSet(version);
-    if (o.version) return o;
-    const QStringList positional = parser.positionalArguments();
-    if (!positional.isEmpty() && FindCommand(Text(positional[0]))) o.command = Text(positional[0]);
+};
 
-    o.verbose = parser.isSet(verbose);
-    o.noScan = parser.isSet(noScan);
-    for (const QString& path : parser.values(port)) {
+// With --help nothing else counts: neither an unknown option nor a missing value.
+bool AsksForHelp(const QStringList& args) {
+    for (qsizetype i = 1; i < args.size() && args[i] != QLatin1String("--"); ++i)
+        if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) return true;
+    return false;
+}
+
+// The command named first, if it is one.
+std::string KnownCommand(const QStringList& positional) {
+    if (positional.isEmpty() || !FindCommand(Text(positional[0]))) return {};
+    return Text(positional[0]);
+}
+
+// The options that hold for any command, checked as they are read.
+void ReadOptions(const QCommandLineParser& parser, const OptionSet& set, CliOptions& o) {
+    o.verbose = parser.isSet(set.verbose);
+    o.noScan = parser.isSet(set.noScan);
+    for (const QString& path : parser.values(set.port)) {
         if (path.isEmpty()) Usage(Fill(CliWords::tr("--port needs a device path")));
         o.ports << path;
     }
-    if (parser.isSet(timeout)) o.timeoutMs = TimeoutMs(parser.values(timeout).constLast());
-    if (parser.isSet(profile)) {
-        o.profile = Text(parser.values(profile).constLast());
+    if (parser.isSet(set.timeout)) o.timeoutMs = TimeoutMs(parser.values(set.timeout).constLast());
+    if (parser.isSet(set.profile)) {
+        o.profile = Text(parser.values(set.profile).constLast());
         if (o.profile != "user" && o.profile != "factory" && o.profile != "both")
             Usage(Fill(CliWords::tr("--profile takes user, factory or both")));
     }
-    if (parser.isSet(format)) {
-        o.format = Text(parser.values(format).constLast());
+    if (parser.isSet(set.format)) {
+        o.format = Text(parser.values(set.format).constLast());
         if (o.format != "text" && o.format != "json")
             Usage(Fill(CliWords::tr("--format takes text or json")));
     }
-    o.factory = parser.isSet(factory);
-    o.noSnapshot = parser.isSet(noSnapshot);
-    for (const QCommandLineOption* own : {&notes, &guitar, &name, &at})
+    o.factory = parser.isSet(set.factory);
+    o.noSnapshot = parser.isSet(set.noSnapshot);
+    for (const QCommandLineOption* own : {&set.notes, &set.guitar, &set.name, &set.at})
         if (parser.isSet(*own))
             o.libraryOptions << "--" + own->names().constFirst() << parser.values(*own).constLast();
+}
 
+// The command and its operands, and the options that are not its own.
+void CheckCommand(const QStringList& positional, const QCommandLineParser& parser, CliOptions& o) {
     if (positional.isEmpty()) Usage(Fill(CliWords::tr("a command is needed")));
     if (o.command.empty()) Usage(Fill(CliWords::tr("unknown command %1"), {Text(positional[0])}));
     o.operands = positional.mid(1);
-    const Command* c = FindCommand(o.command);
+    const Shape* c = FindCommand(o.command);
     CheckCommandOptions(o, parser);
     if (c->operands >= 0 && o.operands.size() != c->operands)
         Usage(Fill(c->operands == 1
                        ? CliWords::tr("%1 takes %n operand, not %2", nullptr, c->operands)
                        : CliWords::tr("%1 takes %n operands, not %2", nullptr, c->operands),
                    {o.command, std::to_string(o.operands.size())}));
-    // The library checks its own: a library name may be empty, its file names may not.
-    if (o.command != "library" && o.command != "history" && o.command != "setlist")
+    // A command of actions checks its own: a library name may be empty, a file name may not.
+    if (c->operands >= 0)
         for (const QString& operand : o.operands)
             if (operand.isEmpty())
                 Usage(Fill(CliWords::tr("%1: a file name is empty"), {o.command}));
     if (o.command == "import" && SameFile(o.operands[0], o.operands[1]))
         Usage(Fill(CliWords::tr("import would write over its own input %1: give another OUT"),
                    {Text(o.operands[0])}));
+}
+
+} // namespace
+
+CliOptions ParseOptions(const QStringList& arguments) {
+    CliOptions o;
+    QStringList args = arguments;
+    QCommandLineParser parser;
+    const OptionSet set(parser);
+    o.help = AsksForHelp(args);
+    if (o.help) {
+        parser.parse(args);
+        o.command = KnownCommand(parser.positionalArguments());
+        return o;
+    }
+    o.demoModel = TakeDemo(args);
+    if (!parser.parse(args)) Usage(Problem(parser));
+    o.version = parser.isSet(set.version);
+    if (o.version) return o;
+    const QStringList positional = parser.positionalArguments();
+    o.command = KnownCommand(positional);
+    ReadOptions(parser, set, o);
+    CheckCommand(positional, parser, o);
     return o;
 }
 
 bool NeedsPreamp(const CliOptions& o) {
-    if (o.command == "export" || o.command == "import" || o.command == "setlist") return false;
-    if (o.command == "library") return !o.operands.isEmpty() && o.operands[0] == "add";
-    if (o.command == "history") return !o.operands.isEmpty() && o.operands[0] == "restore";
-    if (o.command != "diff") return true;
-    for (const QString& x : o.operands)
-        if (x == QLatin1String("user") || x == QLatin1String("factory")) return true;
-    return false;
+    // Of a command with Link::WhenNeeded (and the library), the action or the operands tell.
+    const QString action = o.operands.value(0);
+    if (o.command == "library") return action == QLatin1String("add");
+    if (o.command == "history") return action == QLatin1String("restore");
+    if (o.command == "diff") {
+        for (const QString& x : o.operands)
+            if (x == QLatin1String("user") || x == QLatin1String("factory")) return true;
+        return false;
+    }
+    const Shape* c = FindCommand(o.command);
+    return !c || c->link != Link::None;
 }
 
 } // namespace hpm::cli

@@ -5,10 +5,9 @@
 
 #include "cli/CliError.h"
 #include "cli/CliWords.h"
-#include "cli/HistoryCommand.h"
+#include "cli/CommandTable.h"
 #include "cli/ProfileFiles.h"
 #include "cli/Progress.h"
-#include "cli/SetListCommand.h"
 #include "sim/process/SimProcess.h"
 
 #include <cstdio>
@@ -24,6 +23,32 @@ void Warn(const std::string& text) {
     std::fprintf(stderr, "harlowe-preamp: %s\n", OneLine(text).c_str());
 }
 
+namespace {
+
+const Command& CommandNamed(const std::string& name) {
+    for (const Command& c : kCommands)
+        if (name == c.name) return c;
+    throw CliError(ExitStatus::Usage, Fill(CliWords::tr("unknown command %1"), {name}));
+}
+
+// Runs a command that talks to a preamp: with --demo, on the simulated preamp it starts.
+int RunWithPreamp(const Command& command, const CliOptions& o) {
+    // Declared before the client, so the simulated preamp outlives the link to it.
+    SimProcess sim;
+    ClientOptions client{o.ports, !o.noScan, o.timeoutMs, o.verbose, !o.noSnapshot, {}};
+    if (o.demoModel != 0) {
+        if (!sim.start({QStringLiteral("--model"), QString::number(o.demoModel)}))
+            throw CliError(ExitStatus::NoPreamp,
+                           Fill(CliWords::tr("the simulated preamp did not start: %1"),
+                                {sim.errorText().toLocal8Bit().toStdString()}));
+        client.ports.prepend(sim.path());
+    }
+    Progress progress(::isatty(STDERR_FILENO) == 1 && !o.verbose);
+    return command.run(o, client, progress);
+}
+
+} // namespace
+
 int RunCommand(const CliOptions& o) {
     if (o.help) {
         Print(HelpText(o.command));
@@ -33,45 +58,13 @@ int RunCommand(const CliOptions& o) {
         Print("harlowe-preamp " HPM_VERSION "\n");
         return 0;
     }
-    if (o.command == "export") {
-        RunExport(o);
-    } else if (o.command == "import") {
-        RunImport(o);
-    } else if (o.command == "setlist") {
-        RunSetList(o);
-    } else if (o.command == "diff" && !NeedsPreamp(o)) {
-        Progress none(false);
-        return RunDiff(o, {}, none);
-    } else if (o.command == "history" && !NeedsPreamp(o)) {
-        Progress none(false);
-        ClientOptions client;
-        client.snapshots = !o.noSnapshot;
-        RunHistoryCommand(o, client, none);
-    } else {
-        // Declared before the client, so the simulated preamp outlives the link to it.
-        SimProcess sim;
-        ClientOptions client{o.ports, !o.noScan, o.timeoutMs, o.verbose, !o.noSnapshot, {}};
-        if (o.demoModel != 0) {
-            if (!sim.start({QStringLiteral("--model"), QString::number(o.demoModel)}))
-                throw CliError(ExitStatus::NoPreamp,
-                               Fill(CliWords::tr("the simulated preamp did not start: %1"),
-                                    {sim.errorText().toLocal8Bit().toStdString()}));
-            client.ports.prepend(sim.path());
-        }
-        Progress progress(::isatty(STDERR_FILENO) == 1 && !o.verbose);
-        if (o.command == "diff") return RunDiff(o, client, progress);
-        using Run = void (*)(const CliOptions&, const ClientOptions&, Progress&);
-        const Run run = o.command == "ports"     ? &RunPorts
-                        : o.command == "info"    ? &RunInfo
-                        : o.command == "dump"    ? &RunDump
-                        : o.command == "backup"  ? &RunBackup
-                        : o.command == "try"     ? &RunTry
-                        : o.command == "library" ? &RunLibraryCommand
-                        : o.command == "history" ? &RunHistoryCommand
-                                                 : &RunRestore;
-        run(o, client, progress);
-    }
-    return 0;
+    const Command& command = CommandNamed(o.command);
+    if (command.link == Link::Always || (command.link == Link::WhenNeeded && NeedsPreamp(o)))
+        return RunWithPreamp(command, o);
+    Progress none(false);
+    ClientOptions client;
+    client.snapshots = !o.noSnapshot;
+    return command.run(o, client, none);
 }
 
 } // namespace hpm::cli

@@ -4,6 +4,7 @@
 // export and import: profile files and JSON, without a preamp.
 #include "cli/CliError.h"
 #include "cli/CliWords.h"
+#include "cli/CommandTable.h"
 #include "cli/Commands.h"
 #include "cli/ProfileFiles.h"
 #include "profile/ProfileJson.h"
@@ -14,7 +15,7 @@
 
 namespace hpm::cli {
 
-void RunExport(const CliOptions& o) {
+int RunExport(const CliOptions& o, const ClientOptions&, Progress&) {
     const QString path = o.operands[0];
     bool longer = false;
     const std::string bytes = ReadProfileBytes(path, &longer);
@@ -36,9 +37,10 @@ void RunExport(const CliOptions& o) {
                                "first 1053 bytes count"),
                   {Shown(path)}));
     Print(ProfileToJson(rec));
+    return 0;
 }
 
-void RunImport(const CliOptions& o) {
+int RunImport(const CliOptions& o, const ClientOptions&, Progress&) {
     const QString in = o.operands[0];
     const QString out = o.operands[1];
     PreampSettings rec;
@@ -54,6 +56,7 @@ void RunImport(const CliOptions& o) {
                                "loading it will be refused (leave out \"signature.bytes\" to "
                                "sign it as \"signature.state\" says)"),
                   {Shown(out)}));
+    return 0;
 }
 
 } // namespace hpm::cli

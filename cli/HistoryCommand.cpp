@@ -6,6 +6,7 @@
 
 #include "cli/CliError.h"
 #include "cli/CliWords.h"
+#include "cli/CommandTable.h"
 #include "cli/Commands.h"
 #include "cli/ProfileFiles.h"
 #include "library/ProfileCompare.h"
@@ -92,35 +93,38 @@ void PrintJson(const QJsonDocument& doc) {
     Print(doc.toJson(QJsonDocument::Indented).toStdString());
 }
 
-} // namespace
-
-const char* HistoryHelp() {
-    return QT_TRANSLATE_NOOP("CliWords", R"(usage: harlowe-preamp history ACTION [options]
-
-Before every store into the preamp (the window's Apply, Load Profile, Load
-Factory Profile, Keep, Put Back, and restore here), what the preamp held in
-that profile is kept in the library's history: a profile file with when it
-was taken, the model, the user or factory profile, and what replaced it.
-N counts from 1, the newest.
-
-  list                      the snapshots, newest first: number, time, model,
-                            profile, what replaced it
-  show N                    a snapshot's details and main values
-  restore N [--no-snapshot] store snapshot N back into the preamp's profile it
-                            came from (itself preceded by a snapshot), then
-                            read it back to confirm it
-  name N NAME               make snapshot N an ordinary library profile NAME
-
-  --format json             list and show in JSON
-The history keeps the newest 200 snapshots, and every snapshot of the last
-90 days. A snapshot that holds the same bytes as the one before is not
-written twice.
-Exit status: 0 done, 1 wrong command line, 2 no preamp found (restore), 3
-refused by the library or the history, 4 and 5 as for restore.
-)");
+// history list: newest first, numbered from 1.
+void PrintSnapshots(const std::vector<Snapshot>& all, bool json) {
+    if (json) {
+        QJsonArray list;
+        for (size_t i = 0; i < all.size(); ++i)
+            list.append(SnapshotJson(static_cast<int>(i + 1), all[i], false));
+        return PrintJson(QJsonDocument(list));
+    }
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Snapshot& s = all[i];
+        Print(std::to_string(i + 1) + "\t" + Text(s.taken.toLocalTime().toString(Qt::ISODate)) +
+              "\t" + Text(ModelName(s.model)) + "\t" + s.profileKey() + "\t" +
+              Shown(s.cause.text()) + (s.usable ? "" : "\t" + Shown(s.problem)) + "\n");
+    }
 }
 
-void RunHistoryCommand(const CliOptions& o, const ClientOptions& client, Progress& progress) {
+// history show N.
+void PrintSnapshot(int number, const Snapshot& s, bool json) {
+    if (json) return PrintJson(QJsonDocument(SnapshotJson(number, s, true)));
+    std::string text = "taken\t" + Text(s.taken.toLocalTime().toString(Qt::ISODate)) + "\nmodel\t" +
+                       Text(ModelName(s.model)) + "\nprofile\t" + s.profileKey() +
+                       "\nreplaced by\t" + Shown(s.cause.text()) + "\nfile\t" +
+                       Shown(s.profilePath) + "\n";
+    if (!s.usable) text += "problem\t" + Shown(s.problem) + "\n";
+    for (const auto& [field, value] : MainValues(s.settings))
+        if (s.usable) text += Text(field) + "\t" + Text(value) + "\n";
+    Print(text);
+}
+
+} // namespace
+
+int RunHistoryCommand(const CliOptions& o, const ClientOptions& client, Progress& progress) {
     if (o.operands.isEmpty()) Usage("history needs an action: list, show, restore or name");
     const QString action = o.operands[0];
     const QStringList operands = o.operands.mid(1);
@@ -144,29 +148,9 @@ void RunHistoryCommand(const CliOptions& o, const ClientOptions& client, Progres
     const std::vector<Snapshot> all = Refused([&] { return history.snapshots(); });
     const bool json = o.format == "json";
     if (action == QLatin1String("list")) {
-        if (json) {
-            QJsonArray list;
-            for (size_t i = 0; i < all.size(); ++i)
-                list.append(SnapshotJson(static_cast<int>(i + 1), all[i], false));
-            return PrintJson(QJsonDocument(list));
-        }
-        for (size_t i = 0; i < all.size(); ++i) {
-            const Snapshot& s = all[i];
-            Print(std::to_string(i + 1) + "\t" + Text(s.taken.toLocalTime().toString(Qt::ISODate)) +
-                  "\t" + Text(ModelName(s.model)) + "\t" + s.profileKey() + "\t" +
-                  Shown(s.cause.text()) + (s.usable ? "" : "\t" + Shown(s.problem)) + "\n");
-        }
+        PrintSnapshots(all, json);
     } else if (action == QLatin1String("show")) {
-        const Snapshot s = Nth(all, operands[0]);
-        if (json) return PrintJson(QJsonDocument(SnapshotJson(operands[0].toInt(), s, true)));
-        std::string text = "taken\t" + Text(s.taken.toLocalTime().toString(Qt::ISODate)) +
-                           "\nmodel\t" + Text(ModelName(s.model)) + "\nprofile\t" + s.profileKey() +
-                           "\nreplaced by\t" + Shown(s.cause.text()) + "\nfile\t" +
-                           Shown(s.profilePath) + "\n";
-        if (!s.usable) text += "problem\t" + Shown(s.problem) + "\n";
-        for (const auto& [field, value] : MainValues(s.settings))
-            if (s.usable) text += Text(field) + "\t" + Text(value) + "\n";
-        Print(text);
+        PrintSnapshot(operands[0].toInt(), Nth(all, operands[0]), json);
     } else if (action == QLatin1String("name")) {
         const Snapshot s = Nth(all, operands[0]);
         ProfileLibrary library(Folder(client));
@@ -185,6 +169,7 @@ void RunHistoryCommand(const CliOptions& o, const ClientOptions& client, Progres
         preamp.restore(s.bytes.toStdString(), s.profilePath, s.profile == 0,
                        StoreCause{StoreCause::Kind::PutBack, SnapshotTimeText(s.taken)});
     }
+    return 0;
 }
 
 void PrintWhereSnapshotsGo(PreampClient& client) {

@@ -25,7 +25,4 @@ void RunLibrary(const QStringList& args, const ClientOptions& client, Progress& 
 // such entry. Throws CliError(FileRefused) for an entry that is damaged or foreign.
 std::optional<PreampSettings> LibraryProfile(const QString& name);
 
-// The help of the library command.
-const char* LibraryHelp();
-
 } // namespace hpm::cli

@@ -4,6 +4,7 @@
 // The commands that talk to a preamp: ports, info, dump, backup, restore, diff.
 #include "cli/CliError.h"
 #include "cli/CliWords.h"
+#include "cli/CommandTable.h"
 #include "cli/Commands.h"
 #include "cli/HistoryCommand.h"
 #include "cli/LibraryCommand.h"
@@ -82,7 +83,7 @@ const PreampSettings& Profile(PreampClient& client, int index) {
 
 } // namespace
 
-void RunPorts(const CliOptions&, const ClientOptions& options, Progress& progress) {
+int RunPorts(const CliOptions&, const ClientOptions& options, Progress& progress) {
     PreampClient client(options, progress);
     const std::vector<PortReport> reports = client.scanRound();
     bool found = false;
@@ -103,9 +104,10 @@ void RunPorts(const CliOptions&, const ClientOptions& options, Progress& progres
         Print(line + "\n");
     }
     if (!found) throw CliError(ExitStatus::NoPreamp, client.noPreampReason());
+    return 0;
 }
 
-void RunInfo(const CliOptions&, const ClientOptions& options, Progress& progress) {
+int RunInfo(const CliOptions&, const ClientOptions& options, Progress& progress) {
     PreampClient client(options, progress);
     client.identify();
     const PreampSession& s = client.session();
@@ -120,9 +122,10 @@ void RunInfo(const CliOptions&, const ClientOptions& options, Progress& progress
            : p == 1 ? " (user)"
                     : "") +
           "\n");
+    return 0;
 }
 
-void RunDump(const CliOptions& o, const ClientOptions& options, Progress& progress) {
+int RunDump(const CliOptions& o, const ClientOptions& options, Progress& progress) {
     PreampClient client(options, progress);
     ReadPreamp(client);
     const uint8_t bits = client.session().preampOptions;
@@ -153,9 +156,10 @@ void RunDump(const CliOptions& o, const ClientOptions& options, Progress& progre
     // What was printed is what the preamp gave; say when that was not all of it.
     if (const std::string why = Incomplete(client, indexes); !why.empty())
         throw CliError(ExitStatus::Unconfirmed, why);
+    return 0;
 }
 
-void RunBackup(const CliOptions& o, const ClientOptions& options, Progress& progress) {
+int RunBackup(const CliOptions& o, const ClientOptions& options, Progress& progress) {
     const QString path = o.operands[0];
     // The window offers "Save Factory Profile" in factory mode only.
     const bool factoryMode = QFileInfo::exists(FactoryMarker());
@@ -180,9 +184,10 @@ void RunBackup(const CliOptions& o, const ClientOptions& options, Progress& prog
                             {Shown(path),
                              Fill(QCoreApplication::translate("FileError", e.reason().c_str()))}));
     }
+    return 0;
 }
 
-void RunRestore(const CliOptions& o, const ClientOptions& options, Progress& progress) {
+int RunRestore(const CliOptions& o, const ClientOptions& options, Progress& progress) {
     const QString path = o.operands[0];
     // The file is read once; every check the load makes is made before the preamp is even
     // looked for: a refused file sends nothing at all, not even the read-back that
@@ -205,9 +210,10 @@ void RunRestore(const CliOptions& o, const ClientOptions& options, Progress& pro
     PrintWhereSnapshotsGo(client);
     ReadPreamp(client);
     client.restore(bytes, path, o.factory);
+    return 0;
 }
 
-void RunTry(const CliOptions& o, const ClientOptions& options, Progress& progress) {
+int RunTry(const CliOptions& o, const ClientOptions& options, Progress& progress) {
     const QString name = o.operands[0];
     // The entry first: a name that is not in the library costs no read-back.
     const std::optional<PreampSettings> entry = LibraryProfile(name);
@@ -233,6 +239,7 @@ void RunTry(const CliOptions& o, const ClientOptions& options, Progress& progres
                                         "stored user profile again when it is switched on",
                                         nullptr, sent)) +
           "\n");
+    return 0;
 }
 
 int RunDiff(const CliOptions& o, const ClientOptions& options, Progress& progress) {

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/SetListCommand.h"
-
+// harlowe-preamp setlist: the library's set lists from the command line, so that a set
+// can be scripted from a terminal or a foot switch's daemon.
 #include "cli/CliWords.h"
+#include "cli/CommandTable.h"
 #include "cli/Commands.h"
 #include "cli/LibraryText.h"
 #include "cli/ProfileFiles.h"
@@ -131,26 +132,7 @@ void AddSong(SetLists& lists, const QString& name, const QString& entryName,
 
 } // namespace
 
-const char* SetListHelp() {
-    return QT_TRANSLATE_NOOP("CliWords",
-                             R"(Usage: harlowe-preamp setlist ACTION [OPERANDS] [OPTIONS]
-
-The library's set lists: the profiles of a gig in the order of its songs.
-  list [--format json]           the set lists' names
-  show NAME [--format json]      the songs, numbered from 1; a song whose profile
-                                 is no longer in the library, or damaged, says so
-  create NAME                    a new, empty set list
-  rename NAME NEW                gives the set list another name
-  add NAME ENTRY [--notes TEXT] [--at N]
-                                 adds the library's profile ENTRY as a song, at
-                                 place N (at the end without --at)
-  move NAME FROM TO              moves the song at place FROM to place TO
-  remove NAME [N]                removes song N, or without N the whole set list
-Nothing of this talks to the preamp.
-)");
-}
-
-void RunSetList(const CliOptions& o) {
+int RunSetList(const CliOptions& o, const ClientOptions&, Progress&) {
     if (o.operands.isEmpty())
         Usage(Fill(CliWords::tr("setlist needs an action: list, show, create, rename, add, move or "
                                 "remove")));
@@ -162,9 +144,12 @@ void RunSetList(const CliOptions& o) {
     SetLists lists(ProfileLibrary::defaultFolder());
     if (action == QLatin1String("list")) {
         const QStringList names = Refused([&] { return lists.names(); });
-        if (o.format == "json") return PrintJson(QJsonArray::fromStringList(names));
-        for (const QString& name : names)
-            Print(Shown(name) + "\n");
+        if (o.format == "json") {
+            PrintJson(QJsonArray::fromStringList(names));
+        } else {
+            for (const QString& name : names)
+                Print(Shown(name) + "\n");
+        }
     } else if (action == QLatin1String("show")) {
         Show(Refused([&] { return lists.load(operands[0]); }), o.format == "json");
     } else if (action == QLatin1String("create")) {
@@ -179,10 +164,14 @@ void RunSetList(const CliOptions& o) {
         const int to = Place(operands[2], count);
         Refused([&] { lists.moveSong(operands[0], from, to); });
     } else { // remove
-        if (operands.size() == 1) return Refused([&] { lists.remove(operands[0]); });
-        const int place = Place(operands[1], SongCount(lists, operands[0]));
-        Refused([&] { lists.removeSong(operands[0], place); });
+        if (operands.size() == 1) {
+            Refused([&] { lists.remove(operands[0]); });
+        } else {
+            const int place = Place(operands[1], SongCount(lists, operands[0]));
+            Refused([&] { lists.removeSong(operands[0], place); });
+        }
     }
+    return 0;
 }
 
 } // namespace hpm::cli

@@ -149,15 +149,11 @@ bool IsStemCharacter(QChar c) {
     return QStringLiteral(" -_,()+'&!=@#;[]{}~").contains(c);
 }
 
-QJsonObject MetaJson(const LibraryEntry& e) {
-    QJsonObject o;
-    o[QStringLiteral("name")] = e.name;
-    o[QStringLiteral("notes")] = e.notes;
-    o[QStringLiteral("guitar")] = e.guitar;
-    o[QStringLiteral("model")] = e.model;
-    o[QStringLiteral("created")] = e.created.toUTC().toString(Qt::ISODateWithMs);
-    o[QStringLiteral("changed")] = e.changed.toUTC().toString(Qt::ISODateWithMs);
-    return o;
+// Now, to the second as the notes file keeps it: an entry just written is the entry read
+// back.
+QDateTime Now() {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    return now.addMSecs(-now.time().msec());
 }
 
 QString MetaPathOf(const QString& profilePath) {
@@ -182,6 +178,17 @@ std::vector<QByteArray> UnspelledProfileFiles(const QByteArray& folder, const ch
 }
 
 } // namespace
+
+QJsonObject LibraryEntryJson(const LibraryEntry& e) {
+    QJsonObject o;
+    o[QStringLiteral("name")] = e.name;
+    o[QStringLiteral("notes")] = e.notes;
+    o[QStringLiteral("guitar")] = e.guitar;
+    o[QStringLiteral("model")] = e.model;
+    o[QStringLiteral("created")] = e.created.toUTC().toString(Qt::ISODate);
+    o[QStringLiteral("changed")] = e.changed.toUTC().toString(Qt::ISODate);
+    return o;
+}
 
 std::string SignedProfileBytes(const PreampSettings& rec, bool asFactory) {
     PreampSettings signedRec = rec;
@@ -330,6 +337,7 @@ LibraryEntry ProfileLibrary::entryFor(const QString& profilePath) const {
         // that cannot be read.
         if (e.state == LibraryEntry::State::Damaged)
             e.model = o.value(QStringLiteral("model")).toInt(e.model);
+        // To the second, or to the millisecond as older files have it.
         const auto time = [&](const char* key, const QDateTime& fallback) {
             const QDateTime t =
                 QDateTime::fromString(o.value(QLatin1String(key)).toString(), Qt::ISODateWithMs);
@@ -455,7 +463,7 @@ void ProfileLibrary::ensureFolder() const {
 }
 
 void ProfileLibrary::writeMeta(const QString& path, const LibraryEntry& e) const {
-    WriteKept(path, QJsonDocument(MetaJson(e)).toJson(QJsonDocument::Indented),
+    WriteKept(path, QJsonDocument(LibraryEntryJson(e)).toJson(QJsonDocument::Indented),
               WriteRule::KeptReplace);
 }
 
@@ -472,7 +480,7 @@ LibraryEntry ProfileLibrary::store(const QString& given, const std::string& byte
     e.settings = ParseProfile(bytes);
     e.bytes = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     e.model = e.settings.model;
-    e.created = e.changed = QDateTime::currentDateTimeUtc();
+    e.created = e.changed = Now();
     e.profilePath = QDir(folder_).filePath(stem + QLatin1String(kProfileSuffix));
     e.metaPath = MetaPathOf(e.profilePath);
     // The profile file is the entry: it is created only where no file of that name is,
@@ -539,7 +547,7 @@ void ProfileLibrary::rename(const LibraryEntry& entry, const QString& given) {
     const QString newMeta = MetaPathOf(newProfile);
     const QString oldMeta = e.metaPath;
     e.name = newName;
-    e.changed = QDateTime::currentDateTimeUtc();
+    e.changed = Now();
     // The new metadata first, then the profile moves in one step (a rename within one
     // folder) to a name that must still be free: at every moment one of the two names is
     // whole, and an entry made meanwhile under the new name is never replaced.
@@ -566,7 +574,7 @@ void ProfileLibrary::setDetails(const LibraryEntry& entry, const LibraryDetails&
     LibraryEntry e = entry;
     e.notes = details.notes;
     e.guitar = details.guitar;
-    e.changed = QDateTime::currentDateTimeUtc();
+    e.changed = Now();
     writeMeta(e.metaPath, e);
 }
 

@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -150,6 +151,12 @@ private:
 
     QString folder_;
 };
+
+// An entry's name, notes, guitar, model and times as JSON: the notes file beside its profile
+// file, and what `harlowe-preamp library list|show --format json` prints of it. The times
+// are UTC to the second ("2026-12-14T00:49:13Z"); notes files written with milliseconds
+// are read all the same.
+QJsonObject LibraryEntryJson(const LibraryEntry& e);
 
 // The 1053 bytes of a record signed as SaveAs signs it.
 std::string SignedProfileBytes(const PreampSettings& rec, bool asFactory);

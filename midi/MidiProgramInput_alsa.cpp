@@ -40,7 +40,7 @@ QString PortName(snd_seq_t* seq, const snd_seq_addr_t& addr) {
         snd_seq_get_any_port_info(seq, addr.client, addr.port, port) < 0)
         return QStringLiteral("%1:%2").arg(addr.client).arg(addr.port);
     return QStringLiteral("%1: %2").arg(QString::fromUtf8(snd_seq_client_info_get_name(client)),
-                                       QString::fromUtf8(snd_seq_port_info_get_name(port)));
+                                        QString::fromUtf8(snd_seq_port_info_get_name(port)));
 }
 
 } // namespace

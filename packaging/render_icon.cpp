@@ -47,13 +47,14 @@ QImage masterIcon(int size = kMaster) {
 }
 
 QImage iconAt(const QImage& master, int size) {
-    return size > kMaster ? masterIcon(size)
-                          : master.scaled(size, size, Qt::IgnoreAspectRatio,
-                                          Qt::SmoothTransformation);
+    return size > kMaster
+               ? masterIcon(size)
+               : master.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void putLittleEndian(QByteArray& out, quint32 value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.append(char((value >> (8 * i)) & 0xff));
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
 }
 
 // A Windows .ico whose images are PNG streams, as Windows has read them since Vista:
@@ -76,14 +77,15 @@ bool writeIco(const QString& file, const QList<QImage>& images) {
         const int size = images[i].width();
         ico.append(char(size >= 256 ? 0 : size)); // 0 stands for 256
         ico.append(char(size >= 256 ? 0 : size));
-        putLittleEndian(ico, 0, 2); // no palette, reserved
-        putLittleEndian(ico, 1, 2); // planes
+        putLittleEndian(ico, 0, 2);  // no palette, reserved
+        putLittleEndian(ico, 1, 2);  // planes
         putLittleEndian(ico, 32, 2); // bits a pixel
         putLittleEndian(ico, quint32(pngs[i].size()), 4);
         putLittleEndian(ico, offset, 4);
         offset += quint32(pngs[i].size());
     }
-    for (const QByteArray& png : pngs) ico += png;
+    for (const QByteArray& png : pngs)
+        ico += png;
     QFile out(file);
     return out.open(QIODevice::WriteOnly) && out.write(ico) == ico.size();
 }

@@ -40,58 +40,58 @@ bool parseInt(const QString& text, int lo, int hi, int& out) {
     return true;
 }
 
-Parsed parse(const QStringList& arguments, hpm::SimConfig& config, hpm::PtyOptions& pty) {
-    QCommandLineParser parser;
+// The simulator's options, in the order of its help.
+struct OptionRow {
+    const char* name;
+    const char* value; // nullptr: a flag
+    const char* help;
+};
+
+const OptionRow kOptions[] = {
+    {"model", "2|3", "Model to report (default 2)."},
+    {"model-text", "TEXT", "Report TEXT as the model instead."},
+    {"options", "N", "Option bits reported (0..255, default 0)."},
+    {"challenge", "TEXT", "Handshake challenge (default hpm)."},
+    {"answer", "TEXT", "Handshake answer (default HPM-v1)."},
+    {"bad-handshake", nullptr, "Answer the challenge with a wrong text."},
+    {"delay-ms", "N", "Delay of every reply."},
+    {"latency-ms", "N", "Per-reply latency, as over USB."},
+    {"drop-every", "N", "No reply to every Nth line."},
+    {"garbage-every", "N", "A garbage line before every Nth reply."},
+    {"out-of-range-every", "N", "Every Nth settings reply carries a bad index or number."},
+    {"hangup-after", "N", "Close the terminal after N lines, then exit."},
+    {"ignore-set", "PREFIX",
+     "Answer \"set \" lines that begin with PREFIX as usual but do not apply them "
+     "(repeatable)."},
+    {"refuse-save", nullptr, "Answer \"saveall\" with err and save nothing."},
+    {"store-ms", "N", "Take N ms more to answer \"saveall\", as a slow store would."},
+    {"logain-both", nullptr,
+     "Answer a bare \"get codec logain\" with both channels in one line (default: the "
+     "first channel only)."},
+    {"log", "FILE", "Append every received line to FILE."},
+};
+
+void AddOptions(QCommandLineParser& parser, const QCommandLineOption& version) {
     parser.setApplicationDescription(QStringLiteral(
         "Serves a simulated Harlowe preamp on a pseudo-terminal; prints its device path first."));
     parser.addHelpOption();
-    const QCommandLineOption version(QStringLiteral("version"),
-                                     QStringLiteral("Show the version."));
-    struct Row {
-        const char* name;
-        const char* value; // nullptr: a flag
-        const char* help;
-    };
-    const Row rows[] = {
-        {"model", "2|3", "Model to report (default 2)."},
-        {"model-text", "TEXT", "Report TEXT as the model instead."},
-        {"options", "N", "Option bits reported (0..255, default 0)."},
-        {"challenge", "TEXT", "Handshake challenge (default hpm)."},
-        {"answer", "TEXT", "Handshake answer (default HPM-v1)."},
-        {"bad-handshake", nullptr, "Answer the challenge with a wrong text."},
-        {"delay-ms", "N", "Delay of every reply."},
-        {"latency-ms", "N", "Per-reply latency, as over USB."},
-        {"drop-every", "N", "No reply to every Nth line."},
-        {"garbage-every", "N", "A garbage line before every Nth reply."},
-        {"out-of-range-every", "N", "Every Nth settings reply carries a bad index or number."},
-        {"hangup-after", "N", "Close the terminal after N lines, then exit."},
-        {"ignore-set", "PREFIX",
-         "Answer \"set \" lines that begin with PREFIX as usual but do not apply them "
-         "(repeatable)."},
-        {"refuse-save", nullptr, "Answer \"saveall\" with err and save nothing."},
-        {"store-ms", "N", "Take N ms more to answer \"saveall\", as a slow store would."},
-        {"logain-both", nullptr,
-         "Answer a bare \"get codec logain\" with both channels in one line (default: the "
-         "first channel only)."},
-        {"log", "FILE", "Append every received line to FILE."},
-    };
     parser.addOption(version);
-    for (const Row& row : rows)
+    for (const OptionRow& row : kOptions)
         parser.addOption(
             row.value
                 ? QCommandLineOption(QString::fromLatin1(row.name), QString::fromLatin1(row.help),
                                      QString::fromLatin1(row.value))
                 : QCommandLineOption(QString::fromLatin1(row.name), QString::fromLatin1(row.help)));
+}
 
-    const auto wrong = [](const QString& problem) {
-        return hpm::WrongUsage("harlowe-preamp-sim", problem);
-    };
-    if (const Parsed common =
-            hpm::AnswerCommonOptions(parser, arguments, "harlowe-preamp-sim", version);
-        common != Parsed::Run)
-        return common;
+Parsed Wrong(const QString& problem) {
+    return hpm::WrongUsage("harlowe-preamp-sim", problem);
+}
 
-    // Each value in turn; the last of a repeated option counts (all, for --ignore-set).
+// The options with a value, each checked; the last of a repeated option counts (all, for
+// --ignore-set, which parse reads). Gives the name of the first wrong one, or nullptr.
+const char* ReadValues(const QCommandLineParser& parser, hpm::SimConfig& config,
+                       hpm::PtyOptions& pty) {
     const int big = 1 << 30;
     const auto number = [&](const char* name, int lo, int hi, int& out) {
         const QString option = QString::fromLatin1(name);
@@ -126,17 +126,31 @@ Parsed parse(const QStringList& arguments, hpm::SimConfig& config, hpm::PtyOptio
         {"log", text("log", false, logPath)},
     };
     for (const auto& check : checks)
-        if (!check.ok)
-            return wrong(QStringLiteral("bad value for --%1: '%2'")
-                             .arg(QString::fromLatin1(check.name),
-                                  parser.value(QString::fromLatin1(check.name))));
+        if (!check.ok) return check.name;
     config.options = uint8_t(optionBits);
     if (!logPath.empty()) pty.logPath = logPath;
+    return nullptr;
+}
+
+Parsed parse(const QStringList& arguments, hpm::SimConfig& config, hpm::PtyOptions& pty) {
+    QCommandLineParser parser;
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Show the version."));
+    AddOptions(parser, version);
+    if (const Parsed common =
+            hpm::AnswerCommonOptions(parser, arguments, "harlowe-preamp-sim", version);
+        common != Parsed::Run)
+        return common;
+
+    if (const char* wrong = ReadValues(parser, config, pty))
+        return Wrong(
+            QStringLiteral("bad value for --%1: '%2'")
+                .arg(QString::fromLatin1(wrong), parser.value(QString::fromLatin1(wrong))));
     config.badHandshake = parser.isSet(QStringLiteral("bad-handshake"));
     config.refuseSave = parser.isSet(QStringLiteral("refuse-save"));
     config.bothLineOutChannels = parser.isSet(QStringLiteral("logain-both"));
     for (const QString& prefix : parser.values(QStringLiteral("ignore-set"))) {
-        if (prefix.isEmpty()) return wrong(QStringLiteral("bad value for --ignore-set: ''"));
+        if (prefix.isEmpty()) return Wrong(QStringLiteral("bad value for --ignore-set: ''"));
         config.ignoreSet.push_back(prefix.toLocal8Bit().toStdString());
     }
     return Parsed::Run;

@@ -919,117 +919,6 @@ Nichts davon spricht mit dem Vorverstärker.
         <translation>setlist braucht eine Aktion: list, show, create, rename, add, move oder remove</translation>
     </message>
     <message>
-        <source>usage: harlowe-preamp [options] COMMAND [ARGS]
-
-Backs up, restores, inspects and compares the profiles of a Harlowe preamp from
-a terminal, with the link, settings model and profile files of
-harlowe-preamp-manager.
-
-Commands:
-  ports                     list the serial ports in scan order, and the one a
-                            preamp answers on, with its model
-  info                      show the preamp&apos;s model, options, active profile
-  dump [--profile P] [--format F]
-                            read the profiles back and print them
-  backup FILE [--factory]   save the user (or factory) profile to FILE
-  restore FILE [--factory] [--no-snapshot]
-                            load FILE into the preamp&apos;s user (or factory)
-                            profile, then read it back to confirm it
-  export FILE               print the profile file FILE as JSON
-  import JSON OUT           write the profile file OUT from a JSON profile
-  diff A B                  list the fields in which two profiles differ; A
-                            and B are profile files, library names, or user
-                            or factory of the preamp
-  try NAME                  play the library&apos;s profile NAME on the preamp:
-                            only the fields that differ are sent, nothing
-                            is stored
-  library ACTION            the window&apos;s profile library: list, add NAME,
-                            show NAME, export NAME FILE, import FILE,
-                            remove NAME
-  setlist ACTION            the library&apos;s set lists: list, show NAME,
-                            create NAME, rename NAME NEW, add NAME ENTRY,
-                            move NAME FROM TO, remove NAME [N]
-  history ACTION            what every store replaced: list, show N,
-                            restore N, name N NAME
-
-Before every store (restore, history restore) what the preamp held in that
-profile is kept in the library&apos;s history, and the command says where;
---no-snapshot keeps nothing.
-
-Options:
-  --port PATH     scan this serial device first (repeatable, in order)
-  --no-scan       scan only the devices named with --port, no USB port
-  --demo[=2|3]    start a simulated preamp, model 2 (default) or 3, and scan
-                  it first
-  --timeout S     seconds to wait for a preamp to answer (default 10)
-  -v, --verbose   report the link&apos;s progress and the program&apos;s log on
-                  standard error
-  -h, --help      show this help; COMMAND --help shows the command&apos;s
-  --version       show the program&apos;s version
-  --language L    speak language L (de, ja, en, ...) instead of the system&apos;s
-
-Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
-2 no preamp found; 3 file refused or unreadable; 4 link to the preamp lost
-midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
-restored.
-</source>
-        <translation>Aufruf: harlowe-preamp [Optionen] BEFEHL [ARGUMENTE]
-
-Sichert, lädt, zeigt und vergleicht die Profile eines Harlowe-Vorverstärkers im
-Terminal, mit der Verbindung, dem Einstellungsmodell und den Profildateien von
-harlowe-preamp-manager.
-
-Befehle:
-  ports                     die seriellen Anschlüsse in Suchreihenfolge, und
-                            der, an dem ein Vorverstärker antwortet, mit Modell
-  info                      Modell, Optionen und aktives Profil zeigen
-  dump [--profile P] [--format F]
-                            die Profile zurücklesen und ausgeben
-  backup FILE [--factory]   das Benutzer- (oder Werks-)profil in FILE sichern
-  restore FILE [--factory] [--no-snapshot]
-                            FILE ins Benutzer- (oder Werks-)profil laden und
-                            zur Bestätigung zurücklesen
-  export FILE               die Profildatei FILE als JSON ausgeben
-  import JSON OUT           die Profildatei OUT aus einem JSON-Profil schreiben
-  diff A B                  die Felder nennen, in denen zwei Profile abweichen;
-                            A und B sind Profildateien, Bibliotheksnamen oder
-                            user bzw. factory des Vorverstärkers
-  try NAME                  das Profil NAME der Bibliothek auf dem
-                            Vorverstärker ausprobieren: nur abweichende
-                            Felder werden gesendet, nichts wird gespeichert
-  library ACTION            die Profilbibliothek des Fensters: list, add NAME,
-                            show NAME, export NAME FILE, import FILE,
-                            remove NAME
-  setlist ACTION            die Setlisten der Bibliothek: list, show NAME,
-                            create NAME, rename NAME NEW, add NAME ENTRY,
-                            move NAME FROM TO, remove NAME [N]
-  history ACTION            was jedes Speichern ersetzt hat: list, show N,
-                            restore N, name N NAME
-
-Vor jedem Speichern (restore, history restore) wird, was der Vorverstärker in
-diesem Profil hatte, im Verlauf der Bibliothek aufbewahrt, und der Befehl sagt
-wo; --no-snapshot bewahrt nichts auf.
-
-Optionen:
-  --port PATH     dieses serielle Gerät zuerst durchsuchen (mehrfach, in
-                  Reihenfolge)
-  --no-scan       nur die mit --port genannten Geräte, keinen USB-Anschluss
-  --demo[=2|3]    einen simulierten Vorverstärker starten, Modell 2 (Vorgabe)
-                  oder 3, und ihn zuerst durchsuchen
-  --timeout S     Sekunden, die auf eine Antwort gewartet wird (Vorgabe 10)
-  -v, --verbose   den Fortschritt der Verbindung und das Protokoll des
-                  Programms auf der Standardfehlerausgabe melden
-  -h, --help      diese Hilfe; BEFEHL --help zeigt die des Befehls
-  --version       die Version des Programms zeigen
-  --language L    Sprache L (de, ja, en, ...) statt der des Systems sprechen
-
-Rückgabewert: 0 erledigt; 1 falsche Befehlszeile, oder bei diff: die Profile
-unterscheiden sich; 2 kein Vorverstärker gefunden; 3 Datei abgelehnt oder nicht
-lesbar; 4 Verbindung zum Vorverstärker mittendrin verloren; 5 die Antworten des
-Vorverstärkers waren unvollständig, oder er hat das Geladene nicht behalten.
-</translation>
-    </message>
-    <message>
         <source>usage: harlowe-preamp try NAME [options]
 
 Plays the library&apos;s profile NAME on the preamp, as Try in the window&apos;s library
@@ -1077,6 +966,141 @@ Gibt die Zahl der gesendeten Änderungen aus.
             <numerusform>%n Änderung gesendet; nichts gespeichert: der Vorverstärker spielt beim Einschalten wieder sein gespeichertes Benutzerprofil</numerusform>
             <numerusform>%n Änderungen gesendet; nichts gespeichert: der Vorverstärker spielt beim Einschalten wieder sein gespeichertes Benutzerprofil</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>usage: harlowe-preamp [options] COMMAND [ARGS]
+
+Backs up, restores, inspects and compares the profiles of a Harlowe preamp from
+a terminal, with the link, settings model and profile files of
+harlowe-preamp-manager.
+
+Commands:
+</source>
+        <translation>Aufruf: harlowe-preamp [Optionen] BEFEHL [ARGUMENTE]
+
+Sichert, lädt, zeigt und vergleicht die Profile eines Harlowe-Vorverstärkers im
+Terminal, mit der Verbindung, dem Einstellungsmodell und den Profildateien von
+harlowe-preamp-manager.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>
+Before every store (restore, history restore) what the preamp held in that
+profile is kept in the library&apos;s history, and the command says where;
+--no-snapshot keeps nothing.
+
+Options:
+  --port PATH     scan this serial device first (repeatable, in order)
+  --no-scan       scan only the devices named with --port, no USB port
+  --demo[=2|3]    start a simulated preamp, model 2 (default) or 3, and scan
+                  it first
+  --timeout S     seconds to wait for a preamp to answer (default 10)
+  -v, --verbose   report the link&apos;s progress and the program&apos;s log on
+                  standard error
+  -h, --help      show this help; COMMAND --help shows the command&apos;s
+  --version       show the program&apos;s version
+  --language L    speak language L (de, ja, en, ...) instead of the system&apos;s
+
+Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
+2 no preamp found; 3 file refused or unreadable; 4 link to the preamp lost
+midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
+restored.
+</source>
+        <translation>
+Vor jedem Speichern (restore, history restore) wird, was der Vorverstärker in
+diesem Profil hatte, im Verlauf der Bibliothek aufbewahrt, und der Befehl sagt
+wo; --no-snapshot bewahrt nichts auf.
+
+Optionen:
+  --port PATH     dieses serielle Gerät zuerst durchsuchen (mehrfach, in
+                  Reihenfolge)
+  --no-scan       nur die mit --port genannten Geräte, keinen USB-Anschluss
+  --demo[=2|3]    einen simulierten Vorverstärker starten, Modell 2 (Vorgabe)
+                  oder 3, und ihn zuerst durchsuchen
+  --timeout S     Sekunden, die auf eine Antwort gewartet wird (Vorgabe 10)
+  -v, --verbose   den Fortschritt der Verbindung und das Protokoll des
+                  Programms auf der Standardfehlerausgabe melden
+  -h, --help      diese Hilfe; BEFEHL --help zeigt die des Befehls
+  --version       die Version des Programms zeigen
+  --language L    Sprache L (de, ja, en, ...) statt der des Systems sprechen
+
+Rückgabewert: 0 erledigt; 1 falsche Befehlszeile, oder bei diff: die Profile
+unterscheiden sich; 2 kein Vorverstärker gefunden; 3 Datei abgelehnt oder nicht
+lesbar; 4 Verbindung zum Vorverstärker mittendrin verloren; 5 die Antworten des
+Vorverstärkers waren unvollständig, oder er hat das Geladene nicht behalten.
+</translation>
+    </message>
+    <message>
+        <source>list the serial ports in scan order, and the one a
+preamp answers on, with its model</source>
+        <translation>die seriellen Anschlüsse in Suchreihenfolge, und
+der, an dem ein Vorverstärker antwortet, mit Modell</translation>
+    </message>
+    <message>
+        <source>show the preamp&apos;s model, options, active profile</source>
+        <translation>Modell, Optionen und aktives Profil zeigen</translation>
+    </message>
+    <message>
+        <source>read the profiles back and print them</source>
+        <translation>die Profile zurücklesen und ausgeben</translation>
+    </message>
+    <message>
+        <source>save the user (or factory) profile to FILE</source>
+        <translation>das Benutzer- (oder Werks-)profil in FILE sichern</translation>
+    </message>
+    <message>
+        <source>load FILE into the preamp&apos;s user (or factory)
+profile, then read it back to confirm it</source>
+        <translation>FILE ins Benutzer- (oder Werks-)profil laden und
+zur Bestätigung zurücklesen</translation>
+    </message>
+    <message>
+        <source>print the profile file FILE as JSON</source>
+        <translation>die Profildatei FILE als JSON ausgeben</translation>
+    </message>
+    <message>
+        <source>write the profile file OUT from a JSON profile</source>
+        <translation>die Profildatei OUT aus einem JSON-Profil schreiben</translation>
+    </message>
+    <message>
+        <source>list the fields in which two profiles differ; A
+and B are profile files, library names, or user
+or factory of the preamp</source>
+        <translation>die Felder nennen, in denen zwei Profile abweichen;
+A und B sind Profildateien, Bibliotheksnamen oder
+user bzw. factory des Vorverstärkers</translation>
+    </message>
+    <message>
+        <source>play the library&apos;s profile NAME on the preamp:
+only the fields that differ are sent, nothing
+is stored</source>
+        <translation>das Profil NAME der Bibliothek auf dem
+Vorverstärker ausprobieren: nur abweichende
+Felder werden gesendet, nichts wird gespeichert</translation>
+    </message>
+    <message>
+        <source>the window&apos;s profile library: list, add NAME,
+show NAME, export NAME FILE, import FILE,
+remove NAME</source>
+        <translation>die Profilbibliothek des Fensters: list, add NAME,
+show NAME, export NAME FILE, import FILE,
+remove NAME</translation>
+    </message>
+    <message>
+        <source>the library&apos;s set lists: list, show NAME,
+create NAME, rename NAME NEW, add NAME ENTRY,
+move NAME FROM TO, remove NAME [N]</source>
+        <translation>die Setlisten der Bibliothek: list, show NAME,
+create NAME, rename NAME NEW, add NAME ENTRY,
+move NAME FROM TO, remove NAME [N]</translation>
+    </message>
+    <message>
+        <source>what every store replaced: list, show N,
+restore N, name N NAME</source>
+        <translation>was jedes Speichern ersetzt hat: list, show N,
+restore N, name N NAME</translation>
     </message>
 </context>
 <context>

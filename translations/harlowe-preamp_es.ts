@@ -921,119 +921,6 @@ Nada de esto habla con el preamplificador.
         <translation>setlist necesita una acción: list, show, create, rename, add, move o remove</translation>
     </message>
     <message>
-        <source>usage: harlowe-preamp [options] COMMAND [ARGS]
-
-Backs up, restores, inspects and compares the profiles of a Harlowe preamp from
-a terminal, with the link, settings model and profile files of
-harlowe-preamp-manager.
-
-Commands:
-  ports                     list the serial ports in scan order, and the one a
-                            preamp answers on, with its model
-  info                      show the preamp&apos;s model, options, active profile
-  dump [--profile P] [--format F]
-                            read the profiles back and print them
-  backup FILE [--factory]   save the user (or factory) profile to FILE
-  restore FILE [--factory] [--no-snapshot]
-                            load FILE into the preamp&apos;s user (or factory)
-                            profile, then read it back to confirm it
-  export FILE               print the profile file FILE as JSON
-  import JSON OUT           write the profile file OUT from a JSON profile
-  diff A B                  list the fields in which two profiles differ; A
-                            and B are profile files, library names, or user
-                            or factory of the preamp
-  try NAME                  play the library&apos;s profile NAME on the preamp:
-                            only the fields that differ are sent, nothing
-                            is stored
-  library ACTION            the window&apos;s profile library: list, add NAME,
-                            show NAME, export NAME FILE, import FILE,
-                            remove NAME
-  setlist ACTION            the library&apos;s set lists: list, show NAME,
-                            create NAME, rename NAME NEW, add NAME ENTRY,
-                            move NAME FROM TO, remove NAME [N]
-  history ACTION            what every store replaced: list, show N,
-                            restore N, name N NAME
-
-Before every store (restore, history restore) what the preamp held in that
-profile is kept in the library&apos;s history, and the command says where;
---no-snapshot keeps nothing.
-
-Options:
-  --port PATH     scan this serial device first (repeatable, in order)
-  --no-scan       scan only the devices named with --port, no USB port
-  --demo[=2|3]    start a simulated preamp, model 2 (default) or 3, and scan
-                  it first
-  --timeout S     seconds to wait for a preamp to answer (default 10)
-  -v, --verbose   report the link&apos;s progress and the program&apos;s log on
-                  standard error
-  -h, --help      show this help; COMMAND --help shows the command&apos;s
-  --version       show the program&apos;s version
-  --language L    speak language L (de, ja, en, ...) instead of the system&apos;s
-
-Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
-2 no preamp found; 3 file refused or unreadable; 4 link to the preamp lost
-midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
-restored.
-</source>
-        <translation>uso: harlowe-preamp [opciones] ORDEN [ARGUMENTOS]
-
-Guarda, restaura, examina y compara los perfiles de un preamplificador Harlowe
-desde una terminal, con el enlace, el modelo de ajustes y los archivos de
-perfil de harlowe-preamp-manager.
-
-Órdenes:
-  ports                     lista los puertos serie en orden de búsqueda, y
-                            aquel en que responde un preamplificador, con su
-                            modelo
-  info                      muestra el modelo, las opciones y el perfil activo
-  dump [--profile P] [--format F]
-                            relee los perfiles y los muestra
-  backup FILE [--factory]   guarda el perfil de usuario (o de fábrica) en FILE
-  restore FILE [--factory] [--no-snapshot]
-                            carga FILE en el perfil de usuario (o de fábrica)
-                            y lo relee para confirmarlo
-  export FILE               muestra el archivo de perfil FILE en JSON
-  import JSON OUT           escribe el archivo de perfil OUT desde un JSON
-  diff A B                  lista los campos en que dos perfiles difieren; A y
-                            B son archivos de perfil, nombres de la
-                            biblioteca, o user o factory del preamplificador
-  try NAME                  prueba el perfil NAME de la biblioteca en el
-                            preamplificador: solo se envían los campos que
-                            difieren, no se guarda nada
-  library ACTION            la biblioteca de perfiles de la ventana: list,
-                            add NAME, show NAME, export NAME FILE,
-                            import FILE, remove NAME
-  setlist ACTION            los repertorios de la biblioteca: list, show NAME,
-                            create NAME, rename NAME NEW, add NAME ENTRY,
-                            move NAME FROM TO, remove NAME [N]
-  history ACTION            lo que cada guardado reemplazó: list, show N,
-                            restore N, name N NAME
-
-Antes de cada guardado (restore, history restore), lo que el preamplificador
-tenía en ese perfil se conserva en el historial de la biblioteca, y la orden
-dice dónde; --no-snapshot no conserva nada.
-
-Opciones:
-  --port PATH     busca primero en este dispositivo serie (repetible, en
-                  orden)
-  --no-scan       solo los dispositivos nombrados con --port, ningún puerto USB
-  --demo[=2|3]    inicia un preamplificador simulado, modelo 2 (por defecto) o
-                  3, y lo busca primero
-  --timeout S     segundos de espera de la respuesta (10 por defecto)
-  -v, --verbose   informa del progreso del enlace y del registro del programa
-                  en la salida de errores
-  -h, --help      esta ayuda; ORDEN --help muestra la de la orden
-  --version       muestra la versión del programa
-  --language L    habla el idioma L (de, es, ja, en, ...) en lugar del del
-                  sistema
-
-Estado de salida: 0 hecho; 1 línea de órdenes errónea, o en diff: los perfiles
-difieren; 2 no se encontró preamplificador; 3 archivo rechazado o ilegible;
-4 enlace con el preamplificador perdido a medio camino; 5 las respuestas del
-preamplificador fueron incompletas, o no conservó lo restaurado.
-</translation>
-    </message>
-    <message>
         <source>usage: harlowe-preamp try NAME [options]
 
 Plays the library&apos;s profile NAME on the preamp, as Try in the window&apos;s library
@@ -1079,6 +966,143 @@ Imprime el número de cambios enviados.
             <numerusform>%n cambio enviado; no se guarda nada: el preamplificador vuelve a sonar con su perfil de usuario guardado al encenderse</numerusform>
             <numerusform>%n cambios enviados; no se guarda nada: el preamplificador vuelve a sonar con su perfil de usuario guardado al encenderse</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>usage: harlowe-preamp [options] COMMAND [ARGS]
+
+Backs up, restores, inspects and compares the profiles of a Harlowe preamp from
+a terminal, with the link, settings model and profile files of
+harlowe-preamp-manager.
+
+Commands:
+</source>
+        <translation>uso: harlowe-preamp [opciones] ORDEN [ARGUMENTOS]
+
+Guarda, restaura, examina y compara los perfiles de un preamplificador Harlowe
+desde una terminal, con el enlace, el modelo de ajustes y los archivos de
+perfil de harlowe-preamp-manager.
+
+Órdenes:
+</translation>
+    </message>
+    <message>
+        <source>
+Before every store (restore, history restore) what the preamp held in that
+profile is kept in the library&apos;s history, and the command says where;
+--no-snapshot keeps nothing.
+
+Options:
+  --port PATH     scan this serial device first (repeatable, in order)
+  --no-scan       scan only the devices named with --port, no USB port
+  --demo[=2|3]    start a simulated preamp, model 2 (default) or 3, and scan
+                  it first
+  --timeout S     seconds to wait for a preamp to answer (default 10)
+  -v, --verbose   report the link&apos;s progress and the program&apos;s log on
+                  standard error
+  -h, --help      show this help; COMMAND --help shows the command&apos;s
+  --version       show the program&apos;s version
+  --language L    speak language L (de, ja, en, ...) instead of the system&apos;s
+
+Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
+2 no preamp found; 3 file refused or unreadable; 4 link to the preamp lost
+midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
+restored.
+</source>
+        <translation>
+Antes de cada guardado (restore, history restore), lo que el preamplificador
+tenía en ese perfil se conserva en el historial de la biblioteca, y la orden
+dice dónde; --no-snapshot no conserva nada.
+
+Opciones:
+  --port PATH     busca primero en este dispositivo serie (repetible, en
+                  orden)
+  --no-scan       solo los dispositivos nombrados con --port, ningún puerto USB
+  --demo[=2|3]    inicia un preamplificador simulado, modelo 2 (por defecto) o
+                  3, y lo busca primero
+  --timeout S     segundos de espera de la respuesta (10 por defecto)
+  -v, --verbose   informa del progreso del enlace y del registro del programa
+                  en la salida de errores
+  -h, --help      esta ayuda; ORDEN --help muestra la de la orden
+  --version       muestra la versión del programa
+  --language L    habla el idioma L (de, es, ja, en, ...) en lugar del del
+                  sistema
+
+Estado de salida: 0 hecho; 1 línea de órdenes errónea, o en diff: los perfiles
+difieren; 2 no se encontró preamplificador; 3 archivo rechazado o ilegible;
+4 enlace con el preamplificador perdido a medio camino; 5 las respuestas del
+preamplificador fueron incompletas, o no conservó lo restaurado.
+</translation>
+    </message>
+    <message>
+        <source>list the serial ports in scan order, and the one a
+preamp answers on, with its model</source>
+        <translation>lista los puertos serie en orden de búsqueda, y
+aquel en que responde un preamplificador, con su
+modelo</translation>
+    </message>
+    <message>
+        <source>show the preamp&apos;s model, options, active profile</source>
+        <translation>muestra el modelo, las opciones y el perfil activo</translation>
+    </message>
+    <message>
+        <source>read the profiles back and print them</source>
+        <translation>relee los perfiles y los muestra</translation>
+    </message>
+    <message>
+        <source>save the user (or factory) profile to FILE</source>
+        <translation>guarda el perfil de usuario (o de fábrica) en FILE</translation>
+    </message>
+    <message>
+        <source>load FILE into the preamp&apos;s user (or factory)
+profile, then read it back to confirm it</source>
+        <translation>carga FILE en el perfil de usuario (o de fábrica)
+y lo relee para confirmarlo</translation>
+    </message>
+    <message>
+        <source>print the profile file FILE as JSON</source>
+        <translation>muestra el archivo de perfil FILE en JSON</translation>
+    </message>
+    <message>
+        <source>write the profile file OUT from a JSON profile</source>
+        <translation>escribe el archivo de perfil OUT desde un JSON</translation>
+    </message>
+    <message>
+        <source>list the fields in which two profiles differ; A
+and B are profile files, library names, or user
+or factory of the preamp</source>
+        <translation>lista los campos en que dos perfiles difieren; A y
+B son archivos de perfil, nombres de la
+biblioteca, o user o factory del preamplificador</translation>
+    </message>
+    <message>
+        <source>play the library&apos;s profile NAME on the preamp:
+only the fields that differ are sent, nothing
+is stored</source>
+        <translation>prueba el perfil NAME de la biblioteca en el
+preamplificador: solo se envían los campos que
+difieren, no se guarda nada</translation>
+    </message>
+    <message>
+        <source>the window&apos;s profile library: list, add NAME,
+show NAME, export NAME FILE, import FILE,
+remove NAME</source>
+        <translation>la biblioteca de perfiles de la ventana: list,
+add NAME, show NAME, export NAME FILE,
+import FILE, remove NAME</translation>
+    </message>
+    <message>
+        <source>the library&apos;s set lists: list, show NAME,
+create NAME, rename NAME NEW, add NAME ENTRY,
+move NAME FROM TO, remove NAME [N]</source>
+        <translation>los repertorios de la biblioteca: list, show NAME,
+create NAME, rename NAME NEW, add NAME ENTRY,
+move NAME FROM TO, remove NAME [N]</translation>
+    </message>
+    <message>
+        <source>what every store replaced: list, show N,
+restore N, name N NAME</source>
+        <translation>lo que cada guardado reemplazó: list, show N,
+restore N, name N NAME</translation>
     </message>
 </context>
 <context>

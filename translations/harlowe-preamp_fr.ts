@@ -921,119 +921,6 @@ Rien de tout cela ne parle au préampli.
         <translation>setlist demande une action : list, show, create, rename, add, move ou remove</translation>
     </message>
     <message>
-        <source>usage: harlowe-preamp [options] COMMAND [ARGS]
-
-Backs up, restores, inspects and compares the profiles of a Harlowe preamp from
-a terminal, with the link, settings model and profile files of
-harlowe-preamp-manager.
-
-Commands:
-  ports                     list the serial ports in scan order, and the one a
-                            preamp answers on, with its model
-  info                      show the preamp&apos;s model, options, active profile
-  dump [--profile P] [--format F]
-                            read the profiles back and print them
-  backup FILE [--factory]   save the user (or factory) profile to FILE
-  restore FILE [--factory] [--no-snapshot]
-                            load FILE into the preamp&apos;s user (or factory)
-                            profile, then read it back to confirm it
-  export FILE               print the profile file FILE as JSON
-  import JSON OUT           write the profile file OUT from a JSON profile
-  diff A B                  list the fields in which two profiles differ; A
-                            and B are profile files, library names, or user
-                            or factory of the preamp
-  try NAME                  play the library&apos;s profile NAME on the preamp:
-                            only the fields that differ are sent, nothing
-                            is stored
-  library ACTION            the window&apos;s profile library: list, add NAME,
-                            show NAME, export NAME FILE, import FILE,
-                            remove NAME
-  setlist ACTION            the library&apos;s set lists: list, show NAME,
-                            create NAME, rename NAME NEW, add NAME ENTRY,
-                            move NAME FROM TO, remove NAME [N]
-  history ACTION            what every store replaced: list, show N,
-                            restore N, name N NAME
-
-Before every store (restore, history restore) what the preamp held in that
-profile is kept in the library&apos;s history, and the command says where;
---no-snapshot keeps nothing.
-
-Options:
-  --port PATH     scan this serial device first (repeatable, in order)
-  --no-scan       scan only the devices named with --port, no USB port
-  --demo[=2|3]    start a simulated preamp, model 2 (default) or 3, and scan
-                  it first
-  --timeout S     seconds to wait for a preamp to answer (default 10)
-  -v, --verbose   report the link&apos;s progress and the program&apos;s log on
-                  standard error
-  -h, --help      show this help; COMMAND --help shows the command&apos;s
-  --version       show the program&apos;s version
-  --language L    speak language L (de, ja, en, ...) instead of the system&apos;s
-
-Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
-2 no preamp found; 3 file refused or unreadable; 4 link to the preamp lost
-midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
-restored.
-</source>
-        <translation>utilisation : harlowe-preamp [options] COMMANDE [ARGUMENTS]
-
-Sauvegarde, restaure, examine et compare les profils d&apos;un préampli Harlowe
-depuis un terminal, avec la liaison, le modèle de réglages et les fichiers de
-profil de harlowe-preamp-manager.
-
-Commandes :
-  ports                     liste les ports série dans l&apos;ordre de recherche,
-                            et celui où un préampli répond, avec son modèle
-  info                      montre le modèle, les options, le profil actif
-  dump [--profile P] [--format F]
-                            relit les profils et les affiche
-  backup FILE [--factory]   enregistre le profil utilisateur (ou d&apos;usine)
-                            dans FILE
-  restore FILE [--factory] [--no-snapshot]
-                            charge FILE dans le profil utilisateur (ou
-                            d&apos;usine), puis le relit pour le confirmer
-  export FILE               affiche le fichier de profil FILE en JSON
-  import JSON OUT           écrit le fichier de profil OUT d&apos;après un JSON
-  diff A B                  liste les champs où deux profils diffèrent ; A et
-                            B sont des fichiers de profil, des noms de la
-                            bibliothèque, ou user ou factory du préampli
-  try NAME                  essaie le profil NAME de la bibliothèque sur le
-                            préampli : seuls les champs qui diffèrent sont
-                            envoyés, rien n&apos;est enregistré
-  library ACTION            la bibliothèque de profils de la fenêtre : list,
-                            add NAME, show NAME, export NAME FILE,
-                            import FILE, remove NAME
-  setlist ACTION            les setlists de la bibliothèque : list, show NAME,
-                            create NAME, rename NAME NEW, add NAME ENTRY,
-                            move NAME FROM TO, remove NAME [N]
-  history ACTION            ce que chaque enregistrement a remplacé : list,
-                            show N, restore N, name N NAME
-
-Avant chaque enregistrement (restore, history restore), ce que le préampli
-avait dans ce profil est gardé dans l&apos;historique de la bibliothèque, et la
-commande dit où ; --no-snapshot ne garde rien.
-
-Options :
-  --port PATH     cherche d&apos;abord sur ce périphérique série (répétable, dans
-                  l&apos;ordre)
-  --no-scan       seulement les périphériques nommés par --port, aucun port USB
-  --demo[=2|3]    lance un préampli simulé, modèle 2 (par défaut) ou 3, et le
-                  cherche d&apos;abord
-  --timeout S     secondes d&apos;attente de la réponse d&apos;un préampli (10 par défaut)
-  -v, --verbose   signale la progression de la liaison et le journal du
-                  programme sur la sortie d&apos;erreur
-  -h, --help      cette aide ; COMMANDE --help donne celle de la commande
-  --version       affiche la version du programme
-  --language L    parle la langue L (de, fr, ja, en, ...) au lieu de celle
-                  du système
-
-Code de sortie : 0 fait ; 1 ligne de commande erronée, ou pour diff : les
-profils diffèrent ; 2 aucun préampli trouvé ; 3 fichier refusé ou illisible ;
-4 liaison avec le préampli perdue en route ; 5 les réponses du préampli étaient
-incomplètes, ou il n&apos;a pas gardé ce qui a été restauré.
-</translation>
-    </message>
-    <message>
         <source>usage: harlowe-preamp try NAME [options]
 
 Plays the library&apos;s profile NAME on the preamp, as Try in the window&apos;s library
@@ -1079,6 +966,143 @@ Affiche le nombre de modifications envoyées.
             <numerusform>%n modification envoyée ; rien n&apos;est enregistré : le préampli rejoue son profil utilisateur enregistré quand on le rallume</numerusform>
             <numerusform>%n modifications envoyées ; rien n&apos;est enregistré : le préampli rejoue son profil utilisateur enregistré quand on le rallume</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>usage: harlowe-preamp [options] COMMAND [ARGS]
+
+Backs up, restores, inspects and compares the profiles of a Harlowe preamp from
+a terminal, with the link, settings model and profile files of
+harlowe-preamp-manager.
+
+Commands:
+</source>
+        <translation>utilisation : harlowe-preamp [options] COMMANDE [ARGUMENTS]
+
+Sauvegarde, restaure, examine et compare les profils d&apos;un préampli Harlowe
+depuis un terminal, avec la liaison, le modèle de réglages et les fichiers de
+profil de harlowe-preamp-manager.
+
+Commandes :
+</translation>
+    </message>
+    <message>
+        <source>
+Before every store (restore, history restore) what the preamp held in that
+profile is kept in the library&apos;s history, and the command says where;
+--no-snapshot keeps nothing.
+
+Options:
+  --port PATH     scan this serial device first (repeatable, in order)
+  --no-scan       scan only the devices named with --port, no USB port
+  --demo[=2|3]    start a simulated preamp, model 2 (default) or 3, and scan
+                  it first
+  --timeout S     seconds to wait for a preamp to answer (default 10)
+  -v, --verbose   report the link&apos;s progress and the program&apos;s log on
+                  standard error
+  -h, --help      show this help; COMMAND --help shows the command&apos;s
+  --version       show the program&apos;s version
+  --language L    speak language L (de, ja, en, ...) instead of the system&apos;s
+
+Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
+2 no preamp found; 3 file refused or unreadable; 4 link to the preamp lost
+midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
+restored.
+</source>
+        <translation>
+Avant chaque enregistrement (restore, history restore), ce que le préampli
+avait dans ce profil est gardé dans l&apos;historique de la bibliothèque, et la
+commande dit où ; --no-snapshot ne garde rien.
+
+Options :
+  --port PATH     cherche d&apos;abord sur ce périphérique série (répétable, dans
+                  l&apos;ordre)
+  --no-scan       seulement les périphériques nommés par --port, aucun port USB
+  --demo[=2|3]    lance un préampli simulé, modèle 2 (par défaut) ou 3, et le
+                  cherche d&apos;abord
+  --timeout S     secondes d&apos;attente de la réponse d&apos;un préampli (10 par défaut)
+  -v, --verbose   signale la progression de la liaison et le journal du
+                  programme sur la sortie d&apos;erreur
+  -h, --help      cette aide ; COMMANDE --help donne celle de la commande
+  --version       affiche la version du programme
+  --language L    parle la langue L (de, fr, ja, en, ...) au lieu de celle
+                  du système
+
+Code de sortie : 0 fait ; 1 ligne de commande erronée, ou pour diff : les
+profils diffèrent ; 2 aucun préampli trouvé ; 3 fichier refusé ou illisible ;
+4 liaison avec le préampli perdue en route ; 5 les réponses du préampli étaient
+incomplètes, ou il n&apos;a pas gardé ce qui a été restauré.
+</translation>
+    </message>
+    <message>
+        <source>list the serial ports in scan order, and the one a
+preamp answers on, with its model</source>
+        <translation>liste les ports série dans l&apos;ordre de recherche,
+et celui où un préampli répond, avec son modèle</translation>
+    </message>
+    <message>
+        <source>show the preamp&apos;s model, options, active profile</source>
+        <translation>montre le modèle, les options, le profil actif</translation>
+    </message>
+    <message>
+        <source>read the profiles back and print them</source>
+        <translation>relit les profils et les affiche</translation>
+    </message>
+    <message>
+        <source>save the user (or factory) profile to FILE</source>
+        <translation>enregistre le profil utilisateur (ou d&apos;usine)
+dans FILE</translation>
+    </message>
+    <message>
+        <source>load FILE into the preamp&apos;s user (or factory)
+profile, then read it back to confirm it</source>
+        <translation>charge FILE dans le profil utilisateur (ou
+d&apos;usine), puis le relit pour le confirmer</translation>
+    </message>
+    <message>
+        <source>print the profile file FILE as JSON</source>
+        <translation>affiche le fichier de profil FILE en JSON</translation>
+    </message>
+    <message>
+        <source>write the profile file OUT from a JSON profile</source>
+        <translation>écrit le fichier de profil OUT d&apos;après un JSON</translation>
+    </message>
+    <message>
+        <source>list the fields in which two profiles differ; A
+and B are profile files, library names, or user
+or factory of the preamp</source>
+        <translation>liste les champs où deux profils diffèrent ; A et
+B sont des fichiers de profil, des noms de la
+bibliothèque, ou user ou factory du préampli</translation>
+    </message>
+    <message>
+        <source>play the library&apos;s profile NAME on the preamp:
+only the fields that differ are sent, nothing
+is stored</source>
+        <translation>essaie le profil NAME de la bibliothèque sur le
+préampli : seuls les champs qui diffèrent sont
+envoyés, rien n&apos;est enregistré</translation>
+    </message>
+    <message>
+        <source>the window&apos;s profile library: list, add NAME,
+show NAME, export NAME FILE, import FILE,
+remove NAME</source>
+        <translation>la bibliothèque de profils de la fenêtre : list,
+add NAME, show NAME, export NAME FILE,
+import FILE, remove NAME</translation>
+    </message>
+    <message>
+        <source>the library&apos;s set lists: list, show NAME,
+create NAME, rename NAME NEW, add NAME ENTRY,
+move NAME FROM TO, remove NAME [N]</source>
+        <translation>les setlists de la bibliothèque : list, show NAME,
+create NAME, rename NAME NEW, add NAME ENTRY,
+move NAME FROM TO, remove NAME [N]</translation>
+    </message>
+    <message>
+        <source>what every store replaced: list, show N,
+restore N, name N NAME</source>
+        <translation>ce que chaque enregistrement a remplacé : list,
+show N, restore N, name N NAME</translation>
     </message>
 </context>
 <context>

@@ -902,116 +902,6 @@ Nothing of this talks to the preamp.
         <translation>setlist には操作が必要です: list, show, create, rename, add, move, remove</translation>
     </message>
     <message>
-        <source>usage: harlowe-preamp [options] COMMAND [ARGS]
-
-Backs up, restores, inspects and compares the profiles of a Harlowe preamp from
-a terminal, with the link, settings model and profile files of
-harlowe-preamp-manager.
-
-Commands:
-  ports                     list the serial ports in scan order, and the one a
-                            preamp answers on, with its model
-  info                      show the preamp&apos;s model, options, active profile
-  dump [--profile P] [--format F]
-                            read the profiles back and print them
-  backup FILE [--factory]   save the user (or factory) profile to FILE
-  restore FILE [--factory] [--no-snapshot]
-                            load FILE into the preamp&apos;s user (or factory)
-                            profile, then read it back to confirm it
-  export FILE               print the profile file FILE as JSON
-  import JSON OUT           write the profile file OUT from a JSON profile
-  diff A B                  list the fields in which two profiles differ; A
-                            and B are profile files, library names, or user
-                            or factory of the preamp
-  try NAME                  play the library&apos;s profile NAME on the preamp:
-                            only the fields that differ are sent, nothing
-                            is stored
-  library ACTION            the window&apos;s profile library: list, add NAME,
-                            show NAME, export NAME FILE, import FILE,
-                            remove NAME
-  setlist ACTION            the library&apos;s set lists: list, show NAME,
-                            create NAME, rename NAME NEW, add NAME ENTRY,
-                            move NAME FROM TO, remove NAME [N]
-  history ACTION            what every store replaced: list, show N,
-                            restore N, name N NAME
-
-Before every store (restore, history restore) what the preamp held in that
-profile is kept in the library&apos;s history, and the command says where;
---no-snapshot keeps nothing.
-
-Options:
-  --port PATH     scan this serial device first (repeatable, in order)
-  --no-scan       scan only the devices named with --port, no USB port
-  --demo[=2|3]    start a simulated preamp, model 2 (default) or 3, and scan
-                  it first
-  --timeout S     seconds to wait for a preamp to answer (default 10)
-  -v, --verbose   report the link&apos;s progress and the program&apos;s log on
-                  standard error
-  -h, --help      show this help; COMMAND --help shows the command&apos;s
-  --version       show the program&apos;s version
-  --language L    speak language L (de, ja, en, ...) instead of the system&apos;s
-
-Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
-2 no preamp found; 3 file refused or unreadable; 4 link to the preamp lost
-midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
-restored.
-</source>
-        <translation>使い方: harlowe-preamp [オプション] コマンド [引数]
-
-Harlowe プリアンプのプロファイルを端末からバックアップ・復元・表示・比較
-します。harlowe-preamp-manager と同じ接続、設定モデル、プロファイル
-ファイルを使います。
-
-コマンド:
-  ports                     シリアルポートを検索順に一覧し、プリアンプが
-                            応答したポートとそのモデルを示す
-  info                      プリアンプのモデル、オプション、使用中の
-                            プロファイルを表示
-  dump [--profile P] [--format F]
-                            プロファイルを読み戻して出力
-  backup FILE [--factory]   ユーザー (または工場) プロファイルを FILE に保存
-  restore FILE [--factory] [--no-snapshot]
-                            FILE をユーザー (または工場) プロファイルに
-                            読み込み、読み戻して確認
-  export FILE               プロファイルファイル FILE を JSON で出力
-  import JSON OUT           JSON プロファイルから OUT を書き出す
-  diff A B                  二つのプロファイルの異なる項目を一覧。A と B は
-                            プロファイルファイル、ライブラリ名、または
-                            プリアンプの user か factory
-  try NAME                  ライブラリのプロファイル NAME をプリアンプで
-                            試す。異なる項目だけを送り、何も保存しない
-  library ACTION            ウィンドウのプロファイルライブラリ: list,
-                            add NAME, show NAME, export NAME FILE,
-                            import FILE, remove NAME
-  setlist ACTION            ライブラリのセットリスト: list, show NAME,
-                            create NAME, rename NAME NEW, add NAME ENTRY,
-                            move NAME FROM TO, remove NAME [N]
-  history ACTION            保存のたびに置き換えられた内容: list, show N,
-                            restore N, name N NAME
-
-保存の前 (restore, history restore) には、そのプロファイルにあった内容を
-ライブラリの履歴に残し、その場所を表示します。--no-snapshot では何も
-残しません。
-
-オプション:
-  --port PATH     このシリアルデバイスを先に検索 (複数可、指定順)
-  --no-scan       --port で指定したデバイスだけを検索し、USB ポートは
-                  検索しない
-  --demo[=2|3]    模擬プリアンプ (モデル 2 (既定) または 3) を起動し、
-                  先に検索する
-  --timeout S     プリアンプの応答を待つ秒数 (既定 10)
-  -v, --verbose   接続の進行状況とプログラムのログを標準エラーに出力
-  -h, --help      このヘルプ。COMMAND --help でコマンドのヘルプ
-  --version       プログラムのバージョンを表示
-  --language L    システムの言語の代わりに言語 L (de, ja, en など) を使う
-
-終了ステータス: 0 完了、1 コマンドラインの誤り (diff ではプロファイルが
-異なる)、2 プリアンプが見つからない、3 ファイルが拒否された・読めない、
-4 途中でプリアンプとの接続が切れた、5 プリアンプの応答が不完全、または
-復元した内容が保持されていない。
-</translation>
-    </message>
-    <message>
         <source>usage: harlowe-preamp try NAME [options]
 
 Plays the library&apos;s profile NAME on the preamp, as Try in the window&apos;s library
@@ -1055,6 +945,140 @@ Prints the number of changes sent.
         <translation>
             <numerusform>%n 件の変更を送りました。何も保存していません: 電源を入れるとプリアンプは保存済みのユーザープロファイルを再び鳴らします</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>usage: harlowe-preamp [options] COMMAND [ARGS]
+
+Backs up, restores, inspects and compares the profiles of a Harlowe preamp from
+a terminal, with the link, settings model and profile files of
+harlowe-preamp-manager.
+
+Commands:
+</source>
+        <translation>使い方: harlowe-preamp [オプション] コマンド [引数]
+
+Harlowe プリアンプのプロファイルを端末からバックアップ・復元・表示・比較
+します。harlowe-preamp-manager と同じ接続、設定モデル、プロファイル
+ファイルを使います。
+
+コマンド:
+</translation>
+    </message>
+    <message>
+        <source>
+Before every store (restore, history restore) what the preamp held in that
+profile is kept in the library&apos;s history, and the command says where;
+--no-snapshot keeps nothing.
+
+Options:
+  --port PATH     scan this serial device first (repeatable, in order)
+  --no-scan       scan only the devices named with --port, no USB port
+  --demo[=2|3]    start a simulated preamp, model 2 (default) or 3, and scan
+                  it first
+  --timeout S     seconds to wait for a preamp to answer (default 10)
+  -v, --verbose   report the link&apos;s progress and the program&apos;s log on
+                  standard error
+  -h, --help      show this help; COMMAND --help shows the command&apos;s
+  --version       show the program&apos;s version
+  --language L    speak language L (de, ja, en, ...) instead of the system&apos;s
+
+Exit status: 0 done; 1 wrong command line, or for diff: the profiles differ;
+2 no preamp found; 3 file refused or unreadable; 4 link to the preamp lost
+midway; 5 the preamp&apos;s answers were incomplete, or it did not keep what was
+restored.
+</source>
+        <translation>
+保存の前 (restore, history restore) には、そのプロファイルにあった内容を
+ライブラリの履歴に残し、その場所を表示します。--no-snapshot では何も
+残しません。
+
+オプション:
+  --port PATH     このシリアルデバイスを先に検索 (複数可、指定順)
+  --no-scan       --port で指定したデバイスだけを検索し、USB ポートは
+                  検索しない
+  --demo[=2|3]    模擬プリアンプ (モデル 2 (既定) または 3) を起動し、
+                  先に検索する
+  --timeout S     プリアンプの応答を待つ秒数 (既定 10)
+  -v, --verbose   接続の進行状況とプログラムのログを標準エラーに出力
+  -h, --help      このヘルプ。COMMAND --help でコマンドのヘルプ
+  --version       プログラムのバージョンを表示
+  --language L    システムの言語の代わりに言語 L (de, ja, en など) を使う
+
+終了ステータス: 0 完了、1 コマンドラインの誤り (diff ではプロファイルが
+異なる)、2 プリアンプが見つからない、3 ファイルが拒否された・読めない、
+4 途中でプリアンプとの接続が切れた、5 プリアンプの応答が不完全、または
+復元した内容が保持されていない。
+</translation>
+    </message>
+    <message>
+        <source>list the serial ports in scan order, and the one a
+preamp answers on, with its model</source>
+        <translation>シリアルポートを検索順に一覧し、プリアンプが
+応答したポートとそのモデルを示す</translation>
+    </message>
+    <message>
+        <source>show the preamp&apos;s model, options, active profile</source>
+        <translation>プリアンプのモデル、オプション、使用中の
+プロファイルを表示</translation>
+    </message>
+    <message>
+        <source>read the profiles back and print them</source>
+        <translation>プロファイルを読み戻して出力</translation>
+    </message>
+    <message>
+        <source>save the user (or factory) profile to FILE</source>
+        <translation>ユーザー (または工場) プロファイルを FILE に保存</translation>
+    </message>
+    <message>
+        <source>load FILE into the preamp&apos;s user (or factory)
+profile, then read it back to confirm it</source>
+        <translation>FILE をユーザー (または工場) プロファイルに
+読み込み、読み戻して確認</translation>
+    </message>
+    <message>
+        <source>print the profile file FILE as JSON</source>
+        <translation>プロファイルファイル FILE を JSON で出力</translation>
+    </message>
+    <message>
+        <source>write the profile file OUT from a JSON profile</source>
+        <translation>JSON プロファイルから OUT を書き出す</translation>
+    </message>
+    <message>
+        <source>list the fields in which two profiles differ; A
+and B are profile files, library names, or user
+or factory of the preamp</source>
+        <translation>二つのプロファイルの異なる項目を一覧。A と B は
+プロファイルファイル、ライブラリ名、または
+プリアンプの user か factory</translation>
+    </message>
+    <message>
+        <source>play the library&apos;s profile NAME on the preamp:
+only the fields that differ are sent, nothing
+is stored</source>
+        <translation>ライブラリのプロファイル NAME をプリアンプで
+試す。異なる項目だけを送り、何も保存しない</translation>
+    </message>
+    <message>
+        <source>the window&apos;s profile library: list, add NAME,
+show NAME, export NAME FILE, import FILE,
+remove NAME</source>
+        <translation>ウィンドウのプロファイルライブラリ: list,
+add NAME, show NAME, export NAME FILE,
+import FILE, remove NAME</translation>
+    </message>
+    <message>
+        <source>the library&apos;s set lists: list, show NAME,
+create NAME, rename NAME NEW, add NAME ENTRY,
+move NAME FROM TO, remove NAME [N]</source>
+        <translation>ライブラリのセットリスト: list, show NAME,
+create NAME, rename NAME NEW, add NAME ENTRY,
+move NAME FROM TO, remove NAME [N]</translation>
+    </message>
+    <message>
+        <source>what every store replaced: list, show N,
+restore N, name N NAME</source>
+        <translation>保存のたびに置き換えられた内容: list, show N,
+restore N, name N NAME</translation>
     </message>
 </context>
 <context>

@@ -258,7 +258,8 @@ TEST_F(StageWindowWithSim, AKickedCableIsShownAndTheSongIsSentAgainOnceThePreamp
 // sequencer hands them on; the kernel's own MIDI path is the USB guest's test.
 TEST_F(StageWindowWithSim, ProgramChangeOnTheChosenChannelPicksItsSong) {
     ASSERT_TRUE(waitTaken());
-    EXPECT_TRUE(window->midiLabel()->text().contains("off")) << window->midiLabel()->text().toStdString();
+    EXPECT_TRUE(window->midiLabel()->text().contains("off"))
+        << window->midiLabel()->text().toStdString();
     MidiChoice offered;
     window->setMidiAsk([&](MidiChoice& choice) {
         offered = choice;
@@ -277,12 +278,10 @@ TEST_F(StageWindowWithSim, ProgramChangeOnTheChosenChannelPicksItsSong) {
         int channel, program;
         int song; // 0-based, after the message
     } messages[] = {
-        {2, 13, 3},
-        {1, 11, 3},  // another channel: not for the stage
-        {2, 9, 3},   // below the first song's program
-        {2, 15, 3},  // beyond the fifth song
-        {2, 10, 0},
-        {2, 14, 4},
+        {2, 13, 3}, {1, 11, 3}, // another channel: not for the stage
+        {2, 9, 3},              // below the first song's program
+        {2, 15, 3},             // beyond the fifth song
+        {2, 10, 0}, {2, 14, 4},
     };
     for (const auto& m : messages) {
         emit window->midiInput()->programChange(m.channel, m.program);

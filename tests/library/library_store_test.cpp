@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -217,6 +219,32 @@ TEST_F(Library, ImportExportAndRenameKeepTheBytesAndRemoveUsesTheTrash) {
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("data/Trash/files"))).entryList(QDir::Files).size(),
               2);
     EXPECT_THROW(lib.remove(QStringLiteral("Home / studio")), LibraryError);
+}
+
+// The notes file keeps times to the second, as the command line's JSON prints them; a file
+// written with milliseconds is read all the same.
+TEST_F(Library, TimesAreKeptToTheSecondAndOlderNotesFilesStillRead) {
+    const LibraryEntry added = lib.add(QStringLiteral("Stage"), DistinctRecord(2), {});
+    const QJsonObject kept =
+        QJsonDocument::fromJson(QByteArray::fromStdString(ReadAll(added.metaPath))).object();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"))
+                    .match(kept[QStringLiteral("created")].toString())
+                    .hasMatch())
+        << kept[QStringLiteral("created")].toString().toStdString();
+    EXPECT_EQ(LibraryEntryJson(added), kept);
+    EXPECT_EQ(lib.find(QStringLiteral("Stage"))->created, added.created);
+
+    const QString old = QDir(folder()).filePath(QStringLiteral("old"));
+    ASSERT_TRUE(
+        WriteAll(old + QLatin1String(".pmprf"), SignedProfileBytes(DistinctRecord(3), false)));
+    ASSERT_TRUE(WriteAll(old + QLatin1String(".json"),
+                         R"({"name": "Old", "created": "2025-03-01T20:15:07.250Z",
+                             "changed": "2025-03-02T08:00:00.999Z"})"));
+    const std::optional<LibraryEntry> e = lib.find(QStringLiteral("Old"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->created, QDateTime(QDate(2025, 3, 1), QTime(20, 15, 7, 250), Qt::UTC));
+    EXPECT_EQ(LibraryEntryJson(*e)[QStringLiteral("changed")].toString(),
+              QStringLiteral("2025-03-02T08:00:00Z"));
 }
 
 TEST_F(Library, AFailedWriteLeavesWhatWasThere) {
