@@ -782,7 +782,7 @@ void LibraryWindow::fillHistory() {
 }
 
 QString LibraryWindow::snapshotCount(int n) {
-    return tr("%n snapshot(s)", nullptr, n);
+    return n == 1 ? tr("%n snapshot", nullptr, n) : tr("%n snapshots", nullptr, n);
 }
 
 std::optional<Snapshot> LibraryWindow::selectedSnapshot() const {

@@ -319,32 +319,33 @@ TEST_F(LibraryWindowTest, TheHistoryPageReadsWholeAndWorksFromTheKeyboard) {
 
     // Tab, in screen order, through everything of the page that can be used.
     QStringList order;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(order.join(u' '), QStringLiteral("lstHistory cmdPutBack cmdNameSnapshot tabCurves "
-                                               "cmbCompareWith cmdCompare lstValues"));
+    EXPECT_EQ(order.join(u' ').toStdString(), "lstHistory cmdPutBack cmdNameSnapshot qt_tabwidget_tabbar "
+                                              "plotMix cmbCompareWith cmdCompare lstValues");
     // Their Alt keys, from anywhere on the page.
     list->setFocus();
     QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
-    ASSERT_EQ(putBackOf.size(), 1u);
+    // A button's Alt key clicks it after the short flash of its press.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return putBackOf.size() == 1; }));
     EXPECT_TRUE(asked.back().contains(QStringLiteral("before Load Profile club.pmprf")));
     auto* with = child<QComboBox>("cmbCompareWith");
     with->setCurrentIndex(with->findText(QStringLiteral("The preamp's user profile")));
     list->setFocus();
     QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
     auto* values = child<QListWidget>("lstValues");
-    ASSERT_GT(values->count(), 0);
-    EXPECT_TRUE(values->item(0)->text().contains(QStringLiteral("differ")))
-        << values->item(0)->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return values->count() > 0 && values->item(0)->text().contains(QStringLiteral("differ"));
+    }));
     bool named = false;
     window->setDetailsEditor([&named](const QString&, const LibraryWindow::Details&) {
         named = true;
         return std::optional<LibraryWindow::Details>();
     });
     QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
-    EXPECT_TRUE(named);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return named; }));
 }
 
 TEST_F(LibraryWindowTest, KeepStoresWhatWasTriedAndTheListFollowsTheFolder) {
