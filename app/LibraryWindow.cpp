@@ -743,7 +743,8 @@ void LibraryWindow::fillHistory() {
                                      ? tr("Yesterday")
                                      : QLocale().toString(dayShown, QLocale::LongFormat);
             day = new QTreeWidgetItem(historyList_, {name});
-            day->setFlags(Qt::ItemIsEnabled);
+            // Selectable like the rows under it, so that the arrows show where they are.
+            day->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             QFont bold = day->font(0);
             bold.setBold(true);
             day->setFont(0, bold);
