@@ -50,7 +50,9 @@ template <typename F> bool Wait(F done) {
 struct Bench {
     std::unique_ptr<hpm::PreampConnection> connection;
     bool readBack = false;
-    int answers = 0; // "set options" replies: the question queued behind a store
+    // "set profile" replies: the question queued behind a store ("get profile": the
+    // routing only notes the answer, where "get options" would start a read-back).
+    int answers = 0;
 
     bool connect(const QString& device) {
         connection =
@@ -61,7 +63,7 @@ struct Bench {
                          [this] { readBack = true; });
         QObject::connect(connection.get(), &hpm::PreampConnection::lineReceived,
                          [this](const std::string& l) {
-                             if (l.rfind("set options ", 0) == 0) ++answers;
+                             if (l.rfind("set profile ", 0) == 0) ++answers;
                          });
         connection->setEnabled(true);
         return Wait([this] { return readBack; });
@@ -69,10 +71,11 @@ struct Bench {
     hpm::PreampSession& session() { return connection->session(); }
 
     double timed(const std::function<void()>& f) {
-        const int before = answers;
         const auto start = Clock::now();
         f();
-        session().transmit("get options");
+        // Counted from here: a read-back inside f has had its "set profile" answered.
+        const int before = answers;
+        session().transmit("get profile");
         if (!Wait([&] { return answers > before; })) return -1;
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
@@ -96,8 +99,8 @@ int main(int argc, char** argv) {
     const int runs = hpm::bench::IntOption(app.arguments(), "--runs", 15);
     std::printf("A store (Load Profile) with its snapshot against the store alone, %d runs each\n",
                 runs);
-    std::printf("latency  store ms  with snapshot ms  extra    unknown before ms  extra ms  "
-                "one profile's read-back ms\n");
+    std::printf("latency  store ms  with snapshot ms  extra            unknown before ms  "
+                "extra ms  one profile's read-back ms\n");
     for (const char* latency : {"0", "1"}) {
         hpm::SimProcess sim;
         if (!sim.start({"--model", "2", "--latency-ms", latency})) {
@@ -145,8 +148,8 @@ int main(int argc, char** argv) {
         const double a = hpm::bench::Median(alone);
         const double k = hpm::bench::Median(kept);
         const double u = hpm::bench::Median(unknown);
-        std::printf("%4s ms  %8.2f  %16.2f  %+5.1f %%  %17.2f  %8.2f  %26.2f\n", latency, a, k,
-                    100.0 * (k - a) / a, u, u - a, hpm::bench::Median(reads));
+        std::printf("%4s ms  %8.2f  %16.2f  %+5.1f %% %+6.2f ms  %17.2f  %8.2f  %26.2f\n", latency,
+                    a, k, 100.0 * (k - a) / a, k - a, u, u - a, hpm::bench::Median(reads));
         b.connection->setEnabled(false);
         sim.stop();
     }

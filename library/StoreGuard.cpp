@@ -54,6 +54,10 @@ QString StoreGuard::learn(int profile, const std::function<void()>& beforeReadin
     const size_t p = size_t(profile);
     if (!snapshots_ || known_[p] || !readFirst_ || reading_ || !session_.readProfileNow)
         return {};
+    // A store into the profile still waiting for its answer says what it will hold.
+    if (std::any_of(pending_.begin(), pending_.end(),
+                    [profile](const Pending& q) { return q.profile == profile; }))
+        return {};
     if (beforeReading) beforeReading();
     std::optional<PreampSettings> held;
     const QString refusal = readBack(profile, held);
