@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QTabBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -343,6 +345,11 @@ void LibraryWindow::build() {
             showSnapshot();
         else
             showEntry();
+        // Chosen with its Alt key, a page takes the focus to its list: the focus would
+        // otherwise stay behind on the page just hidden.
+        const QWidget* focus = QApplication::focusWidget();
+        if (!focus || !focus->isVisible() || focus == sides_->tabBar())
+            (page == 1 ? static_cast<QWidget*>(historyList_) : list_)->setFocus();
     });
 
     auto* split = new QSplitter(this);
@@ -744,7 +751,8 @@ void LibraryWindow::fillHistory() {
                                      ? tr("Yesterday")
                                      : QLocale().toString(dayShown, QLocale::LongFormat);
             day = new QTreeWidgetItem(historyList_, {name});
-            day->setFlags(Qt::ItemIsEnabled);
+            // Selectable like the rows under it, so that the arrows show where they are.
+            day->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             QFont bold = day->font(0);
             bold.setBold(true);
             day->setFont(0, bold);
@@ -755,8 +763,17 @@ void LibraryWindow::fillHistory() {
                   s.profile == 0 ? tr("Factory") : tr("User"),
                   s.usable ? s.cause.text() : s.cause.text() + QStringLiteral(" — ") + s.problem});
         row->setData(0, Qt::UserRole, static_cast<int>(i));
+        // A screen reader moving through the rows hears the day with the time: the day's
+        // own row may be far above.
+        //: a store's day and time in the history: "Today, 14:05"
+        row->setData(0, Qt::AccessibleTextRole, tr("%1, %2").arg(day->text(0), row->text(0)));
         row->setToolTip(2, row->text(2)); // the whole of it where the column cuts it short
         if (s.profilePath == keep) current = row;
+    }
+    // Each day tells how many stores it holds, also when it is folded.
+    for (int d = 0; d < historyList_->topLevelItemCount(); ++d) {
+        QTreeWidgetItem* group = historyList_->topLevelItem(d);
+        group->setData(0, Qt::AccessibleDescriptionRole, snapshotCount(group->childCount()));
     }
     historyList_->expandAll();
     historyList_->resizeColumnToContents(0);
@@ -771,6 +788,10 @@ void LibraryWindow::fillHistory() {
     if (!current && day) current = historyList_->topLevelItem(0)->child(0);
     historyList_->setCurrentItem(current);
     if (sides_->currentIndex() == 1) showSnapshot();
+}
+
+QString LibraryWindow::snapshotCount(int n) {
+    return n == 1 ? tr("%n snapshot", nullptr, n) : tr("%n snapshots", nullptr, n);
 }
 
 std::optional<Snapshot> LibraryWindow::selectedSnapshot() const {
@@ -796,7 +817,10 @@ void LibraryWindow::showSnapshot() {
     values_->clear();
     const std::optional<Snapshot> s = selectedSnapshot();
     if (!s) {
+        const QTreeWidgetItem* day = historyList_->currentItem();
         title_->setText(snapshots_.empty() ? historyList_->accessibleDescription()
+                        : day              ? tr("%1: %2").arg(day->text(0),
+                                                              snapshotCount(day->childCount()))
                                            : tr("No snapshot selected."));
         for (ResponsePlot* p : {mixPlot_, tonePlot_, curvePlot_})
             p->setCurves({});

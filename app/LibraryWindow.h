@@ -126,6 +126,8 @@ private:
     QPushButton* makeButton(const QString& text, const char* name, void (LibraryWindow::*slot)());
     void fillList();
     void fillHistory();
+    // "3 snapshots", for a day of the history.
+    static QString snapshotCount(int n);
     void showSnapshot();
     void applySearch();
     void watchFolder();

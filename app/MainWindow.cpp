@@ -133,6 +133,9 @@ void MainWindow::placeUndoOffer() {
 void MainWindow::setStoreGuard(StoreGuard* guard) {
     storeGuard_ = guard;
     if (!guard) return;
+    // A store whose "before" is not known reads that profile back first, rather than
+    // being refused.
+    guard->setReadFirst(true);
     PreampConnection* c = &connection_;
     connect(c, &PreampConnection::readBackFinished, guard, &StoreGuard::profilesReadBack);
     connect(c, &PreampConnection::disconnected, guard, &StoreGuard::connectionLost);

@@ -10,9 +10,11 @@
 // before and is really written: once with no store guard on the session (the store
 // alone), once with the guard, which writes the snapshot of what the last verified store
 // left and notes the store before anything is sent. Each is timed from the call until
-// the preamp has answered a question queued behind the store. The read-back of one
-// profile is timed too: what a store would cost on top when no verified read-back is
-// at hand. The order of the two kinds alternates from round to round.
+// the preamp has answered a question queued behind the store. A third kind stores after
+// the guard has forgotten what the preamp holds, as after a read-back that was not whole:
+// the guard reads the user profile back first, as the window's does. The read-back of one
+// profile is timed alone too, for what that third kind should cost on top. The order of
+// the kinds alternates from round to round.
 //
 // Usage: store_snapshot_bench [--runs N]
 // The simulator is found through HPM_BIN_DIR or next to this program.
@@ -48,7 +50,9 @@ template <typename F> bool Wait(F done) {
 struct Bench {
     std::unique_ptr<hpm::PreampConnection> connection;
     bool readBack = false;
-    int answers = 0; // "set options" replies: the question queued behind a store
+    // "set profile" replies: the question queued behind a store ("get profile": the
+    // routing only notes the answer, where "get options" would start a read-back).
+    int answers = 0;
 
     bool connect(const QString& device) {
         connection =
@@ -59,7 +63,7 @@ struct Bench {
                          [this] { readBack = true; });
         QObject::connect(connection.get(), &hpm::PreampConnection::lineReceived,
                          [this](const std::string& l) {
-                             if (l.rfind("set options ", 0) == 0) ++answers;
+                             if (l.rfind("set profile ", 0) == 0) ++answers;
                          });
         connection->setEnabled(true);
         return Wait([this] { return readBack; });
@@ -67,10 +71,11 @@ struct Bench {
     hpm::PreampSession& session() { return connection->session(); }
 
     double timed(const std::function<void()>& f) {
-        const int before = answers;
         const auto start = Clock::now();
         f();
-        session().transmit("get options");
+        // Counted from here: a read-back inside f has had its "set profile" answered.
+        const int before = answers;
+        session().transmit("get profile");
         if (!Wait([&] { return answers > before; })) return -1;
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
@@ -94,7 +99,8 @@ int main(int argc, char** argv) {
     const int runs = hpm::bench::IntOption(app.arguments(), "--runs", 15);
     std::printf("A store (Load Profile) with its snapshot against the store alone, %d runs each\n",
                 runs);
-    std::printf("latency  store ms  with snapshot ms  extra  one profile's read-back ms\n");
+    std::printf("latency  store ms  with snapshot ms  extra            unknown before ms  "
+                "extra ms  one profile's read-back ms\n");
     for (const char* latency : {"0", "1"}) {
         hpm::SimProcess sim;
         if (!sim.start({"--model", "2", "--latency-ms", latency})) {
@@ -117,26 +123,33 @@ int main(int argc, char** argv) {
         QObject::connect(b.connection.get(), &hpm::PreampConnection::readBackFinished, &guard,
                          &hpm::StoreGuard::profilesReadBack);
         guard.profilesReadBack();
+        guard.setReadFirst(true);
         const auto beforeStore = b.session().beforeStore;
 
-        std::vector<double> alone, kept, reads;
+        std::vector<double> alone, kept, unknown, reads;
         int next = 0;
-        auto store = [&](bool withSnapshot) {
-            b.session().beforeStore = withSnapshot ? beforeStore : nullptr;
+        enum class Kind { Alone, Kept, Unknown };
+        auto store = [&](Kind kind) {
+            b.session().beforeStore = kind == Kind::Alone ? nullptr : beforeStore;
+            if (kind == Kind::Unknown) guard.forget(1);
             const QString file = files[next++ % 2];
             return b.timed([&] { b.session().profiles[1]->load(file); });
         };
+        const Kind order[3] = {Kind::Alone, Kind::Kept, Kind::Unknown};
         for (int r = 0; r < runs; ++r) {
-            const bool first = r % 2 == 0;
-            (first ? kept : alone).push_back(store(first));
-            (first ? alone : kept).push_back(store(!first));
+            for (int i = 0; i < 3; ++i) {
+                const Kind kind = order[(r + i) % 3];
+                (kind == Kind::Alone ? alone : kind == Kind::Kept ? kept : unknown)
+                    .push_back(store(kind));
+            }
             reads.push_back(b.readUserProfile());
         }
         b.session().beforeStore = beforeStore;
         const double a = hpm::bench::Median(alone);
         const double k = hpm::bench::Median(kept);
-        std::printf("%4s ms  %8.2f  %16.2f  %+5.1f %%  %26.2f\n", latency, a, k,
-                    100.0 * (k - a) / a, hpm::bench::Median(reads));
+        const double u = hpm::bench::Median(unknown);
+        std::printf("%4s ms  %8.2f  %16.2f  %+5.1f %% %+6.2f ms  %17.2f  %8.2f  %26.2f\n", latency,
+                    a, k, 100.0 * (k - a) / a, k - a, u, u - a, hpm::bench::Median(reads));
         b.connection->setEnabled(false);
         sim.stop();
     }

@@ -264,9 +264,16 @@ void EditorDialog::apply() {
     const std::shared_ptr<ProfileSettings> user = session_.profiles[1];
     if (!boundSettings_ || !user) return;
     // What the preamp holds is kept before anything of the store goes out; a store that
-    // cannot keep it is not made, and the line above the buttons says why.
-    if (const QString refusal = session_.secureStore(1, {StoreCause::Kind::Apply, windowTitle()});
-        !refusal.isEmpty()) {
+    // cannot keep it is not made, and the line above the buttons says why. When it must be
+    // read back first, the stored values of this group play during that read: the preamp
+    // plays the edits, which would otherwise be kept as what the store replaced. The
+    // edited group goes out again just below.
+    QString refusal;
+    if (session_.learnHeld)
+        refusal = session_.learnHeld(1, [&] { session_.transmit(groupText(*user)); });
+    if (refusal.isEmpty())
+        refusal = session_.secureStore(1, {StoreCause::Kind::Apply, windowTitle()});
+    if (!refusal.isEmpty()) {
         check_ = nullptr;
         applyStatus_->setText(refusal);
         tellApplyResult();

@@ -56,6 +56,12 @@ bool ProfileTrial::keep() {
     // Load Profile's own steps, so the file is checked exactly as a loaded file is; a
     // refusal is shown through the session's message seam and changes nothing.
     ProfileSettings& user = *session_.profiles[1];
+    // When what the preamp stores must be read back first, the stored values play during
+    // that read: the tried ones would otherwise be kept as what the store replaced.
+    if (session_.learnHeld && !session_.learnHeld(1, [this] {
+            if (playing_ == Playing::Tried) play(Playing::Stored);
+        }).isEmpty())
+        return false;
     // The preamp plays what is stored, so a value that the load does not send (the volume
     // centre) is the tried one too.
     if (playing_ != Playing::Tried) play(Playing::Tried);

@@ -38,12 +38,34 @@ StoreGuard::StoreGuard(PreampSession& session, const QString& libraryFolder, QOb
     session_.beforeStore = [this](int profile, const StoreCause& cause) {
         return secure(profile, cause);
     };
+    session_.learnHeld = [this](int profile, const std::function<void()>& beforeReading) {
+        return learn(profile, beforeReading);
+    };
     connect(&session_.traffic, &LineTraffic::lineWritten, this, &StoreGuard::lineWritten);
     connect(&session_.traffic, &LineTraffic::lineReceived, this, &StoreGuard::lineReceived);
 }
 
 StoreGuard::~StoreGuard() {
     session_.beforeStore = nullptr;
+    session_.learnHeld = nullptr;
+}
+
+QString StoreGuard::learn(int profile, const std::function<void()>& beforeReading) {
+    const size_t p = size_t(profile);
+    if (!snapshots_ || known_[p] || !readFirst_ || reading_ || !session_.readProfileNow)
+        return {};
+    // A store into the profile still waiting for its answer says what it will hold.
+    if (std::any_of(pending_.begin(), pending_.end(),
+                    [profile](const Pending& q) { return q.profile == profile; }))
+        return {};
+    if (beforeReading) beforeReading();
+    std::optional<PreampSettings> held;
+    const QString refusal = readBack(profile, held);
+    if (!refusal.isEmpty()) {
+        qCInfo(lcProfile).noquote() << "store refused:" << refusal;
+        emit storeRefused(refusal);
+    }
+    return refusal;
 }
 
 bool StoreGuard::knows(int profile) const {
@@ -52,7 +74,10 @@ bool StoreGuard::knows(int profile) const {
 
 void StoreGuard::profilesReadBack() {
     for (size_t p = 0; p < 2; ++p)
-        if (session_.profiles[p]) known_[p] = session_.profiles[p]->settings();
+        if (session_.profiles[p] && session_.readBackWhole[p])
+            known_[p] = session_.profiles[p]->settings();
+        else
+            known_[p].reset();
 }
 
 void StoreGuard::connectionLost() {
@@ -70,6 +95,23 @@ void StoreGuard::connectionLost() {
     pending_.clear();
 }
 
+QString StoreGuard::readBack(int profile, std::optional<PreampSettings>& held) {
+    // The preamp answers one profile's list in a few tenths of a second at USB pace.
+    const size_t p = size_t(profile);
+    reading_ = true;
+    const QString why = session_.readProfileNow(profile);
+    reading_ = false;
+    if (why.isEmpty() && session_.profiles[p] && session_.readBackWhole[p]) {
+        known_[p] = session_.profiles[p]->settings();
+        held = known_[p];
+        return {};
+    }
+    return Words::tr("Not stored: what the preamp holds in its %1 profile could not be read "
+                     "back first: %2.")
+        .arg(ProfileWord(profile),
+             why.isEmpty() ? Words::tr("its answers were cut short or out of range") : why);
+}
+
 QString StoreGuard::secure(int profile, const StoreCause& cause) {
     const size_t p = size_t(profile);
     if (!snapshots_) {
@@ -84,7 +126,11 @@ QString StoreGuard::secure(int profile, const StoreCause& cause) {
     std::optional<PreampSettings> held = known_[p];
     if (queued && session_.profiles[p]) held = session_.profiles[p]->settings();
     QString refusal;
-    if (!held) {
+    if (!held && readFirst_ && !reading_ && session_.readProfileNow)
+        refusal = readBack(profile, held);
+    if (!refusal.isEmpty()) {
+        // the read-back has said why
+    } else if (!held) {
         refusal =
             Words::tr("Not stored: what the preamp holds in its %1 profile is not known, because "
                       "its profiles have not been read back whole since it was connected.")

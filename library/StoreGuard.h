@@ -6,8 +6,9 @@
 // step that ends in "saveall" sends anything: it makes sure it knows what the preamp
 // stores now in the profile about to be overwritten (the last complete read-back, or
 // what a store the preamp confirmed since made of it), writes that into the library's
-// history and notes the store as on its way; only then may the step send. What it cannot
-// keep, it refuses, in one line. The preamp's answer to "saveall" clears the note; a
+// history and notes the store as on its way; only then may the step send. When it does
+// not know, it may read that profile back first (setReadFirst). What it cannot keep, it
+// refuses, in one line. The preamp's answer to "saveall" clears the note; a
 // store never answered leaves it for the next start.
 #include "library/StoreHistory.h"
 
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,7 +38,13 @@ public:
 
     StoreHistory& history() { return history_; }
 
-    // Both profiles have been read back whole: that is what the preamp stores now.
+    // On: a store whose "before" is not known reads that profile back first, through the
+    // session's readProfileNow, and is refused only when that read is not whole (the
+    // window). Off: such a store is refused (the command line reads back by itself).
+    void setReadFirst(bool on) { readFirst_ = on; }
+
+    // The profiles have been read back: those whose read-back was whole (the session's
+    // readBackWhole) are what the preamp stores now; the others are not known.
     void profilesReadBack();
     // What the preamp stores in profile p is not known (its read-back was not whole).
     void forget(int profile) { known_[size_t(profile)].reset(); }
@@ -62,6 +70,9 @@ signals:
 
 private:
     QString secure(int profile, const StoreCause& cause);
+    QString learn(int profile, const std::function<void()>& beforeReading);
+    // Reads profile p back through the session; on success `held` is what it stores.
+    QString readBack(int profile, std::optional<PreampSettings>& held);
     void lineWritten(const std::string& line);
     void lineReceived(const std::string& line);
 
@@ -74,6 +85,8 @@ private:
     PreampSession& session_;
     StoreHistory history_;
     bool snapshots_ = true;
+    bool readFirst_ = false;
+    bool reading_ = false; // a read of the profile to be replaced runs
     std::array<std::optional<PreampSettings>, 2> known_;
     std::deque<Pending> pending_;
     bool awaiting_ = false; // a "saveall" went out and its answer has not come

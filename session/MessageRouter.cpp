@@ -12,6 +12,7 @@
 #include <cmath>
 #include <exception>
 #include <string_view>
+#include <utility>
 
 namespace hpm {
 
@@ -50,6 +51,14 @@ bool isLastExtendedReply(const std::string& s) {
     return false;
 }
 
+// A request or reply of crossovers 3 and 4 of the extended group: they have no place in a
+// profile, so their replies are refused by design and lose nothing.
+bool outsideProfile(const std::string& s) {
+    const auto at = s.find("svfilt ");
+    return at != std::string::npos && at <= 4 && s.size() > at + 7 &&
+           (s[at + 7] == '3' || s[at + 7] == '4');
+}
+
 } // namespace
 
 MessageRouter::MessageRouter(PreampSession& session, QObject* parent)
@@ -78,6 +87,9 @@ void MessageRouter::onEstablished() {
 
 void MessageRouter::onDisconnected() {
     resetPasses();
+    single_ = -1;
+    returning_ = -1;
+    session_.readBackWhole = {};
     progressProfile_ = -1;
     emit disconnected();
 }
@@ -99,6 +111,7 @@ void MessageRouter::onLineReceived(const std::string& line) {
             // A value out of range or a malformed number: this line is lost, the
             // conversation (and the read-back) goes on with the next one.
             qCDebug(lcRouter).noquote() << "skipped" << latin1(line) << "-" << e.what();
+            if (session_.readBackPending && !outsideProfile(line)) passSpoiled_ = true;
         }
     }
     if (answersPoll) endOverduePass();
@@ -218,20 +231,32 @@ void MessageRouter::profileReport(std::string s) {
         listQueued_[p] = true;
         holdEnd_ = (session_.preampOptions & kOptionExtended) != 0;
         ++openPasses_;
+        passUsed_ = 0;
+        passSpoiled_ = false;
+        if (p < 2) session_.readBackWhole[p] = false;
         ReadBackSettings(session_);
         return;
     }
 
     session_.activeProfile = p;
     emit profileSwitched(p);
+    if (returning_ >= 0 && p == returnTo_) {
+        const int read = std::exchange(returning_, -1);
+        emit profileRead(read, returnedWhole_);
+    }
 }
 
 void MessageRouter::settingsLine(const std::string& s) {
     // Held by value: the end of the read-back clears readBackTarget while Received runs.
     const std::shared_ptr<ProfileSettings> target = session_.readBackTarget;
     if (!target) return;
+    // Counted before it is used: a virtual centre stored here may end the pass.
+    const auto first = s.find_first_not_of(' ');
+    if (session_.readBackPending && first != std::string::npos &&
+        s.compare(first, 4, "set ") == 0 && !outsideProfile(s))
+        ++passUsed_;
     if (!session_.readBackPending || openPasses_ == 0 || !holdEnd_)
-        return target->received(s, true); // a virtual centre stored here may end the pass
+        return target->received(s, true);
 
     // The extended group follows the virtual centre, so the pass ends at the reply to its
     // last request.
@@ -249,6 +274,38 @@ void MessageRouter::settingsLine(const std::string& s) {
     }
 }
 
+bool MessageRouter::readProfile(int profile) {
+    if (session_.readBackPending || profile < 0 || profile > 1 ||
+        !session_.profiles[size_t(profile)])
+        return false;
+    single_ = profile;
+    returnTo_ = session_.activeProfile == 0 ? 0 : 1;
+    session_.readBackPending = true;
+    resetPasses();
+    if (profile != session_.activeProfile) session_.transmit("set profile " + std::to_string(profile));
+    session_.transmit("get profile");
+    return true;
+}
+
+void MessageRouter::abandonProfileRead() {
+    returning_ = -1;
+    if (single_ < 0) return;
+    const int read = single_;
+    single_ = -1;
+    session_.readBackTarget.reset();
+    session_.readBackPending = false;
+    session_.readBackWhole[size_t(read)] = false;
+    resetPasses();
+    if (progressProfile_ >= 0) {
+        progressProfile_ = -1;
+        emit readBackProgress(-1, 0, 0);
+    }
+    if (read != returnTo_) {
+        session_.transmit("set profile " + std::to_string(returnTo_));
+        session_.transmit("get profile");
+    }
+}
+
 void MessageRouter::onVirtCentStored() {
     if (!session_.readBackPending) return;
     if (holdEnd_ && openPasses_ > 0) return; // the extended group's last reply ends it
@@ -263,11 +320,41 @@ void MessageRouter::endOverduePass() {
     if (openPasses_ == 0 || !session_.readBackPending || !session_.readBackTarget) return;
     qCDebug(lcRouter) << "the last reply of a read-back pass was lost; the pass ends here";
     openPasses_ = 0;
+    passSpoiled_ = true;
     endPass();
 }
 
 void MessageRouter::endPass() {
     if (!session_.readBackPending) return;
+    const int ended = session_.activeProfile;
+    if (ended < 2) {
+        // Every request of the list is answered by one settings line; fewer used ones
+        // mean replies were lost on the way.
+        int asked = 0;
+        for (const std::string& request : ReadBackCommands(session_.preampOptions))
+            if (!outsideProfile(request)) ++asked;
+        session_.readBackWhole[size_t(ended)] = !passSpoiled_ && passUsed_ >= asked;
+    }
+    if (single_ >= 0) {
+        // A read of one profile ends with its own pass; the working copy is not touched.
+        const int read = single_;
+        single_ = -1;
+        // The progress is told to end with the next line counted.
+        session_.readBackTarget.reset();
+        session_.readBackPending = false;
+        const bool whole = read == ended && session_.readBackWhole[size_t(read)];
+        if (read == returnTo_) {
+            emit profileRead(read, whole);
+            return;
+        }
+        // Told once the preamp runs its profile again, so that what follows (a store that
+        // switches profiles itself) finds nothing of the read still on its way.
+        returning_ = read;
+        returnedWhole_ = whole;
+        session_.transmit("set profile " + std::to_string(returnTo_));
+        session_.transmit("get profile");
+        return;
+    }
     if (session_.activeProfile != 1) {
         session_.transmit("set profile 1");
         session_.transmit("get profile");

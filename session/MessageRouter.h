@@ -36,6 +36,15 @@ public:
     // The link's status text, with the preamp's identification once it has answered.
     QString statusText() const { return status_; }
 
+    // Reads profile p (0 factory, 1 user) back alone, into its own record: the working
+    // copy, which may hold an editor's changes, is left as it is. The preamp is switched
+    // to p for the read and back to the profile it ran before; profileRead tells the end.
+    // False when a read-back runs already.
+    bool readProfile(int profile);
+    // Gives up a read of one profile that did not end (the preamp went quiet); replies
+    // still on their way go nowhere.
+    void abandonProfileRead();
+
 public slots:
     void onStatus(const QString& text);
     void onEstablished();
@@ -60,6 +69,9 @@ signals:
     void readBackProgress(int profile, int count, int total);
     // Both profiles are read and the working copy holds the user profile.
     void readBackFinished();
+    // A read of one profile (readProfile) has ended; `whole` when every reply of its list
+    // came and every one was in range.
+    void profileRead(int profile, bool whole);
     // The link has lost the preamp.
     void disconnected();
 
@@ -106,6 +118,16 @@ private:
     int progressProfile_ = -1;
     int progressCount_ = 0;
     int progressTotal_ = 0;
+    // Whether the pass now open can still be whole: the settings replies it used so far,
+    // and whether one was refused or its end was lost.
+    int passUsed_ = 0;
+    bool passSpoiled_ = false;
+    // The profile a read of one profile reads (-1: none), and the one to go back to.
+    int single_ = -1;
+    int returnTo_ = 1;
+    // A read of one profile that has ended, told once the preamp runs returnTo_ again.
+    int returning_ = -1;
+    bool returnedWhole_ = false;
 };
 
 } // namespace hpm

@@ -9,6 +9,8 @@
 #include "session/MessageRouter.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace hpm {
 
@@ -26,6 +28,7 @@ PreampConnection::PreampConnection(std::unique_ptr<SerialPortSeam> port,
         held_ += text;
         if (held_.empty() || held_.back() != '\n') held_ += '\n';
     };
+    session_.readProfileNow = [this](int profile) { return readProfileNow(profile); };
     session_.showMessage = [this](const std::string& title, const std::string& text) {
         // The settings' refusals arrive in English and are translated here; a text that
         // is already the player's (UTF-8) passes unchanged.
@@ -69,6 +72,7 @@ PreampConnection::~PreampConnection() {
     // Nothing is sent on the way out; the profiles may outlive the link by a moment.
     session_.send = nullptr;
     session_.showMessage = nullptr;
+    session_.readProfileNow = nullptr;
     link_->disconnect(this);
     router_.reset();
     link_.reset();
@@ -97,6 +101,57 @@ void PreampConnection::releaseHeld() {
     std::string text;
     text.swap(held_);
     if (!text.empty()) link_->transmit(text);
+}
+
+} // namespace hpm
+
+namespace hpm {
+
+QString PreampConnection::readProfileNow(int profile) {
+    if (!link_->connected() || holding_) return tr("the preamp is not connected");
+    // Only one read at a time, and never over a read-back that runs.
+    if (readingProfile_ || !router_->readProfile(profile))
+        return tr("the preamp is being read back already");
+    readingProfile_ = true;
+    enum class End { Open, Whole, Spoiled, Lost, Late } end = End::Open;
+    QEventLoop loop;
+    const QMetaObject::Connection read =
+        connect(router_.get(), &MessageRouter::profileRead, &loop, [&](int, bool whole) {
+            end = whole ? End::Whole : End::Spoiled;
+            loop.quit();
+        });
+    const QMetaObject::Connection lost =
+        connect(link_.get(), &SerialLink::disconnected, &loop, [&] {
+            end = End::Lost;
+            loop.quit();
+        });
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, [&] {
+        end = End::Late;
+        loop.quit();
+    });
+    limit.start(profileReadLimitMs_);
+    // The link's late-line repeats and the reply timers keep running; a click or a key
+    // meanwhile waits until the store it belongs after has been decided.
+    if (end == End::Open) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    disconnect(read);
+    disconnect(lost);
+    readingProfile_ = false;
+    switch (end) {
+    case End::Whole:
+        return {};
+    case End::Spoiled:
+        return tr("its answers were cut short or out of range");
+    case End::Lost:
+        return tr("the preamp went away while it was read back");
+    case End::Late:
+    case End::Open:
+        router_->abandonProfileRead();
+        return tr("the preamp did not finish answering within %1 s")
+            .arg(profileReadLimitMs_ / 1000);
+    }
+    return {};
 }
 
 } // namespace hpm

@@ -50,6 +50,13 @@ public:
     void releaseHeld();
     bool holding() const { return holding_; }
 
+    // Reads profile 0 or 1 back alone and waits for it (the session's readProfileNow):
+    // empty when its record now holds every value in range, or why not, in a few words.
+    // Timers and the port are served meanwhile, the player's input waits.
+    QString readProfileNow(int profile);
+    // How long a read of one profile may take before it is given up.
+    void setProfileReadLimit(int ms) { profileReadLimitMs_ = ms; }
+
 signals:
     void statusTextChanged(const QString& text);
     // A field of the preamp's status line, as the preamp sent it.
@@ -84,6 +91,8 @@ private:
     std::unique_ptr<MessageRouter> router_;
     bool holding_ = false;
     std::string held_;
+    bool readingProfile_ = false;
+    int profileReadLimitMs_ = 10000;
 };
 
 } // namespace hpm

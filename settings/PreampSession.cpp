@@ -69,6 +69,7 @@ bool StoreCause::fromKey(const QString& key, Kind& kind) {
 void PreampSession::replaceProfiles() {
     // Clear the target first: it must never outlive the profiles it was taken from.
     readBackTarget.reset();
+    readBackWhole = {};
     for (auto& profile : profiles)
         profile = std::make_shared<ProfileSettings>(*this);
 }

@@ -46,6 +46,9 @@ struct PreampSession {
     uint8_t activeProfile = 0;
     bool readBackPending = false;
     std::shared_ptr<ProfileSettings> readBackTarget; // receives the preamp's settings lines
+    // Whether the last read-back of profile 0 and 1 had every reply of its list, each in
+    // range: only then does its record say what the preamp holds.
+    std::array<bool, 2> readBackWhole{};
     uint8_t modelImage = 0;                          // 0 unknown, 2 two-way, 3 three-way
     std::string preampIdText;
     uint8_t preampOptions = 0;
@@ -63,6 +66,17 @@ struct PreampSession {
     // empty to go on, or why the store must not be made, in one line for the player. The
     // store guard makes sure here that what the preamp holds is kept before it is lost.
     std::function<QString(int profile, const StoreCause& cause)> beforeStore;
+    // Reads profile 0 or 1 back alone, waiting for the preamp (its owner's event loop
+    // runs meanwhile, without the player's input), and leaves the working copy as it is:
+    // empty when the profile's record now holds every value in range, or why not, in a
+    // few words. Set by the preamp connection.
+    std::function<QString(int profile)> readProfileNow;
+    // Makes sure, ahead of a store into profile 0 or 1, that what the preamp holds there is
+    // known, reading it back if need be (`beforeReading` runs first, to put back what the
+    // preamp should play while it is read): empty when known, otherwise why the store
+    // cannot be made. Set by the store guard; a step that plays something over the stored
+    // profile (a trial) asks before its store.
+    std::function<QString(int profile, const std::function<void()>& beforeReading)> learnHeld;
 
     void transmit(const std::string& text) const {
         if (send) send(text);

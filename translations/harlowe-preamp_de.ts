@@ -1728,6 +1728,14 @@ restore N, name N NAME</translation>
         <source>Not stored: what the preamp held could not be kept first. %1</source>
         <translation>Nicht gespeichert: was der Vorverstärker hatte, konnte nicht zuerst aufbewahrt werden. %1</translation>
     </message>
+    <message>
+        <source>Not stored: what the preamp holds in its %1 profile could not be read back first: %2.</source>
+        <translation>Nicht gespeichert: was der Vorverstärker in seinem %1profil hält, konnte nicht zuerst zurückgelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>its answers were cut short or out of range</source>
+        <translation>seine Antworten brachen ab oder lagen außerhalb des Bereichs</translation>
+    </message>
 </context>
 <context>
     <name>StoreHistory</name>
@@ -2622,6 +2630,29 @@ restore N, name N NAME</translation>
             <numerusform>%n Änderungen gesendet.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a store&apos;s day and time in the history: &quot;Today, 14:05&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshot</source>
+        <translation>
+            <numerusform>%n Schnappschuss</numerusform>
+            <numerusform>%n Schnappschüsse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshots</source>
+        <translation>
+            <numerusform>%n Schnappschuss</numerusform>
+            <numerusform>%n Schnappschüsse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>hpm::MainWindow</name>
@@ -2989,6 +3020,29 @@ restore N, name N NAME</translation>
     <message>
         <source>Click here to adjust Tone Control parameters</source>
         <translation>Hier klicken, um den Klang einzustellen</translation>
+    </message>
+</context>
+<context>
+    <name>hpm::PreampConnection</name>
+    <message>
+        <source>the preamp is not connected</source>
+        <translation>der Vorverstärker ist nicht verbunden</translation>
+    </message>
+    <message>
+        <source>the preamp is being read back already</source>
+        <translation>der Vorverstärker wird bereits zurückgelesen</translation>
+    </message>
+    <message>
+        <source>its answers were cut short or out of range</source>
+        <translation>seine Antworten brachen ab oder lagen außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>the preamp went away while it was read back</source>
+        <translation>die Verbindung zum Vorverstärker brach beim Zurücklesen ab</translation>
+    </message>
+    <message>
+        <source>the preamp did not finish answering within %1 s</source>
+        <translation>der Vorverstärker hat nicht innerhalb von %1 s fertig geantwortet</translation>
     </message>
 </context>
 <context>

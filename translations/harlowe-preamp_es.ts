@@ -1730,6 +1730,14 @@ restore N, name N NAME</translation>
         <source>Not stored: what the preamp held could not be kept first. %1</source>
         <translation>No guardado: lo que tenía el preamplificador no pudo conservarse antes. %1</translation>
     </message>
+    <message>
+        <source>Not stored: what the preamp holds in its %1 profile could not be read back first: %2.</source>
+        <translation>No guardado: no se pudo releer primero qué tiene el preamplificador en su perfil %1: %2.</translation>
+    </message>
+    <message>
+        <source>its answers were cut short or out of range</source>
+        <translation>sus respuestas se cortaron o estaban fuera de rango</translation>
+    </message>
 </context>
 <context>
     <name>StoreHistory</name>
@@ -2624,6 +2632,29 @@ restore N, name N NAME</translation>
             <numerusform>%n cambios enviados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a store&apos;s day and time in the history: &quot;Today, 14:05&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshot</source>
+        <translation>
+            <numerusform>%n instantánea</numerusform>
+            <numerusform>%n instantáneas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshots</source>
+        <translation>
+            <numerusform>%n instantánea</numerusform>
+            <numerusform>%n instantáneas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>hpm::MainWindow</name>
@@ -2991,6 +3022,29 @@ restore N, name N NAME</translation>
     <message>
         <source>Opens the %1 editor</source>
         <translation>Abre el editor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hpm::PreampConnection</name>
+    <message>
+        <source>the preamp is not connected</source>
+        <translation>el preamplificador no está conectado</translation>
+    </message>
+    <message>
+        <source>the preamp is being read back already</source>
+        <translation>el preamplificador ya se está releyendo</translation>
+    </message>
+    <message>
+        <source>its answers were cut short or out of range</source>
+        <translation>sus respuestas se cortaron o estaban fuera de rango</translation>
+    </message>
+    <message>
+        <source>the preamp went away while it was read back</source>
+        <translation>el preamplificador se desconectó mientras se releía</translation>
+    </message>
+    <message>
+        <source>the preamp did not finish answering within %1 s</source>
+        <translation>el preamplificador no terminó de responder en %1 s</translation>
     </message>
 </context>
 <context>

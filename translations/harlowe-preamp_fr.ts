@@ -1730,6 +1730,14 @@ show N, restore N, name N NAME</translation>
         <source>Not stored: what the preamp held could not be kept first. %1</source>
         <translation>Non enregistré : ce que le préampli avait n&apos;a pu être gardé d&apos;abord. %1</translation>
     </message>
+    <message>
+        <source>Not stored: what the preamp holds in its %1 profile could not be read back first: %2.</source>
+        <translation>Non enregistré : ce que le préampli tient dans son profil %1 n&apos;a pas pu être relu d&apos;abord : %2.</translation>
+    </message>
+    <message>
+        <source>its answers were cut short or out of range</source>
+        <translation>ses réponses ont été coupées ou hors plage</translation>
+    </message>
 </context>
 <context>
     <name>StoreHistory</name>
@@ -2624,6 +2632,29 @@ show N, restore N, name N NAME</translation>
             <numerusform>%n modifications envoyées.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a store&apos;s day and time in the history: &quot;Today, 14:05&quot;</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshot</source>
+        <translation>
+            <numerusform>%n instantané</numerusform>
+            <numerusform>%n instantanés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshots</source>
+        <translation>
+            <numerusform>%n instantané</numerusform>
+            <numerusform>%n instantanés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>hpm::MainWindow</name>
@@ -2991,6 +3022,29 @@ show N, restore N, name N NAME</translation>
     <message>
         <source>Opens the %1 editor</source>
         <translation>Ouvre l&apos;éditeur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>hpm::PreampConnection</name>
+    <message>
+        <source>the preamp is not connected</source>
+        <translation>le préampli n&apos;est pas connecté</translation>
+    </message>
+    <message>
+        <source>the preamp is being read back already</source>
+        <translation>le préampli est déjà en cours de relecture</translation>
+    </message>
+    <message>
+        <source>its answers were cut short or out of range</source>
+        <translation>ses réponses ont été coupées ou hors plage</translation>
+    </message>
+    <message>
+        <source>the preamp went away while it was read back</source>
+        <translation>le préampli a disparu pendant la relecture</translation>
+    </message>
+    <message>
+        <source>the preamp did not finish answering within %1 s</source>
+        <translation>le préampli n&apos;a pas fini de répondre en %1 s</translation>
     </message>
 </context>
 <context>

@@ -1706,6 +1706,14 @@ restore N, name N NAME</translation>
         <source>Not stored: what the preamp held could not be kept first. %1</source>
         <translation>保存しませんでした: プリアンプにあった内容を先に残せませんでした。%1</translation>
     </message>
+    <message>
+        <source>Not stored: what the preamp holds in its %1 profile could not be read back first: %2.</source>
+        <translation>保存しませんでした: 先にプリアンプの%1プロファイルを読み戻せませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>its answers were cut short or out of range</source>
+        <translation>応答が途中で切れたか範囲外でした</translation>
+    </message>
 </context>
 <context>
     <name>StoreHistory</name>
@@ -2594,6 +2602,27 @@ restore N, name N NAME</translation>
             <numerusform>%n 件の変更を送りました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a store&apos;s day and time in the history: &quot;Today, 14:05&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshot</source>
+        <translation>
+            <numerusform>%n 件のスナップショット</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n snapshots</source>
+        <translation>
+            <numerusform>%n 件のスナップショット</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>hpm::MainWindow</name>
@@ -2961,6 +2990,29 @@ restore N, name N NAME</translation>
     <message>
         <source>Opens the %1 editor</source>
         <translation>%1 のエディターを開く</translation>
+    </message>
+</context>
+<context>
+    <name>hpm::PreampConnection</name>
+    <message>
+        <source>the preamp is not connected</source>
+        <translation>プリアンプが接続されていません</translation>
+    </message>
+    <message>
+        <source>the preamp is being read back already</source>
+        <translation>プリアンプはすでに読み戻し中です</translation>
+    </message>
+    <message>
+        <source>its answers were cut short or out of range</source>
+        <translation>応答が途中で切れたか範囲外でした</translation>
+    </message>
+    <message>
+        <source>the preamp went away while it was read back</source>
+        <translation>読み戻しの途中でプリアンプとの接続が切れました</translation>
+    </message>
+    <message>
+        <source>the preamp did not finish answering within %1 s</source>
+        <translation>プリアンプが%1秒以内に応答を終えませんでした</translation>
     </message>
 </context>
 <context>

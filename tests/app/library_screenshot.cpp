@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Renders the README's pictures of the profile library: the window with a selection, a
-// comparison with the curves overlaid, and the trying bar. The profiles hold the
+// comparison with the curves overlaid, the trying bar and the history. The profiles hold the
 // simulator's values with a few changes. Usage: library_screenshot OUTDIR (run it with
 // QT_SCALE_FACTOR and a style or palette of your choice; --dark picks a dark palette).
 #include "../support/DarkPalette.h"
@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTest>
 #include <cstdio>
 
@@ -132,5 +133,9 @@ int main(int argc, char** argv) {
     w.showHistory();
     w.selectSnapshot(1);
     failures += !save(w, out.filePath(QStringLiteral("library-history%1.png").arg(suffix)));
+    // A day's own row: the right side says how many stores that day holds.
+    auto* days = w.findChild<QTreeWidget*>(QStringLiteral("lstHistory"));
+    days->setCurrentItem(days->topLevelItem(1));
+    failures += !save(w, out.filePath(QStringLiteral("library-history-day%1.png").arg(suffix)));
     return failures;
 }

@@ -176,10 +176,11 @@ TEST_F(LibraryWindowTest, EveryControlHasANameAndTabFollowsTheScreen) {
     EXPECT_LE(window->minimumSizeHint().height(), 700);
 }
 
-TEST_F(LibraryWindowTest, TheHistoryPageGroupsByDayAndPutsBackOrNamesASnapshot) {
-    StoreHistory history(folder());
+// Three snapshots: two of today, one of three days ago.
+void RecordThree(const QString& folder, const PreampSettings& stored) {
+    StoreHistory history(folder);
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    const auto bytes = [this](int n) {
+    const auto bytes = [&stored](int n) {
         PreampSettings r = stored;
         r.levels[3].low -= n;
         return SignedProfileBytes(r, false);
@@ -187,6 +188,11 @@ TEST_F(LibraryWindowTest, TheHistoryPageGroupsByDayAndPutsBackOrNamesASnapshot) 
     history.record(bytes(1), 2, 1, {StoreCause::Kind::Load, "club.pmprf"}, now.addDays(-3));
     history.record(bytes(2), 2, 1, {StoreCause::Kind::Keep, "Festival stage"}, now.addSecs(-120));
     history.record(bytes(3), 2, 1, {StoreCause::Kind::Apply, "Tone Controls"}, now.addSecs(-60));
+}
+
+TEST_F(LibraryWindowTest, TheHistoryPageGroupsByDayAndPutsBackOrNamesASnapshot) {
+    StoreHistory history(folder());
+    RecordThree(folder(), stored);
     window->reload();
 
     QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
@@ -242,6 +248,104 @@ TEST_F(LibraryWindowTest, TheHistoryPageGroupsByDayAndPutsBackOrNamesASnapshot) 
     child<QPushButton>("cmdNameSnapshot")->click();
     EXPECT_TRUE(ProfileLibrary(folder()).find(QStringLiteral("Before the festival")).has_value());
     EXPECT_EQ(history.snapshots().size(), 2u);
+}
+
+// The history page as a screen reader meets it and with the keyboard alone: every row says
+// its day, each day how many stores it holds; the arrows walk the rows and fold a day, Tab
+// goes on to Put Back, Name, the curves and Compare, and each has its Alt key.
+TEST_F(LibraryWindowTest, TheHistoryPageReadsWholeAndWorksFromTheKeyboard) {
+    RecordThree(folder(), stored);
+    window->reload();
+    std::vector<QString> putBackOf;
+    window->setPutBack([&putBackOf](const Snapshot& s) {
+        putBackOf.push_back(s.profilePath);
+        return true;
+    });
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
+    auto* list = child<QTreeWidget>("lstHistory");
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), list) << "the History tab leaves the focus elsewhere";
+
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(tree, nullptr);
+    QAccessibleTableInterface* table = tree->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 5); // two days and three snapshots
+    const QString threeDaysAgo =
+        QLocale().toString(QDateTime::currentDateTime().date().addDays(-3), QLocale::LongFormat);
+    struct Row {
+        QString name, description; // of the first cell
+    };
+    const Row rows[] = {{"Today", "2 snapshots"},
+                        {"Today, ", {}},
+                        {"Today, ", {}},
+                        {threeDaysAgo, "1 snapshot"},
+                        {threeDaysAgo + ", ", {}}};
+    for (int r = 0; r < 5; ++r) {
+        SCOPED_TRACE(r);
+        QAccessibleInterface* first = table->cellAt(r, 0);
+        ASSERT_NE(first, nullptr);
+        const bool day = !rows[r].description.isEmpty();
+        if (day) {
+            EXPECT_EQ(first->text(QAccessible::Name), rows[r].name);
+            EXPECT_EQ(first->text(QAccessible::Description), rows[r].description);
+            continue;
+        }
+        EXPECT_TRUE(first->text(QAccessible::Name).startsWith(rows[r].name))
+            << first->text(QAccessible::Name).toStdString();
+        for (int c = 1; c < table->columnCount(); ++c)
+            EXPECT_FALSE(table->cellAt(r, c)->text(QAccessible::Name).isEmpty()) << c;
+    }
+    for (int c = 0; c < table->columnCount(); ++c)
+        EXPECT_FALSE(table->columnDescription(c).isEmpty()) << c;
+
+    // The arrows: the newest is current; down to the next, down onto the older day (no
+    // snapshot: nothing to put back), left folds that day and right opens it again.
+    auto* putBack = child<QPushButton>("cmdPutBack");
+    EXPECT_TRUE(putBack->isEnabled());
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentItem()->text(2), QStringLiteral("Keep \"Festival stage\""));
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentItem()->parent(), nullptr);
+    EXPECT_FALSE(putBack->isEnabled());
+    EXPECT_TRUE(child<QLabel>("lblProfile")->text().contains(QStringLiteral("1 snapshot")))
+        << child<QLabel>("lblProfile")->text().toStdString();
+    QTest::keyClick(list, Qt::Key_Left);
+    EXPECT_FALSE(list->currentItem()->isExpanded());
+    QTest::keyClick(list, Qt::Key_Right);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentItem()->text(2), QStringLiteral("Load Profile club.pmprf"));
+    EXPECT_TRUE(putBack->isEnabled());
+
+    // Tab, in screen order, through everything of the page that can be used.
+    QStringList order;
+    for (int i = 0; i < 8; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order.join(u' ').toStdString(), "lstHistory cmdPutBack cmdNameSnapshot qt_tabwidget_tabbar "
+                                              "plotMix cmbCompareWith cmdCompare lstValues");
+    // Their Alt keys, from anywhere on the page.
+    list->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
+    // A button's Alt key clicks it after the short flash of its press.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return putBackOf.size() == 1; }));
+    EXPECT_TRUE(asked.back().contains(QStringLiteral("before Load Profile club.pmprf")));
+    auto* with = child<QComboBox>("cmbCompareWith");
+    with->setCurrentIndex(with->findText(QStringLiteral("The preamp's user profile")));
+    list->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
+    auto* values = child<QListWidget>("lstValues");
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return values->count() > 0 && values->item(0)->text().contains(QStringLiteral("differ"));
+    }));
+    bool named = false;
+    window->setDetailsEditor([&named](const QString&, const LibraryWindow::Details&) {
+        named = true;
+        return std::optional<LibraryWindow::Details>();
+    });
+    QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return named; }));
 }
 
 TEST_F(LibraryWindowTest, KeepStoresWhatWasTriedAndTheListFollowsTheFolder) {

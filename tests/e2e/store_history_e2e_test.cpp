@@ -20,6 +20,7 @@
 #include "session/PreampConnection.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProfileSettings.h"
+#include "settings/Requests.h"
 #include "sim/process/SimProcess.h"
 
 #include <QDir>
@@ -144,6 +145,7 @@ public:
             QStringList{sim.path()}, [] { return std::vector<FoundSerialPort>(); }));
         connection->link().setMaxPorts(1);
         guard = std::make_unique<StoreGuard>(connection->session(), library());
+        guard->setReadFirst(true); // as the window has it
         QObject::connect(connection.get(), &PreampConnection::readBackFinished, guard.get(),
                          &StoreGuard::profilesReadBack);
         bool read = false;
@@ -304,6 +306,110 @@ TEST_P(StoreWithSim, AReadOnlyLibraryStopsTheStoreBeforeItIsSent) {
     EXPECT_TRUE(snapshots().isEmpty());
 }
 
+// The window's ways when what the preamp holds is not known: the guard reads that profile
+// back alone before anything of the store goes out, keeps what a backup gives, and leaves
+// the working copy (an editor's change) as it was.
+class UnknownBefore : public StoreWithSim {
+public:
+    // Whether the log, from line `from` on, shows the first request of a read-back list
+    // before the first "saveall".
+    bool readBackBeforeSaveall(size_t from) const {
+        const std::vector<std::string> lines = test::SimLogLines(log());
+        const auto start = lines.begin() + qsizetype(std::min(from, lines.size()));
+        const auto saveall = std::find(start, lines.end(), "saveall");
+        return saveall != lines.end() &&
+               std::find(start, saveall, ReadBackCommands(0).front()) != saveall;
+    }
+};
+
+TEST_P(UnknownBefore, ReadsThatProfileBackFirstAndKeepsWhatABackupGives) {
+    const StorePath& path = GetParam();
+    const bool factory = path.profile == 0;
+    QStringList backupArgs{"backup", dir.filePath("before.pmprf")};
+    if (factory) backupArgs << "--factory";
+    ASSERT_EQ(cli(backupArgs).status, 0);
+    const QByteArray before = ReadAll(dir.filePath("before.pmprf"));
+    file = changedFile(before, factory, "club.pmprf");
+    tried = ReadAll(changedFile(before, false, "tried.pmprf"));
+    connectWindow();
+    if (HasFatalFailure()) return;
+    guard->forget(path.profile);
+    // An editor's change, not stored: it lives in the working copy only (Apply in an
+    // editor makes it again and plays it).
+    session().profiles[2]->received("set level 4l -52.5\n", true);
+    const size_t mark = test::SimLogLines(log()).size();
+
+    int atSaveall = -1;
+    ASSERT_TRUE(storeWatched(path, atSaveall));
+    EXPECT_EQ(atSaveall, 1) << "\"saveall\" reached the preamp before the snapshot was written";
+    EXPECT_TRUE(readBackBeforeSaveall(mark)) << "the profile was not read back first";
+    const std::vector<Snapshot> kept = StoreHistory(library()).snapshots();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].bytes, before) << "the snapshot is not what a backup gave";
+    EXPECT_EQ(kept[0].profile, path.profile);
+    // The read-back left the change where it was. (A factory store is followed by the
+    // connection's own read-back of both profiles, which starts the working copy afresh.)
+    if (!factory) {
+        EXPECT_EQ(session().profiles[2]->settings().levels[4].low, -52.5);
+    }
+}
+
+// When that read cannot be whole (replies out of range, or the preamp gone in the middle
+// of it), the store is not made and the player is told why in one line.
+class FailedReadFirst : public UnknownBefore {
+public:
+    void expectNothingStored(bool killDuringRead) {
+        const StorePath& path = GetParam();
+        // The simulator cannot be backed up here: any well-signed profile will do.
+        const QByteArray some = QByteArray::fromStdString(SignedProfileBytes(PreampSettings{}, false));
+        file = changedFile(some, path.profile == 0, "club.pmprf");
+        tried = ReadAll(changedFile(some, false, "tried.pmprf"));
+        connectWindow();
+        if (HasFatalFailure()) return;
+        if (killDuringRead)
+            guard->forget(path.profile);
+        else // replies out of range at connecting leave what it holds unknown already
+            EXPECT_FALSE(guard->knows(path.profile));
+        QString refused;
+        QObject::connect(guard.get(), &StoreGuard::storeRefused,
+                         [&refused](const QString& why) { refused = why; });
+        const size_t mark = test::SimLogLines(log()).size();
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            const std::vector<std::string> lines = test::SimLogLines(log());
+            if (std::find(lines.begin() + qsizetype(std::min(mark, lines.size())), lines.end(),
+                          ReadBackCommands(0).front()) == lines.end())
+                return;
+            watch.stop();
+            ::kill(pid_t(sim.pid()), SIGKILL);
+        });
+        if (killDuringRead) watch.start(1);
+        EXPECT_FALSE(path.store(*this));
+        EXPECT_TRUE(refused.startsWith("Not stored: what the preamp holds in its"))
+            << refused.toStdString();
+        EXPECT_EQ(refused.count('\n'), 0);
+        if (!killDuringRead) drain();
+        const std::vector<std::string> lines = test::SimLogLines(log());
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "saveall"), 0);
+        EXPECT_TRUE(snapshots().isEmpty());
+    }
+};
+
+class RepliesOutOfRange : public FailedReadFirst {
+public:
+    QStringList simOptions() const override { return {"--out-of-range-every", "9"}; }
+};
+
+TEST_P(RepliesOutOfRange, LeaveWhatItHoldsUnknownAndNothingIsStored) {
+    expectNothingStored(false);
+}
+
+class PreampGoneMidRead : public FailedReadFirst {};
+
+TEST_P(PreampGoneMidRead, NothingIsStored) {
+    expectNothingStored(true);
+}
+
 // Put Back of what a Load Profile replaced: the preamp holds the old values again (read
 // back and compared, and what a backup by the command line then gives), and putting back
 // was itself kept first.
@@ -378,9 +484,15 @@ TEST_F(KilledMidStore, LeavesTheSnapshotAndANoteToldOnce) {
     EXPECT_FALSE(history.takeInterrupted().has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWayOfStoring, StoreWithSim, testing::ValuesIn(kPaths),
-                         [](const testing::TestParamInfo<StorePath>& info) {
-                             return std::string(info.param.name);
-                         });
+const auto kName = [](const testing::TestParamInfo<StorePath>& info) {
+    return std::string(info.param.name);
+};
+INSTANTIATE_TEST_SUITE_P(EveryWayOfStoring, StoreWithSim, testing::ValuesIn(kPaths), kName);
+// The window's ways only: the command line reads back by itself before it stores.
+INSTANTIATE_TEST_SUITE_P(WindowWays, UnknownBefore, testing::ValuesIn(kPaths, kPaths + 4), kName);
+INSTANTIATE_TEST_SUITE_P(WindowWays, RepliesOutOfRange, testing::ValuesIn(kPaths, kPaths + 4),
+                         kName);
+INSTANTIATE_TEST_SUITE_P(WindowWays, PreampGoneMidRead, testing::ValuesIn(kPaths, kPaths + 4),
+                         kName);
 
 } // namespace

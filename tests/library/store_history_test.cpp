@@ -81,6 +81,7 @@ protected:
         History::SetUp();
         rec.session.replaceProfiles();
         rec.session.profiles[1]->replaceSettings(test::DistinctRecord(2));
+        rec.session.readBackWhole = {true, true};
         guard = std::make_unique<StoreGuard>(rec.session, library());
     }
     void line(bool written, const std::string& text) {
