@@ -212,6 +212,23 @@ bool NoDisplay(int argc, char** argv) {
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// The arguments, for the words told before the application stands.
+int earlyArgc = 0;
+char** earlyArgv = nullptr;
+
+QString Early(const char* text) {
+    return hpm::TranslateBeforeApplication(earlyArgc, earlyArgv, "main", text);
+}
+
+// No window without a display; the command line does without.
+void TellNoDisplay(const QString& why) {
+    const QString line =
+        Early(QT_TRANSLATE_NOOP("main", "no display to show the window on (%1); the "
+                                        "command-line tool harlowe-preamp needs none"))
+            .arg(why);
+    std::fprintf(stderr, "harlowe-preamp-manager: %s\n", line.toLocal8Bit().constData());
+}
+
 // A display is named but cannot be reached (the X server has gone, a remote session
 // without forwarding): Qt finds no platform to start and aborts with its advice to
 // reinstall. While the application is made, its fatal message is told as one line and
@@ -221,12 +238,12 @@ QByteArray heldWarnings;
 
 void NoDisplayReached(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "harlowe-preamp-manager: no display to show the window on (%s); the "
-                     "command-line tool harlowe-preamp needs none\n",
-                     qEnvironmentVariableIsEmpty("DISPLAY")
-                         ? "the window system did not start"
-                         : ("DISPLAY " + qgetenv("DISPLAY") + " cannot be reached").constData());
+        const QString why =
+            qEnvironmentVariableIsEmpty("DISPLAY")
+                ? Early(QT_TRANSLATE_NOOP("main", "the window system did not start"))
+                : Early(QT_TRANSLATE_NOOP("main", "DISPLAY %1 cannot be reached"))
+                      .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+        TellNoDisplay(why);
         std::_Exit(1);
     }
     if (type != QtDebugMsg && type != QtInfoMsg) heldWarnings += message.toLocal8Bit() + '\n';
@@ -365,13 +382,14 @@ int RunWindow(Options& options, hpm::StopSignals& stop) {
 
 int main(int argc, char** argv) {
     hpm::PrepareProcess();
+    earlyArgc = argc;
+    earlyArgv = argv;
     std::unique_ptr<QCoreApplication> app;
     std::optional<FontListReader> fonts; // goes before the application
     if (OnlyAsksForInformation(argc, argv)) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     } else if (NoDisplay(argc, argv)) {
-        std::fprintf(stderr, "harlowe-preamp-manager: no display to show the window on (DISPLAY "
-                             "is not set); the command-line tool harlowe-preamp needs none\n");
+        TellNoDisplay(Early(QT_TRANSLATE_NOOP("main", "DISPLAY is not set")));
         return 1;
     } else {
         const QtMessageHandler previous = qInstallMessageHandler(NoDisplayReached);

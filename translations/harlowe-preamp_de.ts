@@ -3768,5 +3768,21 @@ restore N, name N NAME</translation>
         <source>--midi-channel takes 1 to 16, not &apos;%1&apos;</source>
         <translation>--midi-channel nimmt 1 bis 16, nicht &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>no display to show the window on (%1); the command-line tool harlowe-preamp needs none</source>
+        <translation>kein Bildschirm, auf dem das Fenster erscheinen kann (%1); das Kommandozeilenwerkzeug harlowe-preamp braucht keinen</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>das Fenstersystem ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>DISPLAY %1 cannot be reached</source>
+        <translation>DISPLAY %1 ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
 </context>
 </TS>

@@ -3770,5 +3770,21 @@ restore N, name N NAME</translation>
         <source>--midi-channel takes 1 to 16, not &apos;%1&apos;</source>
         <translation>--midi-channel admite de 1 a 16, no &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>no display to show the window on (%1); the command-line tool harlowe-preamp needs none</source>
+        <translation>no hay pantalla donde mostrar la ventana (%1); la herramienta de línea de órdenes harlowe-preamp no la necesita</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>el sistema de ventanas no se inició</translation>
+    </message>
+    <message>
+        <source>DISPLAY %1 cannot be reached</source>
+        <translation>no se puede llegar a DISPLAY %1</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY no está definido</translation>
+    </message>
 </context>
 </TS>

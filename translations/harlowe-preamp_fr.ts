@@ -3770,5 +3770,21 @@ show N, restore N, name N NAME</translation>
         <source>--midi-channel takes 1 to 16, not &apos;%1&apos;</source>
         <translation>--midi-channel accepte 1 à 16, pas &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>no display to show the window on (%1); the command-line tool harlowe-preamp needs none</source>
+        <translation>aucun écran où afficher la fenêtre (%1) ; l’outil en ligne de commande harlowe-preamp n’en a pas besoin</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>le système de fenêtres n’a pas démarré</translation>
+    </message>
+    <message>
+        <source>DISPLAY %1 cannot be reached</source>
+        <translation>DISPLAY %1 est injoignable</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY n’est pas défini</translation>
+    </message>
 </context>
 </TS>

@@ -3735,5 +3735,21 @@ restore N, name N NAME</translation>
         <source>--midi-channel takes 1 to 16, not &apos;%1&apos;</source>
         <translation>--midi-channel には 1～16 を指定します (&apos;%1&apos; ではなく)</translation>
     </message>
+    <message>
+        <source>no display to show the window on (%1); the command-line tool harlowe-preamp needs none</source>
+        <translation>ウィンドウを表示する画面がありません (%1)。コマンドラインツール harlowe-preamp は画面なしで使えます</translation>
+    </message>
+    <message>
+        <source>the window system did not start</source>
+        <translation>ウィンドウシステムが起動しませんでした</translation>
+    </message>
+    <message>
+        <source>DISPLAY %1 cannot be reached</source>
+        <translation>DISPLAY %1 に接続できません</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY が設定されていません</translation>
+    </message>
 </context>
 </TS>

@@ -88,4 +88,18 @@ QString InstallTranslations(const QString& language) {
     return shipped;
 }
 
+QString TranslateBeforeApplication(int argc, char** argv, const char* context, const char* text) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString code = Normalized(ChosenLanguage(arguments));
+    const QString shipped = IsEnglish(code) ? QString() : Shipped(code);
+    QTranslator own;
+    if (!shipped.isEmpty() && own.load(kOwnPrefix + shipped, kOwnFolder)) {
+        const QString translated = own.translate(context, text);
+        if (!translated.isEmpty()) return translated;
+    }
+    return QString::fromUtf8(text);
+}
+
 } // namespace hpm

@@ -23,4 +23,9 @@ QStringList ShippedLanguages();
 // language taken, or an empty string when the program stays in English.
 QString InstallTranslations(const QString& language);
 
+// A text of the program in the language the arguments and the environment choose, for
+// the few words told before there is an application to install translators on (no
+// display to start the window on). text is the source text of context's message.
+QString TranslateBeforeApplication(int argc, char** argv, const char* context, const char* text);
+
 } // namespace hpm

@@ -61,9 +61,9 @@ TEST(SingleInstanceTest, TheProgramStartedTwiceEndsAtOnceWithStatusZero) {
     EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
 }
 
-// Without a display the window cannot start: one line says so, and the status is 1 (not
-// Qt's abort with its advice to reinstall), whether no display is named or the one named
-// cannot be reached.
+// Without a display the window cannot start: one line says so, in the language asked
+// for, and the status is 1 (not Qt's abort with its advice to reinstall), whether no
+// display is named or the one named cannot be reached.
 TEST(SingleInstanceTest, WithoutADisplayTheProgramSaysSoAndEndsWithStatusOne) {
     const QString program = QDir(qEnvironmentVariable("HPM_BIN_DIR"))
                                 .filePath(QStringLiteral("harlowe-preamp-manager"));
@@ -71,8 +71,20 @@ TEST(SingleInstanceTest, WithoutADisplayTheProgramSaysSoAndEndsWithStatusOne) {
     int unused = 4711;
     while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(unused)))
         ++unused;
-    for (const QString& display : {QString(), QStringLiteral(":%1").arg(unused)}) {
-        SCOPED_TRACE(display.isEmpty() ? "no DISPLAY" : display.toStdString());
+    const struct {
+        QString display;
+        QStringList arguments;
+        const char* said;
+    } cases[] = {
+        {QString(), {}, "no display to show the window on (DISPLAY is not set)"},
+        {QStringLiteral(":%1").arg(unused), {}, "cannot be reached"},
+        {QString(), {"--language", "de"}, "(DISPLAY ist nicht gesetzt)"},
+        {QStringLiteral(":%1").arg(unused), {"--language", "de"}, "ist nicht erreichbar"},
+    };
+    for (const auto& [display, arguments, said] : cases) {
+        SCOPED_TRACE(
+            (display.isEmpty() ? "no DISPLAY " : display + QLatin1Char(' ')).toStdString() +
+            arguments.join(QLatin1Char(' ')).toStdString());
         QTemporaryDir runtime;
         QTemporaryDir home;
         QProcess run;
@@ -83,7 +95,7 @@ TEST(SingleInstanceTest, WithoutADisplayTheProgramSaysSoAndEndsWithStatusOne) {
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
         run.setProcessEnvironment(env);
-        run.start(program, {});
+        run.start(program, arguments);
         ASSERT_TRUE(run.waitForStarted());
         const bool ended = run.waitForFinished(60000);
         if (!ended) run.kill(), run.waitForFinished();
@@ -92,7 +104,7 @@ TEST(SingleInstanceTest, WithoutADisplayTheProgramSaysSoAndEndsWithStatusOne) {
         EXPECT_EQ(run.exitCode(), 1);
         const QString err = QString::fromLocal8Bit(run.readAllStandardError());
         EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
-        EXPECT_TRUE(err.contains(QLatin1String("no display"))) << err.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(said))) << err.toStdString();
     }
 }
 
