@@ -123,6 +123,25 @@ StageWindow::StageWindow(PreampConnection& connection, SetList list,
     ask_ = [this](const QString& title, const QString& text) {
         return QMessageBox::question(this, title, text) == QMessageBox::Yes;
     };
+    setUpMidi();
+    build();
+    applyLook();
+    followPreamp();
+    followStage();
+
+    // A preamp that is connected and read already is switched at once.
+    const PreampSession& session = connection.session();
+    if (connection.link().connected() && session.profiles[1] && !session.readBackPending &&
+        session.modelImage != 0)
+        stage_->preampReady();
+    else if (connection.link().connected())
+        stage_->preampFound();
+    showSong();
+    showState();
+    showMidi();
+}
+
+void StageWindow::setUpMidi() {
     midiAsk_ = [this](MidiChoice& choice) {
         MidiChoiceDialog dialog(choice, this);
         if (dialog.exec() != QDialog::Accepted) return false;
@@ -136,9 +155,9 @@ StageWindow::StageWindow(PreampConnection& connection, SetList list,
         showMidi(trouble);
         announcer_->say(tr("The MIDI input went away; the keys go on working."));
     });
-    build();
-    applyLook();
+}
 
+void StageWindow::followPreamp() {
     PreampConnection* c = &connection_;
     connect(c, &PreampConnection::established, stage_, &SetListStage::preampFound);
     connect(c, &PreampConnection::readBackFinished, stage_, &SetListStage::preampReady);
@@ -146,6 +165,9 @@ StageWindow::StageWindow(PreampConnection& connection, SetList list,
     connect(c, &PreampConnection::statusNumber, this, [this](StatusField field, double value) {
         if (field == StatusField::Battery) setBattery(value);
     });
+}
+
+void StageWindow::followStage() {
     // A new song is drawn once the preamp has taken it, a few milliseconds later, or after
     // kDrawLaterMs at the latest: drawing letters this large while the preamp answers
     // would hold up the reading of its replies, and with them the rest of the switch.
@@ -159,14 +181,7 @@ StageWindow::StageWindow(PreampConnection& connection, SetList list,
             drawLater_->start();
         }
         showSong();
-        const ResolvedSong& s = stage_->song(stage_->current());
-        QString words = tr("Song %1 of %2: %3.")
-                            .arg(stage_->current() + 1)
-                            .arg(stage_->count())
-                            .arg(s.song.entry);
-        if (!s.entry) words += QLatin1Char(' ') + tr("Missing: %1.").arg(s.missing);
-        if (!s.song.notes.isEmpty()) words += QLatin1Char(' ') + s.song.notes;
-        announcer_->say(words);
+        announceSong();
     });
     connect(stage_, &SetListStage::stateChanged, this, [this](SetListStage::State now) {
         if (now != SetListStage::State::Sending && !updatesEnabled()) {
@@ -180,17 +195,15 @@ StageWindow::StageWindow(PreampConnection& connection, SetList list,
         else if (now == SetListStage::State::Waiting)
             announcer_->say(tr("The preamp is back; reading it."));
     });
+}
 
-    // A preamp that is connected and read already is switched at once.
-    const PreampSession& session = connection.session();
-    if (connection.link().connected() && session.profiles[1] && !session.readBackPending &&
-        session.modelImage != 0)
-        stage_->preampReady();
-    else if (connection.link().connected())
-        stage_->preampFound();
-    showSong();
-    showState();
-    showMidi();
+void StageWindow::announceSong() {
+    const ResolvedSong& s = stage_->song(stage_->current());
+    QString words =
+        tr("Song %1 of %2: %3.").arg(stage_->current() + 1).arg(stage_->count()).arg(s.song.entry);
+    if (!s.entry) words += QLatin1Char(' ') + tr("Missing: %1.").arg(s.missing);
+    if (!s.song.notes.isEmpty()) words += QLatin1Char(' ') + s.song.notes;
+    announcer_->say(words);
 }
 
 void StageWindow::setMidi(const MidiChoice& choice) {
@@ -277,7 +290,12 @@ void StageWindow::build() {
     midiLabel_->setAlignment(Qt::AlignCenter);
     announcer_ = new Announcer(this);
     announcer_->setObjectName(QStringLiteral("lblStage_said"));
+    layOut();
+}
 
+// From the top: the set list, the connection and the battery; the banners; the song in
+// the middle, its state and notes; the songs either side; the keys and the MIDI input.
+void StageWindow::layOut() {
     auto* top = new QHBoxLayout;
     top->addWidget(title_, 5);
     top->addWidget(link_, 3);

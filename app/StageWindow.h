@@ -97,7 +97,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void setUpMidi();
+    void followPreamp();
+    void followStage();
+    void announceSong();
     void build();
+    void layOut();
     void applyLook();
     void showSong();
     void showState();
