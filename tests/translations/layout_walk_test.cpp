@@ -9,6 +9,7 @@
 #include "FakeSerialPort.h"
 #include "app/LibraryWindow.h"
 #include "app/MainWindow.h"
+#include "app/MidiChoiceDialog.h"
 #include "app/TrafficView.h"
 #include "common/process/Translations.h"
 #include "dialogs/CurveEditor.h"
@@ -201,6 +202,7 @@ QStringList WalkAll(const Language& language) {
         [&] { return std::make_unique<MixEditor>(session, true); },
         [&] { return std::make_unique<CurveEditor>(session); },
         [&] { return std::make_unique<QFactorDialog>(); },
+        [&] { return std::make_unique<MidiChoiceDialog>(MidiChoice{}); },
     };
     for (const auto& make : editors) {
         const std::unique_ptr<QWidget> editor = make();
