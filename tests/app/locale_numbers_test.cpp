@@ -38,23 +38,24 @@ private:
 
 const QLocale kGerman(QLocale::German, QLocale::Germany);
 
-QString SliderLabel(double value) {
-    DecibelSlider slider;
+// A level slider of the editors' kind at `value`: its label, and what a screen reader hears.
+void LevelSlider(DecibelSlider& slider, double value) {
     slider.setMinimum(-80);
     slider.setMaximum(20);
     slider.setSmallChange(0.25);
     slider.setUnitName(QStringLiteral("dB"));
     slider.setValue(value);
+}
+
+QString SliderLabel(double value) {
+    DecibelSlider slider;
+    LevelSlider(slider, value);
     return slider.valueLabel()->text();
 }
 
 QString SliderSpoken(double value) {
     DecibelSlider slider;
-    slider.setMinimum(-80);
-    slider.setMaximum(20);
-    slider.setSmallChange(0.25);
-    slider.setUnitName(QStringLiteral("dB"));
-    slider.setValue(value);
+    LevelSlider(slider, value);
     return SliderValueText(slider);
 }
 

@@ -92,8 +92,8 @@ public:
         ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
         // Replies at about USB pace: a "saveall" sent before the snapshot is written
         // would sit in the log well before the file exists.
-        ASSERT_TRUE(
-            sim.start(QStringList{"--model", "2", "--latency-ms", "2", "--log", log()} + simOptions()))
+        ASSERT_TRUE(sim.start(QStringList{"--model", "2", "--latency-ms", "2", "--log", log()} +
+                              simOptions()))
             << sim.errorText().toStdString();
         QDir().mkpath(library());
     }
@@ -202,6 +202,21 @@ public:
         return ok;
     }
 
+    // What the preamp holds in the path's profile, by a backup the command line takes
+    // first; and the files the store takes (`file`, `tried`), each a changed copy of it.
+    // Empty when the backup failed.
+    QByteArray backUpFirst(const StorePath& path) {
+        const bool factory = path.profile == 0;
+        QStringList args{"backup", dir.filePath("before.pmprf")};
+        if (factory) args << "--factory";
+        if (cli(args).status != 0) return {};
+        const QByteArray before = ReadAll(dir.filePath("before.pmprf"));
+        if (before.size() != qsizetype(kProfileFileSize)) return {};
+        file = changedFile(before, factory, "club.pmprf");
+        tried = ReadAll(changedFile(before, false, "tried.pmprf"));
+        return before;
+    }
+
     QTemporaryDir dir;
     SimProcess sim;
     std::unique_ptr<PreampConnection> connection;
@@ -244,14 +259,8 @@ const StorePath kPaths[] = {
 
 TEST_P(StoreWithSim, KeepsWhatThePreampHeldBeforeItStores) {
     const StorePath& path = GetParam();
-    const bool factory = path.profile == 0;
-    QStringList backupArgs{"backup", dir.filePath("before.pmprf")};
-    if (factory) backupArgs << "--factory";
-    ASSERT_EQ(cli(backupArgs).status, 0);
-    const QByteArray before = ReadAll(dir.filePath("before.pmprf"));
+    const QByteArray before = backUpFirst(path);
     ASSERT_EQ(before.size(), qsizetype(kProfileFileSize));
-    file = changedFile(before, factory, "club.pmprf");
-    tried = ReadAll(changedFile(before, false, "tried.pmprf"));
     if (path.inWindow) connectWindow();
     if (HasFatalFailure()) return;
 
@@ -272,13 +281,8 @@ TEST_P(StoreWithSim, KeepsWhatThePreampHeldBeforeItStores) {
 
 TEST_P(StoreWithSim, AReadOnlyLibraryStopsTheStoreBeforeItIsSent) {
     const StorePath& path = GetParam();
-    const bool factory = path.profile == 0;
-    QStringList backupArgs{"backup", dir.filePath("before.pmprf")};
-    if (factory) backupArgs << "--factory";
-    ASSERT_EQ(cli(backupArgs).status, 0);
-    const QByteArray before = ReadAll(dir.filePath("before.pmprf"));
-    file = changedFile(before, factory, "club.pmprf");
-    tried = ReadAll(changedFile(before, false, "tried.pmprf"));
+    const QByteArray before = backUpFirst(path);
+    ASSERT_EQ(before.size(), qsizetype(kProfileFileSize));
     if (path.inWindow) connectWindow();
     if (HasFatalFailure()) return;
     QString refused;
@@ -324,13 +328,8 @@ public:
 
 TEST_P(UnknownBefore, ReadsThatProfileBackFirstAndKeepsWhatABackupGives) {
     const StorePath& path = GetParam();
-    const bool factory = path.profile == 0;
-    QStringList backupArgs{"backup", dir.filePath("before.pmprf")};
-    if (factory) backupArgs << "--factory";
-    ASSERT_EQ(cli(backupArgs).status, 0);
-    const QByteArray before = ReadAll(dir.filePath("before.pmprf"));
-    file = changedFile(before, factory, "club.pmprf");
-    tried = ReadAll(changedFile(before, false, "tried.pmprf"));
+    const QByteArray before = backUpFirst(path);
+    ASSERT_EQ(before.size(), qsizetype(kProfileFileSize));
     connectWindow();
     if (HasFatalFailure()) return;
     guard->forget(path.profile);
@@ -349,7 +348,7 @@ TEST_P(UnknownBefore, ReadsThatProfileBackFirstAndKeepsWhatABackupGives) {
     EXPECT_EQ(kept[0].profile, path.profile);
     // The read-back left the change where it was. (A factory store is followed by the
     // connection's own read-back of both profiles, which starts the working copy afresh.)
-    if (!factory) {
+    if (path.profile != 0) {
         EXPECT_EQ(session().profiles[2]->settings().levels[4].low, -52.5);
     }
 }
@@ -361,7 +360,8 @@ public:
     void expectNothingStored(bool killDuringRead) {
         const StorePath& path = GetParam();
         // The simulator cannot be backed up here: any well-signed profile will do.
-        const QByteArray some = QByteArray::fromStdString(SignedProfileBytes(PreampSettings{}, false));
+        const QByteArray some =
+            QByteArray::fromStdString(SignedProfileBytes(PreampSettings{}, false));
         file = changedFile(some, path.profile == 0, "club.pmprf");
         tried = ReadAll(changedFile(some, false, "tried.pmprf"));
         connectWindow();
