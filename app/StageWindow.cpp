@@ -525,14 +525,36 @@ void StageWindow::setBattery(double volts) {
     batteryLow_->setVisible(low);
 }
 
+void StageWindow::showTyped() {
+    typedLabel_->setText(tr("Go to song %1 — Enter").arg(typed_));
+    typedLabel_->setAccessibleName(typedLabel_->text());
+    typedLabel_->setVisible(!typed_.isEmpty());
+}
+
+// Enter after a number: that song, or word that there is none.
+void StageWindow::goToTyped() {
+    const int number = typed_.toInt();
+    typed_.clear();
+    showTyped();
+    if (stage_->go(number - 1)) return;
+    // English has no plural form in the translations: a source text each.
+    announcer_->say(
+        (stage_->count() == 1
+             ? tr("There is no song %1; the set list has %n song.", nullptr, 1)
+             : tr("There is no song %1; the set list has %n songs.", nullptr, stage_->count()))
+            .arg(number));
+}
+
+void StageWindow::chooseMidi() {
+    MidiChoice choice = midi_;
+    if (!midiAsk_(choice)) return;
+    setMidi(choice);
+    emit midiChosen(choice);
+}
+
 void StageWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool typing = !typed_.isEmpty();
-    const auto showTyped = [this] {
-        typedLabel_->setText(tr("Go to song %1 — Enter").arg(typed_));
-        typedLabel_->setAccessibleName(typedLabel_->text());
-        typedLabel_->setVisible(!typed_.isEmpty());
-    };
     if (key >= Qt::Key_0 && key <= Qt::Key_9 && typed_.size() < 4) {
         typed_ += QChar(u'0' + (key - Qt::Key_0));
         showTyped();
@@ -545,21 +567,10 @@ void StageWindow::keyPressEvent(QKeyEvent* event) {
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (typing) {
-            const int number = typed_.toInt();
-            typed_.clear();
-            showTyped();
-            if (!stage_->go(number - 1))
-                // English has no plural form in the translations: a source text each.
-                announcer_->say(
-                    (stage_->count() == 1
-                         ? tr("There is no song %1; the set list has %n song.", nullptr, 1)
-                         : tr("There is no song %1; the set list has %n songs.", nullptr,
-                              stage_->count()))
-                        .arg(number));
-            return;
-        }
-        stage_->next();
+        if (typing)
+            goToTyped();
+        else
+            stage_->next();
         return;
     case Qt::Key_PageDown:
     case Qt::Key_Space:
@@ -579,14 +590,9 @@ void StageWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Home:
         stage_->first();
         return;
-    case Qt::Key_M: {
-        MidiChoice choice = midi_;
-        if (midiAsk_(choice)) {
-            setMidi(choice);
-            emit midiChosen(choice);
-        }
+    case Qt::Key_M:
+        chooseMidi();
         return;
-    }
     case Qt::Key_Escape:
         if (typing) {
             typed_.clear();

@@ -113,6 +113,9 @@ private:
     void setBattery(double volts);
     QString songName(int index) const;
     void programChange(int channel, int program);
+    void showTyped();
+    void goToTyped();
+    void chooseMidi();
     void showMidi(const QString& trouble = QString());
 
     PreampConnection& connection_;
