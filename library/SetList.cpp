@@ -78,16 +78,24 @@ SetList SetLists::load(const QString& name) const {
         throw LibraryError(
             Words::tr("The set list %1 cannot be read: %2.").arg(Shown(name), file.errorString()));
     // A set list is a few kilobytes; a file far bigger is not one.
+    // Read no more than the file holds: a buffer of the most a set list may take, made
+    // for every file, made the list of names slow.
     constexpr qint64 kMostBytes = 1 << 20;
-    const QByteArray bytes = file.read(kMostBytes + 1);
+    const QByteArray bytes = file.read(std::min(file.size(), kMostBytes) + 1);
     if (bytes.size() > kMostBytes)
         throw LibraryError(
             Words::tr("The set list %1 is damaged: it is too big.").arg(Shown(name)));
+    SetList list;
     try {
-        return parse(bytes);
+        list = parse(bytes);
     } catch (const LibraryError& e) {
         throw LibraryError(Words::tr("The set list %1 is damaged: %2").arg(Shown(name), e.text()));
     }
+    // A file copied or renamed outside the program still holds the name it was made
+    // under; it goes by the name that finds it, so that it opens by the name listed and
+    // its changes are written back to it.
+    if (pathOf(list.name) != path) list.name = ProfileLibrary::normalName(name);
+    return list;
 }
 
 QByteArray SetLists::serialize(const SetList& list) {

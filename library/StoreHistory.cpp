@@ -94,6 +94,12 @@ QJsonObject ReadJson(const QString& path) {
     }
 }
 
+// A file of the history folder by its name. Joined by hand: QDir::filePath takes a name
+// that starts with ':' for a path of Qt's resources and returns it without the folder.
+QString InFolder(const QString& folder, const QString& name) {
+    return folder + QLatin1Char('/') + name;
+}
+
 QString MetaPathOf(const QString& profilePath) {
     return profilePath.chopped(static_cast<int>(std::strlen(ProfileLibrary::kProfileSuffix))) +
            QLatin1String(ProfileLibrary::kMetaSuffix);
@@ -176,7 +182,7 @@ std::vector<Snapshot> StoreHistory::snapshots() const {
     for (const QString& file :
          dir.entryList({QStringLiteral("*") + QLatin1String(ProfileLibrary::kProfileSuffix)},
                        QDir::Files | QDir::System | QDir::Hidden))
-        out.push_back(Read(dir.filePath(file)));
+        out.push_back(Read(InFolder(folder_, file)));
     // Newest first; the file names (the time they were taken) settle a tie.
     std::sort(out.begin(), out.end(), [](const Snapshot& a, const Snapshot& b) {
         if (a.taken != b.taken) return a.taken > b.taken;
@@ -192,7 +198,7 @@ Snapshot StoreHistory::record(const std::string& bytes, int model, int profile,
     QStringList names = NamesNewestFirst(folder_);
     for (const QString& name : names) {
         if (!OfProfile(name, key)) continue;
-        const Snapshot newest = Read(QDir(folder_).filePath(name));
+        const Snapshot newest = Read(InFolder(folder_, name));
         if (newest.usable &&
             newest.bytes == QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))
             return newest;
@@ -260,7 +266,7 @@ void StoreHistory::pruneNames(const QStringList& names, const QDateTime& now, co
         if (!taken.isValid() || taken >= limit || name == kept) continue;
         // What an unanswered store replaced stays until the player has been told.
         if (name == pending) continue;
-        const QString path = QDir(folder_).filePath(name);
+        const QString path = InFolder(folder_, name);
         QFile::remove(path);
         QFile::remove(MetaPathOf(path));
     }
@@ -303,7 +309,7 @@ std::optional<InterruptedStore> StoreHistory::takeInterrupted() {
     const QJsonObject o = ReadJson(notePath());
     clearStoreNote();
     InterruptedStore note;
-    note.snapshotPath = QDir(folder_).filePath(o.value(QStringLiteral("snapshot")).toString());
+    note.snapshotPath = InFolder(folder_, o.value(QStringLiteral("snapshot")).toString());
     note.profile =
         o.value(QStringLiteral("profile")).toString() == QLatin1String("factory") ? 0 : 1;
     note.cause = CauseFrom(o);

@@ -34,3 +34,5 @@ hpm_add_fuzz_replay(fuzz_cli_options LIBS Qt6::Core
   SOURCES ${PROJECT_SOURCE_DIR}/cli/CliOptions.cpp ${PROJECT_SOURCE_DIR}/cli/CliWords.cpp)
 target_include_directories(fuzz_cli_options_replay PRIVATE ${PROJECT_SOURCE_DIR})
 hpm_add_fuzz_replay(fuzz_library LIBS hpm_library)
+hpm_add_fuzz_replay(fuzz_setlist LIBS hpm_library)
+hpm_add_fuzz_replay(fuzz_store_history LIBS hpm_library)

@@ -26,7 +26,9 @@ dirs=("$corpus")
 seeds=$root/tests/fuzz/seeds/$target
 [[ -d $seeds ]] && dirs+=("$seeds")
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1}
+# No allocation stacks recorded: they cost fuzz_session 40 % of its runs, and a finding
+# replayed on its own (the target with the input as argument) still shows them.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:malloc_context_size=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 exec "$bin" "${args[@]}" "${dirs[@]}"

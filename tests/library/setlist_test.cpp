@@ -109,6 +109,24 @@ TEST_F(SetListTest, FilesThatAreNotSetListsAreRefused) {
     EXPECT_EQ(lists.names(), QStringList{QStringLiteral("Broken")});
 }
 
+// A file copied or renamed outside the program still names the list it was made from:
+// the list goes by the file's name, so that every listed name opens and a change to it
+// lands in its own file.
+TEST_F(SetListTest, AFileCopiedUnderAnotherNameGoesByItsFileName) {
+    lists.create(QStringLiteral("Friday"));
+    lists.addSong(QStringLiteral("Friday"), {QStringLiteral("Slide"), QStringLiteral("capo 2")});
+    ASSERT_TRUE(QFile::copy(lists.pathOf(QStringLiteral("Friday")),
+                            lists.pathOf(QStringLiteral("Saturday"))));
+
+    EXPECT_EQ(lists.names(), (QStringList{QStringLiteral("Friday"), QStringLiteral("Saturday")}));
+    const SetList saturday = lists.load(QStringLiteral("Saturday"));
+    EXPECT_EQ(saturday, (SetList{QStringLiteral("Saturday"),
+                                 {{QStringLiteral("Slide"), QStringLiteral("capo 2")}}}));
+    lists.addSong(QStringLiteral("Saturday"), {QStringLiteral("Encore"), {}});
+    EXPECT_EQ(lists.load(QStringLiteral("Saturday")).songs.size(), 2u);
+    EXPECT_EQ(lists.load(QStringLiteral("Friday")).songs.size(), 1u);
+}
+
 TEST_F(SetListTest, SongsWhoseEntryIsGoneOrDamagedStayAndSayWhy) {
     library.add(QStringLiteral("Good"), DistinctRecord(3), {});
     library.add(QStringLiteral("Spoilt"), DistinctRecord(2), {});

@@ -74,6 +74,25 @@ TEST_F(History, KeepsTheNewestTwoHundredOrNinetyDaysWhicheverKeepsMore) {
     EXPECT_EQ(h.snapshots().size(), 219u);
 }
 
+// A snapshot file whose name begins with ':' (left by hand, or by another tool) is read
+// from the history folder, never taken for one of Qt's resources.
+TEST_F(History, AFileWhoseNameBeginsWithAColonIsReadFromTheFolder) {
+    StoreHistory h(library());
+    const Snapshot made = h.record(Bytes(1), 2, 1, {StoreCause::Kind::Apply, "Volume Level"},
+                                   QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
+    const QString odd = h.folder() + QStringLiteral("/:odd.pmprf");
+    ASSERT_TRUE(QFile::rename(made.profilePath, odd));
+    ASSERT_TRUE(QFile::rename(made.metaPath, h.folder() + QStringLiteral("/:odd.json")));
+
+    const std::vector<Snapshot> all = h.snapshots();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].profilePath, odd);
+    EXPECT_TRUE(all[0].usable) << all[0].problem.toStdString();
+    EXPECT_EQ(all[0].bytes.toStdString(), Bytes(1));
+    EXPECT_EQ(all[0].taken, QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC));
+    EXPECT_EQ(all[0].cause.detail, QStringLiteral("Volume Level"));
+}
+
 // The guard over a recording session: the link's lines are played by hand.
 class Guard : public History {
 protected:
