@@ -239,7 +239,7 @@ void StageWindow::programChange(int channel, int program) {
     const int index = midi_.map.songFor(channel, program, stage_->count());
     if (index < 0) return; // another channel's, or beyond the set list: not for us
     typed_.clear();
-    typedLabel_->hide();
+    showTyped();
     stage_->go(index);
 }
 

@@ -12,20 +12,8 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "build-windows.sh: run it as root: sudo bash scripts/build-windows.sh" >&2
   exit 1
 fi
-bash scripts/install-deps.sh
-packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-  wine wine64 nsis zip xvfb xauth xdotool python3)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  lock=(-o DPkg::Lock::Timeout=600)
-  apt-get "${lock[@]}" update -qq
-  apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix mingw-w64-tools \
+  binutils-mingw-w64-x86-64 wine wine64 nsis zip xvfb xauth xdotool python3
 
 jobs=${HPM_WINDOWS_JOBS:-$(nproc)}
 echo "Qt for Windows (built once, then taken from its cache)..."

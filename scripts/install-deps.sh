@@ -4,7 +4,8 @@
 # Installs everything the program and its tests need, from Debian's archive only.
 # Run as root: `sudo bash scripts/install-deps.sh` or `su -c 'bash scripts/install-deps.sh'`.
 # Asks the archive for news only when a package is missing, and waits for another apt
-# (unattended-upgrades, say) to finish rather than failing on its lock.
+# (unattended-upgrades, say) to finish rather than failing on its lock. Package names given
+# as arguments are installed along (scripts/build-windows.sh adds the Windows build's).
 set -euo pipefail
 if [ "$(id -u)" -ne 0 ]; then
   echo "install-deps.sh: run it as root: sudo bash scripts/install-deps.sh, or su -c 'bash scripts/install-deps.sh'" >&2
@@ -24,6 +25,7 @@ packages=(
   socat
   libasound2-dev alsa-utils
   clang-14 libclang-rt-14-dev
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -13,6 +13,7 @@
 // and the entry is found again by the name the listing gave it. A player's name comes back from its
 // file name unchanged.
 #include "FuzzCheck.h"
+#include "FuzzFolder.h"
 #include "library/ProfileLibrary.h"
 #include "settings/PreampSettings.h"
 #include "settings/ProfileFile.h"
@@ -24,43 +25,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace hpm;
 
-std::string g_folder;
-
-void RemoveFolder() {
-    if (!g_folder.empty()) QDir(QFile::decodeName(g_folder.c_str())).removeRecursively();
-}
-
 // An empty folder of its own for each run.
 const std::string& Folder() {
-    if (g_folder.empty()) {
-        char name[] = "/tmp/hpm-fuzz-library-XXXXXX";
-        FUZZ_CHECK(::mkdtemp(name) != nullptr);
-        g_folder = name;
-        std::atexit(RemoveFolder);
-    }
-    if (DIR* d = ::opendir(g_folder.c_str())) {
-        while (dirent* entry = ::readdir(d)) {
-            const std::string n = entry->d_name;
-            if (n != "." && n != "..") ::unlink((g_folder + "/" + n).c_str());
-        }
-        ::closedir(d);
-    }
-    return g_folder;
-}
-
-void Write(const std::string& path, const std::string& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    FUZZ_CHECK(f != nullptr);
-    FUZZ_CHECK(std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size());
-    FUZZ_CHECK(std::fclose(f) == 0);
+    return fuzz::Scratch("library", "");
 }
 
 std::string GoodProfile() {
@@ -110,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string folder = Folder();
     const std::string profile = (mode & 1) ? GoodProfile() : meta;
-    Write(folder + "/" + stem + ProfileLibrary::kProfileSuffix, profile);
-    Write(folder + "/" + stem + ProfileLibrary::kMetaSuffix, meta);
+    fuzz::WriteFile(folder + "/" + stem + ProfileLibrary::kProfileSuffix, profile);
+    fuzz::WriteFile(folder + "/" + stem + ProfileLibrary::kMetaSuffix, meta);
 
     const ProfileLibrary library(QFile::decodeName(folder.c_str()));
     const std::vector<LibraryEntry> entries = library.entries();

@@ -8,6 +8,7 @@
 // loading says so rather than finding nothing), even when the name inside the file is not
 // the one its file is named after.
 #include "FuzzCheck.h"
+#include "FuzzFolder.h"
 #include "library/ProfileLibrary.h"
 #include "library/SetList.h"
 
@@ -18,42 +19,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace hpm;
 
-std::string g_library;
-
-void RemoveLibrary() {
-    if (!g_library.empty()) QDir(QFile::decodeName(g_library.c_str())).removeRecursively();
-}
-
-// An empty set lists' folder for each run, in memory where the system has a place for it.
+// An empty set lists' folder for each run.
 const std::string& Library() {
-    if (g_library.empty()) {
-        char shm[] = "/dev/shm/hpm-fuzz-setlist-XXXXXX";
-        char tmp[] = "/tmp/hpm-fuzz-setlist-XXXXXX";
-        const char* made = ::mkdtemp(shm);
-        if (made == nullptr) made = ::mkdtemp(tmp);
-        FUZZ_CHECK(made != nullptr);
-        g_library = made;
-        std::atexit(RemoveLibrary);
-        FUZZ_CHECK(QDir().mkpath(QFile::decodeName((g_library + "/setlists").c_str())));
-    }
-    const std::string folder = g_library + "/setlists";
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (dirent* entry = ::readdir(d)) {
-            const std::string n = entry->d_name;
-            if (n != "." && n != "..") ::unlink((folder + "/" + n).c_str());
-        }
-        ::closedir(d);
-    }
-    return g_library;
+    return fuzz::Scratch("setlist", "setlists");
 }
 
 std::optional<SetList> Parsed(const QByteArray& bytes) {

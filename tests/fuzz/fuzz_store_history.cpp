@@ -14,6 +14,7 @@
 // its name), with a time and a profile, good exactly when its profile file is one; the note
 // is told once and then gone; a snapshot the history records reads back as it was written.
 #include "FuzzCheck.h"
+#include "FuzzFolder.h"
 #include "library/ProfileLibrary.h"
 #include "library/StoreHistory.h"
 #include "settings/PreampSettings.h"
@@ -26,48 +27,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace hpm;
 
-std::string g_library;
-
-void RemoveLibrary() {
-    if (!g_library.empty()) QDir(QFile::decodeName(g_library.c_str())).removeRecursively();
-}
-
-// An empty history folder for each run, in memory where the system has a place for it.
+// An empty history folder for each run.
 const std::string& Library() {
-    if (g_library.empty()) {
-        char shm[] = "/dev/shm/hpm-fuzz-history-XXXXXX";
-        char tmp[] = "/tmp/hpm-fuzz-history-XXXXXX";
-        const char* made = ::mkdtemp(shm);
-        if (made == nullptr) made = ::mkdtemp(tmp);
-        FUZZ_CHECK(made != nullptr);
-        g_library = made;
-        std::atexit(RemoveLibrary);
-        FUZZ_CHECK(QDir().mkpath(QFile::decodeName((g_library + "/history").c_str())));
-    }
-    const std::string folder = g_library + "/history";
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (dirent* entry = ::readdir(d)) {
-            const std::string n = entry->d_name;
-            if (n != "." && n != "..") ::unlink((folder + "/" + n).c_str());
-        }
-        ::closedir(d);
-    }
-    return g_library;
-}
-
-void Write(const std::string& path, const std::string& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    FUZZ_CHECK(f != nullptr);
-    FUZZ_CHECK(std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size());
-    FUZZ_CHECK(std::fclose(f) == 0);
+    return fuzz::Scratch("history", "history");
 }
 
 std::string GoodProfile(int tweak) {
@@ -112,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string library = Library();
     const std::string folder = library + "/history";
     const std::string profile = (mode & 1) ? GoodProfile(0) : meta;
-    Write(folder + "/" + stem + ProfileLibrary::kProfileSuffix, profile);
-    Write(folder + "/" + stem + ProfileLibrary::kMetaSuffix, meta);
-    if (mode & 4) Write(folder + "/store-in-progress.json", note);
+    fuzz::WriteFile(folder + "/" + stem + ProfileLibrary::kProfileSuffix, profile);
+    fuzz::WriteFile(folder + "/" + stem + ProfileLibrary::kMetaSuffix, meta);
+    if (mode & 4) fuzz::WriteFile(folder + "/store-in-progress.json", note);
 
     StoreHistory history(QFile::decodeName(library.c_str()));
     // The history names its own files; one whose name is not text (put there by hand) is
