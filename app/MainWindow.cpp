@@ -594,9 +594,16 @@ void MainWindow::showAbout() {
 
 void MainWindow::openDialog(EditorKind kind) {
     if (openDialog_ || !dialogFactory_) return; // one editor at a time
-    // An editor shows the stored user profile; a profile being tried in the library plays
-    // something else, so the trial ends first (the library window says so).
+    // An editor shows the stored user profile; a profile being tried in the library or a
+    // song of the stage view plays something else, so either ends first and says so.
     if (libraryWindow_) libraryWindow_->endTrialForEditor();
+    if (stageWindow_) {
+        const QString song = stageWindow_->endForEditor();
+        if (!song.isEmpty())
+            setStatusNote(tr("The stage view closed and \"%1\" stopped so that the editor "
+                             "shows what the preamp plays: the stored user profile.")
+                              .arg(song));
+    }
     std::unique_ptr<QDialog> made = dialogFactory_(kind, this);
     if (!made) return;
     QDialog* dialog = made.release(); // from here on owned by this window (its parent)

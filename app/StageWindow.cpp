@@ -635,6 +635,15 @@ bool StageWindow::leave() {
     return true;
 }
 
+QString StageWindow::endForEditor() {
+    const int at = stage_->current();
+    const QString song = at >= 0 && stage_->switched() ? songName(at) : QString();
+    const bool sentBack = stage_->playStored();
+    leaving_ = true;
+    close();
+    return sentBack ? song : QString();
+}
+
 void StageWindow::closeEvent(QCloseEvent* event) {
     if (!leaving_ && !leave()) {
         event->ignore();
