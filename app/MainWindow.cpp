@@ -597,13 +597,7 @@ void MainWindow::openDialog(EditorKind kind) {
     // An editor shows the stored user profile; a profile being tried in the library or a
     // song of the stage view plays something else, so either ends first and says so.
     if (libraryWindow_) libraryWindow_->endTrialForEditor();
-    if (stageWindow_) {
-        const QString song = stageWindow_->endForEditor();
-        if (!song.isEmpty())
-            setStatusNote(tr("The stage view closed and \"%1\" stopped so that the editor "
-                             "shows what the preamp plays: the stored user profile.")
-                              .arg(song));
-    }
+    const QString stageSong = stageWindow_ ? stageWindow_->endForEditor() : QString();
     std::unique_ptr<QDialog> made = dialogFactory_(kind, this);
     if (!made) return;
     QDialog* dialog = made.release(); // from here on owned by this window (its parent)
@@ -622,6 +616,19 @@ void MainWindow::openDialog(EditorKind kind) {
             opener->setFocus(Qt::OtherFocusReason);
     });
     dialog->open();
+    // The stage view has closed, and the plate has no room for a note: the word stands
+    // over the editor.
+    if (!stageSong.isEmpty()) {
+        auto* box = new QMessageBox(
+            QMessageBox::Information, tr("On Stage"),
+            tr("The stage view closed and \"%1\" stopped so that the editor shows what the "
+               "preamp plays: the stored user profile.")
+                .arg(stageSong),
+            QMessageBox::Close, dialog);
+        box->setObjectName(QStringLiteral("stageEndedBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
 }
 
 void MainWindow::closeOpenDialog() {

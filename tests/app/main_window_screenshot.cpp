@@ -26,6 +26,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QProgressBar>
@@ -223,11 +224,13 @@ int main(int argc, char** argv) {
                     10000);
             w.openDialog(hpm::EditorKind::Volume);
             QTest::qWait(500);
+            auto* told = w.findChild<QMessageBox*>(QStringLiteral("stageEndedBox"));
+            if (told)
+                failures += !hpm::test::SaveScreenshot(
+                    *told, out.filePath(QStringLiteral("dialog-stage-ended-by-editor.png")));
+            else
+                ++failures;
             if (w.currentDialog()) w.currentDialog()->close();
-            w.activateWindow();
-            QTest::qWait(500);
-            failures += !hpm::test::SaveScreenshot(
-                w, out.filePath(QStringLiteral("screenshot-stage-ended-by-editor.png")));
         }
     }
     return failures == 0 ? 0 : 1;
