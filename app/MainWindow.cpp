@@ -628,9 +628,10 @@ void MainWindow::showAbout() {
 
 void MainWindow::openDialog(EditorKind kind) {
     if (openDialog_ || !dialogFactory_) return; // one editor at a time
-    // An editor shows the stored user profile; a profile being tried in the library plays
-    // something else, so the trial ends first (the library window says so).
+    // An editor shows the stored user profile; a profile being tried in the library or a
+    // song of the stage view plays something else, so either ends first and says so.
     if (libraryWindow_) libraryWindow_->endTrialForEditor();
+    const QString stageSong = stageWindow_ ? stageWindow_->endForEditor() : QString();
     std::unique_ptr<QDialog> made = dialogFactory_(kind, this);
     if (!made) return;
     QDialog* dialog = made.release(); // from here on owned by this window (its parent)
@@ -649,6 +650,19 @@ void MainWindow::openDialog(EditorKind kind) {
             opener->setFocus(Qt::OtherFocusReason);
     });
     dialog->open();
+    // The stage view has closed, and the plate has no room for a note: the word stands
+    // over the editor.
+    if (!stageSong.isEmpty()) {
+        auto* box = new QMessageBox(
+            QMessageBox::Information, tr("On Stage"),
+            tr("The stage view closed and \"%1\" stopped so that the editor shows what the "
+               "preamp plays: the stored user profile.")
+                .arg(stageSong),
+            QMessageBox::Close, dialog);
+        box->setObjectName(QStringLiteral("stageEndedBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
 }
 
 void MainWindow::closeOpenDialog() {

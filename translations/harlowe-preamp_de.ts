@@ -2760,6 +2760,10 @@ restore N, name N NAME</translation>
         <source>&amp;Set list:</source>
         <translation>&amp;Setliste:</translation>
     </message>
+    <message>
+        <source>The stage view closed and &quot;%1&quot; stopped so that the editor shows what the preamp plays: the stored user profile.</source>
+        <translation>Die Bühnenansicht wurde geschlossen und „%1“ beendet, damit der Editor zeigt, was der Vorverstärker spielt: das gespeicherte Benutzerprofil.</translation>
+    </message>
 </context>
 <context>
     <name>hpm::MidiChoiceDialog</name>

@@ -2762,6 +2762,10 @@ restore N, name N NAME</translation>
         <source>&amp;Set list:</source>
         <translation>&amp;Repertorio:</translation>
     </message>
+    <message>
+        <source>The stage view closed and &quot;%1&quot; stopped so that the editor shows what the preamp plays: the stored user profile.</source>
+        <translation>La vista de escenario se cerró y «%1» dejó de sonar para que el editor muestre lo que suena en el preamplificador: el perfil de usuario guardado.</translation>
+    </message>
 </context>
 <context>
     <name>hpm::MidiChoiceDialog</name>

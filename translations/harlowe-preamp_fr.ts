@@ -2762,6 +2762,10 @@ show N, restore N, name N NAME</translation>
         <source>&amp;Set list:</source>
         <translation>&amp;Setlist :</translation>
     </message>
+    <message>
+        <source>The stage view closed and &quot;%1&quot; stopped so that the editor shows what the preamp plays: the stored user profile.</source>
+        <translation>La vue de scène s&apos;est fermée et « %1 » a cessé de jouer pour que l&apos;éditeur montre ce que joue le préampli : le profil utilisateur enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>hpm::MidiChoiceDialog</name>

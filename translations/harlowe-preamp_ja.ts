@@ -2730,6 +2730,10 @@ restore N, name N NAME</translation>
         <source>&amp;Set list:</source>
         <translation>セットリスト(&amp;S):</translation>
     </message>
+    <message>
+        <source>The stage view closed and &quot;%1&quot; stopped so that the editor shows what the preamp plays: the stored user profile.</source>
+        <translation>エディターがプリアンプの鳴らしている内容 (保存済みのユーザープロファイル) を表示するよう、ステージビューを閉じて「%1」を止めました。</translation>
+    </message>
 </context>
 <context>
     <name>hpm::MidiChoiceDialog</name>
