@@ -20,6 +20,7 @@
 // The simulator is found through HPM_BIN_DIR or next to this program.
 #include "BarePty.h"
 #include "BenchArgs.h"
+#include "BenchWait.h"
 #include "app/StageWindow.h"
 #include "library/ProfileLibrary.h"
 #include "library/SetList.h"
@@ -43,16 +44,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Sleeps between events as the window's own event loop does. processEvents with a time
-// limit never sleeps (it drops WaitForMoreEvents): the program side would spin, taking a
-// core from the simulator that has to answer it, which the bare client never does.
 template <typename F> bool Wait(F done, int ms = 120000) {
-    QDeadlineTimer deadline(ms);
-    QTimer wake; // wakes the wait now and then to look at the deadline
-    wake.start(10);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
+    return hpm::bench::WaitFor(done, ms);
 }
 
 struct Result {
