@@ -173,13 +173,15 @@ void PreampClient::restore(const std::string& bytes, const QString& path, bool f
     if (!refusal_.empty())
         throw CliError(ExitStatus::FileRefused,
                        Fill(CliWords::tr("%1: %2"), {Shown(path), refusal_}));
-    if (!storeRefusal_.isEmpty()) {
+    const auto refused = [this] {
+        if (storeRefusal_.isEmpty()) return;
         // The guard's sentence in the command line's style: lower case, no closing stop.
         QString why = storeRefusal_;
         why[0] = why[0].toLower();
         if (why.endsWith(QLatin1Char('.'))) why.chop(1);
         throw CliError(ExitStatus::FileRefused, OneLine(why.toLocal8Bit().toStdString()));
-    }
+    };
+    refused();
     // What the preamp must hold from now on: the file as the model adopted it.
     const PreampSettings want = target->settings();
     const std::string sent = target->allSettingsText();
@@ -206,6 +208,9 @@ void PreampClient::restore(const std::string& bytes, const QString& path, bool f
             },
             QT_TRANSLATE_NOOP("CliWords", "restoring the profile"));
         progress_.end();
+        // The guard may still refuse once the settings have gone: its snapshot could not be
+        // flushed to the disk, so "saveall" was never sent.
+        refused();
         verify(factory ? 0 : 1, want, sent);
     } catch (const CliError& e) {
         progress_.end();
