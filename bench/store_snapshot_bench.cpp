@@ -19,6 +19,7 @@
 // Usage: store_snapshot_bench [--runs N]
 // The simulator is found through HPM_BIN_DIR or next to this program.
 #include "BenchArgs.h"
+#include "BenchWait.h"
 #include "library/ProfileLibrary.h"
 #include "library/StoreGuard.h"
 #include "link/QtSerialPortSeam.h"
@@ -41,15 +42,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Sleeps between events, as the window's and the command line's loops do. (The overload
-// with a time limit never sleeps: it would spin beside the guard's flushing thread.)
 template <typename F> bool Wait(F done) {
-    QDeadlineTimer deadline(120000);
-    QTimer wake; // looks at the deadline now and then
-    wake.start(50);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return done();
+    return hpm::bench::WaitFor(done, 120000);
 }
 
 struct Bench {
