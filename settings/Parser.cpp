@@ -6,7 +6,6 @@
 #include "common/Helpers.h"
 #include "common/NumberText.h"
 #include "settings/ControlSink.h"
-#include "settings/PreampSession.h"
 #include "settings/ProfileSettings.h"
 
 #include <string_view>
@@ -108,7 +107,7 @@ public:
     CommandApplier(PreampSettings& rec, ControlSink* controls) : rec_(rec), controls_(controls) {}
 
     // s starts right after "set ". Returns true when a virtual-centre value was stored,
-    // which the session is told of (a read-back pass may end there).
+    // which the caller reports (a read-back pass may end there).
     bool apply(std::string& s) {
         for (const auto& [word, keyword] : kKeywords) {
             if (MatchPrefix(s, word)) return run(keyword, s);
@@ -328,26 +327,11 @@ private:
     ControlSink* const controls_;
 };
 
-// The shared pointer that holds `self`, if the session holds one: what a report of a stored
-// value sets off may drop the session's reference (the end of a read-back clears its
-// target), and the text after it still goes to this object.
-std::shared_ptr<ProfileSettings> HeldBySession(const PreampSession& session,
-                                               const ProfileSettings* self) {
-    if (session.readBackTarget.get() == self) return session.readBackTarget;
-    for (const auto& profile : session.profiles)
-        if (profile.get() == self) return profile;
-    return nullptr;
-}
-
 } // namespace
 
-void ProfileSettings::received(const std::string& text, bool docontrol) {
+void ProfileSettings::received(const std::string& text, bool docontrol, ReceivedReport* report) {
     // A command made on the PC goes to the preamp first and whole, whatever follows here.
     if (!docontrol) session_.transmit(text);
-
-    // Keeps this object alive to the end of the call should the end of a read-back drop
-    // the last reference to it (the read-back target, a replaced profile).
-    std::shared_ptr<ProfileSettings> keepAlive;
 
     // Values that came from the user are not shown back on the control that made them.
     CommandApplier applier(rec_, docontrol ? controls_.get() : nullptr);
@@ -358,10 +342,8 @@ void ProfileSettings::received(const std::string& text, bool docontrol) {
         const size_t at = s.find("set ");
         if (at == std::string::npos) break;
         s.erase(0, at + 4);
-        if (applier.apply(s) && session_.virtCentStored) {
-            if (!keepAlive) keepAlive = HeldBySession(session_, this);
-            session_.virtCentStored(*this);
-        }
+        // Noted as it happens, so that the report holds it should a later command throw.
+        if (applier.apply(s) && report) ++report->virtCentStored;
     }
 }
 

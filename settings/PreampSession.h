@@ -57,9 +57,6 @@ struct PreampSession {
 
     // Seams to the outside world, set by the preamp connection.
     std::function<void(const std::string&)> send; // queue command text on the link
-    // A profile has stored a virtual-centre value. Whether that ends a read-back pass is
-    // the message routing's decision; the settings model only reports it.
-    std::function<void(ProfileSettings& profile)> virtCentStored;
     std::function<void(const std::string& title, const std::string& text)> showMessage;
     LineTraffic traffic;
     // Asked before anything of a store into profile 0 (factory) or 1 (user) is sent:

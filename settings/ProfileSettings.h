@@ -24,6 +24,13 @@ namespace hpm {
 // waits. Throws FileError with the system's reason.
 std::string ReadRegularFile(const QString& path, std::size_t limit);
 
+// What a parse of received text stored that its caller acts on once the text is applied:
+// the message routing ends a read-back pass at a virtual centre, so the parser itself
+// never has to call back up.
+struct ReceivedReport {
+    int virtCentStored = 0; // virtual-centre values stored, in the order of the text
+};
+
 class ProfileSettings {
 public:
     explicit ProfileSettings(PreampSession& session); // model := session.modelImage
@@ -33,8 +40,9 @@ public:
 
     // Applies command text to the record. With docontrol false the whole text is first
     // queued on the link (session.send); with docontrol true bound controls follow.
-    // Throws SubscriptError / OverflowError; commands before the error stay applied.
-    void received(const std::string& text, bool docontrol);
+    // Throws SubscriptError / OverflowError; commands before the error stay applied, and
+    // so does what `report` (when given) noted of them.
+    void received(const std::string& text, bool docontrol, ReceivedReport* report = nullptr);
 
     // Single builders (lines end with CR LF).
     std::string bridgeLevelText() const;
