@@ -11,7 +11,7 @@
 #include "dialogs/ResponsePlot.h"
 #include "library/ProfileCompare.h"
 #include "library/SetList.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "settings/Requests.h"
 

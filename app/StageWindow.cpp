@@ -9,7 +9,7 @@
 #include "link/SerialLink.h"
 #include "midi/MidiProgramInput.h"
 #include "session/PreampConnection.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 
 #include <QCloseEvent>

@@ -5,7 +5,7 @@
 // A window that shows every line the link writes and receives, with its time since the
 // connection began. It listens only while it is open, so a closed view costs nothing.
 #include "app/TrafficLog.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -17,7 +17,7 @@
 #include "BenchArgs.h"
 #include "app/LibraryWindow.h"
 #include "library/ProfileLibrary.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileFile.h"
 
 #include <QApplication>

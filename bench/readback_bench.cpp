@@ -36,8 +36,8 @@
 #include "link/SerialLink.h"
 #include "link/SerialPortSeam.h"
 #include "session/PreampConnection.h"
+#include "session/PreampSession.h"
 #include "session/ReadBack.h"
-#include "settings/PreampSession.h"
 #include "sim/process/SimProcess.h"
 
 #include <QApplication>

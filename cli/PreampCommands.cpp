@@ -15,6 +15,7 @@
 #include "profile/ProfileDiff.h"
 #include "profile/ProfileJson.h"
 #include "profile/ProfileText.h"
+#include "session/PreampSession.h"
 #include "session/ReadBack.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProfileSettings.h"

@@ -7,8 +7,8 @@
 // a small JSON file beside it: when, which model, the user or the factory profile, and
 // what replaced it. It lives in the library folder's "history" folder, so the library's
 // own list never shows it; naming a snapshot makes it an ordinary library entry.
-#include "settings/PreampSession.h"
 #include "settings/PreampSettings.h"
+#include "settings/StoreCause.h"
 
 #include <QByteArray>
 #include <QDateTime>

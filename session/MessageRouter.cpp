@@ -5,8 +5,8 @@
 
 #include "common/Helpers.h"
 #include "common/logging/Logging.h"
+#include "session/PreampSession.h"
 #include "session/ReadBack.h"
-#include "settings/PreampSession.h"
 #include "settings/ProfileSettings.h"
 
 #include <cmath>

@@ -7,7 +7,7 @@
 // is told through signals; the window draws from them, the command line waits on them,
 // and tests and benchmarks make one with a fake or a pseudo-terminal port.
 #include "session/MessageRouter.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 
 #include <QObject>
 #include <QString>

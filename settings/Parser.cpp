@@ -331,7 +331,7 @@ private:
 
 void ProfileSettings::received(const std::string& text, bool docontrol, ReceivedReport* report) {
     // A command made on the PC goes to the preamp first and whole, whatever follows here.
-    if (!docontrol) session_.transmit(text);
+    if (!docontrol) host_.transmit(text);
 
     // Values that came from the user are not shown back on the control that made them.
     CommandApplier applier(rec_, docontrol ? controls_.get() : nullptr);

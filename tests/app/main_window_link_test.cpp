@@ -5,6 +5,7 @@
 #include "EventLoop.h"
 #include "main_window_support.h"
 
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include <QDialog>
 #include <QLabel>

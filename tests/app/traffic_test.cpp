@@ -5,7 +5,7 @@
 // does not listen at all.
 #include "EventLoop.h"
 #include "app/TrafficView.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -13,7 +13,7 @@
 #include "dialogs/DecibelSlider.h"
 #include "dialogs/ToneEditor.h"
 #include "dialogs/VolumeEditor.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "sim/PreampSim.h"
 

@@ -6,7 +6,7 @@
 // the text, as the preamp or a damaged profile might deliver it.
 #include "common/Errors.h"
 #include "common/Helpers.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 
 #include <cmath>
