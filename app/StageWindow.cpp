@@ -482,7 +482,11 @@ void StageWindow::showState() {
     state_->setPalette(p);
     state_->setText(text);
     state_->setAccessibleName(text);
-    const bool away = now == SetListStage::State::Away;
+    showAwayNotice(now == SetListStage::State::Away);
+}
+
+// The notice over the song while no preamp is there.
+void StageWindow::showAwayNotice(bool away) {
     // The first line in the largest letters, the advice under it smaller.
     const QString head = tr("Preamp disconnected");
     const QString advice = tr("Plug it in again: the song is sent again by itself.");

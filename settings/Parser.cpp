@@ -125,6 +125,54 @@ private:
     bool run(Keyword keyword, std::string& s) {
         switch (keyword) {
         case Keyword::DacLev:
+        case Keyword::AdcEn:
+        case Keyword::AdcLev:
+        case Keyword::PgaEn:
+        case Keyword::PgaLev:
+        case Keyword::Pga10:
+        case Keyword::MicBias:
+            adau1372(keyword, s);
+            break;
+        case Keyword::Route:
+        case Keyword::AdcGain:
+        case Keyword::PgaGain:
+        case Keyword::DacGain:
+        case Keyword::LoGain:
+            tlv320aic3254(keyword, s);
+            break;
+        case Keyword::TunerPair:
+        case Keyword::TunerMatch:
+        case Keyword::TuneScope:
+        case Keyword::BattLow:
+        case Keyword::BattMax:
+        case Keyword::BattDead:
+        case Keyword::BattSplit:
+            tunerOrBattery(keyword, s);
+            break;
+        case Keyword::Level:
+            level(s);
+            break;
+        case Keyword::Filter:
+            filter(s);
+            break;
+        case Keyword::SvFilt:
+            stateVariableFilter(s);
+            break;
+        case Keyword::Label:
+            label(s);
+            break;
+        case Keyword::VirtCent:
+            rec_.virtCent = TakeNumber(s);
+            showValue(Kind::VirtCent, 0, 0, rec_.virtCent);
+            return true;
+        }
+        return false;
+    }
+
+    // The ADAU1372 codec's fields.
+    void adau1372(Keyword keyword, std::string& s) {
+        switch (keyword) {
+        case Keyword::DacLev:
             rec_.dacLevel = TakeByte(s);
             break;
         case Keyword::AdcEn:
@@ -150,6 +198,14 @@ private:
         case Keyword::MicBias:
             rec_.adcFlags = highNibble(TakeByte(s), rec_.adcFlags);
             break;
+        default:
+            break;
+        }
+    }
+
+    // The TLV320AIC3254 codec's fields.
+    void tlv320aic3254(Keyword keyword, std::string& s) {
+        switch (keyword) {
         case Keyword::Route: {
             const int i = TakeByte(s);
             CheckIndex(i, 2, "routing");
@@ -169,6 +225,13 @@ private:
         case Keyword::LoGain:
             indexedReal(s, rec_.lineOutGain, 1, "line-out gain");
             break;
+        default:
+            break;
+        }
+    }
+
+    void tunerOrBattery(Keyword keyword, std::string& s) {
+        switch (keyword) {
         case Keyword::TunerPair:
             rec_.tunerPair = TakeByte(s);
             break;
@@ -177,18 +240,6 @@ private:
             break;
         case Keyword::TuneScope:
             rec_.tuneScope = TakeNumber(s);
-            break;
-        case Keyword::Level:
-            level(s);
-            break;
-        case Keyword::Filter:
-            filter(s);
-            break;
-        case Keyword::SvFilt:
-            stateVariableFilter(s);
-            break;
-        case Keyword::Label:
-            label(s);
             break;
         case Keyword::BattLow:
             indexedReal(s, rec_.battLow, 1, "battery low");
@@ -202,12 +253,9 @@ private:
         case Keyword::BattSplit:
             rec_.battSplit = TakeNumber(s);
             break;
-        case Keyword::VirtCent:
-            rec_.virtCent = TakeNumber(s);
-            showValue(Kind::VirtCent, 0, 0, rec_.virtCent);
-            return true;
+        default:
+            break;
         }
-        return false;
     }
 
     // v goes to the high four bits; a v that would not fit them does not fit the byte.
