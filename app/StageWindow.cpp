@@ -158,11 +158,11 @@ void StageWindow::setUpMidi() {
 }
 
 void StageWindow::followPreamp() {
-    PreampConnection* c = &connection_;
-    connect(c, &PreampConnection::established, stage_, &SetListStage::preampFound);
-    connect(c, &PreampConnection::readBackFinished, stage_, &SetListStage::preampReady);
-    connect(c, &PreampConnection::disconnected, stage_, &SetListStage::connectionLost);
-    connect(c, &PreampConnection::statusNumber, this, [this](StatusField field, double value) {
+    MessageRouter* r = &connection_.router();
+    connect(&connection_, &PreampConnection::established, stage_, &SetListStage::preampFound);
+    connect(r, &MessageRouter::readBackFinished, stage_, &SetListStage::preampReady);
+    connect(r, &MessageRouter::disconnected, stage_, &SetListStage::connectionLost);
+    connect(r, &MessageRouter::statusNumber, this, [this](StatusField field, double value) {
         if (field == StatusField::Battery) setBattery(value);
     });
 }

@@ -48,7 +48,7 @@ private:
     void save();
 
     LineTraffic& traffic_;
-    QMetaObject::Connection written_, received_;
+    QMetaObject::Connection listening_;
     std::function<int64_t()> clock_;
     TrafficLog log_;
     uint64_t shown_ = 0; // the log's count of appended entries when the view last caught up

@@ -41,8 +41,13 @@ StoreGuard::StoreGuard(PreampSession& session, const QString& libraryFolder, QOb
     session_.learnHeld = [this](int profile, const std::function<void()>& beforeReading) {
         return learn(profile, beforeReading);
     };
-    connect(&session_.traffic, &LineTraffic::lineWritten, this, &StoreGuard::lineWritten);
-    connect(&session_.traffic, &LineTraffic::lineReceived, this, &StoreGuard::lineReceived);
+    connect(&session_.traffic, &LineTraffic::line, this,
+            [this](LineDirection direction, const std::string& line) {
+                if (direction == LineDirection::Sent)
+                    lineWritten(line);
+                else
+                    lineReceived(line);
+            });
 }
 
 StoreGuard::~StoreGuard() {

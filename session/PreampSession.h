@@ -20,14 +20,17 @@ namespace hpm {
 
 class ProfileSettings;
 
+// Which way a line went over the link.
+enum class LineDirection { Sent, Received };
+
 // Every line the link writes and every line it receives, told to whoever connects (the
-// traffic view, the check of an Apply with the preamp, the read-back's progress). The
-// preamp connection emits them; watchers never send from these calls.
+// traffic view, the check of an Apply with the preamp, the store guard, the stage). A
+// received line is told once the routing has handled it. The preamp connection emits it;
+// watchers never send from this call.
 class LineTraffic : public QObject {
     Q_OBJECT
 signals:
-    void lineWritten(const std::string& line);
-    void lineReceived(const std::string& line);
+    void line(hpm::LineDirection direction, const std::string& text);
 };
 
 // The profiles' host (the send seam, the message seam, the store guard's question, the

@@ -80,9 +80,9 @@ public:
         while (!queue_.empty()) {
             const std::string line = queue_.front();
             queue_.pop_front();
-            emit session.traffic.lineWritten(line);
+            emit session.traffic.line(LineDirection::Sent, line);
             for (const std::string& reply : sim_.feed(line))
-                emit session.traffic.lineReceived(reply);
+                emit session.traffic.line(LineDirection::Received, reply);
         }
     }
     void settle(int ms = 300) {
