@@ -105,13 +105,14 @@ void HitBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
-    const QRectF outer = QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5);
+    constexpr qreal half = MarkWidth / 2.0;
+    const QRectF outer = QRectF(rect()).adjusted(half, half, -half, -half);
     QPainterPath path;
     if (outline_ == Outline::Round)
         path.addEllipse(outer);
     else
         path.addRoundedRect(outer, 8, 8);
-    p.setPen(QPen(QColor(20, 14, 6), 5));
+    p.setPen(QPen(QColor(20, 14, 6), MarkWidth));
     p.drawPath(path);
     p.setPen(QPen(QColor(255, 196, 64), 2.5));
     p.drawPath(path);

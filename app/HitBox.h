@@ -24,6 +24,9 @@ public:
 
     explicit HitBox(QWidget* parent);
 
+    // The focus mark's width inside the box's edge, the same at every plate size.
+    static constexpr int MarkWidth = 5;
+
     // A part that opens something: a hand under the mouse, a button for a screen reader.
     // A part that only shows (the LED) is an indicator that still takes the focus.
     void setClickable(bool clickable);

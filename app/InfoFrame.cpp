@@ -38,8 +38,8 @@ private:
     QWidget* frame_;
 };
 
-constexpr int kWidth = 137;
-constexpr int kHeight = 81;
+constexpr int kWidth = InfoFrame::FixedWidth;
+constexpr int kHeight = InfoFrame::FixedHeight;
 
 } // namespace
 

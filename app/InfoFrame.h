@@ -17,6 +17,10 @@ public:
 
     explicit InfoFrame(QWidget* parent);
 
+    // Its size, the same on every screen: its letters fit their lines (fitFont).
+    static constexpr int FixedWidth = 137;
+    static constexpr int FixedHeight = 81;
+
     // The label of a line; the processor's and the memory's are kept up to date for a
     // later look but never shown: the frame has no room for them.
     QLabel* line(Line which) const { return lines_[static_cast<int>(which)]; }

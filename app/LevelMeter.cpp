@@ -25,13 +25,16 @@ const QColor kPanel(22, 22, 24);
 const QColor kTrack(52, 52, 56);
 const QColor kInk(236, 230, 214);
 const QColor kScaleInk(196, 150, 80);
+// The level strip's rows: its margin above and below, and the space between rows.
+constexpr int kStripMargin = 3;
+constexpr int kStripSpacing = 1;
 
 // A meter as a screen reader sees it: an indicator named for what it measures, whose
 // value in units ("-17.8 dB", "8.91 V") is also its description, which a screen reader
-// reads after the name (it reads no description of plain text). Not a progress bar: a screen reader says a progress bar's value in per
-// cent of its range, and speaks every change of one in the active window, which for a
-// level that moves four times a second is endless chatter. So the value changes without
-// events, and the reader hears it when the focus comes (see focusInEvent).
+// reads after the name (it reads no description of plain text). Not a progress bar: a screen reader
+// says a progress bar's value in per cent of its range, and speaks every change of one in the
+// active window, which for a level that moves four times a second is endless chatter. So the value
+// changes without events, and the reader hears it when the focus comes (see focusInEvent).
 class GaugeAccessible : public QAccessibleWidget {
 public:
     explicit GaugeAccessible(StatusGauge* gauge)
@@ -87,7 +90,7 @@ qint64 StatusGauge::now() const {
 }
 
 QSize StatusGauge::sizeHint() const {
-    return {captionWidth_ + 120 + valueWidth() + 4, QFontMetrics(font()).height() + 6};
+    return {captionWidth_ + 120 + valueWidth() + 4, heightFor(QFontMetrics(font()).height())};
 }
 
 QSize StatusGauge::minimumSizeHint() const {
@@ -368,8 +371,8 @@ LevelStrip::LevelStrip(QWidget* parent) : QWidget(parent) {
     // One column, so that the bars line up and keep their length with large fonts: the
     // peaks, their scale, and the battery below.
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 3, 4, 3);
-    grid->setVerticalSpacing(1);
+    grid->setContentsMargins(4, kStripMargin, 4, kStripMargin);
+    grid->setVerticalSpacing(kStripSpacing);
     grid->addWidget(mixed_, 0, 0);
     grid->addWidget(output_, 1, 0);
     grid->addWidget(scale, 2, 0);
@@ -379,8 +382,18 @@ LevelStrip::LevelStrip(QWidget* parent) : QWidget(parent) {
     setTabOrder(output_, battery_);
 }
 
+int LevelStrip::heightFor(const QFont& font) {
+    const int line = QFontMetrics(font).height();
+    return 2 * kStripMargin + 3 * kStripSpacing + 3 * StatusGauge::heightFor(line) + line;
+}
+
+QSize LevelStrip::sizeHint() const {
+    return {QWidget::sizeHint().width(), heightFor(font())};
+}
+
 QString LevelStrip::allSpoken() const {
-    return tr("%1; %2; %3").arg(mixed_->spokenText(), output_->spokenText(), battery_->spokenText());
+    return tr("%1; %2; %3")
+        .arg(mixed_->spokenText(), output_->spokenText(), battery_->spokenText());
 }
 
 void LevelStrip::sayAll() {

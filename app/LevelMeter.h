@@ -26,6 +26,9 @@ public:
 
     StatusGauge(const QString& caption, QWidget* parent);
 
+    // Its height for a font whose lines are `lineHeight` high: the bar's room around them.
+    static int heightFor(int lineHeight) { return lineHeight + 6; }
+
     QString caption() const { return caption_; }
     // The value as a screen reader reads it: "-17.8 dB", "8.91 V", "no signal".
     QString valueText() const { return valueText_; }
@@ -148,6 +151,10 @@ class LevelStrip : public QWidget {
     Q_OBJECT
 public:
     explicit LevelStrip(QWidget* parent);
+
+    // The height its four rows take in this font: two meters, their scale, the battery.
+    static int heightFor(const QFont& font);
+    QSize sizeHint() const override;
 
     LevelMeter* mixed() const { return mixed_; }
     LevelMeter* output() const { return output_; }

@@ -34,7 +34,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
-#include <QTabBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,6 +41,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -82,8 +82,13 @@ ResponsePlot::Curve SideCurve(int side, const QString& label, QVector<double> db
 // The tone controls all at their highest (high) or lowest settings.
 ToneSpec ToneAt(const PreampSettings& r, bool high) {
     auto level = [&](int k) { return high ? r.levels[k].high : r.levels[k].low; };
-    return ToneSpec{r.svFilters[1].freq, r.svFilters[1].Q, r.svFilters[2].freq, r.svFilters[2].Q,
-                    level(5),            level(6),         level(7)};
+    return ToneSpec{r.svFilters[1].freq,
+                    r.svFilters[1].Q,
+                    r.svFilters[2].freq,
+                    r.svFilters[2].Q,
+                    level(5),
+                    level(6),
+                    level(7)};
 }
 
 std::optional<LibraryWindow::Details> EditDetails(QWidget* parent, const QString& title,

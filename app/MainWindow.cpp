@@ -80,7 +80,7 @@ MainWindow::MainWindow(PreampConnection& connection, QString configDir, QWidget*
     resize(ClientWidth, ClientHeight);
 
     // The screen it will show on is known now: the pictures start at once, at its size.
-    plateScale_ = plateScaleFor(screen()->availableGeometry().size());
+    plateScale_ = plateScaleFor(screen()->availableGeometry().size(), lettersBelowPlate());
     drawArtwork();
 
     buildParts();
@@ -397,7 +397,7 @@ void MainWindow::startUp() {
     // the information frame at its bottom right included.
     // On a screen too small for it (a laptop's 768 lines, or 1080 lines at 150 %) the
     // plate is drawn smaller, so that the whole window and its frame fit.
-    const double scale = plateScaleFor(screen()->availableGeometry().size());
+    const double scale = plateScaleFor(screen()->availableGeometry().size(), lettersBelowPlate());
     if (scale != plateScale_ ||
         !qFuzzyCompare(pictures_->devicePixelRatio(), devicePixelRatioF() * scale)) {
         plateScale_ = scale;
@@ -413,15 +413,35 @@ void MainWindow::startUp() {
     connection_.setEnabled(true);
 }
 
-double MainWindow::plateScaleFor(const QSize& available) {
+double MainWindow::plateScaleFor(const QSize& available, int lettersHeight) {
     // Room for the window manager's title bar and borders, which the program cannot
     // measure before the window shows.
     constexpr int kFrameHeight = 40;
     constexpr int kFrameWidth = 16;
-    const double k = std::min({1.0, double(available.height() - kFrameHeight) / ClientHeight,
-                               double(available.width() - kFrameWidth) / ClientWidth});
+    const double height = available.height() - kFrameHeight;
+    const double k =
+        std::min({1.0, height / ClientHeight, (height - lettersHeight) / PlateLayout::PrintBottom,
+                  double(available.width() - kFrameWidth) / ClientWidth});
     // Whole hundredths keep the picture's pixels from shimmering; never below half size.
     return std::max(0.5, std::floor(k * 100) / 100);
+}
+
+QSize MainWindow::windowSizeFor(double scale, int lettersHeight) {
+    const auto at = [scale](int v) { return int(std::lround(v * scale)); };
+    return {at(ClientWidth),
+            std::max(at(ClientHeight), at(PlateLayout::PrintBottom) + lettersHeight)};
+}
+
+// What the meters and the information frame need below the plate's printing: each at the
+// bottom of the window (4 and 5 pixels up, as on the full-size plate) and a few pixels
+// clear of the plate's lowest screws. Before the parts are built, what the window's font
+// makes of them.
+int MainWindow::lettersBelowPlate() const {
+    constexpr int kClear = 4;
+    const int strip =
+        plateView_ ? plateView_->levels()->sizeHint().height() : LevelStrip::heightFor(font());
+    const int frame = infoFrame_ ? infoFrame_->height() : InfoFrame::FixedHeight;
+    return kClear + std::max(strip + 4, frame + 5);
 }
 
 QRect MainWindow::onPlate(const QRect& r) const {
@@ -431,7 +451,7 @@ QRect MainWindow::onPlate(const QRect& r) const {
 }
 
 void MainWindow::layoutPlate() {
-    const QRect all = onPlate(QRect(0, 0, ClientWidth, ClientHeight));
+    const QRect all(QPoint(0, 0), windowSizeFor(plateScale_, lettersBelowPlate()));
     setFixedSize(all.size());
     waitingPanel_->place(plateScale_, all.size());
     // The information frame keeps its size in the bottom right corner; the meters take
@@ -441,8 +461,10 @@ void MainWindow::layoutPlate() {
     plateView_->layOut(plateScale_, all.size(), infoFrame_->x() - 6);
     userProfileButton->setGeometry(plateView_->part(PlateView::Part::Usb)->geometry());
     placeUndoOffer();
+    // Its text keeps its room on a smaller plate: as wide and high as the letters need.
     const QRect bar = onPlate(QRect(197, 330, 300, 26));
-    readBackBar->setGeometry(bar.x(), bar.y(), bar.width(), 26); // its text keeps its room
+    const int barWidth = std::max(bar.width(), readBackBar->textRoom());
+    readBackBar->setGeometry(bar.x() + (bar.width() - barWidth) / 2, bar.y(), barWidth, 26);
 }
 
 void MainWindow::drawArtwork() {
@@ -472,7 +494,19 @@ void MainWindow::paintEvent(QPaintEvent*) {
     if (!qFuzzyCompare(pictures_->devicePixelRatio(), devicePixelRatioF() * plateScale_))
         drawArtwork();
     QPainter p(this);
-    p.drawPixmap(0, 0, image(0));
+    const QPixmap& wood = image(0);
+    p.drawPixmap(0, 0, wood);
+    // Below a plate drawn smaller than its letters (a short screen), the board goes on:
+    // its lowest rows again, mirrored, so that the grain runs on across the seam.
+    const qreal woodHeight = wood.deviceIndependentSize().height();
+    if (const qreal band = std::min(height() - woodHeight, woodHeight); band > 0) {
+        const qreal ratio = wood.devicePixelRatio();
+        p.translate(0, 2 * woodHeight);
+        p.scale(1, -1);
+        p.drawPixmap(QRectF(0, woodHeight - band, wood.deviceIndependentSize().width(), band), wood,
+                     QRectF(0, (woodHeight - band) * ratio, wood.width(), band * ratio));
+        p.resetTransform();
+    }
     // The window stands: the plates the read-back will need are drawn from now on, and
     // the information frame gets its font.
     pictures_->drawPlates();
@@ -595,9 +629,10 @@ void MainWindow::showAbout() {
 
 void MainWindow::openDialog(EditorKind kind) {
     if (openDialog_ || !dialogFactory_) return; // one editor at a time
-    // An editor shows the stored user profile; a profile being tried in the library plays
-    // something else, so the trial ends first (the library window says so).
+    // An editor shows the stored user profile; a profile being tried in the library or a
+    // song of the stage view plays something else, so either ends first and says so.
     if (libraryWindow_) libraryWindow_->endTrialForEditor();
+    const QString stageSong = stageWindow_ ? stageWindow_->endForEditor() : QString();
     std::unique_ptr<QDialog> made = dialogFactory_(kind, this);
     if (!made) return;
     QDialog* dialog = made.release(); // from here on owned by this window (its parent)
@@ -616,6 +651,19 @@ void MainWindow::openDialog(EditorKind kind) {
             opener->setFocus(Qt::OtherFocusReason);
     });
     dialog->open();
+    // The stage view has closed, and the plate has no room for a note: the word stands
+    // over the editor.
+    if (!stageSong.isEmpty()) {
+        auto* box = new QMessageBox(
+            QMessageBox::Information, tr("On Stage"),
+            tr("The stage view closed and \"%1\" stopped so that the editor shows what the "
+               "preamp plays: the stored user profile.")
+                .arg(stageSong),
+            QMessageBox::Close, dialog);
+        box->setObjectName(QStringLiteral("stageEndedBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
 }
 
 void MainWindow::closeOpenDialog() {

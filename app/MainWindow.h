@@ -141,8 +141,13 @@ public:
     static constexpr int ClientHeight = 706;
 
     // How much of the plate's size fits a screen's available area with the window's
-    // frame: 1 on a desktop screen, less on a laptop's or a scaled one.
-    static double plateScaleFor(const QSize& available);
+    // frame: 1 on a desktop screen, less on a laptop's or a scaled one. `lettersHeight`
+    // is the height the meters or the information frame need below the plate's
+    // printing: their letters keep their size when the plate is drawn smaller, so on a
+    // short screen the window reaches further down than the plate's picture, on wood.
+    static double plateScaleFor(const QSize& available, int lettersHeight);
+    // The window's size with the plate drawn at `scale`.
+    static QSize windowSizeFor(double scale, int lettersHeight);
     double plateScale() const { return plateScale_; }
 
 protected:
@@ -155,6 +160,7 @@ private:
     void drawArtwork();
     void layoutPlate();
     QRect onPlate(const QRect& r) const; // plate pixels to window pixels
+    int lettersBelowPlate() const;
     // Draws what the preamp connection tells.
     void followConnection();
     void onModelIdentified(int model);

@@ -114,8 +114,11 @@ PlateView::PlateView(QWidget* parent) : QWidget(parent) {
 
 void PlateView::layOut(double scale, const QSize& area, int stripRight) {
     setGeometry(QRect(QPoint(0, 0), area));
+    // The focus mark keeps its width on a smaller plate; the box grows by what the mark
+    // would have shrunk, so that it stays off what the part shows (the socket's caption).
+    const int grow = int(std::ceil(HitBox::MarkWidth * (1 - scale)));
     for (const PartRow& row : kParts)
-        part(row.part)->setGeometry(scaled(row.rect, scale));
+        part(row.part)->setGeometry(scaled(row.rect, scale).adjusted(-grow, -grow, grow, grow));
     // The meters take the wood up to stripRight, and at least the height their font needs.
     const QRect strip = scaled(PlateLayout::StatusStrip, scale);
     const int stripHeight = std::max(strip.height(), levelStrip_->sizeHint().height());

@@ -3,6 +3,9 @@
 
 #include "app/ReadBackProgress.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 namespace hpm {
 
 ReadBackProgress::ReadBackProgress(QWidget* parent) : QProgressBar(parent) {
@@ -39,6 +42,16 @@ void ReadBackProgress::showProgress(int profile, int count, int total) {
         return;
     }
     showPending();
+}
+
+int ReadBackProgress::textRoom() const {
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString& profile : {tr("user"), tr("factory")})
+        widest =
+            std::max(widest, metrics.horizontalAdvance(
+                                 tr("Reading %1 profile  %2 / %3").arg(profile).arg(888).arg(888)));
+    return widest + 24;
 }
 
 void ReadBackProgress::showPending() {

@@ -22,6 +22,9 @@ public:
     // The read-back has ended (finished, or the preamp went away).
     void finish();
 
+    // The width its longest text needs on one line, with the style's room around it.
+    int textRoom() const;
+
     // The bar follows at most this often; the newest count always ends up shown.
     static constexpr int kShowEveryMs = 40;
 

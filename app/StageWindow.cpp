@@ -168,27 +168,31 @@ void StageWindow::followPreamp() {
 }
 
 void StageWindow::followStage() {
-    // A new song is drawn once the preamp has taken it, a few milliseconds later, or after
-    // kDrawLaterMs at the latest: drawing letters this large while the preamp answers
-    // would hold up the reading of its replies, and with them the rest of the switch.
+    // While a switch is on its way the view stays as it was: the new song and its state
+    // are shown once the preamp has taken it, a few milliseconds later, or after
+    // kDrawLaterMs at the latest. New text lays the window out again, measuring letters this
+    // large, and that would hold up the reading of the preamp's replies, and with them the
+    // rest of the switch. The screen reader hears the song at once all the same.
     drawLater_ = new QTimer(this);
     drawLater_->setSingleShot(true);
     drawLater_->setInterval(kDrawLaterMs);
-    connect(drawLater_, &QTimer::timeout, this, [this] { setUpdatesEnabled(true); });
+    connect(drawLater_, &QTimer::timeout, this, &StageWindow::showSong);
     connect(stage_, &SetListStage::songChanged, this, [this] {
         if (isVisible() && stage_->state() == SetListStage::State::Sending) {
-            setUpdatesEnabled(false);
-            drawLater_->start();
+            if (!drawLater_->isActive()) drawLater_->start();
+        } else {
+            showSong();
         }
-        showSong();
         announceSong();
     });
     connect(stage_, &SetListStage::stateChanged, this, [this](SetListStage::State now) {
-        if (now != SetListStage::State::Sending && !updatesEnabled()) {
+        if (drawLater_->isActive()) {
+            if (now == SetListStage::State::Sending) return;
             drawLater_->stop();
-            setUpdatesEnabled(true);
+            showSong();
+        } else {
+            showState();
         }
-        showState();
         if (now == SetListStage::State::Away)
             announcer_->say(tr("The preamp is disconnected. The song is sent again when it "
                                "is back."));
@@ -288,7 +292,15 @@ void StageWindow::build() {
     showKeys();
     midiLabel_ = label("lblStageMidi", tr("MIDI input"));
     midiLabel_->setAlignment(Qt::AlignCenter);
-    announcer_ = new Announcer(this);
+    // The announcer stands in a holder of its own, outside the window's layout: it is shown
+    // for every song it tells, and a shown child lays out every layout above it at once,
+    // measuring the song's huge letters while the preamp's first reply waits.
+    auto* sayings = new QWidget(this);
+    sayings->setObjectName(QStringLiteral("stageSayings"));
+    sayings->setFocusPolicy(Qt::NoFocus);
+    sayings->setAttribute(Qt::WA_TransparentForMouseEvents);
+    sayings->setGeometry(0, 0, 0, 0);
+    announcer_ = new Announcer(sayings);
     announcer_->setObjectName(QStringLiteral("lblStage_said"));
     layOut();
 }
@@ -539,8 +551,10 @@ void StageWindow::showTyped() {
 void StageWindow::goToTyped() {
     const int number = typed_.toInt();
     typed_.clear();
+    // The song's first change goes out before the view changes.
+    const bool went = stage_->go(number - 1);
     showTyped();
-    if (stage_->go(number - 1)) return;
+    if (went) return;
     // English has no plural form in the translations: a source text each.
     announcer_->say(
         (stage_->count() == 1
@@ -623,6 +637,15 @@ bool StageWindow::leave() {
     leaving_ = true;
     close();
     return true;
+}
+
+QString StageWindow::endForEditor() {
+    const int at = stage_->current();
+    const QString song = at >= 0 && stage_->switched() ? songName(at) : QString();
+    const bool sentBack = stage_->playStored();
+    leaving_ = true;
+    close();
+    return sentBack ? song : QString();
 }
 
 void StageWindow::closeEvent(QCloseEvent* event) {

@@ -65,6 +65,10 @@ public:
     SetListStage& stage() { return *stage_; }
     // Asks (when songs were switched) and closes. True when the view closed.
     bool leave();
+    // An editor is about to open on the stored user profile: the preamp plays it again
+    // and the view closes without asking, so that the editor shows what the preamp plays.
+    // Returns the song that stopped playing, or nothing when no song had been sent.
+    QString endForEditor();
     // The number typed so far, before its Enter.
     QString typedNumber() const { return typed_; }
 

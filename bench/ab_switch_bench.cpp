@@ -14,6 +14,7 @@
 // Usage: ab_switch_bench [--runs N]
 // The simulator is found through HPM_BIN_DIR or next to this program.
 #include "BenchArgs.h"
+#include "BenchWait.h"
 #include "common/Helpers.h"
 #include "common/NumberText.h"
 #include "library/ProfileLibrary.h"
@@ -65,12 +66,7 @@ struct Bench {
         return wait([this] { return up; });
     }
 
-    template <typename F> bool wait(F done) {
-        QDeadlineTimer deadline(120000);
-        while (!done() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        return done();
-    }
+    template <typename F> bool wait(F done) { return hpm::bench::WaitFor(done, 120000); }
 
     // Runs f, then waits until the preamp has answered a marker queued behind what f sent.
     double timed(const std::function<void()>& f) {

@@ -14,6 +14,7 @@
 // Usage: drag_bench [--runs N] [--latency-ms N] [--traffic]   (--traffic: the traffic view open)
 #include "BarePty.h"
 #include "BenchArgs.h"
+#include "BenchWait.h"
 #include "app/MainWindow.h"
 #include "common/NumberText.h"
 #include "dialogs/DecibelSlider.h"
@@ -51,12 +52,7 @@ double Seconds(Clock::duration d) {
 }
 
 bool RunUntil(const std::function<bool()>& done, int ms) {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return true;
+    return hpm::bench::WaitFor(done, ms);
 }
 
 struct DragResult {

@@ -15,6 +15,7 @@
 //
 // Usage: library_search_bench [--entries N] [--runs N]
 #include "BenchArgs.h"
+#include "BenchWait.h"
 #include "app/LibraryWindow.h"
 #include "library/ProfileLibrary.h"
 #include "session/PreampSession.h"
@@ -116,9 +117,7 @@ int main(int argc, char** argv) {
         t.restart();
         Write(folder + QStringLiteral("/Added %1.pmprf").arg(run),
               QByteArray(bytes.data(), qsizetype(bytes.size())));
-        QDeadlineTimer deadline(10000);
-        while (window.entries().size() == before && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        hpm::bench::WaitFor([&] { return window.entries().size() != before; }, 10000);
         follow.push_back(Ms(t));
     }
     const double base = Median(read);

@@ -14,10 +14,13 @@
 // each switch's lines right after the program's switch, so that both meet the machine's
 // load of the same moment.
 //
-// Usage: stage_switch_bench [--runs N]
+// Usage: stage_switch_bench [--runs N] [--trace]
+// --trace prints each switch's times on standard error, in ms from the key press: W a line
+// written, R a line received, T the switch taken.
 // The simulator is found through HPM_BIN_DIR or next to this program.
 #include "BarePty.h"
 #include "BenchArgs.h"
+#include "BenchWait.h"
 #include "app/StageWindow.h"
 #include "library/ProfileLibrary.h"
 #include "library/SetList.h"
@@ -31,6 +34,7 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -41,17 +45,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 template <typename F> bool Wait(F done, int ms = 120000) {
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return done();
+    return hpm::bench::WaitFor(done, ms);
 }
 
 struct Result {
     double program = -1, bare = -1; // medians, ms
 };
 
-Result Measure(const char* latency, int runs) {
+Result Measure(const char* latency, int runs, bool trace) {
     Result result;
     hpm::SimProcess sim;
     if (!sim.start({"--model", "2", "--latency-ms", latency})) {
@@ -103,11 +104,21 @@ Result Measure(const char* latency, int runs) {
         Clock::time_point takenAt;
         QObject::connect(&stage.switcher(), &hpm::StageSwitcher::switchTaken,
                          [&takenAt] { takenAt = Clock::now(); });
+        // Where the time goes, for --trace.
+        std::vector<std::pair<char, Clock::time_point>> marks;
+        if (trace) {
+            QObject::connect(&connection->session().traffic, &hpm::LineTraffic::line,
+                             [&marks](hpm::LineDirection direction, const std::string&) {
+                                 marks.push_back({direction == hpm::LineDirection::Sent ? 'W' : 'R',
+                                                  Clock::now()});
+                             });
+        }
         if (!Wait([&] { return stage.state() == hpm::SetListStage::State::Taken; })) return result;
         for (int r = 0; r < runs; ++r) {
             // The link's idle poll may stand between a press and its first line, as it
             // does on stage.
             Wait([] { return false; }, 30);
+            marks.clear();
             const size_t from = stage.switcher().sent().size();
             const auto start = Clock::now();
             QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
@@ -115,6 +126,13 @@ Result Measure(const char* latency, int runs) {
             if (!Wait([&] { return stage.state() == hpm::SetListStage::State::Taken; }))
                 return result;
             program.push_back(std::chrono::duration<double, std::milli>(takenAt - start).count());
+            if (trace) {
+                for (auto& [k, t] : marks)
+                    std::fprintf(stderr, "%c%.3f ", k,
+                                 std::chrono::duration<double, std::milli>(t - start).count());
+                std::fprintf(stderr, "T%.3f\n", program.back());
+            }
+            marks.clear();
             const auto& all = stage.switcher().sent();
             const std::vector<std::string> lines(all.begin() + long(from), all.end());
             const std::optional<double> s = pty.roundTrips(lines);
@@ -138,12 +156,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = hpm::bench::IntOption(app.arguments(), "--runs", 21);
+    const bool trace = app.arguments().contains(QStringLiteral("--trace"));
     std::printf("A song switch on the stage view (3 lines), key press to the last reply, "
                 "against a bare client sending the same lines; median of %d\n",
                 runs);
     std::printf("latency  stage ms  bare ms  stage/bare\n");
     for (const char* latency : {"1", "0"}) {
-        const Result r = Measure(latency, runs);
+        const Result r = Measure(latency, runs, trace);
         if (r.program < 0 || r.bare <= 0) return 1;
         std::printf("%4s ms  %8.2f  %7.2f  %10.3f\n", latency, r.program, r.bare,
                     r.program / r.bare);

@@ -31,6 +31,7 @@
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -40,10 +41,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Sleeps between events, as the window's and the command line's loops do. (The overload
+// with a time limit never sleeps: it would spin beside the guard's flushing thread.)
 template <typename F> bool Wait(F done) {
     QDeadlineTimer deadline(120000);
+    QTimer wake; // looks at the deadline now and then
+    wake.start(50);
     while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return done();
 }
 

@@ -197,6 +197,9 @@ void PreampClient::restore(const std::string& bytes, const QString& path, bool f
             },
             QT_TRANSLATE_NOOP("CliWords", "restoring the profile"));
         progress_.end();
+        // The guard may still refuse once the settings have gone: its snapshot could not be
+        // flushed to the disk, so "saveall" was never sent.
+        throwIfStoreRefused();
         verify(factory ? 0 : 1, want, sent);
     } catch (const CliError& e) {
         progress_.end();
@@ -209,13 +212,16 @@ void PreampClient::throwIfRefused(const QString& path) const {
     if (!refusal_.empty())
         throw CliError(ExitStatus::FileRefused,
                        Fill(CliWords::tr("%1: %2"), {Shown(path), refusal_}));
-    if (!storeRefusal_.isEmpty()) {
-        // The guard's sentence in the command line's style: lower case, no closing stop.
-        QString why = storeRefusal_;
-        why[0] = why[0].toLower();
-        if (why.endsWith(QLatin1Char('.'))) why.chop(1);
-        throw CliError(ExitStatus::FileRefused, OneLine(why.toLocal8Bit().toStdString()));
-    }
+    throwIfStoreRefused();
+}
+
+void PreampClient::throwIfStoreRefused() const {
+    if (storeRefusal_.isEmpty()) return;
+    // The guard's sentence in the command line's style: lower case, no closing stop.
+    QString why = storeRefusal_;
+    why[0] = why[0].toLower();
+    if (why.endsWith(QLatin1Char('.'))) why.chop(1);
+    throw CliError(ExitStatus::FileRefused, OneLine(why.toLocal8Bit().toStdString()));
 }
 
 void PreampClient::throwLostDuringStore(const CliError& lost, const QString& path) const {

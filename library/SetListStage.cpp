@@ -44,7 +44,7 @@ bool SetListStage::go(int index) {
 }
 
 void SetListStage::play() {
-    if (!ready_ || current_ < 0) return;
+    if (!ready_ || ended_ || current_ < 0) return;
     const ResolvedSong& song = songs_[size_t(current_)];
     if (!song.entry) return; // the preamp goes on with what it plays
     const std::shared_ptr<ProfileSettings> user = session_.profiles[1];
@@ -55,7 +55,7 @@ void SetListStage::play() {
 
 void SetListStage::preampReady() {
     const std::shared_ptr<ProfileSettings> user = session_.profiles[1];
-    if (!user) return;
+    if (!user || ended_) return;
     ready_ = true;
     found_ = true;
     // Switches are made from the user profile: a preamp that runs its factory profile is
@@ -79,6 +79,20 @@ void SetListStage::connectionLost() {
 void SetListStage::preampFound() {
     found_ = true;
     tell();
+}
+
+bool SetListStage::playStored() {
+    ended_ = true;
+    const std::shared_ptr<ProfileSettings> user = session_.profiles[1];
+    if (!ready_ || !user || !switched_) return false;
+    // From what the preamp plays once the line on its way is taken; what a song had still
+    // to send is dropped.
+    const std::string back = ChangeCommands(switcher_.playing(), user->settings());
+    switcher_.setPlaying(user->settings());
+    switched_ = false;
+    if (back.empty()) return false;
+    session_.transmit(back);
+    return true;
 }
 
 void SetListStage::tell() {

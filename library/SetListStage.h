@@ -59,6 +59,10 @@ public:
     void connectionLost();
     // A preamp answers again and is being read.
     void preampFound();
+    // The stage ends here: the preamp is sent back to its stored user profile, all at once
+    // (the link paces the lines), and nothing more is switched. Returns whether anything
+    // was sent back.
+    bool playStored();
 
     StageSwitcher& switcher() { return switcher_; }
 
@@ -78,6 +82,7 @@ private:
     bool ready_ = false;
     bool found_ = false;
     bool switched_ = false;
+    bool ended_ = false; // playStored: nothing is sent any more
     State told_ = State::Away;
 };
 

@@ -67,10 +67,12 @@ void StageSwitcher::sendNext() {
     if (!inFlight_.empty() || pending_.empty()) return;
     inFlight_ = pending_.front();
     pending_.pop_front();
-    playing_ = Applied(playing_, inFlight_, session_.modelImage);
     awaiting_ = false;
     sent_.push_back(inFlight_);
+    // The line leaves first; what the preamp will play is worked out while it answers
+    // (its reply can only be read once this returns).
     session_.transmit(inFlight_);
+    playing_ = Applied(playing_, inFlight_, session_.modelImage);
 }
 
 void StageSwitcher::lineWritten(const std::string& line) {

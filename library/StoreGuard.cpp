@@ -10,6 +10,9 @@
 #include "settings/ProfileSettings.h"
 
 #include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -34,7 +37,11 @@ bool Refused(const std::string& answer) {
 } // namespace
 
 StoreGuard::StoreGuard(PreampSession& session, const QString& libraryFolder, QObject* parent)
-    : QObject(parent), session_(session), history_(libraryFolder) {
+    : QObject(parent), session_(session), history_(libraryFolder),
+      flushing_(std::make_unique<QThreadPool>()) {
+    // One flush at a time, in the order of the stores.
+    flushing_->setMaxThreadCount(1);
+    holdSends();
     session_.beforeStore = [this](int profile, const StoreCause& cause) {
         return secure(profile, cause);
     };
@@ -53,6 +60,109 @@ StoreGuard::StoreGuard(PreampSession& session, const QString& libraryFolder, QOb
 StoreGuard::~StoreGuard() {
     session_.beforeStore = nullptr;
     session_.learnHeld = nullptr;
+    // Held lines are dropped: a "saveall" whose snapshot may not be on the disk never goes.
+    if (const HeldSend* held = session_.send.target<HeldSend>(); held && held->guard == this)
+        session_.send = std::move(send_);
+}
+
+void StoreGuard::holdSends() {
+    if (const HeldSend* held = session_.send.target<HeldSend>(); held && held->guard == this)
+        return;
+    send_ = std::move(session_.send);
+    session_.send = HeldSend{this};
+}
+
+void StoreGuard::outgoing(const std::string& text) {
+    held_ += text;
+    if (held_.empty() || held_.back() != '\n') held_ += '\n';
+    release();
+}
+
+void StoreGuard::release() {
+    size_t at = 0; // held_ up to here goes out
+    while (at < held_.size()) {
+        const size_t end = held_.find('\n', at);
+        std::string_view line(held_.data() + at, end - at);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line == "saveall") {
+            const auto store = std::find_if(pending_.begin(), pending_.end(),
+                                            [](const Pending& p) { return !p.sent; });
+            if (store != pending_.end() && store->withdrawn) {
+                // Refused: the lines before it went out; this one never does.
+                if (at > 0 && send_) send_(held_.substr(0, at));
+                held_.erase(0, end + 1);
+                at = 0;
+                pending_.erase(store);
+                if (pending_.empty() && snapshots_) history_.clearStoreNote();
+                continue;
+            }
+            if (store != pending_.end() && !store->flushed) break;
+            if (store != pending_.end()) store->sent = true;
+        }
+        at = end + 1;
+    }
+    if (at == 0) return;
+    const std::string out = held_.substr(0, at);
+    held_.erase(0, at);
+    if (send_) send_(out);
+}
+
+void StoreGuard::startFlush(quint64 id, const QString& profilePath) {
+    auto promise = std::make_shared<QPromise<QString>>();
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, id] {
+        watcher->deleteLater();
+        flushed(id, watcher->future().result());
+    });
+    watcher->setFuture(promise->future());
+    promise->start();
+    flushing_->start([promise, flush = history_.flusher(), profilePath] {
+        QString failure;
+        try {
+            flush(profilePath);
+        } catch (const LibraryError& e) {
+            failure = e.text();
+        } catch (const std::exception& e) {
+            failure = QString::fromLocal8Bit(e.what());
+        }
+        promise->addResult(failure);
+        promise->finish();
+    });
+}
+
+void StoreGuard::flushed(quint64 id, const QString& failure) {
+    const auto store = std::find_if(pending_.begin(), pending_.end(),
+                                    [id](const Pending& p) { return p.id == id; });
+    if (store == pending_.end()) return; // the link went away meanwhile
+    store->flushed = true;
+    if (!failure.isEmpty() && !store->sent) {
+        // The settings lines have gone out; "saveall" does not. A later store into the
+        // same profile kept what this one would have stored, which the preamp never did.
+        QString reason =
+            Words::tr("Not stored: what the preamp held could not be kept first. %1").arg(failure);
+        reason += QLatin1Char(' ') +
+                  (store->profile == 0
+                       ? Words::tr("The preamp's stored factory profile is as it was.")
+                       : Words::tr("The preamp plays the settings sent, but its stored user "
+                                   "profile is as it was."));
+        qCInfo(lcProfile).noquote() << "store refused:" << reason;
+        std::vector<Snapshot> refused;
+        for (auto p = store; p != pending_.end(); ++p)
+            if (p->profile == store->profile && !p->sent && !p->withdrawn) {
+                p->withdrawn = true;
+                refused.push_back(p->before);
+                if (last_.profilePath == p->before.profilePath) last_ = {};
+            }
+        // What follows the dropped "saveall" goes on before anyone is told (a message box
+        // would hold it for as long as it is open).
+        release();
+        for (const Snapshot& before : refused) {
+            emit storeRefused(reason);
+            emit storeAnswered(false, before);
+        }
+        return;
+    }
+    release();
 }
 
 QString StoreGuard::learn(int profile, const std::function<void()>& beforeReading) {
@@ -88,6 +198,7 @@ void StoreGuard::profilesReadBack() {
 void StoreGuard::connectionLost() {
     known_ = {};
     awaiting_ = false;
+    held_.clear(); // the link has dropped what it had not written too
     // A store whose "saveall" may have reached the preamp keeps its note for the next start.
     const auto asked =
         std::find_if(pending_.begin(), pending_.end(), [](const Pending& p) { return p.written; });
@@ -119,6 +230,7 @@ QString StoreGuard::readBack(int profile, std::optional<PreampSettings>& held) {
 
 QString StoreGuard::secure(int profile, const StoreCause& cause) {
     const size_t p = size_t(profile);
+    holdSends();
     if (!snapshots_) {
         last_ = {};
         pending_.push_back({profile, {}, false});
@@ -126,8 +238,9 @@ QString StoreGuard::secure(int profile, const StoreCause& cause) {
     }
     // While an earlier store into the profile waits for its answer, the preamp will hold
     // what that one sent, which the session's profile holds.
-    const bool queued = std::any_of(pending_.begin(), pending_.end(),
-                                    [profile](const Pending& q) { return q.profile == profile; });
+    const bool queued = std::any_of(pending_.begin(), pending_.end(), [profile](const Pending& q) {
+        return q.profile == profile && !q.withdrawn;
+    });
     std::optional<PreampSettings> held = known_[p];
     if (queued && session_.profiles[p]) held = session_.profiles[p]->settings();
     QString refusal;
@@ -147,7 +260,9 @@ QString StoreGuard::secure(int profile, const StoreCause& cause) {
     } else {
         try {
             const int model = held->model != 0 ? held->model : session_.modelImage;
-            last_ = history_.record(SignedProfileBytes(*held, profile == 0), model, profile, cause);
+            // Flushed to the disk below, while the settings lines go out.
+            last_ = history_.record(SignedProfileBytes(*held, profile == 0), model, profile, cause,
+                                    QDateTime::currentDateTimeUtc(), Flush::Cached);
             history_.noteStoreAsked(last_, cause);
         } catch (const LibraryError& e) {
             refusal = Words::tr("Not stored: what the preamp held could not be kept first. %1")
@@ -163,15 +278,16 @@ QString StoreGuard::secure(int profile, const StoreCause& cause) {
         emit storeRefused(refusal);
         return refusal;
     }
-    pending_.push_back({profile, last_, false});
+    pending_.push_back({profile, last_, false, ++flushes_, false});
+    startFlush(flushes_, last_.profilePath);
     emit snapshotTaken(last_, cause);
     return {};
 }
 
 void StoreGuard::lineWritten(const std::string& line) {
     if (line != "saveall" || awaiting_) return; // a repeat of a late line is the same store
-    const auto next =
-        std::find_if(pending_.begin(), pending_.end(), [](const Pending& p) { return !p.written; });
+    const auto next = std::find_if(pending_.begin(), pending_.end(),
+                                   [](const Pending& p) { return !p.written && !p.withdrawn; });
     if (next == pending_.end()) {
         qCWarning(lcProfile) << "a store went out that the store guard was not asked about";
         return;

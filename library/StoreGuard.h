@@ -10,6 +10,12 @@
 // not know, it may read that profile back first (setReadFirst). What it cannot keep, it
 // refuses, in one line. The preamp's answer to "saveall" clears the note; a
 // store never answered leaves it for the next start.
+//
+// The snapshot's flush to the disk runs on a thread of the guard's own while the store's
+// settings lines go out: they only change what the preamp plays. The session's lines pass
+// through the guard, which holds back each "saveall" (and whatever follows it) until the
+// flush of its snapshot has finished. When that flush fails, the "saveall" is never sent
+// and the store is refused after all.
 #include "library/StoreHistory.h"
 
 #include <QObject>
@@ -18,8 +24,11 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+class QThreadPool;
 
 namespace hpm {
 
@@ -61,9 +70,12 @@ public:
 signals:
     // A store may go ahead; what it replaces is kept in `before`.
     void snapshotTaken(const hpm::Snapshot& before, const hpm::StoreCause& cause);
-    // A store was refused before anything was sent, for this reason (one line).
+    // A store was refused, for this reason (one line): before anything was sent, or, when
+    // its snapshot could not be flushed to the disk, after its settings lines and before
+    // its "saveall" (storeAnswered follows, not stored).
     void storeRefused(const QString& reason);
-    // The preamp answered a store: `stored` true for "ok". `before` is its snapshot.
+    // A store is over: `stored` true when the preamp answered "ok"; false for another
+    // answer, or when it was refused before its "saveall". `before` is its snapshot.
     void storeAnswered(bool stored, const hpm::Snapshot& before);
     // The link went away while a store waited for its answer.
     void storeInterrupted(const hpm::Snapshot& before);
@@ -76,10 +88,27 @@ private:
     void lineWritten(const std::string& line);
     void lineReceived(const std::string& line);
 
+    // The session's send while the guard lives: every line goes through `outgoing`.
+    struct HeldSend {
+        StoreGuard* guard;
+        void operator()(const std::string& text) const { guard->outgoing(text); }
+    };
+    // Puts HeldSend in place of the session's send, unless it is there already.
+    void holdSends();
+    void outgoing(const std::string& text);
+    // Hands the held lines on, up to a "saveall" whose snapshot is not on the disk yet.
+    void release();
+    void startFlush(quint64 id, const QString& profilePath);
+    void flushed(quint64 id, const QString& failure);
+
     struct Pending {
         int profile = 1;
         Snapshot before;
-        bool written = false; // its "saveall" has gone out
+        bool written = false;   // its "saveall" has gone out
+        quint64 id = 0;         // of its snapshot's flush
+        bool flushed = true;    // its snapshot is on the disk (or it has none)
+        bool sent = false;      // its "saveall" has been handed to the link
+        bool withdrawn = false; // refused after its settings lines: its "saveall" is dropped
     };
 
     PreampSession& session_;
@@ -91,6 +120,10 @@ private:
     std::deque<Pending> pending_;
     bool awaiting_ = false; // a "saveall" went out and its answer has not come
     Snapshot last_;
+    std::function<void(const std::string&)> send_; // the session's own send
+    std::string held_; // whole lines, from a "saveall" whose snapshot is still being flushed
+    quint64 flushes_ = 0;
+    std::unique_ptr<QThreadPool> flushing_;
 };
 
 } // namespace hpm

@@ -21,7 +21,13 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace hpm {
 
@@ -158,6 +164,32 @@ bool OfProfile(const QString& name, const char* key) {
     return at >= 0 && at == stem.lastIndexOf(QLatin1Char('-')) - tag.size();
 }
 
+// What Flush::ToDisk does for a file written Flush::Cached, and the folder's entry of it,
+// which a power cut could otherwise lose with the file.
+void FlushToDisk(const QString& profilePath) {
+    const auto fail = [](const QString& path, int error) {
+        throw Refusal(
+            FileWriteError(FileWriteError::Kind::System, Local(path), std::strerror(error)), path);
+    };
+#ifndef _WIN32
+    const auto sync = [&](const QString& path, int flags) {
+        const int fd = ::open(QFile::encodeName(path).constData(), flags | O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return errno;
+        const int error = ::fsync(fd) == 0 ? 0 : errno;
+        ::close(fd);
+        return error;
+    };
+    if (const int error = sync(profilePath, O_NOFOLLOW)) fail(profilePath, error);
+    // Some file systems cannot flush a folder (EINVAL); their names need no flush of it.
+    const QString folder = QFileInfo(profilePath).absolutePath();
+    if (const int error = sync(folder, O_DIRECTORY); error && error != EINVAL) fail(folder, error);
+#else
+    QFile file(profilePath);
+    if (!file.open(QIODevice::ReadWrite)) fail(profilePath, EACCES);
+    if (::_commit(file.handle()) != 0) fail(profilePath, errno);
+#endif
+}
+
 } // namespace
 
 QString SnapshotTimeText(const QDateTime& taken) {
@@ -192,7 +224,7 @@ std::vector<Snapshot> StoreHistory::snapshots() const {
 }
 
 Snapshot StoreHistory::record(const std::string& bytes, int model, int profile,
-                              const StoreCause& cause, const QDateTime& when) {
+                              const StoreCause& cause, const QDateTime& when, Flush flush) {
     // Only the newest snapshot of the profile is read, to see whether it is the same.
     const char* key = profile == 0 ? "factory" : "user";
     QStringList names = NamesNewestFirst(folder_);
@@ -225,7 +257,7 @@ Snapshot StoreHistory::record(const std::string& bytes, int model, int profile,
         s.profilePath =
             QDir(folder_).filePath(name + QLatin1String(ProfileLibrary::kProfileSuffix));
         try {
-            Write(s.profilePath, s.bytes, WriteRule::KeptCreate);
+            Write(s.profilePath, s.bytes, WriteRule::KeptCreate, flush);
             break;
         } catch (const FileWriteError&) {
             if (n > 100) throw LibraryError(Words::tr("The history has no free file name."));
@@ -248,6 +280,10 @@ Snapshot StoreHistory::record(const std::string& bytes, int model, int profile,
     names.prepend(QFileInfo(s.profilePath).fileName());
     pruneNames(names, s.taken, s.profilePath);
     return s;
+}
+
+StoreHistory::FlushFunction StoreHistory::flusher() const {
+    return flush_ ? flush_ : FlushToDisk;
 }
 
 void StoreHistory::prune(const QDateTime& now, const QString& keep) {

@@ -7,6 +7,7 @@
 // a small JSON file beside it: when, which model, the user or the factory profile, and
 // what replaced it. It lives in the library folder's "history" folder, so the library's
 // own list never shows it; naming a snapshot makes it an ordinary library entry.
+#include "common/FileWrite.h"
 #include "settings/PreampSettings.h"
 #include "settings/StoreCause.h"
 
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,8 +71,19 @@ public:
     // that profile holds the same bytes, nothing is written and that one is returned.
     // Older snapshots beyond what is kept are removed. Throws LibraryError (nothing
     // written) when the folder cannot take it: read-only, full, a link in the way.
+    // Flush::Cached leaves the profile file in the system's cache: the caller flushes it
+    // (flusher()) before anything relies on it surviving a power cut.
     Snapshot record(const std::string& bytes, int model, int profile, const StoreCause& cause,
-                    const QDateTime& when = QDateTime::currentDateTimeUtc());
+                    const QDateTime& when = QDateTime::currentDateTimeUtc(),
+                    Flush flush = Flush::ToDisk);
+
+    // Pushes a snapshot's profile file, and its name in the folder, to the disk; throws
+    // LibraryError when the system cannot. Safe on any thread: a store runs it on one of
+    // its own while its settings lines go out. Tests put another in place to see a store
+    // wait for it, or fail.
+    using FlushFunction = std::function<void(const QString& profilePath)>;
+    FlushFunction flusher() const;
+    void setFlusher(FlushFunction flush) { flush_ = std::move(flush); }
 
     // Removes snapshots beyond the newest kKeepCount and older than kKeepDays before `now`;
     // `keep` is never removed.
@@ -93,6 +106,7 @@ private:
     void pruneNames(const QStringList& names, const QDateTime& now, const QString& keep);
 
     QString folder_;
+    FlushFunction flush_;
 };
 
 // When a snapshot was taken, in the player's words and time zone.

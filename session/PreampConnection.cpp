@@ -46,8 +46,9 @@ PreampConnection::PreampConnection(std::unique_ptr<SerialPortSeam> port,
     });
     connect(link_.get(), &SerialLink::disconnected, router_.get(), &MessageRouter::onDisconnected);
     connect(link_.get(), &SerialLink::lineReceived, this, &PreampConnection::onLine);
-    connect(link_.get(), &SerialLink::lineWritten, &session_.traffic,
-            [this](const std::string& line) { emit session_.traffic.line(LineDirection::Sent, line); });
+    connect(
+        link_.get(), &SerialLink::lineWritten, &session_.traffic,
+        [this](const std::string& line) { emit session_.traffic.line(LineDirection::Sent, line); });
     connect(router_.get(), &MessageRouter::unknownPreamp, link_.get(),
             &SerialLink::terminateSession);
 }

@@ -177,8 +177,8 @@ namespace {
 // Asks the host's store guard before anything is sent; false when it refused.
 bool Secured(const ProfileHost& host, int profile, const QString& origin,
              const std::optional<StoreCause>& cause, StoreCause::Kind kind) {
-    const QString refusal = host.secureStore(
-        profile, cause ? *cause : StoreCause{kind, QFileInfo(origin).fileName()});
+    const QString refusal =
+        host.secureStore(profile, cause ? *cause : StoreCause{kind, QFileInfo(origin).fileName()});
     if (refusal.isEmpty()) return true;
     qCInfo(lcProfile).noquote() << origin << "not stored:" << refusal;
     return false;

@@ -1736,6 +1736,14 @@ restore N, name N NAME</translation>
         <source>its answers were cut short or out of range</source>
         <translation>seine Antworten brachen ab oder lagen außerhalb des Bereichs</translation>
     </message>
+    <message>
+        <source>The preamp&apos;s stored factory profile is as it was.</source>
+        <translation>Das gespeicherte Werksprofil des Vorverstärkers ist wie zuvor.</translation>
+    </message>
+    <message>
+        <source>The preamp plays the settings sent, but its stored user profile is as it was.</source>
+        <translation>Der Vorverstärker spielt die gesendeten Einstellungen, aber sein gespeichertes Benutzerprofil ist wie zuvor.</translation>
+    </message>
 </context>
 <context>
     <name>StoreHistory</name>
@@ -2759,6 +2767,10 @@ restore N, name N NAME</translation>
     <message>
         <source>&amp;Set list:</source>
         <translation>&amp;Setliste:</translation>
+    </message>
+    <message>
+        <source>The stage view closed and &quot;%1&quot; stopped so that the editor shows what the preamp plays: the stored user profile.</source>
+        <translation>Die Bühnenansicht wurde geschlossen und „%1“ beendet, damit der Editor zeigt, was der Vorverstärker spielt: das gespeicherte Benutzerprofil.</translation>
     </message>
 </context>
 <context>

@@ -1738,6 +1738,14 @@ restore N, name N NAME</translation>
         <source>its answers were cut short or out of range</source>
         <translation>sus respuestas se cortaron o estaban fuera de rango</translation>
     </message>
+    <message>
+        <source>The preamp&apos;s stored factory profile is as it was.</source>
+        <translation>El perfil de fábrica guardado del preamplificador sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>The preamp plays the settings sent, but its stored user profile is as it was.</source>
+        <translation>El preamplificador suena con los ajustes enviados, pero su perfil de usuario guardado sigue como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>StoreHistory</name>
@@ -2761,6 +2769,10 @@ restore N, name N NAME</translation>
     <message>
         <source>&amp;Set list:</source>
         <translation>&amp;Repertorio:</translation>
+    </message>
+    <message>
+        <source>The stage view closed and &quot;%1&quot; stopped so that the editor shows what the preamp plays: the stored user profile.</source>
+        <translation>La vista de escenario se cerró y «%1» dejó de sonar para que el editor muestre lo que suena en el preamplificador: el perfil de usuario guardado.</translation>
     </message>
 </context>
 <context>

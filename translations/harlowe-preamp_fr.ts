@@ -1738,6 +1738,14 @@ show N, restore N, name N NAME</translation>
         <source>its answers were cut short or out of range</source>
         <translation>ses réponses ont été coupées ou hors plage</translation>
     </message>
+    <message>
+        <source>The preamp&apos;s stored factory profile is as it was.</source>
+        <translation>Le profil d&apos;usine enregistré du préampli est tel qu&apos;avant.</translation>
+    </message>
+    <message>
+        <source>The preamp plays the settings sent, but its stored user profile is as it was.</source>
+        <translation>Le préampli joue les réglages envoyés, mais son profil utilisateur enregistré est tel qu&apos;avant.</translation>
+    </message>
 </context>
 <context>
     <name>StoreHistory</name>
@@ -2761,6 +2769,10 @@ show N, restore N, name N NAME</translation>
     <message>
         <source>&amp;Set list:</source>
         <translation>&amp;Setlist :</translation>
+    </message>
+    <message>
+        <source>The stage view closed and &quot;%1&quot; stopped so that the editor shows what the preamp plays: the stored user profile.</source>
+        <translation>La vue de scène s&apos;est fermée et « %1 » a cessé de jouer pour que l&apos;éditeur montre ce que joue le préampli : le profil utilisateur enregistré.</translation>
     </message>
 </context>
 <context>

@@ -1714,6 +1714,14 @@ restore N, name N NAME</translation>
         <source>its answers were cut short or out of range</source>
         <translation>応答が途中で切れたか範囲外でした</translation>
     </message>
+    <message>
+        <source>The preamp&apos;s stored factory profile is as it was.</source>
+        <translation>プリアンプに保存された工場プロファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>The preamp plays the settings sent, but its stored user profile is as it was.</source>
+        <translation>プリアンプは送った設定で鳴っていますが、保存されたユーザープロファイルは元のままです。</translation>
+    </message>
 </context>
 <context>
     <name>StoreHistory</name>
@@ -2729,6 +2737,10 @@ restore N, name N NAME</translation>
     <message>
         <source>&amp;Set list:</source>
         <translation>セットリスト(&amp;S):</translation>
+    </message>
+    <message>
+        <source>The stage view closed and &quot;%1&quot; stopped so that the editor shows what the preamp plays: the stored user profile.</source>
+        <translation>エディターがプリアンプの鳴らしている内容 (保存済みのユーザープロファイル) を表示するよう、ステージビューを閉じて「%1」を止めました。</translation>
     </message>
 </context>
 <context>

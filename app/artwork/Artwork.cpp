@@ -701,10 +701,20 @@ void drawPrinting(QPainter& p, int model) {
                 plateFont(20, QFont::Bold));
 }
 
+// QPainter follows an image's device pixel ratio from 1 up only: a picture with fewer
+// pixels than the plate has (a smaller plate on a screen without scaling, 1366 by 768)
+// would be drawn at full size and cut off. The painter is brought to the ratio here.
+void paintAtRatio(QPainter& p, const QImage& img) {
+    const qreal want = img.devicePixelRatio();
+    const qreal have = p.deviceTransform().m11();
+    if (!qFuzzyCompare(have, want)) p.scale(want / have, want / have);
+}
+
 // The plate as it comes from the machine shop: body, screws, cut-outs and slots.
 QImage bareplate(const QImage& wood) {
     QImage img = wood.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
+    paintAtRatio(p, img);
     p.setRenderHint(QPainter::Antialiasing);
     drawPlateBody(p);
     drawUsbCutout(p);
@@ -718,6 +728,7 @@ QImage plateImage(const QImage& bare, int model) {
     using namespace PlateLayout;
     QImage img = bare;
     QPainter p(&img);
+    paintAtRatio(p, img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     if (model == 0) {

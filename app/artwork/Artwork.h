@@ -27,6 +27,10 @@ inline constexpr QRect Tone{172, 370, 351, 213}; // the three slider slots
 // Not part of the artwork: the wood below the plate, left of the information frame, where
 // the window shows the level meters.
 inline constexpr QRect StatusStrip{28, 614, 520, 88};
+// The row below the plate's lowest printing and fittings (the lower screws and their
+// shadows): what the window lays on the wood may cover the plate's edge below it, never
+// more.
+inline constexpr int PrintBottom = 600;
 } // namespace PlateLayout
 
 namespace Artwork {

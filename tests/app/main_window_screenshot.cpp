@@ -10,11 +10,15 @@
 #include "../support/DarkPalette.h"
 #include "../support/Screenshot.h"
 #include "app/MainWindow.h"
+#include "app/StageWindow.h"
 #include "app/TrafficView.h"
 #include "common/process/Translations.h"
 #include "dialogs/DecibelSlider.h"
 #include "dialogs/MixEditor.h"
+#include "library/ProfileLibrary.h"
+#include "library/SetList.h"
 #include "link/QtSerialPortSeam.h"
+#include "settings/ProfileSettings.h"
 #include "sim/process/SimProcess.h"
 
 #include <QAbstractButton>
@@ -22,6 +26,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QProgressBar>
@@ -115,6 +120,8 @@ int main(int argc, char** argv) {
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir config; // no factory marker, nothing of the user's touched
+    // The library (and the stage view's set list) in there too.
+    qputenv("XDG_DATA_HOME", config.filePath(QStringLiteral("data")).toLocal8Bit());
     int failures = 0;
     {
         // A device path that does not exist: the scan runs and finds nothing.
@@ -199,6 +206,31 @@ int main(int argc, char** argv) {
             failures += !hpm::test::SaveScreenshot(
                 *traffic, out.filePath(QStringLiteral("screenshot-traffic.png")));
             traffic->close();
+
+            // An editor opened while a song of the stage view plays: the song ends and the
+            // window says so.
+            const QString folder = hpm::ProfileLibrary::defaultFolder();
+            hpm::PreampSettings song = w.session().profiles[1]->settings();
+            song.levels[4].low -= 6;
+            hpm::ProfileLibrary(folder).add(QStringLiteral("Cedar Ballad"), song, {});
+            hpm::SetLists(folder).save(
+                {QStringLiteral("Friday"), {{QStringLiteral("Cedar Ballad"), QString()}}});
+            if (!w.showStage(QStringLiteral("Friday"))) {
+                ++failures;
+                continue;
+            }
+            hpm::StageWindow* stage = w.stageWindow();
+            waitFor([&] { return stage->stage().state() == hpm::SetListStage::State::Taken; },
+                    10000);
+            w.openDialog(hpm::EditorKind::Volume);
+            QTest::qWait(500);
+            auto* told = w.findChild<QMessageBox*>(QStringLiteral("stageEndedBox"));
+            if (told)
+                failures += !hpm::test::SaveScreenshot(
+                    *told, out.filePath(QStringLiteral("dialog-stage-ended-by-editor.png")));
+            else
+                ++failures;
+            if (w.currentDialog()) w.currentDialog()->close();
         }
     }
     return failures == 0 ? 0 : 1;

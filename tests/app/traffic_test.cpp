@@ -56,9 +56,10 @@ TEST_F(TrafficViewTest, ListensOnlyWhileOpenAndShowsWhatCame) {
     view.show();
     for (int i = 0; i < 300; ++i) {
         now += 2;
-        emit session.traffic.line(LineDirection::Sent, i % 3 == 0 ? "peaks"
-                                                    : "get level " + std::to_string(i % 8) + "l");
-        emit session.traffic.line(LineDirection::Received, i % 3 == 0 ? "bfm 0 out 0" : "set level 1l-3");
+        emit session.traffic.line(
+            LineDirection::Sent, i % 3 == 0 ? "peaks" : "get level " + std::to_string(i % 8) + "l");
+        emit session.traffic.line(LineDirection::Received,
+                                  i % 3 == 0 ? "bfm 0 out 0" : "set level 1l-3");
     }
     EXPECT_EQ(view.log().entries().size(), 600u);
     ASSERT_TRUE(WaitUntil([&] { return view.textView()->blockCount() >= 400; }));
@@ -116,8 +117,8 @@ TEST_F(TrafficViewTest, KeepsScrollingOnceTheLogIsFull) {
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 12000; ++i) {
             ++now;
-            emit session.traffic.line(LineDirection::Sent, "get level " + std::to_string(round) + "," +
-                                             std::to_string(i));
+            emit session.traffic.line(LineDirection::Sent, "get level " + std::to_string(round) +
+                                                               "," + std::to_string(i));
         }
         const QString newest = QStringLiteral("get level %1,11999").arg(round);
         ASSERT_TRUE(WaitUntil([&] { return last().endsWith(newest); }))

@@ -59,7 +59,8 @@ protected:
             const std::vector<std::string> replies = sim.feed(line);
             if (dropReplyTo.count(line)) continue;
             for (const std::string& reply : replies)
-                emit session.traffic.line(LineDirection::Received, refuse.count(line) ? "?" : reply);
+                emit session.traffic.line(LineDirection::Received,
+                                          refuse.count(line) ? "?" : reply);
         }
     }
     QString verdict(EditorDialog& d) {

@@ -254,6 +254,36 @@ TEST_F(StageWindowWithSim, AKickedCableIsShownAndTheSongIsSentAgainOnceThePreamp
     EXPECT_EQ(std::count(all.begin(), all.end(), "saveall"), 0);
 }
 
+// An editor about to open shows the stored user profile, so the song ends first: the
+// preamp plays what it stores again, even from the middle of a switch, and the view closes
+// without asking.
+TEST_F(StageWindowWithSim, AnEditorOpeningEndsTheSongAndThePreampPlaysTheStoredProfile) {
+    ASSERT_TRUE(waitTaken());
+    press(Qt::Key_PageDown);
+    ASSERT_TRUE(waitTaken());
+    press(Qt::Key_PageDown); // still on its way when the editor opens
+    EXPECT_EQ(window->stage().state(), SetListStage::State::Sending);
+    EXPECT_EQ(window->endForEditor(), "Song number 3");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(asked.isEmpty());
+    press(Qt::Key_PageDown); // nothing more is sent
+    EXPECT_EQ(window->endForEditor(), "");
+
+    // The lines back are queued on the link: a marker behind them, answered in order.
+    bool marked = false;
+    QObject::connect(&connection->session().traffic, &LineTraffic::line,
+                     [&marked](LineDirection direction, const std::string& line) {
+                         marked |=
+                             direction == LineDirection::Received && line == "set tunescope 5";
+                     });
+    connection->session().transmit("set tunescope 5");
+    ASSERT_TRUE(WaitUntil([&] { return marked; }, kWaitMs));
+    const PreampSettings held = readPreamp();
+    EXPECT_EQ(ChangeCommands(held, stored), "");
+    const std::vector<std::string> all = test::SimLogLines(dir.filePath("first.log"));
+    EXPECT_EQ(std::count(all.begin(), all.end(), "saveall"), 0);
+}
+
 // Program Change from the MIDI input the player picked (M): the messages arrive as the
 // sequencer hands them on; the kernel's own MIDI path is the USB guest's test.
 TEST_F(StageWindowWithSim, ProgramChangeOnTheChosenChannelPicksItsSong) {

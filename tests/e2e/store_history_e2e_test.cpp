@@ -9,6 +9,9 @@
 // is not made at all.
 #include "EventLoop.h"
 #include "SimLog.h"
+#include "cli/CliError.h"
+#include "cli/PreampClient.h"
+#include "cli/Progress.h"
 #include "dialogs/EditorDialog.h"
 #include "dialogs/VolumeEditor.h"
 #include "library/ProfileLibrary.h"
@@ -27,6 +30,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -34,12 +38,15 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <optional>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace hpm;
@@ -484,6 +491,128 @@ TEST_F(KilledMidStore, LeavesTheSnapshotAndANoteToldOnce) {
     EXPECT_FALSE(history.takeInterrupted().has_value());
 }
 
+// The snapshot is flushed to the disk while the store's settings lines go out: only
+// "saveall", and what is queued behind it, waits for the flush. A flush that fails (an
+// I/O error, a disk that filled up) withdraws the store: its settings lines went, its
+// "saveall" never does, and the player is told that nothing was stored.
+class FlushWithSim : public StoreWithSim {
+public:
+    std::vector<std::string> linesSince(size_t mark) const {
+        std::vector<std::string> lines = test::SimLogLines(log());
+        lines.erase(lines.begin(), lines.begin() + qsizetype(std::min(mark, lines.size())));
+        return lines;
+    }
+};
+
+// A disk that fails the flush as an I/O error would.
+void FailingFlush(const QString& file) {
+    throw LibraryError(QStringLiteral("%1 cannot be written: Input/output error.").arg(file));
+}
+
+TEST_P(FlushWithSim, AFailedFlushLetsTheSettingsGoButNeverSaveall) {
+    const StorePath& path = GetParam();
+    ASSERT_EQ(backUpFirst(path).size(), qsizetype(kProfileFileSize));
+    connectWindow();
+    if (HasFatalFailure()) return;
+    guard->history().setFlusher(FailingFlush);
+    QString refused;
+    QObject::connect(guard.get(), &StoreGuard::storeRefused,
+                     [&refused](const QString& why) { refused = why; });
+    const size_t mark = test::SimLogLines(log()).size();
+
+    path.store(*this);
+    ASSERT_TRUE(WaitUntil([&] { return !refused.isEmpty(); }));
+    drain(); // what was queued behind the dropped "saveall" still goes
+    EXPECT_TRUE(refused.startsWith("Not stored: what the preamp held could not be kept first."))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.contains("profile is as it was")) << refused.toStdString();
+    EXPECT_EQ(refused.count('\n'), 0);
+    const std::vector<std::string> lines = linesSince(mark);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "saveall"), 0);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("set level 4,", 0) == 0;
+    })) << "the store's settings lines did not go";
+    if (path.profile == 0) { // the switch back to the user profile follows all the same
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "set profile 1"), lines.end());
+    }
+    EXPECT_FALSE(QFile::exists(StoreHistory(library()).notePath()));
+}
+
+// The command line's restore, run in this process so that its flush can fail: refused in
+// the guard's words with the status of a refusal, after the settings and without "saveall".
+TEST_F(FlushWithSim, TheCommandLinesRestoreIsRefusedWhenTheFlushFails) {
+    ASSERT_EQ(backUpFirst(kPaths[4]).size(), qsizetype(kProfileFileSize));
+    cli::Progress progress(false);
+    cli::ClientOptions options;
+    options.ports = {sim.path()};
+    options.scanUsb = false;
+    options.libraryFolder = library();
+    cli::PreampClient client(options, progress);
+    client.storeGuard().history().setFlusher(FailingFlush);
+    client.identify();
+    client.readBack();
+    const size_t mark = test::SimLogLines(log()).size();
+    try {
+        client.restore(ReadAll(file).toStdString(), file, false);
+        ADD_FAILURE() << "the restore was taken as stored";
+    } catch (const cli::CliError& e) {
+        EXPECT_EQ(e.status(), cli::ExitStatus::FileRefused);
+        EXPECT_EQ(std::string(e.what()).rfind("not stored: what the preamp held could not be "
+                                              "kept first.",
+                                              0),
+                  0u)
+            << e.what();
+    }
+    const std::vector<std::string> lines = linesSince(mark);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "saveall"), 0);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("set level 4,", 0) == 0; }));
+}
+
+TEST_F(FlushWithSim, SaveallAndWhatFollowsItWaitForTheFlush) {
+    const StorePath& path = kPaths[2]; // Load Factory: "set profile 1" follows its "saveall"
+    const QByteArray before = backUpFirst(path);
+    ASSERT_EQ(before.size(), qsizetype(kProfileFileSize));
+    connectWindow();
+    if (HasFatalFailure()) return;
+    // The real flush, once the test opens the way.
+    auto open = std::make_shared<std::atomic<bool>>(false);
+    const auto openOnExit = qScopeGuard([open] { *open = true; });
+    guard->history().setFlusher([open, flush = guard->history().flusher()](const QString& file) {
+        while (!*open)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        flush(file);
+    });
+    const size_t mark = test::SimLogLines(log()).size();
+    ASSERT_TRUE(path.store(*this));
+    const std::string settings = session().profiles[0]->allSettingsText();
+    const size_t settingsLines =
+        QString::fromStdString(settings).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
+    const auto sent = [&](const char* line) {
+        const std::vector<std::string> lines = linesSince(mark);
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    const auto seen = [&](const char* line) {
+        return sent(line) < qsizetype(linesSince(mark).size());
+    };
+    // "set profile 0" and every settings line reach the preamp (its status is polled
+    // meanwhile); "saveall" and the switch back do not while the flush has not finished,
+    // however long one waits for it.
+    ASSERT_TRUE(WaitUntil([&] { return linesSince(mark).size() >= 1 + settingsLines; }));
+    WaitUntil([&] { return seen("saveall") || seen("set profile 1"); }, 300);
+    EXPECT_FALSE(seen("saveall"));
+    EXPECT_FALSE(seen("set profile 1"));
+
+    *open = true;
+    ASSERT_TRUE(WaitUntil([&] { return seen("set profile 1"); }));
+    EXPECT_GE(sent("saveall"), qsizetype(1 + settingsLines));
+    EXPECT_LT(sent("saveall"), sent("set profile 1"));
+    const std::vector<Snapshot> kept = StoreHistory(library()).snapshots();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].bytes, before);
+    EXPECT_TRUE(WaitUntil([&] { return !QFile::exists(StoreHistory(library()).notePath()); }));
+}
+
 const auto kName = [](const testing::TestParamInfo<StorePath>& info) {
     return std::string(info.param.name);
 };
@@ -494,5 +623,6 @@ INSTANTIATE_TEST_SUITE_P(WindowWays, RepliesOutOfRange, testing::ValuesIn(kPaths
                          kName);
 INSTANTIATE_TEST_SUITE_P(WindowWays, PreampGoneMidRead, testing::ValuesIn(kPaths, kPaths + 4),
                          kName);
+INSTANTIATE_TEST_SUITE_P(WindowWays, FlushWithSim, testing::ValuesIn(kPaths, kPaths + 4), kName);
 
 } // namespace
