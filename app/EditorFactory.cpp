@@ -7,7 +7,7 @@
 #include "dialogs/MixEditor.h"
 #include "dialogs/ToneEditor.h"
 #include "dialogs/VolumeEditor.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 
 namespace hpm {
 

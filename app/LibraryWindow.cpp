@@ -11,7 +11,7 @@
 #include "dialogs/ResponsePlot.h"
 #include "library/ProfileCompare.h"
 #include "library/SetList.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "settings/Requests.h"
 
@@ -34,7 +34,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
-#include <QTabBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,10 +41,12 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <array>
 
 namespace hpm {
 
@@ -63,6 +64,31 @@ constexpr int kReloadDelayMs = 150;
 
 QVector<double> Filter(const FilterRec& f, const QVector<double>& freqs) {
     return MagnitudeDb({f.filterType, f.filterFreq, f.filterQ, f.filterdB}, freqs);
+}
+
+// One curve of a plot: side 0 is the profile shown, solid, with its legend; side 1 the one
+// it is compared with, dashed, sharing the first one's colours and legend.
+ResponsePlot::Curve SideCurve(int side, const QString& label, QVector<double> db, int colour,
+                              const QVector<double>& hz) {
+    ResponsePlot::Curve c;
+    c.label = side == 0 ? label : QString();
+    c.db = std::move(db);
+    c.colour = colour;
+    c.style = side == 0 ? Qt::SolidLine : Qt::DashLine;
+    c.hz = hz;
+    return c;
+}
+
+// The tone controls all at their highest (high) or lowest settings.
+ToneSpec ToneAt(const PreampSettings& r, bool high) {
+    auto level = [&](int k) { return high ? r.levels[k].high : r.levels[k].low; };
+    return ToneSpec{r.svFilters[1].freq,
+                    r.svFilters[1].Q,
+                    r.svFilters[2].freq,
+                    r.svFilters[2].Q,
+                    level(5),
+                    level(6),
+                    level(7)};
 }
 
 std::optional<LibraryWindow::Details> EditDetails(QWidget* parent, const QString& title,
@@ -138,8 +164,26 @@ QPushButton* LibraryWindow::makeButton(const QString& text, const char* name,
 }
 
 // The library's page: the search, the list of entries, adding and the file actions, and
-// the set lists for the stage.
+// the set lists for the stage. Made in the order a screen reader meets them.
 QWidget* LibraryWindow::buildLibraryPage() {
+    QHBoxLayout* searchRow = buildSearchRow();
+    buildProfileList();
+    QHBoxLayout* addButtons = buildAddButtons();
+    QHBoxLayout* fileButtons = buildFileButtons();
+    QHBoxLayout* stageRow = buildStageRow();
+
+    auto* left = new QWidget(this);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addLayout(searchRow);
+    leftLayout->addWidget(list_, 1);
+    leftLayout->addLayout(addButtons);
+    leftLayout->addLayout(fileButtons);
+    leftLayout->addLayout(stageRow);
+    return left;
+}
+
+QHBoxLayout* LibraryWindow::buildSearchRow() {
     auto* searchLabel = new QLabel(tr("&Search:"), this);
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("txtSearch"));
@@ -148,7 +192,13 @@ QWidget* LibraryWindow::buildLibraryPage() {
     searchLabel->setBuddy(search_);
     // The search looks through what is loaded: typing reads no file.
     connect(search_, &QLineEdit::textChanged, this, [this] { applySearch(); });
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(search_, 1);
+    return searchRow;
+}
 
+void LibraryWindow::buildProfileList() {
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("lstProfiles"));
     list_->setAccessibleName(tr("Library profiles"));
@@ -161,27 +211,35 @@ QWidget* LibraryWindow::buildLibraryPage() {
     list_->header()->setStretchLastSection(true);
     connect(list_, &QTreeWidget::currentItemChanged, this, [this] { showEntry(); });
     list_->installEventFilter(this);
+}
 
+QHBoxLayout* LibraryWindow::buildAddButtons() {
     addButton_ = new QPushButton(tr("&Add Preamp Profile…"), this);
     addButton_->setObjectName(QStringLiteral("cmdAdd"));
     connect(addButton_, &QPushButton::clicked, this, [this] { addPreampProfile(false); });
     addFactoryButton_ = new QPushButton(tr("Add &Factory Profile…"), this);
     addFactoryButton_->setObjectName(QStringLiteral("cmdAddFactory"));
     connect(addFactoryButton_, &QPushButton::clicked, this, [this] { addPreampProfile(true); });
-    importButton_ = makeButton(tr("&Import Files…"), "cmdImport", &LibraryWindow::importFiles);
-    exportButton_ = makeButton(tr("E&xport…"), "cmdExport", &LibraryWindow::exportSelected);
-    renameButton_ = makeButton(tr("Re&name…"), "cmdRename", &LibraryWindow::renameSelected);
-    deleteButton_ = makeButton(tr("&Delete"), "cmdDelete", &LibraryWindow::deleteSelected);
-
-    auto* fileButtons = new QHBoxLayout;
-    for (QPushButton* b : {importButton_, exportButton_, renameButton_, deleteButton_})
-        fileButtons->addWidget(b);
     auto* addButtons = new QHBoxLayout;
     addButtons->addWidget(addButton_);
     addButtons->addWidget(addFactoryButton_);
     addButtons->addStretch();
+    return addButtons;
+}
 
-    // A set list of the library on stage.
+QHBoxLayout* LibraryWindow::buildFileButtons() {
+    importButton_ = makeButton(tr("&Import Files…"), "cmdImport", &LibraryWindow::importFiles);
+    exportButton_ = makeButton(tr("E&xport…"), "cmdExport", &LibraryWindow::exportSelected);
+    renameButton_ = makeButton(tr("Re&name…"), "cmdRename", &LibraryWindow::renameSelected);
+    deleteButton_ = makeButton(tr("&Delete"), "cmdDelete", &LibraryWindow::deleteSelected);
+    auto* fileButtons = new QHBoxLayout;
+    for (QPushButton* b : {importButton_, exportButton_, renameButton_, deleteButton_})
+        fileButtons->addWidget(b);
+    return fileButtons;
+}
+
+// A set list of the library on stage.
+QHBoxLayout* LibraryWindow::buildStageRow() {
     auto* setListLabel = new QLabel(tr("Set list:"), this);
     setLists_ = new QComboBox(this);
     setLists_->setObjectName(QStringLiteral("cmbSetLists"));
@@ -194,19 +252,7 @@ QWidget* LibraryWindow::buildLibraryPage() {
     stageRow->addWidget(setListLabel);
     stageRow->addWidget(setLists_, 1);
     stageRow->addWidget(stageButton_);
-
-    auto* left = new QWidget(this);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(searchLabel);
-    searchRow->addWidget(search_, 1);
-    leftLayout->addLayout(searchRow);
-    leftLayout->addWidget(list_, 1);
-    leftLayout->addLayout(addButtons);
-    leftLayout->addLayout(fileButtons);
-    leftLayout->addLayout(stageRow);
-    return left;
+    return stageRow;
 }
 
 // Beside the pages: the entry's name, its response curves, the comparison and Try, and
@@ -220,6 +266,30 @@ QWidget* LibraryWindow::buildEntryView() {
     bold.setBold(true);
     title_->setFont(bold);
 
+    buildCurvePlots();
+
+    auto* valuesLabel = new QLabel(tr("&Values:"), this);
+    values_ = new QListWidget(this);
+    values_->setObjectName(QStringLiteral("lstValues"));
+    values_->setAccessibleName(tr("Values"));
+    valuesLabel->setBuddy(values_);
+
+    QHBoxLayout* compareRow = buildCompareRow();
+
+    auto* right = new QWidget(this);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(title_);
+    rightLayout->addWidget(plots_, 3);
+    rightLayout->addWidget(curveCaption_);
+    rightLayout->addLayout(compareRow);
+    rightLayout->addWidget(valuesLabel);
+    rightLayout->addWidget(values_, 2);
+    return right;
+}
+
+// The tabs of the three response plots, and the caption under them.
+void LibraryWindow::buildCurvePlots() {
     plots_ = new QTabWidget(this);
     plots_->setObjectName(QStringLiteral("tabCurves"));
     plots_->setAccessibleName(tr("Response curves"));
@@ -240,13 +310,9 @@ QWidget* LibraryWindow::buildEntryView() {
     curveCaption_ = new QLabel(this);
     curveCaption_->setObjectName(QStringLiteral("lblCurves"));
     curveCaption_->setWordWrap(true);
+}
 
-    auto* valuesLabel = new QLabel(tr("&Values:"), this);
-    values_ = new QListWidget(this);
-    values_->setObjectName(QStringLiteral("lstValues"));
-    values_->setAccessibleName(tr("Values"));
-    valuesLabel->setBuddy(values_);
-
+QHBoxLayout* LibraryWindow::buildCompareRow() {
     auto* compareLabel = new QLabel(tr("Compare &with:"), this);
     compareWith_ = new QComboBox(this);
     compareWith_->setObjectName(QStringLiteral("cmbCompareWith"));
@@ -262,17 +328,7 @@ QWidget* LibraryWindow::buildEntryView() {
     compareRow->addWidget(compareWith_, 1);
     compareRow->addWidget(compareButton_);
     compareRow->addWidget(tryButton_);
-
-    auto* right = new QWidget(this);
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(title_);
-    rightLayout->addWidget(plots_, 3);
-    rightLayout->addWidget(curveCaption_);
-    rightLayout->addLayout(compareRow);
-    rightLayout->addWidget(valuesLabel);
-    rightLayout->addWidget(values_, 2);
-    return right;
+    return compareRow;
 }
 
 // The history's page: what every store replaced, by day, with Put Back.
@@ -334,11 +390,33 @@ void LibraryWindow::build() {
     QWidget* left = buildLibraryPage();
     QWidget* right = buildEntryView();
     QWidget* history = buildHistoryPage();
+    buildSides(left, history);
 
+    auto* split = new QSplitter(this);
+    split->setChildrenCollapsible(false);
+    split->addWidget(sides_);
+    split->addWidget(right);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+
+    buildTryBar();
+    buildMessageLine();
+    CloseOnEscapeOrCtrlW(this, QStringLiteral("actCloseLibrary"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tryBar_);
+    layout->addWidget(split, 1);
+    layout->addWidget(status_);
+    setScreenOrder();
+    resize(1000, 640);
+}
+
+// The library and history pages as tabs; a page chosen shows its selection.
+void LibraryWindow::buildSides(QWidget* library, QWidget* history) {
     sides_ = new QTabWidget(this);
     sides_->setObjectName(QStringLiteral("tabSides"));
     sides_->setAccessibleName(tr("Library or history"));
-    sides_->addTab(left, tr("&Library"));
+    sides_->addTab(library, tr("&Library"));
     sides_->addTab(history, tr("&History"));
     connect(sides_, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 1)
@@ -351,16 +429,10 @@ void LibraryWindow::build() {
         if (!focus || !focus->isVisible() || focus == sides_->tabBar())
             (page == 1 ? static_cast<QWidget*>(historyList_) : list_)->setFocus();
     });
+}
 
-    auto* split = new QSplitter(this);
-    split->setChildrenCollapsible(false);
-    split->addWidget(sides_);
-    split->addWidget(right);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
-
-    buildTryBar();
-
+// The message line under everything, and what a screen reader is told of it.
+void LibraryWindow::buildMessageLine() {
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("lblMessage"));
     status_->setWordWrap(true);
@@ -368,16 +440,11 @@ void LibraryWindow::build() {
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     announcer_ = new Announcer(this);
     announcer_->setObjectName(QStringLiteral("lblMessage_said"));
+}
 
-    CloseOnEscapeOrCtrlW(this, QStringLiteral("actCloseLibrary"));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tryBar_);
-    layout->addWidget(split, 1);
-    layout->addWidget(status_);
-
-    // Screen order: search, list, add, file actions, set lists, the curves, compare, try,
-    // values.
+// Screen order: search, list, add, file actions, set lists, the curves, compare, try,
+// values.
+void LibraryWindow::setScreenOrder() {
     QWidget* order[] = {search_,
                         list_,
                         addButton_,
@@ -401,7 +468,6 @@ void LibraryWindow::build() {
                         backButton_};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
-    resize(1000, 640);
 }
 
 void LibraryWindow::setConnected(bool connected) {
@@ -636,64 +702,61 @@ void LibraryWindow::showCurves(const PreampSettings& a, const PreampSettings* b,
     shownA_ = a;
     shownB_ = b ? std::optional(*b) : std::nullopt;
     shownCaption_ = caption;
-    QVector<ResponsePlot::Curve> mix, tone, curve;
-    const PreampSettings* sides[] = {&a, b};
-    // As the editors draw them: a point at every pixel column and at each filter's own
-    // frequency, so a narrow notch shows at its full depth.
-    QVector<double> mixMarks, toneMarks, curveMarks;
-    for (const PreampSettings* r : sides) {
-        if (!r) continue;
-        mixMarks << r->bridgeFilt[4].filterFreq << r->faceFilt[4].filterFreq;
-        toneMarks << r->svFilters[1].freq << r->svFilters[2].freq;
-        curveMarks << r->brfaFilt[0].filterFreq << r->brfaFilt[4].filterFreq;
-    }
-    const QVector<double> mixHz = PlotFrequencies(mixPlot_->columns(), mixMarks);
-    const QVector<double> toneHz = PlotFrequencies(tonePlot_->columns(), toneMarks);
-    const QVector<double> curveHz = PlotFrequencies(curvePlot_->columns(), curveMarks);
-    const auto make = [](const QString& label, QVector<double> db, int colour, Qt::PenStyle style,
-                         const QVector<double>& hz) {
-        ResponsePlot::Curve c;
-        c.label = label;
-        c.db = std::move(db);
-        c.colour = colour;
-        c.style = style;
-        c.hz = hz;
-        return c;
-    };
-    for (int s = 0; s < 2; ++s) {
-        const PreampSettings* r = sides[s];
-        if (!r) continue;
-        const Qt::PenStyle style = s == 0 ? Qt::SolidLine : Qt::DashLine;
-        // The second profile's curves share the first one's colours and legend.
-        auto label = [&](const QString& text) { return s == 0 ? text : QString(); };
-        mix.push_back(
-            make(label(tr("Bridge, clockwise")), Filter(r->bridgeFilt[4], mixHz), 1, style, mixHz));
-        mix.push_back(
-            make(label(tr("Face, clockwise")), Filter(r->faceFilt[4], mixHz), 2, style, mixHz));
-        auto toneSpec = [&](bool high) {
-            auto level = [&](int k) { return high ? r->levels[k].high : r->levels[k].low; };
-            return ToneSpec{r->svFilters[1].freq,
-                            r->svFilters[1].Q,
-                            r->svFilters[2].freq,
-                            r->svFilters[2].Q,
-                            level(5),
-                            level(6),
-                            level(7)};
-        };
-        tone.push_back(make(label(tr("All at max")), ToneResponseDb(toneSpec(true), toneHz).sum, 1,
-                            style, toneHz));
-        tone.push_back(make(label(tr("All at min")), ToneResponseDb(toneSpec(false), toneHz).sum, 2,
-                            style, toneHz));
-        curve.push_back(
-            make(label(tr("Anti-clockwise")), Filter(r->brfaFilt[0], curveHz), 1, style, curveHz));
-        curve.push_back(
-            make(label(tr("Clockwise")), Filter(r->brfaFilt[4], curveHz), 2, style, curveHz));
-    }
-    mixPlot_->setCurves(mix);
-    tonePlot_->setCurves(tone);
-    curvePlot_->setCurves(curve);
+    const std::array<const PreampSettings*, 2> sides = {&a, b};
+    drawMix(sides);
+    drawTone(sides);
+    drawCurve(sides);
     curveCaption_->setText(caption);
     curveCaption_->setVisible(!caption.isEmpty());
+}
+
+// The three plots are drawn as the editors draw them: a point at every pixel column and at
+// each filter's own frequency, so a narrow notch shows at its full depth. The profile
+// compared with (sides[1], if any) is dashed, in the first one's colours and legend.
+void LibraryWindow::drawMix(const std::array<const PreampSettings*, 2>& sides) {
+    QVector<double> marks;
+    for (const PreampSettings* r : sides)
+        if (r) marks << r->bridgeFilt[4].filterFreq << r->faceFilt[4].filterFreq;
+    const QVector<double> hz = PlotFrequencies(mixPlot_->columns(), marks);
+    QVector<ResponsePlot::Curve> curves;
+    for (int side = 0; side < 2; ++side) {
+        if (!sides[side]) continue;
+        const PreampSettings& r = *sides[side];
+        curves << SideCurve(side, tr("Bridge, clockwise"), Filter(r.bridgeFilt[4], hz), 1, hz)
+               << SideCurve(side, tr("Face, clockwise"), Filter(r.faceFilt[4], hz), 2, hz);
+    }
+    mixPlot_->setCurves(curves);
+}
+
+void LibraryWindow::drawTone(const std::array<const PreampSettings*, 2>& sides) {
+    QVector<double> marks;
+    for (const PreampSettings* r : sides)
+        if (r) marks << r->svFilters[1].freq << r->svFilters[2].freq;
+    const QVector<double> hz = PlotFrequencies(tonePlot_->columns(), marks);
+    QVector<ResponsePlot::Curve> curves;
+    for (int side = 0; side < 2; ++side) {
+        if (!sides[side]) continue;
+        const PreampSettings& r = *sides[side];
+        curves << SideCurve(side, tr("All at max"), ToneResponseDb(ToneAt(r, true), hz).sum, 1, hz)
+               << SideCurve(side, tr("All at min"), ToneResponseDb(ToneAt(r, false), hz).sum, 2,
+                            hz);
+    }
+    tonePlot_->setCurves(curves);
+}
+
+void LibraryWindow::drawCurve(const std::array<const PreampSettings*, 2>& sides) {
+    QVector<double> marks;
+    for (const PreampSettings* r : sides)
+        if (r) marks << r->brfaFilt[0].filterFreq << r->brfaFilt[4].filterFreq;
+    const QVector<double> hz = PlotFrequencies(curvePlot_->columns(), marks);
+    QVector<ResponsePlot::Curve> curves;
+    for (int side = 0; side < 2; ++side) {
+        if (!sides[side]) continue;
+        const PreampSettings& r = *sides[side];
+        curves << SideCurve(side, tr("Anti-clockwise"), Filter(r.brfaFilt[0], hz), 1, hz)
+               << SideCurve(side, tr("Clockwise"), Filter(r.brfaFilt[4], hz), 2, hz);
+    }
+    curvePlot_->setCurves(curves);
 }
 
 void LibraryWindow::fillCompareChoices() {

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -22,6 +23,7 @@ class QComboBox;
 class QFileSystemWatcher;
 class QTimer;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -120,9 +122,19 @@ protected:
 private:
     void build();
     QWidget* buildLibraryPage();
+    QHBoxLayout* buildSearchRow();
+    void buildProfileList();
+    QHBoxLayout* buildAddButtons();
+    QHBoxLayout* buildFileButtons();
+    QHBoxLayout* buildStageRow();
     QWidget* buildEntryView();
+    void buildCurvePlots();
+    QHBoxLayout* buildCompareRow();
     QWidget* buildHistoryPage();
+    void buildSides(QWidget* library, QWidget* history);
     void buildTryBar();
+    void buildMessageLine();
+    void setScreenOrder();
     QPushButton* makeButton(const QString& text, const char* name, void (LibraryWindow::*slot)());
     void fillList();
     void fillHistory();
@@ -135,6 +147,9 @@ private:
     void fillCompareChoices();
     void fillSetLists();
     void showCurves(const PreampSettings& a, const PreampSettings* b, const QString& caption);
+    void drawMix(const std::array<const PreampSettings*, 2>& sides);
+    void drawTone(const std::array<const PreampSettings*, 2>& sides);
+    void drawCurve(const std::array<const PreampSettings*, 2>& sides);
     void say(const QString& text);
     void tellCurrentRow();
     void updateActions();

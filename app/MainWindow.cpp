@@ -136,9 +136,9 @@ void MainWindow::setStoreGuard(StoreGuard* guard) {
     // A store whose "before" is not known reads that profile back first, rather than
     // being refused.
     guard->setReadFirst(true);
-    PreampConnection* c = &connection_;
-    connect(c, &PreampConnection::readBackFinished, guard, &StoreGuard::profilesReadBack);
-    connect(c, &PreampConnection::disconnected, guard, &StoreGuard::connectionLost);
+    MessageRouter* r = &connection_.router();
+    connect(r, &MessageRouter::readBackFinished, guard, &StoreGuard::profilesReadBack);
+    connect(r, &MessageRouter::disconnected, guard, &StoreGuard::connectionLost);
     connect(guard, &StoreGuard::storeRefused, this, [this](const QString& why) {
         // An editor says it on its own status line; elsewhere a message says it.
         if (!openDialog_) QMessageBox::warning(this, tr("Not stored"), why);
@@ -294,14 +294,15 @@ void MainWindow::connectMenu() {
 
 void MainWindow::followConnection() {
     PreampConnection* c = &connection_;
-    connect(c, &PreampConnection::statusTextChanged, this, &MainWindow::setStatusText);
-    connect(c, &PreampConnection::statusNumber, this, &MainWindow::setStatusNumber);
+    MessageRouter* r = &connection_.router();
+    connect(r, &MessageRouter::statusTextChanged, this, &MainWindow::setStatusText);
+    connect(r, &MessageRouter::statusNumber, this, &MainWindow::setStatusNumber);
     connect(c, &PreampConnection::established, this, [this] { connectedAt_.restart(); });
-    connect(c, &PreampConnection::modelIdentified, this, &MainWindow::onModelIdentified);
-    connect(c, &PreampConnection::profileSwitched, this, &MainWindow::onProfileSwitched);
-    connect(c, &PreampConnection::readBackProgress, readBackBar, &ReadBackProgress::showProgress);
-    connect(c, &PreampConnection::readBackFinished, this, &MainWindow::onReadBackFinished);
-    connect(c, &PreampConnection::disconnected, this, &MainWindow::onDisconnected);
+    connect(r, &MessageRouter::modelIdentified, this, &MainWindow::onModelIdentified);
+    connect(r, &MessageRouter::profileSwitched, this, &MainWindow::onProfileSwitched);
+    connect(r, &MessageRouter::readBackProgress, readBackBar, &ReadBackProgress::showProgress);
+    connect(r, &MessageRouter::readBackFinished, this, &MainWindow::onReadBackFinished);
+    connect(r, &MessageRouter::disconnected, this, &MainWindow::onDisconnected);
     connect(c, &PreampConnection::messageForUser, this,
             [this](const QString& title, const QString& text) {
                 QMessageBox::information(this, title, text);

@@ -5,7 +5,7 @@
 
 #include "common/Errors.h"
 #include "common/qt/WidgetHelpers.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 #include "link/SerialLink.h"
 #include "midi/MidiProgramInput.h"
 #include "session/PreampConnection.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 
 #include <QCloseEvent>
@@ -158,11 +158,11 @@ void StageWindow::setUpMidi() {
 }
 
 void StageWindow::followPreamp() {
-    PreampConnection* c = &connection_;
-    connect(c, &PreampConnection::established, stage_, &SetListStage::preampFound);
-    connect(c, &PreampConnection::readBackFinished, stage_, &SetListStage::preampReady);
-    connect(c, &PreampConnection::disconnected, stage_, &SetListStage::connectionLost);
-    connect(c, &PreampConnection::statusNumber, this, [this](StatusField field, double value) {
+    MessageRouter* r = &connection_.router();
+    connect(&connection_, &PreampConnection::established, stage_, &SetListStage::preampFound);
+    connect(r, &MessageRouter::readBackFinished, stage_, &SetListStage::preampReady);
+    connect(r, &MessageRouter::disconnected, stage_, &SetListStage::connectionLost);
+    connect(r, &MessageRouter::statusNumber, this, [this](StatusField field, double value) {
         if (field == StatusField::Battery) setBattery(value);
     });
 }
@@ -494,7 +494,11 @@ void StageWindow::showState() {
     state_->setPalette(p);
     state_->setText(text);
     state_->setAccessibleName(text);
-    const bool away = now == SetListStage::State::Away;
+    showAwayNotice(now == SetListStage::State::Away);
+}
+
+// The notice over the song while no preamp is there.
+void StageWindow::showAwayNotice(bool away) {
     // The first line in the largest letters, the advice under it smaller.
     const QString head = tr("Preamp disconnected");
     const QString advice = tr("Plug it in again: the song is sent again by itself.");

@@ -110,6 +110,7 @@ private:
     void applyLook();
     void showSong();
     void showState();
+    void showAwayNotice(bool away);
     // The keys' line, for the window's direction.
     void showKeys();
     // Right to left: the next song is shown, and reached, on the left.

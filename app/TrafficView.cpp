@@ -79,19 +79,21 @@ TrafficView::TrafficView(LineTraffic& traffic, std::function<int64_t()> msSinceC
 
 void TrafficView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!written_) {
-        written_ = connect(&traffic_, &LineTraffic::lineWritten, this, &TrafficView::lineWritten);
-        received_ =
-            connect(&traffic_, &LineTraffic::lineReceived, this, &TrafficView::lineReceived);
-    }
+    if (!listening_)
+        listening_ = connect(&traffic_, &LineTraffic::line, this,
+                             [this](LineDirection direction, const std::string& line) {
+                                 if (direction == LineDirection::Sent)
+                                     lineWritten(line);
+                                 else
+                                     lineReceived(line);
+                             });
     refresh_.start();
 }
 
 void TrafficView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    disconnect(written_);
-    disconnect(received_);
-    written_ = received_ = {};
+    disconnect(listening_);
+    listening_ = {};
     refresh_.stop();
 }
 

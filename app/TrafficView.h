@@ -5,7 +5,7 @@
 // A window that shows every line the link writes and receives, with its time since the
 // connection began. It listens only while it is open, so a closed view costs nothing.
 #include "app/TrafficLog.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -48,7 +48,7 @@ private:
     void save();
 
     LineTraffic& traffic_;
-    QMetaObject::Connection written_, received_;
+    QMetaObject::Connection listening_;
     std::function<int64_t()> clock_;
     TrafficLog log_;
     uint64_t shown_ = 0; // the log's count of appended entries when the view last caught up

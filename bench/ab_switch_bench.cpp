@@ -21,7 +21,7 @@
 #include "library/ProfileTrial.h"
 #include "link/QtSerialPortSeam.h"
 #include "link/SerialLink.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "sim/process/SimProcess.h"
 

@@ -23,6 +23,7 @@
 #include "dialogs/ResponsePlot.h"
 #include "link/QtSerialPortSeam.h"
 #include "link/SerialLink.h"
+#include "session/PreampSession.h"
 #include "sim/process/SimProcess.h"
 
 #include <QApplication>

@@ -18,7 +18,7 @@
 #include "BenchWait.h"
 #include "app/LibraryWindow.h"
 #include "library/ProfileLibrary.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileFile.h"
 
 #include <QApplication>

@@ -36,8 +36,8 @@
 #include "link/SerialLink.h"
 #include "link/SerialPortSeam.h"
 #include "session/PreampConnection.h"
+#include "session/PreampSession.h"
 #include "session/ReadBack.h"
-#include "settings/PreampSession.h"
 #include "sim/process/SimProcess.h"
 
 #include <QApplication>
@@ -152,13 +152,13 @@ std::optional<ProgramResult> runProgram(const QString& device, bool window) {
     QEventLoop loop;
     std::optional<Clock::time_point> end;
     ProgramResult result;
-    QObject::connect(&connection, &hpm::PreampConnection::readBackProgress,
+    QObject::connect(&connection.router(), &hpm::MessageRouter::readBackProgress,
                      [&](int profile, int, int) {
                          if (profile < 0) return;
                          ++result.reports;
                          if (bar && bar->isVisible()) ++result.barInSight;
                      });
-    QObject::connect(&connection, &hpm::PreampConnection::readBackFinished, [&] {
+    QObject::connect(&connection.router(), &hpm::MessageRouter::readBackFinished, [&] {
         end = Clock::now();
         rec->stopped = true;
     });

@@ -107,13 +107,10 @@ Result Measure(const char* latency, int runs, bool trace) {
         // Where the time goes, for --trace.
         std::vector<std::pair<char, Clock::time_point>> marks;
         if (trace) {
-            QObject::connect(&connection->session().traffic, &hpm::LineTraffic::lineWritten,
-                             [&marks](const std::string&) {
-                                 marks.push_back({'W', Clock::now()});
-                             });
-            QObject::connect(&connection->session().traffic, &hpm::LineTraffic::lineReceived,
-                             [&marks](const std::string&) {
-                                 marks.push_back({'R', Clock::now()});
+            QObject::connect(&connection->session().traffic, &hpm::LineTraffic::line,
+                             [&marks](hpm::LineDirection direction, const std::string&) {
+                                 marks.push_back({direction == hpm::LineDirection::Sent ? 'W' : 'R',
+                                                  Clock::now()});
                              });
         }
         if (!Wait([&] { return stage.state() == hpm::SetListStage::State::Taken; })) return result;

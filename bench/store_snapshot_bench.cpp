@@ -58,11 +58,13 @@ struct Bench {
             std::make_unique<hpm::PreampConnection>(std::make_unique<hpm::QtSerialPortSeam>(
                 QStringList{device}, [] { return std::vector<hpm::FoundSerialPort>(); }));
         connection->link().setMaxPorts(1);
-        QObject::connect(connection.get(), &hpm::PreampConnection::readBackFinished,
+        QObject::connect(&connection->router(), &hpm::MessageRouter::readBackFinished,
                          [this] { readBack = true; });
-        QObject::connect(connection.get(), &hpm::PreampConnection::lineReceived,
-                         [this](const std::string& l) {
-                             if (l.rfind("set profile ", 0) == 0) ++answers;
+        QObject::connect(&connection->session().traffic, &hpm::LineTraffic::line,
+                         [this](hpm::LineDirection direction, const std::string& l) {
+                             if (direction == hpm::LineDirection::Received &&
+                                 l.rfind("set profile ", 0) == 0)
+                                 ++answers;
                          });
         connection->setEnabled(true);
         return Wait([this] { return readBack; });
@@ -119,7 +121,7 @@ int main(int argc, char** argv) {
                 files[i], QByteArray::fromStdString(hpm::SignedProfileBytes(rec, false)));
         }
         hpm::StoreGuard guard(b.session(), dir.filePath("library"));
-        QObject::connect(b.connection.get(), &hpm::PreampConnection::readBackFinished, &guard,
+        QObject::connect(&b.connection->router(), &hpm::MessageRouter::readBackFinished, &guard,
                          &hpm::StoreGuard::profilesReadBack);
         guard.profilesReadBack();
         guard.setReadFirst(true);

@@ -46,20 +46,20 @@ PreampClient::PreampClient(ClientOptions options, Progress& progress)
           return std::make_unique<PreampConnection>(std::move(seam));
       }()),
       session_(connection_->session()), link_(&connection_->link()) {
-    connect(connection_.get(), &PreampConnection::readBackFinished, this,
+    connect(&connection_->router(), &MessageRouter::readBackFinished, this,
             [this] { finished_ = true; });
     guard_ = std::make_unique<StoreGuard>(session_, options_.libraryFolder.isEmpty()
                                                         ? ProfileLibrary::defaultFolder()
                                                         : options_.libraryFolder);
     guard_->setSnapshots(options_.snapshots);
     // Only a read-back that filled in every field of a profile says what it stores.
-    connect(connection_.get(), &PreampConnection::readBackFinished, guard_.get(), [this] {
+    connect(&connection_->router(), &MessageRouter::readBackFinished, guard_.get(), [this] {
         guard_->profilesReadBack();
         for (int p = 0; p < 2; ++p)
             if (!audit_.unread(p, session_.preampOptions).empty() || audit_.skipped(p) > 0)
                 guard_->forget(p);
     });
-    connect(connection_.get(), &PreampConnection::disconnected, guard_.get(),
+    connect(&connection_->router(), &MessageRouter::disconnected, guard_.get(),
             &StoreGuard::connectionLost);
     connect(guard_.get(), &StoreGuard::storeRefused, this,
             [this](const QString& reason) { storeRefusal_ = reason; });
@@ -89,12 +89,16 @@ void PreampClient::connectLink() {
     });
     connect(connection_.get(), &PreampConnection::lineArriving, this,
             &PreampClient::onLineBeforeRouting);
-    connect(connection_.get(), &PreampConnection::lineReceived, this,
-            &PreampClient::onLineAfterRouting);
-    connect(connection_.get(), &PreampConnection::lineWritten, this, &PreampClient::onLineWritten);
-    connect(connection_.get(), &PreampConnection::disconnected, this,
-            &PreampClient::onDisconnected);
-    connect(connection_.get(), &PreampConnection::statusTextChanged, this, &PreampClient::onStatus);
+    connect(&session_.traffic, &LineTraffic::line, this,
+            [this](LineDirection direction, const std::string& line) {
+                if (direction == LineDirection::Sent)
+                    onLineWritten(line);
+                else
+                    onLineAfterRouting(line);
+            });
+    MessageRouter* router = &connection_->router();
+    connect(router, &MessageRouter::disconnected, this, &PreampClient::onDisconnected);
+    connect(router, &MessageRouter::statusTextChanged, this, &PreampClient::onStatus);
 }
 
 void PreampClient::onStatus(const QString& text) {

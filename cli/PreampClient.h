@@ -106,6 +106,13 @@ private:
     void readProfileAgain(int profile);
     // Reads profile p back once more and names what differs from want.
     void verify(int profile, const PreampSettings& want, const std::string& sent);
+    // A restore's load refused the file, or the store guard the store: the error to stop with.
+    void throwIfRefused(const QString& path) const;
+    // The store guard refused the store (also once the settings have gone, when its snapshot
+    // could not be written).
+    void throwIfStoreRefused() const;
+    // The preamp went away during a restore (lost): what is known of the store, as an error.
+    [[noreturn]] void throwLostDuringStore(const CliError& lost, const QString& path) const;
     // Runs the event loop until done() holds; throws LinkLost if the link goes first,
     // and CliError(status, failure) if the deadline passes first.
     void waitFor(const std::function<bool()>& done, int timeoutMs, ExitStatus status,

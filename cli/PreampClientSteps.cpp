@@ -170,18 +170,7 @@ void PreampClient::restore(const std::string& bytes, const QString& path, bool f
     const StoreCause cause =
         given ? *given : StoreCause{StoreCause::Kind::Restore, QFileInfo(path).fileName()};
     target->loadBytes(bytes, path, factory, cause);
-    if (!refusal_.empty())
-        throw CliError(ExitStatus::FileRefused,
-                       Fill(CliWords::tr("%1: %2"), {Shown(path), refusal_}));
-    const auto refused = [this] {
-        if (storeRefusal_.isEmpty()) return;
-        // The guard's sentence in the command line's style: lower case, no closing stop.
-        QString why = storeRefusal_;
-        why[0] = why[0].toLower();
-        if (why.endsWith(QLatin1Char('.'))) why.chop(1);
-        throw CliError(ExitStatus::FileRefused, OneLine(why.toLocal8Bit().toStdString()));
-    };
-    refused();
+    throwIfRefused(path);
     // What the preamp must hold from now on: the file as the model adopted it.
     const PreampSettings want = target->settings();
     const std::string sent = target->allSettingsText();
@@ -210,34 +199,54 @@ void PreampClient::restore(const std::string& bytes, const QString& path, bool f
         progress_.end();
         // The guard may still refuse once the settings have gone: its snapshot could not be
         // flushed to the disk, so "saveall" was never sent.
-        refused();
+        throwIfStoreRefused();
         verify(factory ? 0 : 1, want, sent);
     } catch (const CliError& e) {
         progress_.end();
         if (e.status() != ExitStatus::LinkLost) throw;
-        const std::string device = Shown(devicePath_);
-        switch (store_) {
-        case Store::None:
-            throw CliError(e.status(),
-                           Fill(CliWords::tr("lost the preamp on %1 before it stored %2: its "
-                                             "stored profile is unchanged, but it plays a mix of "
-                                             "the two until it is power-cycled or the restore is "
-                                             "run again"),
-                                {device, Shown(path)}));
-        case Store::Asked:
-            throw CliError(e.status(),
-                           Fill(CliWords::tr("lost the preamp on %1 just after asking it to store "
-                                             "%2: whether it did is not known; run the restore "
-                                             "again"),
-                                {device, Shown(path)}));
-        case Store::Done:
-            throw CliError(e.status(),
-                           Fill(CliWords::tr("lost the preamp on %1 after it stored %2, before the "
-                                             "profile could be read back to confirm it"),
-                                {device, Shown(path)}));
-        }
-        throw;
+        throwLostDuringStore(e, path);
     }
+}
+
+void PreampClient::throwIfRefused(const QString& path) const {
+    if (!refusal_.empty())
+        throw CliError(ExitStatus::FileRefused,
+                       Fill(CliWords::tr("%1: %2"), {Shown(path), refusal_}));
+    throwIfStoreRefused();
+}
+
+void PreampClient::throwIfStoreRefused() const {
+    if (storeRefusal_.isEmpty()) return;
+    // The guard's sentence in the command line's style: lower case, no closing stop.
+    QString why = storeRefusal_;
+    why[0] = why[0].toLower();
+    if (why.endsWith(QLatin1Char('.'))) why.chop(1);
+    throw CliError(ExitStatus::FileRefused, OneLine(why.toLocal8Bit().toStdString()));
+}
+
+void PreampClient::throwLostDuringStore(const CliError& lost, const QString& path) const {
+    const std::string device = Shown(devicePath_);
+    switch (store_) {
+    case Store::None:
+        throw CliError(lost.status(),
+                       Fill(CliWords::tr("lost the preamp on %1 before it stored %2: its "
+                                         "stored profile is unchanged, but it plays a mix of "
+                                         "the two until it is power-cycled or the restore is "
+                                         "run again"),
+                            {device, Shown(path)}));
+    case Store::Asked:
+        throw CliError(lost.status(),
+                       Fill(CliWords::tr("lost the preamp on %1 just after asking it to store "
+                                         "%2: whether it did is not known; run the restore "
+                                         "again"),
+                            {device, Shown(path)}));
+    case Store::Done:
+        throw CliError(lost.status(),
+                       Fill(CliWords::tr("lost the preamp on %1 after it stored %2, before the "
+                                         "profile could be read back to confirm it"),
+                            {device, Shown(path)}));
+    }
+    throw lost;
 }
 
 int PreampClient::tryProfile(const PreampSettings& wanted) {

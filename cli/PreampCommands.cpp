@@ -15,6 +15,7 @@
 #include "profile/ProfileDiff.h"
 #include "profile/ProfileJson.h"
 #include "profile/ProfileText.h"
+#include "session/PreampSession.h"
 #include "session/ReadBack.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProfileSettings.h"
@@ -242,71 +243,87 @@ int RunTry(const CliOptions& o, const ClientOptions& options, Progress& progress
     return 0;
 }
 
+namespace {
+
+// An operand of diff that names no profile of the preamp ("user", "factory"): the file or
+// library entry it names, read before any port is opened. Empty for the preamp's own.
+std::optional<PreampSettings> DiffOperandProfile(const QString& x) {
+    if (x == QLatin1String("user") || x == QLatin1String("factory")) return std::nullopt;
+    // "library:NAME" is the library's alone (an entry named "user" included); a bare
+    // name may be a file or a library entry, and when it is both, neither is guessed.
+    static const QLatin1String kLibrary("library:");
+    if (x.startsWith(kLibrary)) {
+        std::optional<PreampSettings> entry = LibraryProfile(x.mid(kLibrary.size()));
+        if (!entry)
+            throw CliError(ExitStatus::FileRefused,
+                           Fill(CliWords::tr("the library has no profile named \"%1\""),
+                                {Shown(x.mid(kLibrary.size()))}));
+        return entry;
+    }
+    const bool isFile = QFileInfo::exists(x) || QFileInfo(x).isSymLink();
+    std::optional<PreampSettings> entry = LibraryProfile(x);
+    if (entry && isFile)
+        throw CliError(ExitStatus::FileRefused,
+                       Fill(CliWords::tr("%1 is both a file and a library profile: write "
+                                         "./%1 for the file or library:%1 for the profile"),
+                            {Shown(x)}));
+    if (!entry && !isFile)
+        throw CliError(ExitStatus::FileRefused,
+                       Fill(CliWords::tr("cannot read %1: no such file, and the library has "
+                                         "no profile of that name"),
+                            {Shown(x)}));
+    if (entry) return entry;
+    return ReadProfileFile(x);
+}
+
+// The preamp's profile (0 factory, 1 user) an operand of diff names.
+int DiffOperandNumber(const QString& x) {
+    return x == QLatin1String("factory") ? 0 : 1;
+}
+
+// Which fields a comparison with the preamp's profiles counts: those its read-back fills,
+// less the channels its reply did not carry, which hold no value of the preamp's.
+std::function<bool(std::string_view)> ReadBackFields(PreampClient& client,
+                                                     const std::vector<int>& read) {
+    const uint8_t bits = client.session().preampOptions;
+    std::vector<std::string> untold;
+    for (int profile : read) {
+        const auto more = client.audit().untold(profile, bits);
+        untold.insert(untold.end(), more.begin(), more.end());
+    }
+    return [bits, untold](std::string_view field) {
+        return ReadBackField(field, bits) &&
+               std::find(untold.begin(), untold.end(), field) == untold.end();
+    };
+}
+
+} // namespace
+
 int RunDiff(const CliOptions& o, const ClientOptions& options, Progress& progress) {
     // Files are read first: a missing one costs no read-back.
     std::optional<PreampSettings> files[2];
+    std::vector<int> read; // the preamp's profiles compared, in the operands' order
     for (int i = 0; i < 2; ++i) {
-        const QString& x = o.operands[i];
-        if (x == QLatin1String("user") || x == QLatin1String("factory")) continue;
-        // "library:NAME" is the library's alone (an entry named "user" included); a bare
-        // name may be a file or a library entry, and when it is both, neither is guessed.
-        static const QLatin1String kLibrary("library:");
-        if (x.startsWith(kLibrary)) {
-            files[i] = LibraryProfile(x.mid(kLibrary.size()));
-            if (!files[i])
-                throw CliError(ExitStatus::FileRefused,
-                               Fill(CliWords::tr("the library has no profile named \"%1\""),
-                                    {Shown(x.mid(kLibrary.size()))}));
-            continue;
-        }
-        const bool isFile = QFileInfo::exists(x) || QFileInfo(x).isSymLink();
-        files[i] = LibraryProfile(x);
-        if (files[i] && isFile)
-            throw CliError(ExitStatus::FileRefused,
-                           Fill(CliWords::tr("%1 is both a file and a library profile: write "
-                                             "./%1 for the file or library:%1 for the profile"),
-                                {Shown(x)}));
-        if (!files[i] && !isFile)
-            throw CliError(ExitStatus::FileRefused,
-                           Fill(CliWords::tr("cannot read %1: no such file, and the library has "
-                                             "no profile of that name"),
-                                {Shown(x)}));
-        if (!files[i]) files[i] = ReadProfileFile(x);
+        files[i] = DiffOperandProfile(o.operands[i]);
+        if (!files[i]) read.push_back(DiffOperandNumber(o.operands[i]));
     }
     std::optional<PreampClient> client;
-    if (!files[0] || !files[1]) {
+    if (!read.empty()) {
         client.emplace(options, progress);
         ReadPreamp(*client);
     }
     auto profile = [&](int i) -> const PreampSettings& {
         if (files[i]) return *files[i];
-        return Profile(*client, o.operands[i] == QLatin1String("factory") ? 0 : 1);
+        return Profile(*client, DiffOperandNumber(o.operands[i]));
     };
     std::function<bool(std::string_view)> compared;
-    if (client) {
-        const uint8_t bits = client->session().preampOptions;
-        // A channel the preamp's reply did not carry holds no value of the preamp's.
-        std::vector<std::string> untold;
-        for (int i = 0; i < 2; ++i) {
-            if (files[i]) continue;
-            const auto more =
-                client->audit().untold(o.operands[i] == QLatin1String("factory") ? 0 : 1, bits);
-            untold.insert(untold.end(), more.begin(), more.end());
-        }
-        compared = [bits, untold](std::string_view field) {
-            return ReadBackField(field, bits) &&
-                   std::find(untold.begin(), untold.end(), field) == untold.end();
-        };
-    }
+    if (client) compared = ReadBackFields(*client, read);
     const std::vector<FieldDifference> differences = DiffProfiles(profile(0), profile(1), compared);
     for (const FieldDifference& d : differences)
         Print(d.field + "\t" + d.a + "\t" + d.b + "\n");
     // A profile of the preamp that was not read back whole compares values it never gave.
     if (client) {
-        std::vector<int> used;
-        for (int i = 0; i < 2; ++i)
-            if (!files[i]) used.push_back(o.operands[i] == QLatin1String("factory") ? 0 : 1);
-        if (const std::string why = Incomplete(*client, used); !why.empty())
+        if (const std::string why = Incomplete(*client, read); !why.empty())
             throw CliError(ExitStatus::Unconfirmed, why);
     }
     return differences.empty() ? 0 : 1;

@@ -6,7 +6,7 @@
 #include "cli/CliWords.h"
 
 #include "profile/ProfileDiff.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileFields.h"
 #include "settings/ProfileSettings.h"
 

@@ -153,8 +153,13 @@ void ApplyCheck::start(ApplyCheck* previous) {
 void ApplyCheck::listen() {
     if (listening_ || done_) return;
     listening_ = true;
-    connect(&session_.traffic, &LineTraffic::lineWritten, this, &ApplyCheck::lineWritten);
-    connect(&session_.traffic, &LineTraffic::lineReceived, this, &ApplyCheck::lineReceived);
+    connect(&session_.traffic, &LineTraffic::line, this,
+            [this](LineDirection direction, const std::string& line) {
+                if (direction == LineDirection::Sent)
+                    lineWritten(line);
+                else
+                    lineReceived(line);
+            });
 }
 
 void ApplyCheck::lineWritten(const std::string& line) {

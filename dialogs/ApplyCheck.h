@@ -5,7 +5,7 @@
 // After an Apply, asks the preamp for the values of the group just stored and compares its
 // answers, number by number, with what was applied. The answers go into a scratch record
 // of the check's own, never into a profile.
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 
 #include <QObject>
 #include <QString>

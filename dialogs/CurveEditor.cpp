@@ -7,6 +7,7 @@
 #include "dialogs/FilterControls.h"
 #include "dialogs/FilterResponse.h"
 #include "dialogs/ResponsePlot.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "settings/Requests.h"
 

@@ -14,7 +14,7 @@
 #include "dialogs/QFactorDialog.h"
 #include "dialogs/ResponsePlot.h"
 #include "dialogs/SliderAccess.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "settings/binding/Binding.h"
 

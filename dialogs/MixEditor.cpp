@@ -8,6 +8,7 @@
 #include "dialogs/FilterResponse.h"
 #include "dialogs/ResponsePlot.h"
 #include "dialogs/SliderAccess.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "settings/Requests.h"
 

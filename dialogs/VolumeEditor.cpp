@@ -5,6 +5,7 @@
 
 #include "common/NumberText.h"
 #include "dialogs/DecibelSlider.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "settings/Requests.h"
 

@@ -4,8 +4,8 @@
 #include "library/ProfileCompare.h"
 
 #include "common/NumberText.h"
-#include "settings/PreampSession.h"
 #include "settings/ProfileFields.h"
+#include "settings/ProfileHost.h"
 #include "settings/ProfileSettings.h"
 
 #include <QCoreApplication>
@@ -186,7 +186,7 @@ std::vector<std::pair<QString, QString>> MainValues(const PreampSettings& rec) {
 
 std::string ChangeCommands(const PreampSettings& playing, const PreampSettings& wanted) {
     // The record's own builders write the lines, so they are those a load sends.
-    PreampSession scratch;
+    ProfileHost scratch;
     ProfileSettings w(scratch);
     w.replaceSettings(wanted);
     using Level = std::string (ProfileSettings::*)() const;

@@ -5,7 +5,7 @@
 
 #include "common/logging/Logging.h"
 #include "library/ProfileCompare.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProfileSettings.h"
 

@@ -5,7 +5,7 @@
 
 #include "library/ProfileCompare.h"
 #include "library/StoreGuard.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "library/SetListStage.h"
 
 #include "library/ProfileCompare.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 
 namespace hpm {
@@ -17,10 +17,9 @@ SetListStage::SetListStage(PreampSession& session, SetList list, std::vector<Res
     connect(&switcher_, &StageSwitcher::switchTaken, this, &SetListStage::tell);
     // Every line the link writes and receives: the switcher sends the next change only
     // once the preamp has answered the one before.
-    connect(&session_.traffic, &LineTraffic::lineWritten, &switcher_,
-            [this](const std::string& line) { switcher_.lineWritten(line); });
-    connect(&session_.traffic, &LineTraffic::lineReceived, &switcher_,
-            [this](const std::string& line) {
+    connect(&session_.traffic, &LineTraffic::line, &switcher_,
+            [this](LineDirection direction, const std::string& line) {
+                if (direction == LineDirection::Sent) return switcher_.lineWritten(line);
                 switcher_.lineReceived(line);
                 tell();
             });

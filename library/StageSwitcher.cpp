@@ -4,7 +4,7 @@
 #include "library/StageSwitcher.h"
 
 #include "library/ProfileCompare.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 
 #include <sstream>

@@ -5,7 +5,7 @@
 
 #include "common/logging/Logging.h"
 #include "library/ProfileLibrary.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProfileSettings.h"
 
@@ -48,8 +48,13 @@ StoreGuard::StoreGuard(PreampSession& session, const QString& libraryFolder, QOb
     session_.learnHeld = [this](int profile, const std::function<void()>& beforeReading) {
         return learn(profile, beforeReading);
     };
-    connect(&session_.traffic, &LineTraffic::lineWritten, this, &StoreGuard::lineWritten);
-    connect(&session_.traffic, &LineTraffic::lineReceived, this, &StoreGuard::lineReceived);
+    connect(&session_.traffic, &LineTraffic::line, this,
+            [this](LineDirection direction, const std::string& line) {
+                if (direction == LineDirection::Sent)
+                    lineWritten(line);
+                else
+                    lineReceived(line);
+            });
 }
 
 StoreGuard::~StoreGuard() {

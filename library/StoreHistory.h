@@ -8,8 +8,8 @@
 // what replaced it. It lives in the library folder's "history" folder, so the library's
 // own list never shows it; naming a snapshot makes it an ordinary library entry.
 #include "common/FileWrite.h"
-#include "settings/PreampSession.h"
 #include "settings/PreampSettings.h"
+#include "settings/StoreCause.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -5,7 +5,7 @@
 
 #include "common/NumberText.h"
 #include "session/ReadBack.h"
-#include "settings/PreampSession.h"
+#include "settings/ProfileHost.h"
 #include "settings/ProfileSettings.h"
 
 #include <algorithm>
@@ -66,8 +66,8 @@ std::string Extended(const PreampSettings& r) {
 } // namespace
 
 std::string ProfileSetLines(const PreampSettings& rec, uint8_t options) {
-    PreampSession session; // no link: the builders only read the record
-    ProfileSettings settings(session);
+    ProfileHost host; // no link: the builders only read the record
+    ProfileSettings settings(host);
     settings.replaceSettings(rec);
     std::string out = settings.allSettingsText();
     out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());

@@ -5,8 +5,8 @@
 
 #include "common/Helpers.h"
 #include "common/logging/Logging.h"
+#include "session/PreampSession.h"
 #include "session/ReadBack.h"
-#include "settings/PreampSession.h"
 #include "settings/ProfileSettings.h"
 
 #include <cmath>
@@ -62,13 +62,9 @@ bool outsideProfile(const std::string& s) {
 } // namespace
 
 MessageRouter::MessageRouter(PreampSession& session, QObject* parent)
-    : QObject(parent), session_(session) {
-    session_.virtCentStored = [this](ProfileSettings&) { onVirtCentStored(); };
-}
+    : QObject(parent), session_(session) {}
 
-MessageRouter::~MessageRouter() {
-    session_.virtCentStored = nullptr;
-}
+MessageRouter::~MessageRouter() = default;
 
 void MessageRouter::setStatus(const QString& text) {
     status_ = text;
@@ -247,7 +243,7 @@ void MessageRouter::profileReport(std::string s) {
 }
 
 void MessageRouter::settingsLine(const std::string& s) {
-    // Held by value: the end of the read-back clears readBackTarget while Received runs.
+    // Held by value: the end of a pass clears readBackTarget.
     const std::shared_ptr<ProfileSettings> target = session_.readBackTarget;
     if (!target) return;
     // Counted before it is used: a virtual centre stored here may end the pass.
@@ -255,23 +251,32 @@ void MessageRouter::settingsLine(const std::string& s) {
     if (session_.readBackPending && first != std::string::npos &&
         s.compare(first, 4, "set ") == 0 && !outsideProfile(s))
         ++passUsed_;
-    if (!session_.readBackPending || openPasses_ == 0 || !holdEnd_)
-        return target->received(s, true);
+    // The extended group follows the virtual centre, so such a pass ends at the reply to
+    // its last request.
+    const bool last =
+        session_.readBackPending && openPasses_ > 0 && holdEnd_ && isLastExtendedReply(s);
 
-    // The extended group follows the virtual centre, so the pass ends at the reply to its
-    // last request.
-    const bool last = isLastExtendedReply(s);
+    // The parse only notes what it stored; the pass ends here, once the line is applied.
+    ReceivedReport report;
+    const auto endPassesOfLine = [&] {
+        for (int i = 0; i < report.virtCentStored; ++i)
+            onVirtCentStored();
+        if (last) {
+            if (openPasses_ > 0) --openPasses_;
+            endPass();
+        }
+    };
     try {
-        target->received(s, true);
+        target->received(s, true, &report);
     } catch (const std::exception&) {
-        // Crossovers 3 and 4 have no place in the record; their replies are refused
-        // like any other out-of-range value. The last one still ends the pass.
+        // What the line stored before the fault counts all the same. Crossovers 3 and 4
+        // have no place in the record; their replies are refused like any other
+        // out-of-range value. The last one still ends the pass.
+        endPassesOfLine();
         if (!last) throw;
+        return;
     }
-    if (last) {
-        if (openPasses_ > 0) --openPasses_;
-        endPass();
-    }
+    endPassesOfLine();
 }
 
 bool MessageRouter::readProfile(int profile) {

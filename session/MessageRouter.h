@@ -24,7 +24,6 @@ enum class StatusField { MixedPeak, OutputPeak, ProcessorPeak, MemoryPeak, Batte
 class MessageRouter : public QObject {
     Q_OBJECT
 public:
-    // Takes the session's report of a stored virtual centre for as long as it lives.
     explicit MessageRouter(PreampSession& session, QObject* parent = nullptr);
     ~MessageRouter() override;
 
@@ -84,8 +83,9 @@ private:
     void optionsReport(std::string s);
     void profileReport(std::string s);
     void settingsLine(const std::string& s);
-    // The settings model stored a virtual centre: a pass ends there, unless the lists
-    // read the extended group, whose pass ends at the reply to its last request.
+    // A settings line stored a virtual centre (the parse's report): a pass ends there,
+    // unless the lists read the extended group, whose pass ends at the reply to its last
+    // request.
     void onVirtCentStored();
     // Ends a pass whose last reply was lost; the poll's answer has just shown that every
     // request has been answered.

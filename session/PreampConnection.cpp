@@ -36,8 +36,8 @@ PreampConnection::PreampConnection(std::unique_ptr<SerialPortSeam> port,
                             QCoreApplication::translate("ProfileOps", text.c_str()));
     };
 
-    // The routing hears the link first; whoever listens to this connection hears what
-    // the routing made of it.
+    // The routing hears the link first; the traffic's watchers hear a received line once
+    // the routing has made of it what it does.
     router_->setKeepAliveProbe([link = link_.get()] { return link->awaitingKeepAlive(); });
     connect(link_.get(), &SerialLink::status, router_.get(), &MessageRouter::onStatus);
     connect(link_.get(), &SerialLink::established, this, [this] {
@@ -46,26 +46,11 @@ PreampConnection::PreampConnection(std::unique_ptr<SerialPortSeam> port,
     });
     connect(link_.get(), &SerialLink::disconnected, router_.get(), &MessageRouter::onDisconnected);
     connect(link_.get(), &SerialLink::lineReceived, this, &PreampConnection::onLine);
-    connect(link_.get(), &SerialLink::lineWritten, this, &PreampConnection::lineWritten);
+    connect(
+        link_.get(), &SerialLink::lineWritten, &session_.traffic,
+        [this](const std::string& line) { emit session_.traffic.line(LineDirection::Sent, line); });
     connect(router_.get(), &MessageRouter::unknownPreamp, link_.get(),
             &SerialLink::terminateSession);
-
-    connect(router_.get(), &MessageRouter::statusTextChanged, this,
-            &PreampConnection::statusTextChanged);
-    connect(router_.get(), &MessageRouter::statusNumber, this, &PreampConnection::statusNumber);
-    connect(router_.get(), &MessageRouter::modelIdentified, this,
-            &PreampConnection::modelIdentified);
-    connect(router_.get(), &MessageRouter::profileSwitched, this,
-            &PreampConnection::profileSwitched);
-    connect(router_.get(), &MessageRouter::readBackProgress, this,
-            &PreampConnection::readBackProgress);
-    connect(router_.get(), &MessageRouter::readBackFinished, this,
-            &PreampConnection::readBackFinished);
-    connect(router_.get(), &MessageRouter::disconnected, this, &PreampConnection::disconnected);
-
-    // The settings layer's watchers (Apply's check) hear the same traffic.
-    connect(this, &PreampConnection::lineWritten, &session_.traffic, &LineTraffic::lineWritten);
-    connect(this, &PreampConnection::lineReceived, &session_.traffic, &LineTraffic::lineReceived);
 }
 
 PreampConnection::~PreampConnection() {
@@ -89,7 +74,7 @@ QString PreampConnection::statusText() const {
 void PreampConnection::onLine(const std::string& line) {
     emit lineArriving(line);
     router_->onLineReceived(line);
-    emit lineReceived(line);
+    emit session_.traffic.line(LineDirection::Received, line);
 }
 
 void PreampConnection::holdOutgoing() {

@@ -4,10 +4,12 @@
 #pragma once
 // One connection to a preamp, assembled in one place: the session record, the serial link
 // with the program's handshake, and the message routing with its read-back. What happens
-// is told through signals; the window draws from them, the command line waits on them,
-// and tests and benchmarks make one with a fake or a pseudo-terminal port.
+// is told by the parts themselves: what the routing finds by router()'s signals (status,
+// model, profile switches, the read-back's progress and end, the preamp lost), every line
+// in and out by session().traffic. The window draws from them, the command line waits on
+// them, and tests and benchmarks make one with a fake or a pseudo-terminal port.
 #include "session/MessageRouter.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 
 #include <QObject>
 #include <QString>
@@ -58,30 +60,14 @@ public:
     void setProfileReadLimit(int ms) { profileReadLimitMs_ = ms; }
 
 signals:
-    void statusTextChanged(const QString& text);
-    // A field of the preamp's status line, as the preamp sent it.
-    void statusNumber(hpm::StatusField field, double value);
     // The link's handshake has succeeded; told before the routing asks "id".
     void established();
-    // The preamp answered "id": its model (2 or 3), or 0 for a device this program does
-    // not know, whose connection is dropped.
-    void modelIdentified(int model);
-    // Outside a read-back the preamp reports running profile 0 (factory) or 1 (user).
-    void profileSwitched(int profile);
-    // The read-back of a profile (0 factory, 1 user) has come to `count` settings of the
-    // list's `total`; profile -1: no read-back runs any more.
-    void readBackProgress(int profile, int count, int total);
-    // Both profiles are read and the working copy holds the user profile.
-    void readBackFinished();
-    // A line from the preamp, before the routing handles it.
+    // A line from the preamp before the routing handles it: the command line's audit
+    // notes which profile it fills, and the command line holds the read-back back before
+    // the routing starts it. Everyone else takes session().traffic, after the routing.
     void lineArriving(const std::string& line);
-    // Every line the link writes, and every line it receives (after the routing).
-    void lineWritten(const std::string& line);
-    void lineReceived(const std::string& line);
     // A profile operation refused a file: a message for the player.
     void messageForUser(const QString& title, const QString& text);
-    // The link has lost the preamp (after the routing has forgotten its passes).
-    void disconnected();
 
 private:
     void onLine(const std::string& line);

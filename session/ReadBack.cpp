@@ -3,7 +3,7 @@
 
 #include "session/ReadBack.h"
 
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 
 namespace hpm {
 

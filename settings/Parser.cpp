@@ -6,7 +6,6 @@
 #include "common/Helpers.h"
 #include "common/NumberText.h"
 #include "settings/ControlSink.h"
-#include "settings/PreampSession.h"
 #include "settings/ProfileSettings.h"
 
 #include <string_view>
@@ -108,7 +107,7 @@ public:
     CommandApplier(PreampSettings& rec, ControlSink* controls) : rec_(rec), controls_(controls) {}
 
     // s starts right after "set ". Returns true when a virtual-centre value was stored,
-    // which the session is told of (a read-back pass may end there).
+    // which the caller reports (a read-back pass may end there).
     bool apply(std::string& s) {
         for (const auto& [word, keyword] : kKeywords) {
             if (MatchPrefix(s, word)) return run(keyword, s);
@@ -124,6 +123,54 @@ private:
     }
 
     bool run(Keyword keyword, std::string& s) {
+        switch (keyword) {
+        case Keyword::DacLev:
+        case Keyword::AdcEn:
+        case Keyword::AdcLev:
+        case Keyword::PgaEn:
+        case Keyword::PgaLev:
+        case Keyword::Pga10:
+        case Keyword::MicBias:
+            adau1372(keyword, s);
+            break;
+        case Keyword::Route:
+        case Keyword::AdcGain:
+        case Keyword::PgaGain:
+        case Keyword::DacGain:
+        case Keyword::LoGain:
+            tlv320aic3254(keyword, s);
+            break;
+        case Keyword::TunerPair:
+        case Keyword::TunerMatch:
+        case Keyword::TuneScope:
+        case Keyword::BattLow:
+        case Keyword::BattMax:
+        case Keyword::BattDead:
+        case Keyword::BattSplit:
+            tunerOrBattery(keyword, s);
+            break;
+        case Keyword::Level:
+            level(s);
+            break;
+        case Keyword::Filter:
+            filter(s);
+            break;
+        case Keyword::SvFilt:
+            stateVariableFilter(s);
+            break;
+        case Keyword::Label:
+            label(s);
+            break;
+        case Keyword::VirtCent:
+            rec_.virtCent = TakeNumber(s);
+            showValue(Kind::VirtCent, 0, 0, rec_.virtCent);
+            return true;
+        }
+        return false;
+    }
+
+    // The ADAU1372 codec's fields.
+    void adau1372(Keyword keyword, std::string& s) {
         switch (keyword) {
         case Keyword::DacLev:
             rec_.dacLevel = TakeByte(s);
@@ -151,6 +198,14 @@ private:
         case Keyword::MicBias:
             rec_.adcFlags = highNibble(TakeByte(s), rec_.adcFlags);
             break;
+        default:
+            break;
+        }
+    }
+
+    // The TLV320AIC3254 codec's fields.
+    void tlv320aic3254(Keyword keyword, std::string& s) {
+        switch (keyword) {
         case Keyword::Route: {
             const int i = TakeByte(s);
             CheckIndex(i, 2, "routing");
@@ -170,6 +225,13 @@ private:
         case Keyword::LoGain:
             indexedReal(s, rec_.lineOutGain, 1, "line-out gain");
             break;
+        default:
+            break;
+        }
+    }
+
+    void tunerOrBattery(Keyword keyword, std::string& s) {
+        switch (keyword) {
         case Keyword::TunerPair:
             rec_.tunerPair = TakeByte(s);
             break;
@@ -178,18 +240,6 @@ private:
             break;
         case Keyword::TuneScope:
             rec_.tuneScope = TakeNumber(s);
-            break;
-        case Keyword::Level:
-            level(s);
-            break;
-        case Keyword::Filter:
-            filter(s);
-            break;
-        case Keyword::SvFilt:
-            stateVariableFilter(s);
-            break;
-        case Keyword::Label:
-            label(s);
             break;
         case Keyword::BattLow:
             indexedReal(s, rec_.battLow, 1, "battery low");
@@ -203,12 +253,9 @@ private:
         case Keyword::BattSplit:
             rec_.battSplit = TakeNumber(s);
             break;
-        case Keyword::VirtCent:
-            rec_.virtCent = TakeNumber(s);
-            showValue(Kind::VirtCent, 0, 0, rec_.virtCent);
-            return true;
+        default:
+            break;
         }
-        return false;
     }
 
     // v goes to the high four bits; a v that would not fit them does not fit the byte.
@@ -328,26 +375,11 @@ private:
     ControlSink* const controls_;
 };
 
-// The shared pointer that holds `self`, if the session holds one: what a report of a stored
-// value sets off may drop the session's reference (the end of a read-back clears its
-// target), and the text after it still goes to this object.
-std::shared_ptr<ProfileSettings> HeldBySession(const PreampSession& session,
-                                               const ProfileSettings* self) {
-    if (session.readBackTarget.get() == self) return session.readBackTarget;
-    for (const auto& profile : session.profiles)
-        if (profile.get() == self) return profile;
-    return nullptr;
-}
-
 } // namespace
 
-void ProfileSettings::received(const std::string& text, bool docontrol) {
+void ProfileSettings::received(const std::string& text, bool docontrol, ReceivedReport* report) {
     // A command made on the PC goes to the preamp first and whole, whatever follows here.
-    if (!docontrol) session_.transmit(text);
-
-    // Keeps this object alive to the end of the call should the end of a read-back drop
-    // the last reference to it (the read-back target, a replaced profile).
-    std::shared_ptr<ProfileSettings> keepAlive;
+    if (!docontrol) host_.transmit(text);
 
     // Values that came from the user are not shown back on the control that made them.
     CommandApplier applier(rec_, docontrol ? controls_.get() : nullptr);
@@ -358,10 +390,8 @@ void ProfileSettings::received(const std::string& text, bool docontrol) {
         const size_t at = s.find("set ");
         if (at == std::string::npos) break;
         s.erase(0, at + 4);
-        if (applier.apply(s) && session_.virtCentStored) {
-            if (!keepAlive) keepAlive = HeldBySession(session_, this);
-            session_.virtCentStored(*this);
-        }
+        // Noted as it happens, so that the report holds it should a later command throw.
+        if (applier.apply(s) && report) ++report->virtCentStored;
     }
 }
 

@@ -5,7 +5,6 @@
 #include "common/Errors.h"
 #include "common/FileWrite.h"
 #include "common/logging/Logging.h"
-#include "settings/PreampSession.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProfileSettings.h"
 
@@ -110,9 +109,9 @@ void WriteProfileBytes(const QString& path, const std::string& bytes) {
     }
 }
 
-void Refuse(const PreampSession& session, const QString& path, const char* why, const char* text) {
+void Refuse(const ProfileHost& host, const QString& path, const char* why, const char* text) {
     qCInfo(lcProfile).noquote() << path << "refused:" << why;
-    if (session.showMessage) session.showMessage(kRefusedTitle, text);
+    if (host.showMessage) host.showMessage(kRefusedTitle, text);
 }
 
 // Why the bytes of a file cannot be taken as a profile whatever its signature says, or
@@ -127,8 +126,8 @@ const char* Damage(const std::string& bytes, const PreampSettings& rec) {
 }
 
 // Puts a loaded record in place, as the connected preamp's model takes it.
-void Adopt(ProfileSettings& self, PreampSession& session, const PreampSettings& loaded) {
-    self.replaceSettings(AsLoadedOn(loaded, self.settings(), session.modelImage));
+void Adopt(ProfileSettings& self, ProfileHost& host, const PreampSettings& loaded) {
+    self.replaceSettings(AsLoadedOn(loaded, self.settings(), host.modelImage));
 }
 
 } // namespace
@@ -175,11 +174,11 @@ std::string ProfileSettings::refusal(const std::string& bytes, bool asFactory) {
 
 namespace {
 
-// Asks the session's store guard before anything is sent; false when it refused.
-bool Secured(const PreampSession& session, int profile, const QString& origin,
+// Asks the host's store guard before anything is sent; false when it refused.
+bool Secured(const ProfileHost& host, int profile, const QString& origin,
              const std::optional<StoreCause>& cause, StoreCause::Kind kind) {
-    const QString refusal = session.secureStore(
-        profile, cause ? *cause : StoreCause{kind, QFileInfo(origin).fileName()});
+    const QString refusal =
+        host.secureStore(profile, cause ? *cause : StoreCause{kind, QFileInfo(origin).fileName()});
     if (refusal.isEmpty()) return true;
     qCInfo(lcProfile).noquote() << origin << "not stored:" << refusal;
     return false;
@@ -201,26 +200,26 @@ bool ProfileSettings::loadBytes(const std::string& bytes, const QString& origin,
     // At most a profile's length is looked at, as a file is read.
     const Checked c = CheckProfileBytes(bytes.substr(0, kProfileFileSize), asFactory);
     if (c.text) {
-        Refuse(session_, origin, c.why, c.text);
+        Refuse(host_, origin, c.why, c.text);
         return false;
     }
-    if (!Secured(session_, asFactory ? 0 : 1, origin, cause,
+    if (!Secured(host_, asFactory ? 0 : 1, origin, cause,
                  asFactory ? StoreCause::Kind::LoadFactory : StoreCause::Kind::Load))
         return false;
-    Adopt(*this, session_, c.rec);
+    Adopt(*this, host_, c.rec);
     if (!asFactory) {
-        session_.transmit(allSettingsText());
-        session_.transmit("saveall");
+        host_.transmit(allSettingsText());
+        host_.transmit("saveall");
         return true;
     }
     // The settings and "saveall" must reach the factory profile; the preamp's report of
     // the switch back to the user profile then starts a fresh read-back.
-    session_.transmit("set profile 0");
-    session_.readBackPending = true;
-    session_.transmit(allSettingsText());
-    session_.transmit("saveall");
-    session_.transmit("set profile 1");
-    session_.transmit("get profile");
+    host_.transmit("set profile 0");
+    host_.readBackPending = true;
+    host_.transmit(allSettingsText());
+    host_.transmit("saveall");
+    host_.transmit("set profile 1");
+    host_.transmit("get profile");
     return true;
 }
 

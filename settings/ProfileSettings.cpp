@@ -4,14 +4,13 @@
 #include "settings/ProfileSettings.h"
 
 #include "common/Scramble.h"
-#include "settings/PreampSession.h"
 
 namespace hpm {
 
-ProfileSettings::ProfileSettings(PreampSession& session) : session_(session) {
+ProfileSettings::ProfileSettings(ProfileHost& host) : host_(host) {
     // A new profile reads back as unsigned until a signed file is loaded into it.
     rec_.signature = UnsignedProfileMarker();
-    rec_.model = session.modelImage;
+    rec_.model = host.modelImage;
 }
 
 // The bindings only refer to the dialog's controls: nothing to release but the

@@ -7,8 +7,8 @@
 // dialog calls them as members, but they are defined in the binding library (hpm_binding),
 // which only programs with controls link.
 #include "settings/ControlSink.h"
-#include "settings/PreampSession.h"
 #include "settings/PreampSettings.h"
+#include "settings/ProfileHost.h"
 #include <QString>
 #include <cstddef>
 #include <memory>
@@ -24,17 +24,25 @@ namespace hpm {
 // waits. Throws FileError with the system's reason.
 std::string ReadRegularFile(const QString& path, std::size_t limit);
 
+// What a parse of received text stored that its caller acts on once the text is applied:
+// the message routing ends a read-back pass at a virtual centre, so the parser itself
+// never has to call back up.
+struct ReceivedReport {
+    int virtCentStored = 0; // virtual-centre values stored, in the order of the text
+};
+
 class ProfileSettings {
 public:
-    explicit ProfileSettings(PreampSession& session); // model := session.modelImage
+    explicit ProfileSettings(ProfileHost& host); // model := host.modelImage
     ~ProfileSettings();
     ProfileSettings(const ProfileSettings&) = delete;
     ProfileSettings& operator=(const ProfileSettings&) = delete;
 
     // Applies command text to the record. With docontrol false the whole text is first
-    // queued on the link (session.send); with docontrol true bound controls follow.
-    // Throws SubscriptError / OverflowError; commands before the error stay applied.
-    void received(const std::string& text, bool docontrol);
+    // queued on the link (host.send); with docontrol true bound controls follow.
+    // Throws SubscriptError / OverflowError; commands before the error stay applied, and
+    // so does what `report` (when given) noted of them.
+    void received(const std::string& text, bool docontrol, ReceivedReport* report = nullptr);
 
     // Single builders (lines end with CR LF).
     std::string bridgeLevelText() const;
@@ -90,8 +98,8 @@ public:
                                      QWidget* micMaxFilt_Q, QWidget* micMaxFilt_dB, bool bind);
 
     // Profile files (1053 bytes). Errors of the file system throw FileError; a refused
-    // file is reported through session.showMessage and changes nothing. Before anything is
-    // sent, the session's store guard keeps what the preamp holds (cause: why it is
+    // file is reported through host.showMessage and changes nothing. Before anything is
+    // sent, the host's store guard keeps what the preamp holds (cause: why it is
     // replaced; by default the load of the file); a store it refuses sends nothing either.
     // The loads return false when nothing was sent.
     void saveAs(const QString& aFilename, bool asFactory);
@@ -122,7 +130,7 @@ public:
     void setControlSink(std::unique_ptr<ControlSink> sink) { controls_ = std::move(sink); }
 
 private:
-    PreampSession& session_;
+    ProfileHost& host_;
     PreampSettings rec_;
     std::unique_ptr<ControlSink> controls_;
 };

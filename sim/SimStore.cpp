@@ -26,16 +26,15 @@ void setChannels(SimStore& store, const std::string& word, const std::array<doub
         store.at(word + " " + IntText(static_cast<long long>(k))) = values[k];
 }
 
-SimStore freshStore(int profile) {
-    SimStore store;
-    forEachSimKey([&store](const std::string& key, bool text) {
-        store[key] = text ? SimValue(std::string(10, ' ')) : SimValue(0.0);
-    });
-    // Every value below goes to a key of the table (`at`), so a mistyped key shows at once.
-    const long long u = profile == 0 ? 0 : 1;
+using Two = std::array<double, 2>;
+using Three = std::array<double, 3>;
+
+// Every seed goes to a key of the table (`at`), so a mistyped key shows at once. u is 0 for
+// the factory profile, 1 for the user profile.
+
+// The levels, the filter sets and the state-variable filters.
+void seedLevelsAndFilters(SimStore& store, long long u) {
     const auto pick = [u](auto factory, auto user) { return u ? user : factory; };
-    using Two = std::array<double, 2>;
-    using Three = std::array<double, 3>;
     for (long long k = 0; k <= 7; ++k) {
         store.at("level " + IntText(k) + "l") = milli(-20500 + 1250 * k - 3500 * u);
         store.at("level " + IntText(k) + "h") = milli(-6500 + 750 * k - 1500 * u);
@@ -57,7 +56,11 @@ SimStore freshStore(int profile) {
         store.at("svfilt " + IntText(static_cast<long long>(i)) + "f") = sv[i][0];
         store.at("svfilt " + IntText(static_cast<long long>(i)) + "q") = sv[i][1];
     }
+}
 
+// The two codecs' settings.
+void seedCodecs(SimStore& store, long long u) {
+    const auto pick = [u](auto factory, auto user) { return u ? user : factory; };
     // ADAU1372
     store.at("codec adcen") = pick(5.0, 3.0);
     store.at("codec micbias") = pick(2.0, 1.0);
@@ -78,7 +81,17 @@ SimStore freshStore(int profile) {
         if (key.starts_with("codec agc ")) value = agc++;
         if (key.starts_with("codec drc ")) value = drc++;
     }
+}
 
+SimStore freshStore(int profile) {
+    SimStore store;
+    forEachSimKey([&store](const std::string& key, bool text) {
+        store[key] = text ? SimValue(std::string(10, ' ')) : SimValue(0.0);
+    });
+    const long long u = profile == 0 ? 0 : 1;
+    const auto pick = [u](auto factory, auto user) { return u ? user : factory; };
+    seedLevelsAndFilters(store, u);
+    seedCodecs(store, u);
     setChannels(store, "battlow", pick(Two{7.2, 7}, Two{7.4, 7.1}));
     setChannels(store, "battdead", pick(Two{6.5, 6.3}, Two{6.6, 6.4}));
     setChannels(store, "battmax", pick(Two{9.6, 9.4}, Two{9.5, 9.3}));

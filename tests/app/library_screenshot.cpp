@@ -10,7 +10,7 @@
 #include "app/LibraryWindow.h"
 #include "common/process/Translations.h"
 #include "library/StoreHistory.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "sim/SimStore.h"
 #include "sim_record.h"

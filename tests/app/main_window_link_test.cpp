@@ -5,6 +5,7 @@
 #include "EventLoop.h"
 #include "main_window_support.h"
 
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include <QDialog>
 #include <QLabel>
@@ -42,7 +43,7 @@ TEST_F(LinkEventsTest, AFastRunOfStatusTextsEndsWithTheNewestShown) {
 TEST_F(LinkEventsTest, ReadBackBarEndsOnTheNewestCountOfAFastRun) {
     start();
     auto* bar = child<QProgressBar>("barReadback");
-    PreampConnection& c = form->connection();
+    MessageRouter& c = form->connection().router();
     emit c.readBackProgress(0, 1, 300);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->text(), QStringLiteral("Reading factory profile  1 / 300"));
@@ -125,7 +126,7 @@ TEST_F(LinkEventsTest, FinishedReadBackEnablesThePlateWithTheModelsPicture) {
     form->setPictureVisible(true);
     form->setPictureEnabled(false);
     form->showImage(1);
-    emit form->connection().readBackFinished();
+    emit form->connection().router().readBackFinished();
     QWidget* picture = child("plateView");
     EXPECT_TRUE(picture->isEnabled());
     EXPECT_EQ(plateShown(), plateImage(3));

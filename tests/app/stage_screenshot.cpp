@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     // A battery running low (below the profile's low mark of 7.2 V): the preamp's status
     // line says so. Drawn at once, before the simulator's next status line.
     QTest::qWait(300);
-    emit connection.statusNumber(hpm::StatusField::Battery, 6.8);
+    emit connection.router().statusNumber(hpm::StatusField::Battery, 6.8);
     QApplication::sendPostedEvents();
     failures += !hpm::test::SaveScreenshot(
         w, out.filePath(QStringLiteral("stage-battery-low-%1.png").arg(tag)));

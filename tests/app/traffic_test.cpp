@@ -5,7 +5,7 @@
 // does not listen at all.
 #include "EventLoop.h"
 #include "app/TrafficView.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,14 +51,15 @@ protected:
 
 TEST_F(TrafficViewTest, ListensOnlyWhileOpenAndShowsWhatCame) {
     TrafficView view(session.traffic, [this] { return now; });
-    emit session.traffic.lineWritten("get virtcent"); // closed: not seen
+    emit session.traffic.line(LineDirection::Sent, "get virtcent"); // closed: not seen
     EXPECT_TRUE(view.log().entries().empty());
     view.show();
     for (int i = 0; i < 300; ++i) {
         now += 2;
-        emit session.traffic.lineWritten(i % 3 == 0 ? "peaks"
-                                                    : "get level " + std::to_string(i % 8) + "l");
-        emit session.traffic.lineReceived(i % 3 == 0 ? "bfm 0 out 0" : "set level 1l-3");
+        emit session.traffic.line(
+            LineDirection::Sent, i % 3 == 0 ? "peaks" : "get level " + std::to_string(i % 8) + "l");
+        emit session.traffic.line(LineDirection::Received,
+                                  i % 3 == 0 ? "bfm 0 out 0" : "set level 1l-3");
     }
     EXPECT_EQ(view.log().entries().size(), 600u);
     ASSERT_TRUE(WaitUntil([&] { return view.textView()->blockCount() >= 400; }));
@@ -68,11 +69,11 @@ TEST_F(TrafficViewTest, ListensOnlyWhileOpenAndShowsWhatCame) {
     EXPECT_EQ(view.textView()->blockCount(), 600);
 
     view.pauseButton()->setChecked(true);
-    emit session.traffic.lineWritten("get profile");
+    emit session.traffic.line(LineDirection::Sent, "get profile");
     EXPECT_EQ(view.log().entries().size(), 600u);
     view.close();
     view.pauseButton()->setChecked(false);
-    emit session.traffic.lineReceived("set profile 1"); // closed: not seen
+    emit session.traffic.line(LineDirection::Received, "set profile 1"); // closed: not seen
     EXPECT_EQ(view.log().entries().size(), 600u);
 }
 
@@ -80,8 +81,8 @@ TEST_F(TrafficViewTest, SavesTheShownLines) {
     TrafficView view(session.traffic, [this] { return now; });
     view.show();
     now = 1500;
-    emit session.traffic.lineWritten("get options");
-    emit session.traffic.lineReceived("set options 3");
+    emit session.traffic.line(LineDirection::Sent, "get options");
+    emit session.traffic.line(LineDirection::Received, "set options 3");
     QTemporaryDir dir;
     const QString path = dir.filePath("traffic.txt");
     ASSERT_TRUE(view.saveTo(path));
@@ -104,7 +105,7 @@ TEST_F(TrafficViewTest, EscapeAndCtrlWClose) {
         view.textView()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
         EXPECT_FALSE(view.isVisible());
-        emit session.traffic.lineWritten("get profile"); // closed: not seen
+        emit session.traffic.line(LineDirection::Sent, "get profile"); // closed: not seen
         EXPECT_TRUE(view.log().entries().empty());
     }
 }
@@ -116,8 +117,8 @@ TEST_F(TrafficViewTest, KeepsScrollingOnceTheLogIsFull) {
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 12000; ++i) {
             ++now;
-            emit session.traffic.lineWritten("get level " + std::to_string(round) + "," +
-                                             std::to_string(i));
+            emit session.traffic.line(LineDirection::Sent, "get level " + std::to_string(round) +
+                                                               "," + std::to_string(i));
         }
         const QString newest = QStringLiteral("get level %1,11999").arg(round);
         ASSERT_TRUE(WaitUntil([&] { return last().endsWith(newest); }))
@@ -155,7 +156,7 @@ TEST_F(TrafficViewTest, ASaveThatRunsOutOfSpaceKeepsTheOldFileAndSaysSo) {
     TrafficView view(session.traffic, [this] { return now; });
     view.show();
     for (int i = 0; i < 4000; ++i)
-        emit session.traffic.lineReceived("set filter 1,2,4,1200,0.707,-3");
+        emit session.traffic.line(LineDirection::Received, "set filter 1,2,4,1200,0.707,-3");
     QTemporaryDir dir;
     const QString path = dir.filePath("traffic.txt");
     QFile old(path);

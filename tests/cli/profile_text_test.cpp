@@ -8,6 +8,7 @@
 #include "profile/ProfileJson.h"
 #include "profile/ProfileText.h"
 #include "profile_support.h"
+#include "session/PreampSession.h"
 #include "session/ReadBack.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "cli/ReadBackAudit.h"
 #include "profile/ProfileText.h"
 #include "profile_support.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 
 #include <algorithm>

@@ -54,12 +54,13 @@ protected:
         while (!queue.empty()) {
             const std::string line = queue.front();
             queue.pop_front();
-            emit session.traffic.lineWritten(line);
+            emit session.traffic.line(LineDirection::Sent, line);
             if (ignoreSet.count(line)) continue; // a preamp that takes no notice
             const std::vector<std::string> replies = sim.feed(line);
             if (dropReplyTo.count(line)) continue;
             for (const std::string& reply : replies)
-                emit session.traffic.lineReceived(refuse.count(line) ? "?" : reply);
+                emit session.traffic.line(LineDirection::Received,
+                                          refuse.count(line) ? "?" : reply);
         }
     }
     QString verdict(EditorDialog& d) {

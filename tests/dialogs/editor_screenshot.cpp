@@ -13,7 +13,7 @@
 #include "dialogs/DecibelSlider.h"
 #include "dialogs/ToneEditor.h"
 #include "dialogs/VolumeEditor.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "sim/PreampSim.h"
 
@@ -80,9 +80,9 @@ public:
         while (!queue_.empty()) {
             const std::string line = queue_.front();
             queue_.pop_front();
-            emit session.traffic.lineWritten(line);
+            emit session.traffic.line(LineDirection::Sent, line);
             for (const std::string& reply : sim_.feed(line))
-                emit session.traffic.lineReceived(reply);
+                emit session.traffic.line(LineDirection::Received, reply);
         }
     }
     void settle(int ms = 300) {

@@ -7,7 +7,7 @@
 #include "EventLoop.h"
 #include "dialogs/DecibelSlider.h"
 #include "dialogs/EditorDialog.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 
 #include <QTabBar>

@@ -9,8 +9,8 @@
 
 #include "common/Errors.h"
 #include "common/NumberText.h"
+#include "session/PreampSession.h"
 #include "session/ReadBack.h"
-#include "settings/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "sim/PreampSim.h"
 

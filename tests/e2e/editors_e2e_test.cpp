@@ -12,7 +12,7 @@
 #include "library/StoreGuard.h"
 #include "link/QtSerialPortSeam.h"
 #include "link/SerialLink.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProfileSettings.h"
 #include "sim/PreampSim.h"

@@ -9,7 +9,7 @@
 #include "SimLinkTest.h"
 #include "common/Helpers.h"
 #include "common/NumberText.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "settings/Requests.h"
 #include "sim/PreampSim.h"

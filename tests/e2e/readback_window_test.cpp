@@ -10,7 +10,7 @@
 #include "app/MainWindow.h"
 #include "link/QtSerialPortSeam.h"
 #include "link/SerialLink.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "sim/process/SimProcess.h"
 

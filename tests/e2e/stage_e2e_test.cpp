@@ -10,7 +10,7 @@
 #include "library/ProfileCompare.h"
 #include "library/StageSwitcher.h"
 #include "profile_support.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "settings/Requests.h"
 

@@ -204,10 +204,10 @@ TEST_F(StageWindowWithSim, PedalKeysStepThroughTheSetAndTheViewShowsWhatThePream
     // A battery below the profile's low mark (the simulator's: 7.2 V and 7 V) is shown in a
     // banner and told, on a preamp that does not report its dead and full marks too.
     EXPECT_FALSE(window->batteryBanner()->isVisible());
-    emit connection->statusNumber(StatusField::Battery, 6.8);
+    emit connection->router().statusNumber(StatusField::Battery, 6.8);
     EXPECT_TRUE(window->batteryBanner()->isVisible());
     EXPECT_EQ(window->announcer()->lastWords(), "Battery low: 6.8 V — change it");
-    emit connection->statusNumber(StatusField::Battery, 8.9);
+    emit connection->router().statusNumber(StatusField::Battery, 8.9);
     EXPECT_FALSE(window->batteryBanner()->isVisible());
 
     // Every label says what it is to a screen reader.
@@ -271,8 +271,11 @@ TEST_F(StageWindowWithSim, AnEditorOpeningEndsTheSongAndThePreampPlaysTheStoredP
 
     // The lines back are queued on the link: a marker behind them, answered in order.
     bool marked = false;
-    QObject::connect(&connection->session().traffic, &LineTraffic::lineReceived,
-                     [&marked](const std::string& line) { marked |= line == "set tunescope 5"; });
+    QObject::connect(&connection->session().traffic, &LineTraffic::line,
+                     [&marked](LineDirection direction, const std::string& line) {
+                         marked |=
+                             direction == LineDirection::Received && line == "set tunescope 5";
+                     });
     connection->session().transmit("set tunescope 5");
     ASSERT_TRUE(WaitUntil([&] { return marked; }, kWaitMs));
     const PreampSettings held = readPreamp();

@@ -153,11 +153,11 @@ public:
         connection->link().setMaxPorts(1);
         guard = std::make_unique<StoreGuard>(connection->session(), library());
         guard->setReadFirst(true); // as the window has it
-        QObject::connect(connection.get(), &PreampConnection::readBackFinished, guard.get(),
+        QObject::connect(&connection->router(), &MessageRouter::readBackFinished, guard.get(),
                          &StoreGuard::profilesReadBack);
         bool read = false;
         const QMetaObject::Connection once = QObject::connect(
-            connection.get(), &PreampConnection::readBackFinished, [&read] { read = true; });
+            &connection->router(), &MessageRouter::readBackFinished, [&read] { read = true; });
         connection->setEnabled(true);
         ASSERT_TRUE(WaitUntil([&] { return read; }));
         QObject::disconnect(once);
@@ -436,7 +436,7 @@ TEST_F(PutBackWithSim, PutsBackExactlyWhatWasHeldAndKeepsWhatItReplaces) {
     ASSERT_EQ(held.bytes, before);
 
     PutBack back(session(), *guard, held);
-    QObject::connect(connection.get(), &PreampConnection::readBackFinished, &back,
+    QObject::connect(&connection->router(), &MessageRouter::readBackFinished, &back,
                      &PutBack::readBackFinished);
     QString verdict;
     bool stored = false;

@@ -14,7 +14,7 @@
 #include "library/ProfileLibrary.h"
 #include "library/ProfileTrial.h"
 #include "profile_support.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "settings/Requests.h"
 

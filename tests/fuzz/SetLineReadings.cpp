@@ -6,7 +6,7 @@
 #include "common/Errors.h"
 #include "common/Helpers.h"
 #include "common/NumberText.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "sim/SimGrammar.h"
 #include "sim/SimStore.h"

@@ -16,7 +16,7 @@
 // and leaves the record, the read-back flag and the preamp untouched.
 #include "FuzzCheck.h"
 #include "common/Errors.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProfileSettings.h"
 

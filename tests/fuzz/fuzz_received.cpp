@@ -6,7 +6,7 @@
 // the text, as the preamp or a damaged profile might deliver it.
 #include "common/Errors.h"
 #include "common/Helpers.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 
 #include <cmath>
@@ -97,18 +97,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else
         session.readBackTarget = session.profiles[(mode >> 3) % 3];
     ProfileSettings* target = session.readBackTarget.get();
-    // A stored virtual centre is reported by the profile that stored it, and the report
-    // may drop the session's hold on it (as the end of a read-back does).
-    session.virtCentStored = [&](ProfileSettings& p) {
-        Require(&p == target);
-        session.readBackTarget.reset();
-    };
 
+    ReceivedReport report;
     try {
-        target->received(text, docontrol);
+        target->received(text, docontrol, &report);
     } catch (const SubscriptError&) {
     } catch (const OverflowError&) {
     }
+    // A stored virtual centre is reported, never more of them than the text names; the
+    // routing may then drop the session's hold on the target (as the end of a read-back
+    // does), which must leave the profiles sound.
+    size_t named = 0;
+    for (size_t at = text.find("virtcent"); at != std::string::npos;
+         at = text.find("virtcent", at + 1))
+        ++named;
+    Require(report.virtCentStored >= 0 && size_t(report.virtCentStored) <= named);
+    if (report.virtCentStored > 0) session.readBackTarget.reset();
 
     if (!docontrol) Require(!sent.empty() && sent.front() == text);
     for (const auto& p : session.profiles) {

@@ -96,9 +96,9 @@ struct Rig {
         port->openable = {1};
         link.setMaxPorts(1);
         port->peer = [this](const std::string& data) { written(data); };
-        QObject::connect(&connection, &PreampConnection::readBackProgress,
+        QObject::connect(&connection.router(), &MessageRouter::readBackProgress,
                          [](int, int count, int total) { FUZZ_CHECK(count <= total); });
-        QObject::connect(&connection, &PreampConnection::readBackFinished,
+        QObject::connect(&connection.router(), &MessageRouter::readBackFinished,
                          [this] { readBackDone(); });
     }
 

@@ -18,13 +18,13 @@ function(hpm_add_fuzz_replay name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
 endfunction()
 
-hpm_add_fuzz_replay(fuzz_received LIBS hpm_settings)
-hpm_add_fuzz_replay(fuzz_load LIBS hpm_settings)
+hpm_add_fuzz_replay(fuzz_received LIBS hpm_session hpm_settings)
+hpm_add_fuzz_replay(fuzz_load LIBS hpm_session hpm_settings)
 hpm_add_fuzz_replay(fuzz_json LIBS hpm_settings hpm_common_qt
   SOURCES ${PROJECT_SOURCE_DIR}/profile/ProfileJson.cpp ${PROJECT_SOURCE_DIR}/profile/ProfileJsonReader.cpp
           ${PROJECT_SOURCE_DIR}/profile/JsonTree.cpp)
 
-hpm_add_fuzz_replay(fuzz_differential LIBS hpm_settings hpm_sim_peer
+hpm_add_fuzz_replay(fuzz_differential LIBS hpm_session hpm_settings hpm_sim_peer
   SOURCES ${HPM_FUZZ_DIR}/SetLineReadings.cpp)
 hpm_add_fuzz_replay(fuzz_session LIBS hpm_session hpm_library hpm_sim_peer
   SOURCES ${PROJECT_SOURCE_DIR}/tests/support/ReadBackOracle.cpp)

@@ -105,9 +105,9 @@ protected:
     }
     void line(bool written, const std::string& text) {
         if (written)
-            emit rec.session.traffic.lineWritten(text);
+            emit rec.session.traffic.line(LineDirection::Sent, text);
         else
-            emit rec.session.traffic.lineReceived(text);
+            emit rec.session.traffic.line(LineDirection::Received, text);
     }
     test::RecordingSession rec{2};
     std::unique_ptr<StoreGuard> guard;

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Where a read-back pass ends: the settings model reports a stored virtual centre, and the
-// routing decides what follows (the user profile's list, or the end of the read-back).
+// Where a read-back pass ends: the parse of a line the routing hands on reports a stored
+// virtual centre, and the routing decides what follows (the user profile's list, or the end
+// of the read-back).
 #include "router_fakes.h"
 #include "settings_support.h"
 
@@ -18,7 +19,7 @@ using test::RouterRig;
 using test::SameRecord;
 
 // The end of a read-back pass: the virtual-centre reply is the last the preamp answers
-// (when the extended group is not read), whichever way it reaches a profile.
+// (when the extended group is not read).
 class ReadBackTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -33,16 +34,21 @@ protected:
 TEST_F(ReadBackTest, FactoryPassAsksForTheUserProfile) {
     rs.session.activeProfile = 0;
     rs.session.readBackTarget = rs.session.profiles[0];
-    profile(0).received("set virtcent 0", true);
+    rs.feed("set virtcent 0");
     EXPECT_EQ(rs.sent, (std::vector<std::string>{"set profile 1", "get profile"}));
     EXPECT_TRUE(rs.session.readBackPending);
     EXPECT_EQ(rs.session.readBackTarget, rs.session.profiles[0]);
     EXPECT_EQ(rs.finished, 0);
 }
 
+// A virtual centre set on the PC goes out whole and ends no pass; the preamp's reply to the
+// read-back's request does.
 TEST_F(ReadBackTest, CommandFromThePcGoesOutBeforeTheProfileRequest) {
     rs.session.activeProfile = 0;
+    rs.session.readBackTarget = rs.session.profiles[0];
     profile(2).received("set virtcent 0.5", false);
+    EXPECT_EQ(rs.sent, (std::vector<std::string>{"set virtcent 0.5"}));
+    rs.feed("set virtcent 0.5");
     EXPECT_EQ(rs.sent,
               (std::vector<std::string>{"set virtcent 0.5", "set profile 1", "get profile"}));
 }
@@ -54,16 +60,17 @@ TEST_F(ReadBackTest, UserPassCopiesTheUserProfileIntoTheWorkingCopy) {
     profile(1).replaceSettings(user);
     const PreampSettings workingBefore = profile(2).settings();
 
-    profile(1).received("set virtcent 0.5\nset level 0l-1", true);
+    rs.feed("set virtcent 0.5 set level 0l-1");
 
     EXPECT_TRUE(rs.sent.empty()); // the copy is not sent back to the preamp
     EXPECT_FALSE(rs.session.readBackPending);
     EXPECT_EQ(rs.session.readBackTarget, nullptr);
     EXPECT_EQ(rs.finished, 1);
-    // The text after the virtual centre still goes to the user profile, not the copy.
+    // The whole line goes to the user profile, the pass ends once it is applied.
     EXPECT_EQ(profile(1).settings().levels[0].low, -1);
     EXPECT_EQ(profile(1).settings().virtCent, 0.5);
     // The working copy takes what the full settings text carries, and nothing else.
+    user.levels[0].low = -1;
     PreampSettings want = workingBefore;
     want.levels = user.levels;
     want.svFilters = user.svFilters;
@@ -76,7 +83,7 @@ TEST_F(ReadBackTest, NothingHappensOutsideARead) {
     rs.session.readBackPending = false;
     rs.session.activeProfile = 1;
     rs.session.readBackTarget = rs.session.profiles[1];
-    profile(1).received("set virtcent 2", true);
+    rs.feed("set virtcent 2");
     EXPECT_TRUE(rs.sent.empty());
     EXPECT_EQ(rs.finished, 0);
     EXPECT_EQ(rs.session.readBackTarget, rs.session.profiles[1]);
@@ -85,7 +92,8 @@ TEST_F(ReadBackTest, NothingHappensOutsideARead) {
 
 TEST_F(ReadBackTest, EveryVirtCentOfATextEndsAPass) {
     rs.session.activeProfile = 0;
-    profile(0).received("set virtcent 1\r\nset virtcent 2\r\n", true);
+    rs.session.readBackTarget = rs.session.profiles[0];
+    rs.feed("set virtcent 1 set virtcent 2");
     EXPECT_EQ(rs.sent, (std::vector<std::string>{"set profile 1", "get profile", "set profile 1",
                                                  "get profile"}));
 }
@@ -96,19 +104,18 @@ TEST_F(ReadBackTest, TargetHeldOnlyByTheSessionLivesToTheEndOfTheCall) {
     // strong reference and the address sanitizer sees any use after it.
     rs.session.readBackTarget.reset(new ProfileSettings(rs.session));
     std::weak_ptr<ProfileSettings> target = rs.session.readBackTarget;
-    // The commands after the virtual centre still go to the target after the session has
-    // let go of it.
-    ProfileSettings* raw = rs.session.readBackTarget.get();
-    raw->received("set virtcent 1\nset level 0,1,2\nset label 1 x", true);
+    // The routing holds it while the line is applied and the pass ends; the session lets
+    // go of it at the end of the read-back.
+    rs.feed("set virtcent 1 set level 0,1,2 set label 1 x");
     EXPECT_TRUE(target.expired());
     EXPECT_EQ(rs.finished, 1);
 }
 
 TEST_F(ReadBackTest, MissingProfilesAreSkipped) {
     rs.session.activeProfile = 1;
-    ProfileSettings loose(rs.session);
+    rs.session.readBackTarget = std::make_shared<ProfileSettings>(rs.session);
     rs.session.profiles = {};
-    loose.received("set virtcent 1", true);
+    rs.feed("set virtcent 1");
     EXPECT_FALSE(rs.session.readBackPending);
     EXPECT_EQ(rs.finished, 1);
 }
@@ -119,7 +126,7 @@ TEST_F(ReadBackTest, AbsurdValueStillFinishesTheReadBack) {
     rs.session.activeProfile = 1;
     rs.session.readBackTarget = rs.session.profiles[1];
     profile(1).received("set level 0l" + std::string(254, '9'), true);
-    EXPECT_NO_THROW(profile(1).received("set virtcent 0", true));
+    EXPECT_NO_THROW(rs.feed("set virtcent 0"));
     EXPECT_FALSE(rs.session.readBackPending);
     EXPECT_EQ(rs.finished, 1);
     EXPECT_EQ(profile(2).settings().levels[0].low, 1e200);

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The read-back list: which requests, in which order, for each option set.
+#include "session/PreampSession.h"
 #include "session/ReadBack.h"
-#include "settings/PreampSession.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // link records every line queued on it.
 #include "RecordingSession.h"
 #include "session/MessageRouter.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 
 #include <QObject>
 #include <optional>

@@ -3,7 +3,7 @@
 
 #include "common/NumberText.h"
 #include "dialogs/DecibelSlider.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "settings/binding/Binding.h"
 

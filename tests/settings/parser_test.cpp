@@ -293,20 +293,29 @@ TEST(ReceivedTest, TextWithoutCommandIsStillQueued) {
     EXPECT_EQ(t.settings().levels[0], (LevelPair{1, 2}));
 }
 
-// Each stored virtual centre is reported, with the profile that stored it, from commands
-// made on the PC as from the preamp's lines; nothing else is.
+// Each stored virtual centre is reported, from commands made on the PC as from the
+// preamp's lines, also when a later command of the text throws; nothing else is.
 TEST(VirtCentReport, EveryStoredVirtualCentreIsReported) {
     RecordingSession rs;
     ProfileSettings s(rs.session);
-    std::vector<double> seen;
-    rs.session.virtCentStored = [&](ProfileSettings& p) {
-        EXPECT_EQ(&p, &s);
-        seen.push_back(p.settings().virtCent);
+    const auto report = [&](const std::string& text, bool docontrol) {
+        ReceivedReport r;
+        s.received(text, docontrol, &r);
+        return r.virtCentStored;
     };
-    s.received("set level 0l-1\r\nset virtcent 1\r\nset virtcent 2\r\nset battsplit 3", true);
-    s.received("set virtcent 0.5", false);
-    s.received("set level 4,-40,-2", true);
-    EXPECT_EQ(seen, (std::vector<double>{1, 2, 0.5}));
+    EXPECT_EQ(report("set level 0l-1\r\nset virtcent 1\r\nset virtcent 2\r\nset battsplit 3", true),
+              2);
+    EXPECT_EQ(s.settings().virtCent, 2);
+    EXPECT_EQ(report("set virtcent 0.5", false), 1);
+    EXPECT_EQ(s.settings().virtCent, 0.5);
+    EXPECT_EQ(report("set level 4,-40,-2", true), 0);
+    s.received("set virtcent 3", true); // no report asked for
+
+    ReceivedReport beforeFault;
+    EXPECT_THROW(s.received("set virtcent 1.5 set battlow 2,1", true, &beforeFault),
+                 SubscriptError);
+    EXPECT_EQ(beforeFault.virtCentStored, 1);
+    EXPECT_EQ(s.settings().virtCent, 1.5);
 }
 
 TEST(ProfilesTest, NewProfilesTakeTheModelAndDropTheTarget) {

@@ -5,7 +5,7 @@
 // Shared by the profile file tests: a record whose every field differs, and file bytes.
 // (The recording session they use is tests/support's.)
 #include "RecordingSession.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/PreampSettings.h"
 #include "settings/ProfileSettings.h"
 

@@ -5,7 +5,7 @@
 // Shared pieces of the settings tests: a session that records what it sends, a field-by-
 // field record comparison that names only the fields that differ, and record generators.
 #include "RecordingSession.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/PreampSettings.h"
 #include "settings/ProfileSettings.h"
 

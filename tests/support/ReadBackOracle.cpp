@@ -4,7 +4,7 @@
 #include "ReadBackOracle.h"
 
 #include "../sim/sim_record.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "settings/ProfileSettings.h"
 #include "settings/Requests.h"
 #include "sim/SimStore.h"

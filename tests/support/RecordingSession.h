@@ -3,7 +3,7 @@
 
 #pragma once
 // A session whose seams record instead of talking to a preamp or a screen.
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 
 #include <cstdint>
 #include <string>

@@ -27,10 +27,11 @@ void SimLinkTest::startSimAndLink(int model) {
     link->setMaxPorts(1); // only the simulator: no device of this machine is touched
     QObject::connect(link.get(), &SerialLink::established, [this] { ++established; });
     QObject::connect(link.get(), &SerialLink::disconnected, [this] { ++disconnected; });
-    QObject::connect(link.get(), &SerialLink::lineWritten,
-                     [this](const std::string& line) { emit session.traffic.lineWritten(line); });
+    QObject::connect(link.get(), &SerialLink::lineWritten, [this](const std::string& line) {
+        emit session.traffic.line(LineDirection::Sent, line);
+    });
     QObject::connect(link.get(), &SerialLink::lineReceived, [this](const std::string& line) {
-        emit session.traffic.lineReceived(line);
+        emit session.traffic.line(LineDirection::Received, line);
         if (line.rfind("set tunescope ", 0) == 0) echoed.insert(line);
         if (reading) {
             try {

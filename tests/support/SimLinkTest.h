@@ -6,7 +6,7 @@
 // with its log in a temporary folder, a link with the program's handshake talks to it
 // (and to no other device of the machine), and a session sends through that link.
 #include "link/SerialLink.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 #include "sim/process/SimProcess.h"
 
 #include <QString>

@@ -19,7 +19,7 @@
 #include "dialogs/VolumeEditor.h"
 #include "link/SerialLink.h"
 #include "session/PreampConnection.h"
-#include "settings/PreampSession.h"
+#include "session/PreampSession.h"
 
 #include <QAbstractButton>
 #include <QApplication>

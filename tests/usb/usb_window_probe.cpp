@@ -12,6 +12,7 @@
 #include "app/MainWindow.h"
 #include "link/PortWatcher.h"
 #include "link/QtSerialPortSeam.h"
+#include "session/PreampSession.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

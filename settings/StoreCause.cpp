@@ -1,9 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Harlowe Digital Preamp Manager developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "settings/PreampSession.h"
-
-#include "settings/ProfileSettings.h"
+#include "settings/StoreCause.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -64,14 +62,6 @@ bool StoreCause::fromKey(const QString& key, Kind& kind) {
             return true;
         }
     return false;
-}
-
-void PreampSession::replaceProfiles() {
-    // Clear the target first: it must never outlive the profiles it was taken from.
-    readBackTarget.reset();
-    readBackWhole = {};
-    for (auto& profile : profiles)
-        profile = std::make_shared<ProfileSettings>(*this);
 }
 
 } // namespace hpm
