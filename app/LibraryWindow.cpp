@@ -79,18 +79,6 @@ ResponsePlot::Curve SideCurve(int side, const QString& label, QVector<double> db
     return c;
 }
 
-// The tone controls all at their highest (high) or lowest settings.
-ToneSpec ToneAt(const PreampSettings& r, bool high) {
-    auto level = [&](int k) { return high ? r.levels[k].high : r.levels[k].low; };
-    return ToneSpec{r.svFilters[1].freq,
-                    r.svFilters[1].Q,
-                    r.svFilters[2].freq,
-                    r.svFilters[2].Q,
-                    level(5),
-                    level(6),
-                    level(7)};
-}
-
 std::optional<LibraryWindow::Details> EditDetails(QWidget* parent, const QString& title,
                                                   const LibraryWindow::Details& start) {
     QDialog dialog(parent);
@@ -882,9 +870,8 @@ void LibraryWindow::showSnapshot() {
     if (!s) {
         const QTreeWidgetItem* day = historyList_->currentItem();
         title_->setText(snapshots_.empty() ? historyList_->accessibleDescription()
-                        : day              ? tr("%1: %2").arg(day->text(0),
-                                                              snapshotCount(day->childCount()))
-                                           : tr("No snapshot selected."));
+                        : day ? tr("%1: %2").arg(day->text(0), snapshotCount(day->childCount()))
+                              : tr("No snapshot selected."));
         for (ResponsePlot* p : {mixPlot_, tonePlot_, curvePlot_})
             p->setCurves({});
         shownA_.reset();

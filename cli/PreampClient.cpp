@@ -89,13 +89,9 @@ void PreampClient::connectLink() {
     });
     connect(connection_.get(), &PreampConnection::lineArriving, this,
             &PreampClient::onLineBeforeRouting);
-    connect(&session_.traffic, &LineTraffic::line, this,
-            [this](LineDirection direction, const std::string& line) {
-                if (direction == LineDirection::Sent)
-                    onLineWritten(line);
-                else
-                    onLineAfterRouting(line);
-            });
+    session_.traffic.follow(
+        this, [this](const std::string& line) { onLineWritten(line); },
+        [this](const std::string& line) { onLineAfterRouting(line); });
     MessageRouter* router = &connection_->router();
     connect(router, &MessageRouter::disconnected, this, &PreampClient::onDisconnected);
     connect(router, &MessageRouter::statusTextChanged, this, &PreampClient::onStatus);

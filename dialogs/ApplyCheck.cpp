@@ -153,13 +153,9 @@ void ApplyCheck::start(ApplyCheck* previous) {
 void ApplyCheck::listen() {
     if (listening_ || done_) return;
     listening_ = true;
-    connect(&session_.traffic, &LineTraffic::line, this,
-            [this](LineDirection direction, const std::string& line) {
-                if (direction == LineDirection::Sent)
-                    lineWritten(line);
-                else
-                    lineReceived(line);
-            });
+    session_.traffic.follow(
+        this, [this](const std::string& line) { lineWritten(line); },
+        [this](const std::string& line) { lineReceived(line); });
 }
 
 void ApplyCheck::lineWritten(const std::string& line) {

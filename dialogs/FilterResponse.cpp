@@ -145,6 +145,19 @@ QVector<double> MagnitudeDb(const BiquadSpec& spec, const QVector<double>& freqs
     return out;
 }
 
+ToneSpec ToneAt(const PreampSettings& settings, bool high) {
+    const auto level = [&](int slot) {
+        return high ? settings.levels[slot].high : settings.levels[slot].low;
+    };
+    return ToneSpec{settings.svFilters[1].freq,
+                    settings.svFilters[1].Q,
+                    settings.svFilters[2].freq,
+                    settings.svFilters[2].Q,
+                    level(5),
+                    level(6),
+                    level(7)};
+}
+
 ToneCurves ToneResponseDb(const ToneSpec& spec, const QVector<double>& freqsHz) {
     const Biquad low1 = CookbookBiquad({kLowPass, spec.xover1Hz, spec.xover1Q, 0});
     const Biquad high1 = CookbookBiquad({kHighPass, spec.xover1Hz, spec.xover1Q, 0});

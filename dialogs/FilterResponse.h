@@ -80,4 +80,7 @@ struct ToneCurves {
 
 ToneCurves ToneResponseDb(const ToneSpec& spec, const QVector<double>& freqsHz);
 
+// A profile's tone section with all three levels at their highest (high) or lowest ends.
+ToneSpec ToneAt(const PreampSettings& settings, bool high);
+
 } // namespace hpm

@@ -199,18 +199,8 @@ void ToneEditor::showResponse() {
     // The crossovers are among the points: where the bands meet is drawn exactly.
     const QVector<double> freqs =
         PlotFrequencies(plot_->columns(), {rec.svFilters[1].freq, rec.svFilters[2].freq});
-    auto spec = [&](bool high) {
-        auto level = [&](int slot) { return high ? rec.levels[slot].high : rec.levels[slot].low; };
-        return ToneSpec{rec.svFilters[1].freq,
-                        rec.svFilters[1].Q,
-                        rec.svFilters[2].freq,
-                        rec.svFilters[2].Q,
-                        level(5),
-                        level(6),
-                        level(7)};
-    };
-    const ToneCurves high = ToneResponseDb(spec(true), freqs);
-    const ToneCurves low = ToneResponseDb(spec(false), freqs);
+    const ToneCurves high = ToneResponseDb(ToneAt(rec, true), freqs);
+    const ToneCurves low = ToneResponseDb(ToneAt(rec, false), freqs);
     // The totals are a model (the power sum of the bands), not a measurement: the legend
     // and its tool tip say so.
     const QString estimate =

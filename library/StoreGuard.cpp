@@ -48,13 +48,9 @@ StoreGuard::StoreGuard(PreampSession& session, const QString& libraryFolder, QOb
     session_.learnHeld = [this](int profile, const std::function<void()>& beforeReading) {
         return learn(profile, beforeReading);
     };
-    connect(&session_.traffic, &LineTraffic::line, this,
-            [this](LineDirection direction, const std::string& line) {
-                if (direction == LineDirection::Sent)
-                    lineWritten(line);
-                else
-                    lineReceived(line);
-            });
+    session_.traffic.follow(
+        this, [this](const std::string& line) { lineWritten(line); },
+        [this](const std::string& line) { lineReceived(line); });
 }
 
 StoreGuard::~StoreGuard() {
@@ -167,8 +163,7 @@ void StoreGuard::flushed(quint64 id, const QString& failure) {
 
 QString StoreGuard::learn(int profile, const std::function<void()>& beforeReading) {
     const size_t p = size_t(profile);
-    if (!snapshots_ || known_[p] || !readFirst_ || reading_ || !session_.readProfileNow)
-        return {};
+    if (!snapshots_ || known_[p] || !readFirst_ || reading_ || !session_.readProfileNow) return {};
     // A store into the profile still waiting for its answer says what it will hold.
     if (std::any_of(pending_.begin(), pending_.end(),
                     [profile](const Pending& q) { return q.profile == profile; }))

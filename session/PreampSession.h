@@ -29,6 +29,19 @@ enum class LineDirection { Sent, Received };
 // watchers never send from this call.
 class LineTraffic : public QObject {
     Q_OBJECT
+public:
+    // Hands each line to `sent` or `received` by its direction, while `context` lives.
+    template <typename Sent, typename Received>
+    QMetaObject::Connection follow(const QObject* context, Sent sent, Received received) {
+        return connect(this, &LineTraffic::line, context,
+                       [sent, received](LineDirection direction, const std::string& text) {
+                           if (direction == LineDirection::Sent)
+                               sent(text);
+                           else
+                               received(text);
+                       });
+    }
+
 signals:
     void line(hpm::LineDirection direction, const std::string& text);
 };
